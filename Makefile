@@ -1,0 +1,29 @@
+# Thin wrapper over CMake: `make run` and `make test` do all set-up themselves.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	./scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/quorvale
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: deps
+	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
+	cmake --build $(BUILD)-bench -j $(JOBS) --target quorvale_bench
+	$(BUILD)-bench/bin/quorvale_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench

@@ -1,0 +1,15 @@
+# Puts the update template beside the program when the database layout (the
+# schema and the reference rows) differs from the one last put there.
+file(READ ${SCHEMA} schema_text)
+file(READ ${CSV} csv_text)
+string(SHA256 layout "${schema_text}${csv_text}")
+set(stamp ${DEST}/.layout)
+set(previous "")
+if(EXISTS ${stamp})
+  file(READ ${stamp} previous)
+endif()
+if(NOT previous STREQUAL layout)
+  file(MAKE_DIRECTORY ${DEST})
+  file(COPY_FILE ${TEMPLATE} ${DEST}/Update.qvr)
+  file(WRITE ${stamp} ${layout})
+endif()

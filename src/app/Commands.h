@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What each menu item, popup item and toolbar button runs, by the menu item's
+// name. Each part of the program registers the commands it owns; the main
+// window only dispatches.
+namespace Commands {
+
+using Handler = std::function<void()>;
+
+void set(const QString& menuName, Handler handler);
+// Runs the command; false when none is registered under that name.
+bool run(const QString& menuName);
+bool has(const QString& menuName);
+
+// Registers every part's commands (called once by the main window).
+void registerAll();
+
+} // namespace Commands

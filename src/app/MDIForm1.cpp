@@ -1,0 +1,318 @@
+#include "app/MDIForm1.h"
+
+#include "app/Commands.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QPointer<MDIForm1> g_instance;
+
+enum ItemFlag { Plain = 0, Disabled = 1, Checked = 2, Checkable = 4 };
+
+struct MenuEntry {
+    const char* name; // empty for a separator
+    const char* caption;
+    int depth; // 0 top-level menu, 1 item or submenu, 2 item of a submenu
+    int flags;
+    bool submenu;
+};
+
+// The menu bar, in order. Captions carry their access keys.
+const MenuEntry kMenus[] = {
+    {"mnuFile", "&File", 0, Plain, true},
+    {"mnuFileNew", "&New", 1, Plain, true},
+    {"mnuNewCourse", "&Course ...", 2, Plain, false},
+    {"mnuNewGolfer", "&Golfer ...", 2, Plain, false},
+    {"mnuNewScore", "&Score ...", 2, Disabled, false},
+    {"", "-", 1, Plain, false},
+    {"mnuFilePrint", "&Print", 1, Disabled, true},
+    {"mnuPrintScorecard", "&Scorecard ...", 2, Disabled, false},
+    {"mnuPrintScoreLog", "Score &Log", 2, Disabled, false},
+    {"mnuPrintScoreDetails", "Score &Details", 2, Disabled, false},
+    {"mnuPrintScoringRecord", "Scoring &Record", 2, Disabled, false},
+    {"mnuPrintStatistics", "Sta&tistics", 2, Disabled, false},
+    {"mnuPrintGraph", "&Graph", 2, Disabled, false},
+    {"mnuPrintUltimateScorecard", "&Ultimate Scorecard", 2, Disabled, false},
+    {"mnuFilePrintSetup", "Print &Setup ...", 1, Plain, false},
+    {"", "-", 1, Plain, false},
+    {"mnuCourseExit", "E&xit", 1, Plain, false},
+    {"mnuEdit", "&Edit", 0, Plain, true},
+    {"mnuEditCourse", "&Course ...", 1, Disabled, false},
+    {"mnuEditScore", "&Score ...", 1, Disabled, false},
+    {"mnuView", "&View", 0, Plain, true},
+    {"mnuViewScoreLog", "&Score Log", 1, Checkable | Checked, false},
+    {"mnuViewScoringRecord", "Scoring &Record", 1, Checkable, false},
+    {"mnuViewGolferStatistics", "Statis&tics", 1, Checkable | Disabled, false},
+    {"mnuViewGraphs", "&Graphs", 1, Checkable | Disabled, false},
+    {"mnuViewUltimateScorecard", "&Ultimate Scorecard", 1, Checkable | Disabled, false},
+    {"mnuViewCourseInfo", "&Course Information", 1, Checkable | Disabled, false},
+    {"", "-", 1, Plain, false},
+    {"mnuViewAll", "View &All Scores", 1, Checkable | Checked | Disabled, false},
+    {"mnuViewUsed", "Vie&w Used Scores", 1, Checkable | Disabled, false},
+    {"mnuViewCurrent", "View Current &Year Scores", 1, Checkable | Disabled, false},
+    {"mnuTools", "&Tools", 0, Plain, true},
+    {"mnuToolsCourseHdcpCalculator", "&Course Handicap Calculator", 1, Plain, false},
+    {"mnuToolsRSCalculator", "&Rating/Slope Calculator", 1, Plain, false},
+    {"mnuToolsDatabase", "D&atabase", 1, Plain, true},
+    {"mnuDatabaseBackup", "&Backup", 2, Plain, false},
+    {"mnuDatabaseRestore", "&Restore", 2, Plain, false},
+    {"mnuToolsDelete", "&Delete", 1, Plain, true},
+    {"mnuDeleteCourse", "&Course ...", 2, Disabled, false},
+    {"mnuDeleteGolfer", "&Golfer ...", 2, Plain, false},
+    {"mnuDeleteScore", "&Score", 2, Disabled, false},
+    {"mnuHelp", "&Help", 0, Plain, true},
+    {"mnuHelpContents", "&Contents", 1, Plain, false},
+    {"", "-", 1, Plain, false},
+    {"mnuHelpAbout", "&About", 1, Plain, false},
+};
+
+// The score-log popup menu: no access keys, never disabled.
+const MenuEntry kScoreLogMenu[] = {
+    {"mnuSLViewScoreDetails", "View Score Details", 1, Plain, false},
+    {"mnuSLViewScoringRecord", "View Scoring Record", 1, Plain, false},
+    {"mnuSLViewCourseInfo", "View Course Information", 1, Plain, false},
+    {"mnuSLViewUltimateScorecard", "View Ultimate Scorecard", 1, Plain, false},
+    {"", "-", 1, Plain, false},
+    {"mnuSLPrintScorecard", "Print Scorecard ...", 1, Plain, false},
+    {"mnuSLPrintScoreLog", "Print Score Log", 1, Plain, false},
+    {"mnuSLPrintScoreDetails", "Print Score Details", 1, Plain, false},
+    {"mnuSLPrintScoringRecord", "Print Scoring Record", 1, Plain, false},
+    {"", "-", 1, Plain, false},
+    {"mnuSLDeleteScore", "Delete Score", 1, Plain, false},
+};
+
+struct ToolEntry {
+    const char* key;
+    const char* imageKey;
+    const char* menuItem;
+    int separatorsAfter;
+};
+
+const ToolEntry kToolbar[] = {
+    {"New Course", "NewCourse", "mnuNewCourse", 0},
+    {"New Golfer", "NewGolfer", "mnuNewGolfer", 0},
+    {"New Score", "NewScore", "mnuNewScore", 3},
+    {"Edit Course", "EditCourse", "mnuEditCourse", 0},
+    {"Edit Score", "EditScore", "mnuEditScore", 3},
+    {"Score Log", "ScoreLog", "mnuViewScoreLog", 0},
+    {"Course Info", "CourseInfo", "mnuViewCourseInfo", 0},
+    {"Statistics", "GolferStats", "mnuViewGolferStatistics", 0},
+    {"Graphs", "Graphs", "mnuViewGraphs", 2},
+    {"Help", "Help", "mnuHelpContents", 0},
+};
+
+} // namespace
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Quorvale for Golf"));
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(m_area);
+    Windows::setMainWindow(this, m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::onSubWindowActivated);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    Commands::registerAll();
+}
+
+MDIForm1::~MDIForm1()
+{
+    if (g_instance == this)
+        Windows::setMainWindow(nullptr, nullptr);
+}
+
+MDIForm1* MDIForm1::instance()
+{
+    return g_instance;
+}
+
+void MDIForm1::buildMenus()
+{
+    QMenu* levels[3] = {nullptr, nullptr, nullptr};
+    for (const MenuEntry& e : kMenus) {
+        const QString name = QString::fromLatin1(e.name);
+        QMenu* parentMenu = e.depth > 0 ? levels[e.depth - 1] : nullptr;
+        if (name.isEmpty()) {
+            parentMenu->addSeparator();
+            continue;
+        }
+        QAction* action = nullptr;
+        if (e.submenu) {
+            QMenu* menu = e.depth == 0 ? menuBar()->addMenu(QString::fromLatin1(e.caption))
+                                       : parentMenu->addMenu(QString::fromLatin1(e.caption));
+            menu->setObjectName(name + QStringLiteral("Menu"));
+            levels[e.depth] = menu;
+            action = menu->menuAction();
+        } else {
+            action = parentMenu->addAction(QString::fromLatin1(e.caption));
+            connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+        }
+        action->setObjectName(name);
+        action->setCheckable(e.flags & Checkable);
+        action->setChecked(e.flags & Checked);
+        action->setEnabled(!(e.flags & Disabled));
+        m_items.insert(name, action);
+    }
+    // The popup menu of the score log: a hidden top-level menu of its own.
+    m_scoreLogMenu = new QMenu(QStringLiteral("Score Log Menu"), this);
+    m_scoreLogMenu->setObjectName(QStringLiteral("mnuScoreLogMenu"));
+    m_scoreLogMenu->menuAction()->setObjectName(QStringLiteral("mnuScoreLog"));
+    m_scoreLogMenu->menuAction()->setVisible(false);
+    m_items.insert(QStringLiteral("mnuScoreLog"), m_scoreLogMenu->menuAction());
+    for (const MenuEntry& e : kScoreLogMenu) {
+        const QString name = QString::fromLatin1(e.name);
+        if (name.isEmpty()) {
+            m_scoreLogMenu->addSeparator();
+            continue;
+        }
+        QAction* action = m_scoreLogMenu->addAction(QString::fromLatin1(e.caption));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+        m_items.insert(name, action);
+    }
+}
+
+void MDIForm1::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setIconSize(QSize(32, 32));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    for (const ToolEntry& t : kToolbar) {
+        const QString key = QString::fromLatin1(t.key);
+        QAction* button = m_toolbar->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(t.imageKey))), key);
+        button->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(t.imageKey));
+        button->setData(key);
+        button->setEnabled(menuItem(QString::fromLatin1(t.menuItem))->isEnabled() || key == QLatin1String("Help"));
+        connect(button, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        m_buttons.insert(key, button);
+        for (int i = 0; i < t.separatorsAfter; ++i)
+            m_toolbar->addSeparator();
+    }
+}
+
+void MDIForm1::buildStatusBar()
+{
+    struct Panel { const char* key; const char* text; int stretch; };
+    const Panel panels[] = {
+        {"GolferName", "Golfer:", 3},
+        {"ScoreDetails", "Score Details", 1},
+        {"Handicap", "Handicap:  (not calculated)", 2},
+    };
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    for (const Panel& p : panels) {
+        auto* label = new QLabel(QString::fromLatin1(p.text), statusBar());
+        label->setObjectName(QString::fromLatin1(p.key));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setContentsMargins(4, 1, 4, 1);
+        label->installEventFilter(this);
+        statusBar()->addPermanentWidget(label, p.stretch);
+        m_panels.insert(QString::fromLatin1(p.key), label);
+    }
+}
+
+QAction* MDIForm1::menuItem(const QString& name) const
+{
+    return m_items.value(name, nullptr);
+}
+
+QAction* MDIForm1::toolButton(const QString& key) const
+{
+    return m_buttons.value(key, nullptr);
+}
+
+QLabel* MDIForm1::panel(const QString& key) const
+{
+    return m_panels.value(key, nullptr);
+}
+
+void MDIForm1::setPanelText(const QString& key, const QString& text)
+{
+    if (QLabel* p = panel(key))
+        p->setText(text);
+}
+
+const QStringList& MDIForm1::toolbarKeys()
+{
+    static const QStringList keys = [] {
+        QStringList k;
+        for (const ToolEntry& t : kToolbar)
+            k << QString::fromLatin1(t.key);
+        return k;
+    }();
+    return keys;
+}
+
+QString MDIForm1::menuItemForToolbarKey(const QString& key)
+{
+    for (const ToolEntry& t : kToolbar) {
+        if (key == QLatin1String(t.key))
+            return QString::fromLatin1(t.menuItem);
+    }
+    return {};
+}
+
+void MDIForm1::runMenuCommand(const QString& name)
+{
+    Commands::run(name);
+}
+
+void MDIForm1::Toolbar1_ButtonClick(const QString& key)
+{
+    const QString item = menuItemForToolbarKey(key);
+    if (!item.isEmpty())
+        runMenuCommand(item);
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
+            if (it.value() == watched) {
+                emit statusPanelClicked(it.key());
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    // Qt reports the same window again when the main window regains focus; the
+    // program's windows react to a change of the active child only.
+    if (!sub || sub == m_lastActivated)
+        return;
+    m_lastActivated = sub;
+    if (auto* form = dynamic_cast<Windows::Activatable*>(sub->widget()))
+        form->activate();
+}
+
+// Commands the main window owns itself.
+void RegisterMainWindowCommands()
+{
+    Commands::set(QStringLiteral("mnuCourseExit"), [] {
+        if (MDIForm1* w = MDIForm1::instance())
+            w->close();
+    });
+}

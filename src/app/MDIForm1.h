@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+// The main window: menu bar, score-log popup menu, toolbar, status bar and the
+// area that holds the child windows.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    static MDIForm1* instance();
+
+    // A menu item (or submenu) by its name, e.g. "mnuFileNew", "mnuSLDeleteScore".
+    QAction* menuItem(const QString& name) const;
+    // The score-log popup menu.
+    QMenu* scoreLogMenu() const { return m_scoreLogMenu; }
+    // A toolbar button's action by its key ("New Course", ... "Help").
+    QAction* toolButton(const QString& key) const;
+    // A status-bar panel by its key ("GolferName", "ScoreDetails", "Handicap").
+    QLabel* panel(const QString& key) const;
+    void setPanelText(const QString& key, const QString& text);
+
+    QMdiArea* mdiArea() const { return m_area; }
+    QToolBar* toolbar() const { return m_toolbar; }
+
+    // The keys of the toolbar buttons, left to right.
+    static const QStringList& toolbarKeys();
+    // The menu item whose command a toolbar key runs.
+    static QString menuItemForToolbarKey(const QString& key);
+
+    // Runs the command of a menu item, as a click on it would.
+    void runMenuCommand(const QString& name);
+    // A toolbar click: the key is compared exactly; an unknown key does nothing.
+    void Toolbar1_ButtonClick(const QString& key);
+
+signals:
+    void statusPanelClicked(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void onSubWindowActivated(QMdiSubWindow* sub);
+
+    QMdiArea* m_area = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QMenu* m_scoreLogMenu = nullptr;
+    QHash<QString, QAction*> m_items;
+    QHash<QString, QAction*> m_buttons;
+    QHash<QString, QLabel*> m_panels;
+    QPointer<QMdiSubWindow> m_lastActivated;
+};

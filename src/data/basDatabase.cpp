@@ -1,0 +1,333 @@
+#include "data/basDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+
+#include <atomic>
+#include <filesystem>
+
+// Resources in a static library must be registered by hand.
+static void initSchemaResource()
+{
+    Q_INIT_RESOURCE(schema);
+}
+
+namespace basDatabase {
+
+namespace {
+
+std::atomic<int> g_connectionSerial{0};
+
+int errorNumber(const QSqlError& error)
+{
+    bool ok = false;
+    const int n = error.nativeErrorCode().toInt(&ok);
+    return ok ? n : static_cast<int>(error.type());
+}
+
+QString errorText(const QSqlError& error)
+{
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    if (text.isEmpty())
+        text = error.text();
+    return text;
+}
+
+[[noreturn]] void raise(const QSqlError& error)
+{
+    throw DbError(errorNumber(error), errorText(error));
+}
+
+QSqlQuery prepared(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery query(cn.db());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        raise(query.lastError());
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        raise(query.lastError());
+    return query;
+}
+
+bool hasOurTables(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return false;
+    QStringList found;
+    while (q.next())
+        found << q.value(0).toString().toLower();
+    for (const QString& t : TableNames()) {
+        if (!found.contains(t.toLower()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DbError::DbError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+{
+}
+
+const QStringList& TableNames()
+{
+    static const QStringList names{
+        QStringLiteral("ScoreLog"),    QStringLiteral("ScoreDetails"),  QStringLiteral("HandicapLog"),
+        QStringLiteral("CourseLog"),   QStringLiteral("CourseDetails"), QStringLiteral("ScoringRecord"),
+        QStringLiteral("UnratedTees"), QStringLiteral("DBVersion")};
+    return names;
+}
+
+Connection::Connection(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+std::unique_ptr<Connection> OpenRawConnection(const QString& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p = path.toStdString();
+    if (path.isEmpty() || !std::filesystem::is_regular_file(p, ec))
+        return nullptr;
+    const QString name = QStringLiteral("qvr-%1").arg(++g_connectionSerial);
+    std::unique_ptr<Connection> cn(new Connection(name, QFileInfo(path).absoluteFilePath()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(cn->path());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open())
+            return nullptr;
+        // Reading the schema is the cheapest way to learn that the file really is SQLite.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+            return nullptr;
+    }
+    return cn;
+}
+
+std::unique_ptr<Connection> OpenConnection(const QString& path)
+{
+    auto cn = OpenRawConnection(path);
+    if (!cn || !hasOurTables(cn->db()))
+        return nullptr;
+    return cn;
+}
+
+Resultset::Resultset(QStringList columns, QVector<QVector<QVariant>> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows))
+{
+}
+
+int Resultset::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant Resultset::value(int ordinal) const
+{
+    if (eof() || bof() || ordinal < 0 || ordinal >= m_columns.size())
+        return {};
+    return m_rows[m_pos][ordinal];
+}
+
+QVariant Resultset::value(const QString& column) const
+{
+    return value(columnIndex(column));
+}
+
+QString Resultset::text(const QString& column) const
+{
+    const QVariant v = value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int Resultset::integer(const QString& column, int fallback) const
+{
+    const QVariant v = value(column);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return (v.isNull() || !ok) ? fallback : n;
+}
+
+double Resultset::real(const QString& column, double fallback) const
+{
+    const QVariant v = value(column);
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return (v.isNull() || !ok) ? fallback : d;
+}
+
+std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params)
+{
+    if (!cn || !cn->db().isOpen())
+        return nullptr;
+    QSqlQuery query(cn->db());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return nullptr;
+    for (const QVariant& p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        return nullptr;
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    columns.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    QVector<QVector<QVariant>> rows;
+    while (query.next()) {
+        QVector<QVariant> row(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row[i] = query.value(i);
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid())
+        return nullptr;
+    return std::make_unique<Resultset>(std::move(columns), std::move(rows));
+}
+
+int Execute(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = prepared(cn, sql, params);
+    return q.numRowsAffected();
+}
+
+qint64 Insert(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = prepared(cn, sql, params);
+    return q.lastInsertId().toLongLong();
+}
+
+QVariant Scalar(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q = prepared(cn, sql, params);
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            raise(q.lastError());
+        return {};
+    }
+    return q.value(0);
+}
+
+Transaction::Transaction(const Connection& cn) : m_db(cn.db())
+{
+    if (!m_db.transaction())
+        raise(m_db.lastError());
+}
+
+Transaction::~Transaction()
+{
+    if (!m_done)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_db.commit()) {
+        const QSqlError error = m_db.lastError();
+        m_db.rollback();
+        m_done = true;
+        raise(error);
+    }
+    m_done = true;
+}
+
+QStringList SchemaStatements()
+{
+    initSchemaResource();
+    QFile file(QStringLiteral(":/data/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(-1, QStringLiteral("The database layout is missing from the program."));
+    QString text;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            text += line + QLatin1Char('\n');
+    }
+    QStringList statements;
+    for (const QString& s : text.split(QLatin1Char(';'))) {
+        if (!s.trimmed().isEmpty())
+            statements << s.trimmed();
+    }
+    return statements;
+}
+
+void CreateDatabase(const QString& path, const QString& unratedTeesCsv)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(path.toStdString(), ec))
+        throw DbError(-1, QStringLiteral("The file %1 exists already.").arg(path));
+    QFile csv(unratedTeesCsv);
+    if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(-1, QStringLiteral("Unable to read %1.").arg(unratedTeesCsv));
+    { QFile create(path); if (!create.open(QIODevice::WriteOnly)) throw DbError(-1, QStringLiteral("Unable to create %1.").arg(path)); }
+    auto cn = OpenRawConnection(path);
+    if (!cn) {
+        QFile::remove(path);
+        throw DbError(-1, QStringLiteral("Unable to create %1.").arg(path));
+    }
+    try {
+        Transaction tx(*cn);
+        for (const QString& statement : SchemaStatements())
+            Execute(*cn, statement);
+        QTextStream in(&csv);
+        in.readLine(); // the heading
+        while (!in.atEnd()) {
+            const QStringList f = in.readLine().split(QLatin1Char(','));
+            if (f.size() < 5)
+                continue;
+            Execute(*cn,
+                    QStringLiteral("INSERT INTO UnratedTees (Gender, MinDistance, MaxDistance, RatingChange, "
+                                   "SlopeChange) VALUES (?, ?, ?, ?, ?)"),
+                    {f[0].trimmed(), f[1].trimmed().toInt(), f[2].trimmed().toInt(), f[3].trimmed().toDouble(),
+                     f[4].trimmed().toInt()});
+        }
+        Execute(*cn, QStringLiteral("INSERT INTO DBVersion (DatabaseVersion) VALUES (?)"), {kDatabaseVersion});
+        tx.commit();
+    } catch (...) {
+        cn.reset();
+        QFile::remove(path);
+        throw;
+    }
+}
+
+QString DateText(const QDate& date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+QDate DateValue(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    if (stored.metaType().id() == QMetaType::QDate)
+        return stored.toDate();
+    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
+}
+
+} // namespace basDatabase

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <stdexcept>
+
+// The one way the program reaches its database file.
+namespace basDatabase {
+
+// A failure of the database layer that the caller reports (the common error
+// report shows "Error <number>: <description>").
+class DbError : public std::runtime_error {
+public:
+    DbError(int number, const QString& description);
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+// The names of the eight tables every database of ours has.
+const QStringList& TableNames();
+
+// The layout version written into DBVersion by this build.
+constexpr int kDatabaseVersion = 1;
+
+// One open link to one database file. Closing happens when the object dies.
+class Connection {
+public:
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QSqlDatabase db() const;
+    QString path() const { return m_path; }
+
+private:
+    friend std::unique_ptr<Connection> OpenConnection(const QString& path);
+    friend std::unique_ptr<Connection> OpenRawConnection(const QString& path);
+    explicit Connection(QString name, QString path);
+    QString m_name;
+    QString m_path;
+};
+
+// A scrollable snapshot of the rows of one statement, positioned on its first
+// row when it has one. Columns are reached by name (letter case ignored) or by
+// position.
+class Resultset {
+public:
+    Resultset(QStringList columns, QVector<QVector<QVariant>> rows);
+
+    bool eof() const { return m_rows.isEmpty() || m_pos >= m_rows.size(); }
+    bool bof() const { return m_rows.isEmpty() || m_pos < 0; }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    void moveFirst() { m_pos = 0; }
+    void moveLast() { m_pos = static_cast<int>(m_rows.size()) - 1; }
+    void moveNext() { if (m_pos < m_rows.size()) ++m_pos; }
+    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveTo(int row) { m_pos = row; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    int position() const { return m_pos; }
+
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    QString columnName(int ordinal) const { return m_columns.value(ordinal); }
+    int columnIndex(const QString& name) const; // -1 when there is none
+    // The current row's value; an invalid QVariant when off the rows or the
+    // column does not exist. A stored NULL reads as a null QVariant.
+    QVariant value(const QString& column) const;
+    QVariant value(int ordinal) const;
+    // Convenience readers: a NULL or missing value reads as the fallback.
+    QString text(const QString& column) const;
+    int integer(const QString& column, int fallback = 0) const;
+    double real(const QString& column, double fallback = 0.0) const;
+
+    const QVector<QVector<QVariant>>& rows() const { return m_rows; }
+
+private:
+    QStringList m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    int m_pos = 0;
+};
+
+// Opens an existing database of ours. Returns nothing, without any message,
+// when the file is missing, is not an SQLite database or lacks our tables.
+// Never creates a file.
+std::unique_ptr<Connection> OpenConnection(const QString& path);
+
+// Opens any existing SQLite file without checking its tables (the upgrade
+// reads older layouts through this). Never creates a file.
+std::unique_ptr<Connection> OpenRawConnection(const QString& path);
+
+// Runs one statement with bound parameters and returns its rows, or nothing
+// when anything fails. Shows no message.
+std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql,
+                                         const QVariantList& params = {});
+
+// Runs one statement that returns no rows. Throws DbError on failure.
+// Returns the number of rows changed.
+int Execute(const Connection& cn, const QString& sql, const QVariantList& params = {});
+
+// Runs an INSERT and returns the new row's id (the ScoreIndex of a ScoreLog row).
+qint64 Insert(const Connection& cn, const QString& sql, const QVariantList& params = {});
+
+// A single value of a query (COUNT and the like); throws DbError on failure,
+// returns an invalid QVariant when there is no row.
+QVariant Scalar(const Connection& cn, const QString& sql, const QVariantList& params = {});
+
+// One transaction on a connection: committed by commit(), rolled back when the
+// object dies without it.
+class Transaction {
+public:
+    explicit Transaction(const Connection& cn);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_done = false;
+};
+
+// Makes a new database file with our layout and reference rows (UnratedTees
+// from the CSV file, DBVersion). Throws DbError on failure; refuses to
+// overwrite an existing file.
+void CreateDatabase(const QString& path, const QString& unratedTeesCsv);
+
+// The schema statements, one per element.
+QStringList SchemaStatements();
+
+// Dates travel as ISO text.
+QString DateText(const QDate& date);
+QDate DateValue(const QVariant& stored);
+
+} // namespace basDatabase

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/basDatabase.h"
+
+#include <QString>
+
+#include <memory>
+
+// The run-time state every part of the program shares.
+namespace basLogGlobals {
+
+// The one connection to Quorvale.qvr; null while there is none.
+extern std::unique_ptr<basDatabase::Connection> gcnDatabase;
+// The program's folder (beside the executable; tests point it at a temporary folder).
+extern QString gstrAppFolder;
+// Full path of the help index.
+extern QString gstrHelpFile;
+// The current golfer; both empty when there is none.
+extern QString gstrLastName;
+extern QString gstrFirstName;
+// Only zero versus non-zero is used: no course, no new score.
+extern int gintCourseCount;
+
+// The current golfer's HandicapLog row as last read.
+struct GolferRecord {
+    bool valid = false;
+    QString LastName;
+    QString FirstName;
+    QString Gender;         // "M", "F" or empty when not known yet
+    double Handicap = -1000; // -1000: no index
+    QString HomeCourseName;
+};
+extern GolferRecord grsGolfer;
+
+// The connection, or null.
+inline const basDatabase::Connection* db()
+{
+    return gcnDatabase.get();
+}
+
+// Re-reads grsGolfer for the current golfer; clears it when there is none or the row is gone.
+void ReloadGolfer();
+
+// Path of a file in the program's folder.
+QString AppFile(const QString& name);
+
+} // namespace basLogGlobals

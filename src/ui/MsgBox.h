@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box of the program goes through here, so tests can answer
+// them and read back what was shown.
+namespace MsgBox {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { OK, Cancel, Yes, No, Retry };
+
+struct Message {
+    Icon icon = Icon::None;
+    QString title;
+    QString text;
+    Buttons buttons = Buttons::OK;
+    Answer defaultButton = Answer::OK;
+};
+
+// The program's title, used where a box names no title of its own.
+QString programTitle();
+
+// Shows a box and returns the answer. With no default given, the first button is the default.
+Answer show(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+            const QString& title = programTitle());
+Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer defaultButton);
+
+// Tests replace the real box with a handler; an empty handler restores the real box.
+using Handler = std::function<Answer(const Message&)>;
+void setHandler(Handler handler);
+
+// The common error report: "Error <number>: <description>", critical icon,
+// program title. Restores the normal pointer first.
+void errorReport(int number, const QString& description);
+
+} // namespace MsgBox

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// Every window of the program exists at most once and is reached by its name
+// (its objectName): the first use creates it, closing destroys it, the next use
+// creates it afresh.
+namespace Windows {
+
+// Child windows and dialogs whose activation the main window reports.
+class Activatable {
+public:
+    virtual ~Activatable() = default;
+    virtual void activate() = 0;
+};
+
+void setMainWindow(QWidget* mainWindow, QMdiArea* area);
+QWidget* mainWindow();
+QMdiArea* mdiArea();
+// The parent for modal dialogs and message boxes: the main window when there is one.
+QWidget* dialogParent();
+
+// Puts a window into the registry under its objectName; it leaves when destroyed.
+void add(QWidget* window);
+// The open window of that exact name (letter case counts), newest first; null when none.
+QWidget* find(const QString& name);
+bool isOpen(const QString& name);
+// The open windows, oldest first.
+QList<QWidget*> open();
+
+// The window of that name, created (by its default constructor) when it is not open.
+template <class T>
+T* get(const QString& name)
+{
+    if (T* w = qobject_cast<T*>(find(name)))
+        return w;
+    T* w = new T();
+    w->setObjectName(name);
+    add(w);
+    return w;
+}
+
+// Shows a window as a child window of the main window (maximized unless told
+// otherwise); it is destroyed when closed.
+void showChild(QWidget* window, bool maximized = true);
+QMdiSubWindow* subWindowOf(const QWidget* window);
+// Hides a window without closing it.
+void hide(QWidget* window);
+// Closes (destroys) the newest open window of that name; false when none was open
+// or it refused to close.
+bool close(const QString& name);
+bool close(QWidget* window);
+// Closes every open window except those named, newest first; failures are ignored.
+void closeAllExcept(const QStringList& keep);
+
+// The main window's active child window (the widget inside the sub-window) or null.
+QWidget* activeChild();
+QString activeChildName();
+
+// Centres a dialog on the main window.
+void centreOnMain(QWidget* dialog);
+
+} // namespace Windows

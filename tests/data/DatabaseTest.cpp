@@ -1,0 +1,112 @@
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+
+using namespace basDatabase;
+
+class DatabaseTest : public TestSupport::DbTest {};
+
+TEST_F(DatabaseTest, OpenConnectionRefusesWhatIsNotOurDatabase)
+{
+    const QString missing = m_dir.filePath(QStringLiteral("missing.qvr"));
+    EXPECT_EQ(OpenConnection(missing), nullptr);
+    EXPECT_FALSE(QFile::exists(missing)) << "opening must never create a file";
+
+    const QString text = m_dir.filePath(QStringLiteral("text.qvr"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database\n");
+    }
+    EXPECT_EQ(OpenConnection(text), nullptr);
+
+    const QString other = m_dir.filePath(QStringLiteral("other.qvr"));
+    { QFile f(other); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    {
+        auto raw = OpenRawConnection(other);
+        ASSERT_NE(raw, nullptr);
+        Execute(*raw, QStringLiteral("CREATE TABLE Things (a INTEGER)"));
+    }
+    EXPECT_EQ(OpenConnection(other), nullptr);
+    EXPECT_NE(OpenConnection(dbPath()), nullptr);
+}
+
+TEST_F(DatabaseTest, NamesWithQuotesAndKeywordsAreStoredAndFoundCaseInsensitively)
+{
+    const QStringList names{QStringLiteral("O'Brien"), QStringLiteral("Drop; DELETE FROM HandicapLog; --"),
+                            QStringLiteral("Ærøskøbing"), QStringLiteral("a\"b")};
+    for (const QString& n : names)
+        addGolfer(n, QStringLiteral("Pat"));
+    for (const QString& n : names) {
+        auto rs = OpenResultset(basLogGlobals::db(),
+                                QStringLiteral("SELECT * FROM HANDICAPLOG WHERE lastname = ? AND FirstName = ?"),
+                                {n, QStringLiteral("PAT")});
+        ASSERT_NE(rs, nullptr);
+        ASSERT_FALSE(rs->eof()) << n.toStdString();
+        EXPECT_EQ(rs->text(QStringLiteral("LASTNAME")), n);
+        EXPECT_EQ(rs->value(0).toString(), n);
+        EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Handicap")), -1000);
+    }
+    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt(), 4);
+}
+
+TEST_F(DatabaseTest, ResultsetNavigationAndFailures)
+{
+    auto empty = OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM CourseLog"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->eof());
+    EXPECT_TRUE(empty->bof());
+    EXPECT_EQ(empty->rowCount(), 0);
+    EXPECT_EQ(empty->columnCount(), 14);
+
+    EXPECT_EQ(OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM NoSuchTable")), nullptr);
+    EXPECT_EQ(OpenResultset(nullptr, QStringLiteral("SELECT 1")), nullptr);
+    EXPECT_THROW(Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM NoSuchTable")), DbError);
+
+    auto bands = OpenResultset(basLogGlobals::db(),
+                               QStringLiteral("SELECT MinDistance FROM UnratedTees WHERE Gender = ? ORDER BY MinDistance"),
+                               {QStringLiteral("men")});
+    ASSERT_NE(bands, nullptr);
+    ASSERT_GT(bands->rowCount(), 2);
+    EXPECT_EQ(bands->integer(QStringLiteral("MinDistance")), 0);
+    bands->moveLast();
+    EXPECT_FALSE(bands->eof());
+    bands->moveNext();
+    EXPECT_TRUE(bands->eof());
+    bands->moveFirst();
+    bands->movePrevious();
+    EXPECT_TRUE(bands->bof());
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        Transaction tx(*basLogGlobals::gcnDatabase);
+        addGolfer(QStringLiteral("Lost"), QStringLiteral("Row"));
+    }
+    {
+        Transaction tx(*basLogGlobals::gcnDatabase);
+        addGolfer(QStringLiteral("Kept"), QStringLiteral("Row"));
+        tx.commit();
+    }
+    auto rs = OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT LastName FROM HandicapLog"));
+    ASSERT_NE(rs, nullptr);
+    ASSERT_EQ(rs->rowCount(), 1);
+    EXPECT_EQ(rs->text(QStringLiteral("LastName")), QStringLiteral("Kept"));
+}
+
+TEST_F(DatabaseTest, ScoreIndexIsAssignedAndNeverReused)
+{
+    const auto insert = [] {
+        return Insert(*basLogGlobals::gcnDatabase,
+                      QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, Date) VALUES (?, ?, ?)"),
+                      {QStringLiteral("A"), QStringLiteral("B"), DateText(QDate(2020, 5, 1))});
+    };
+    const qint64 first = insert();
+    const qint64 second = insert();
+    EXPECT_GT(second, first);
+    Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = ?"), {second});
+    EXPECT_GT(insert(), second);
+}

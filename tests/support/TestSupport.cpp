@@ -1,0 +1,141 @@
+#include "support/TestSupport.h"
+
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Clock.h"
+#include "ui/Printing.h"
+
+namespace TestSupport {
+
+namespace {
+std::deque<MsgBox::Answer> g_answers;
+QList<MsgBox::Message> g_shown;
+std::deque<QString> g_files;
+QList<CommonDialogs::FileRequest> g_fileRequests;
+
+class ResetListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        Boxes::reset();
+        FileDialogs::reset();
+        Clock::setToday({});
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        EXPECT_EQ(Boxes::pending(), 0) << "queued message-box answers were not used";
+    }
+};
+} // namespace
+
+void Environment::SetUp()
+{
+    MsgBox::setHandler([](const MsgBox::Message& m) {
+        g_shown << m;
+        if (g_answers.empty()) {
+            ADD_FAILURE() << "unexpected message box: " << m.title.toStdString() << ": " << m.text.toStdString();
+            return m.defaultButton;
+        }
+        const MsgBox::Answer a = g_answers.front();
+        g_answers.pop_front();
+        return a;
+    });
+    CommonDialogs::setHandler([](const CommonDialogs::FileRequest& r) {
+        g_fileRequests << r;
+        if (g_files.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << r.title.toStdString();
+            return QString();
+        }
+        const QString f = g_files.front();
+        g_files.pop_front();
+        return f;
+    });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
+}
+
+void Environment::TearDown()
+{
+    MsgBox::setHandler({});
+    CommonDialogs::setHandler({});
+}
+
+void Boxes::reset()
+{
+    g_answers.clear();
+    g_shown.clear();
+}
+
+void Boxes::answer(MsgBox::Answer a)
+{
+    g_answers.push_back(a);
+}
+
+const QList<MsgBox::Message>& Boxes::shown()
+{
+    return g_shown;
+}
+
+QStringList Boxes::texts()
+{
+    QStringList t;
+    for (const auto& m : g_shown)
+        t << m.text;
+    return t;
+}
+
+int Boxes::pending()
+{
+    return static_cast<int>(g_answers.size());
+}
+
+void FileDialogs::reset()
+{
+    g_files.clear();
+    g_fileRequests.clear();
+}
+
+void FileDialogs::answer(const QString& path)
+{
+    g_files.push_back(path);
+}
+
+const QList<CommonDialogs::FileRequest>& FileDialogs::shown()
+{
+    return g_fileRequests;
+}
+
+QString unratedTeesCsv()
+{
+    return QStringLiteral(QV_TEMPLATE_CSV);
+}
+
+void DbTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    basDatabase::CreateDatabase(dbPath(), unratedTeesCsv());
+    basLogGlobals::gstrAppFolder = m_dir.path();
+    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(dbPath());
+    ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+    basLogGlobals::gstrLastName.clear();
+    basLogGlobals::gstrFirstName.clear();
+    basLogGlobals::gintCourseCount = 0;
+    basLogGlobals::grsGolfer = {};
+}
+
+void DbTest::TearDown()
+{
+    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::gstrLastName.clear();
+    basLogGlobals::gstrFirstName.clear();
+    basLogGlobals::gintCourseCount = 0;
+    basLogGlobals::grsGolfer = {};
+    Printing::reset();
+}
+
+void DbTest::addGolfer(const QString& last, const QString& first, const QString& gender, double handicap)
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap) VALUES (?, ?, ?, ?)"),
+                         {last, first, gender, handicap});
+}
+
+} // namespace TestSupport

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/MsgBox.h"
+#include "ui/CommonDialogs.h"
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace TestSupport {
+
+// Installs answering handlers for message boxes and file dialogs for the
+// whole run: a box with no queued answer fails the test instead of blocking.
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The message boxes shown so far and the answers still queued. Reset before each test.
+struct Boxes {
+    static void reset();
+    static void answer(MsgBox::Answer a); // queue the answer to the next box
+    static const QList<MsgBox::Message>& shown();
+    static QStringList texts();
+    static int pending();
+};
+
+// Answers for the next file dialogs (empty text = Cancel).
+struct FileDialogs {
+    static void reset();
+    static void answer(const QString& path);
+    static const QList<CommonDialogs::FileRequest>& shown();
+};
+
+// The path of the reference CSV the template is made from.
+QString unratedTeesCsv();
+
+// A program folder in a temporary directory with a fresh database of ours,
+// opened as the shared connection. Resets the run-time state around the test.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("Quorvale.qvr")); }
+    QString folder() const { return m_dir.path(); }
+    // Adds a golfer row (Handicap -1000 unless given).
+    void addGolfer(const QString& last, const QString& first, const QString& gender = QStringLiteral("M"),
+                   double handicap = -1000);
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace TestSupport
