@@ -1,10 +1,20 @@
 #include "app/Commands.h"
 
-// Each part of the program declares its registration function here and the
-// main window calls them all once.
-void RegisterMainWindowCommands();
+// Each part of the program registers the commands it owns; the main window
+// calls them all once.
+void RegisterMainWindowCommands();  // app/MDIForm1.cpp
+void RegisterDatabaseCommands();    // app/DatabaseCommands.cpp
+void RegisterViewCommands();        // app/Views.cpp
+void RegisterGolferCommands();      // golfers/GolferCommandsUi.cpp
+void RegisterCalculatorCommands();  // courses/CalculatorCommandsUi.cpp
+void RegisterCourseCommands();      // courses/CourseCommandsUi.cpp
 
 void Commands::registerAll()
 {
     RegisterMainWindowCommands();
+    RegisterDatabaseCommands();
+    RegisterViewCommands();
+    RegisterGolferCommands();
+    RegisterCalculatorCommands();
+    RegisterCourseCommands();
 }

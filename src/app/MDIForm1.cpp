@@ -231,6 +231,10 @@ void MDIForm1::buildStatusBar()
     }
 }
 
+void MDIForm1::MDIForm_Load() {}
+
+void MDIForm1::MDIForm_Unload() {}
+
 QAction* MDIForm1::menuItem(const QString& name) const
 {
     return m_items.value(name, nullptr);

@@ -39,6 +39,11 @@ public:
     // The menu item whose command a toolbar key runs.
     static QString menuItemForToolbarKey(const QString& key);
 
+    // Start-up: runs once when the program starts and again after a restore.
+    void MDIForm_Load();
+    // Releases the shared resources when the main window closes.
+    void MDIForm_Unload();
+
     // Runs the command of a menu item, as a click on it would.
     void runMenuCommand(const QString& name);
     // A toolbar click: the key is compared exactly; an unknown key does nothing.

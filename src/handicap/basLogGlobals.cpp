@@ -11,6 +11,7 @@ QString gstrLastName;
 QString gstrFirstName;
 int gintCourseCount = 0;
 GolferRecord grsGolfer;
+std::unique_ptr<basDatabase::Resultset> grsScoreLog;
 
 void ReloadGolfer()
 {

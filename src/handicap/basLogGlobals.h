@@ -32,6 +32,10 @@ struct GolferRecord {
 };
 extern GolferRecord grsGolfer;
 
+// The current golfer's ScoreLog rows as the score log shows them (its filter
+// and order); null before the first golfer choice.
+extern std::unique_ptr<basDatabase::Resultset> grsScoreLog;
+
 // The connection, or null.
 inline const basDatabase::Connection* db()
 {

@@ -1,0 +1,4 @@
+#include "app/Commands.h"
+
+// Tools > Database > Backup and Restore.
+void RegisterDatabaseCommands() {}

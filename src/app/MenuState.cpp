@@ -1,0 +1,7 @@
+#include "app/MenuState.h"
+
+namespace basLogGlobals {
+
+void SetMenuState(const QString&) {}
+
+} // namespace basLogGlobals

@@ -1,0 +1,4 @@
+#include "app/Commands.h"
+
+// File > New > Golfer, Tools > Delete > Golfer.
+void RegisterGolferCommands() {}

@@ -1,0 +1,9 @@
+#include "handicap/HandicapUi.h"
+
+namespace basLogGlobals {
+
+void UpdateHandicap() {}
+void ShowHandicap() {}
+void SetHomeCourseName(const QString&) {}
+
+} // namespace basLogGlobals
