@@ -7,6 +7,8 @@ namespace Views {
 void ShowCurrentView() {}
 void HideCurrentView() {}
 void ShowScoreLog() {}
+void RequeryScoreLog() {}
+CourseAndTees SelectedCourseAndTees(CourseCommand) { return {}; }
 
 } // namespace Views
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Switching among the views of the main window; the View menu's check marks
 // are the record of the current view and score filter.
 namespace Views {
@@ -10,5 +12,15 @@ void ShowCurrentView();
 void HideCurrentView();
 // Shows the score log as a child window (after a golfer was chosen).
 void ShowScoreLog();
+// Re-reads the score log's rows (after the handicap was recomputed or a round saved).
+void RequeryScoreLog();
+
+// The course and tees a command works on, looked up from the active child window.
+struct CourseAndTees {
+    QString course;
+    QString tees;
+};
+enum class CourseCommand { EditCourse, PrintScorecard, CourseInformation, UltimateScorecard };
+CourseAndTees SelectedCourseAndTees(CourseCommand command);
 
 } // namespace Views
