@@ -1,8 +1,264 @@
 #include "app/DatabaseCommands.h"
 
 #include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/frmProgress.h"
+#include "data/BackupRestore.h"
+#include "data/Upgrade.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/BusyCursor.h"
+#include "ui/CommonDialogs.h"
+#include "ui/MsgBox.h"
+#include "ui/Windows.h"
 
-void CheckForDatabaseUpdate() {}
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+const QString kFilter = QStringLiteral("Quorvale Data (*.qvr)");
+
+QString& dialogFileName()
+{
+    static QString name;
+    return name;
+}
+
+QString databasePath()
+{
+    return basLogGlobals::AppFile(QStringLiteral("Quorvale.qvr"));
+}
+
+// The dialogs open where the last chosen file lies, on its name.
+CommonDialogs::FileRequest fileRequest(CommonDialogs::Kind kind, const QString& title, const QString& name)
+{
+    CommonDialogs::FileRequest r;
+    r.kind = kind;
+    r.title = title;
+    r.filter = kFilter;
+    const QFileInfo last(dialogFileName());
+    r.directory = dialogFileName().isEmpty() || last.fileName() == dialogFileName() ? QDir::homePath() : last.absolutePath();
+    r.defaultName = name;
+    return r;
+}
+
+// A name without a file part ("   ", "/some/folder/") names no file.
+bool namesNoFile(const QString& chosen)
+{
+    return QFileInfo(chosen).fileName().trimmed().isEmpty();
+}
+
+void normalPointer()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void letWindowsDraw()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString description(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const basDatabase::DbError*>(&e))
+        return db->description();
+    if (const auto* file = dynamic_cast<const BackupRestore::FileError*>(&e))
+        return file->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void closeProgress()
+{
+    if (QWidget* w = Windows::find(QStringLiteral("frmProgress")))
+        Windows::close(w);
+}
+
+// After a confirmed restore the program starts again on the database file as
+// it now is; with no main window (tests) the connection alone is reopened.
+void restart()
+{
+    MDIForm1* main = MDIForm1::instance();
+    if (main) {
+        if (QAction* backup = main->menuItem(QStringLiteral("mnuDatabaseBackup")))
+            backup->setEnabled(true);
+        main->MDIForm_Load();
+        return;
+    }
+    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(databasePath());
+}
+
+} // namespace
+
+void CheckForDatabaseUpdate()
+{
+    const QString folder = basLogGlobals::gstrAppFolder;
+    try {
+        switch (Upgrade::PendingAction(folder)) {
+        case Upgrade::Action::None:
+            return;
+        case Upgrade::Action::Install:
+            Upgrade::InstallTemplate(folder);
+            return;
+        case Upgrade::Action::Upgrade: {
+            auto* progress = Windows::get<frmProgress>(QStringLiteral("frmProgress"));
+            progress->showCentred();
+            Upgrade::UpgradeDatabase(folder, progress);
+            closeProgress();
+            return;
+        }
+        }
+    } catch (const std::exception&) {
+        closeProgress();
+        normalPointer();
+        MsgBox::show(QStringLiteral("Unable to update the Quorvale database.  Please contact Orvantis for assistance."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    }
+}
+
+namespace DatabaseCommands {
+
+QString BackupFileName()
+{
+    return dialogFileName();
+}
+
+void SetBackupFileName(const QString& name)
+{
+    dialogFileName() = name;
+}
+
+void mnuDatabaseBackup_Click()
+{
+    const QString title = QStringLiteral("Database Backup");
+    try {
+        dialogFileName() = QStringLiteral("Backup.qvr");
+        const QString chosen =
+            CommonDialogs::getFileName(fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr")));
+        if (chosen.isEmpty())
+            return; // cancelled
+        dialogFileName() = chosen;
+        if (namesNoFile(chosen)) {
+            MsgBox::show(QStringLiteral("Please specify a file name."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+            return;
+        }
+        const QString database = databasePath();
+        if (BackupRestore::SameFile(chosen, database, Qt::CaseInsensitive)) {
+            MsgBox::show(QStringLiteral("Quorvale.qvr is currently in use.  Please specify a different name for the backup database."),
+                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+            return;
+        }
+        bool copied = false;
+        {
+            BusyCursor busy;
+            try {
+                BackupRestore::Backup(database, chosen);
+                copied = true;
+            } catch (const BackupRestore::FileError&) {
+                copied = false;
+            }
+        }
+        letWindowsDraw();
+        MsgBox::show(copied ? QStringLiteral("Database backup complete!") : QStringLiteral("Database backup failed!"),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Information, title);
+    } catch (const std::exception& e) {
+        normalPointer();
+        MsgBox::show(QStringLiteral("Database backup failed!  Error: ") + description(e), MsgBox::Buttons::OK,
+                     MsgBox::Icon::Critical, title);
+    }
+    normalPointer();
+}
+
+bool CheckRestoreVersion(const QString& chosen)
+{
+    int version = 0;
+    try {
+        version = BackupRestore::CheckDatabaseFile(chosen);
+    } catch (const basDatabase::DbError& e) {
+        normalPointer();
+        MsgBox::show(QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(e.number()).arg(e.description()),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        return false;
+    }
+    // A missing or unreadable database leaves nothing to compare with; the
+    // restore is then the way back to a working one.
+    const std::optional<int> current = BackupRestore::ReadVersion(databasePath());
+    if (current && *current != version) {
+        MsgBox::show(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
+                                    "this version of Quorvale for Golf."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
+        return false;
+    }
+    return true;
+}
+
+void mnuDatabaseRestore_Click()
+{
+    const QString title = QStringLiteral("Database Restore");
+    const QFileInfo last(dialogFileName());
+    const QString chosen = CommonDialogs::getFileName(
+        fileRequest(CommonDialogs::Kind::Open, title, dialogFileName().isEmpty() ? QString() : last.fileName()));
+    if (chosen.isEmpty())
+        return; // cancelled
+    dialogFileName() = chosen;
+    if (namesNoFile(chosen)) {
+        MsgBox::show(QStringLiteral("Please specify a file name."), MsgBox::Buttons::OK, MsgBox::Icon::None, title);
+        return;
+    }
+    const QString database = databasePath();
+    if (BackupRestore::SameFile(chosen, database, Qt::CaseSensitive)) {
+        MsgBox::show(QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.").arg(chosen),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+        return;
+    }
+    if (!CheckRestoreVersion(chosen))
+        return;
+    if (MsgBox::show(QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
+                     MsgBox::Buttons::YesNo, MsgBox::Icon::None, title, MsgBox::Answer::Yes) != MsgBox::Answer::Yes)
+        return;
+
+    try {
+        BusyCursor busy;
+        // The file's version as checked; the copy must still have it.
+        const std::optional<int> expected = BackupRestore::ReadVersion(chosen);
+        // The windows go first, while the data they show can still be read.
+        Windows::closeAllExcept({QStringLiteral("MDIForm1")});
+        basLogGlobals::grsScoreLog.reset();
+        basLogGlobals::grsGolfer = {};
+        basLogGlobals::gcnDatabase.reset();
+
+        bool copied = false;
+        try {
+            BackupRestore::Restore(chosen, database, expected);
+            copied = true;
+        } catch (const BackupRestore::FileError& e) {
+            if (e.permissionDenied())
+                throw;
+            copied = false;
+        }
+        normalPointer();
+        letWindowsDraw();
+        MsgBox::show(copied ? QStringLiteral("Database restore succeeded!") : QStringLiteral("Database restore failed!"),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Information, title);
+    } catch (const BackupRestore::FileError& e) {
+        normalPointer();
+        MsgBox::show(QStringLiteral("Database Restore failed! The database %1 is currently in use by Quorvale.").arg(database),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+    } catch (const std::exception&) {
+        normalPointer();
+        MsgBox::show(QStringLiteral("Database Restore failed!"), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+    }
+    restart();
+}
+
+} // namespace DatabaseCommands
 
 // Tools > Database > Backup and Restore.
-void RegisterDatabaseCommands() {}
+void RegisterDatabaseCommands()
+{
+    Commands::set(QStringLiteral("mnuDatabaseBackup"), DatabaseCommands::mnuDatabaseBackup_Click);
+    Commands::set(QStringLiteral("mnuDatabaseRestore"), DatabaseCommands::mnuDatabaseRestore_Click);
+}

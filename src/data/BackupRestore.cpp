@@ -1,0 +1,329 @@
+#include "data/BackupRestore.h"
+
+#include "data/basDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QFile>
+#include <QHash>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace BackupRestore {
+
+namespace {
+
+StepHook& hook()
+{
+    static StepHook h;
+    return h;
+}
+
+void step(const char* name)
+{
+    if (hook())
+        hook()(QString::fromLatin1(name));
+}
+
+[[noreturn]] void raiseErrno(int error, const QString& what)
+{
+    throw FileError(error, QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(std::strerror(error)), what));
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Closes a descriptor on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+void syncFolder(const QString& folder)
+{
+    // A rename is durable only once the folder itself reaches the disk.
+    Fd dir(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+}
+
+// Writes all of source into a new file at temp (which must not exist), flushed
+// to disk, with source's permissions.
+void copyInto(const QString& source, const QString& temp)
+{
+    Fd in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (in.get() < 0)
+        raiseErrno(errno, source);
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0)
+        raiseErrno(errno, source);
+    if (!S_ISREG(st.st_mode))
+        throw FileError(EISDIR, QStringLiteral("%1 is not a file").arg(source));
+    Fd out(::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+    if (out.get() < 0)
+        raiseErrno(errno, temp);
+    try {
+        static constexpr size_t kChunk = 1 << 20;
+        std::unique_ptr<char[]> buffer(new char[kChunk]);
+        for (;;) {
+            const ssize_t got = ::read(in.get(), buffer.get(), kChunk);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                raiseErrno(errno, source);
+            }
+            if (got == 0)
+                break;
+            ssize_t done = 0;
+            while (done < got) {
+                const ssize_t put = ::write(out.get(), buffer.get() + done, static_cast<size_t>(got - done));
+                if (put < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    raiseErrno(errno, temp);
+                }
+                done += put;
+            }
+        }
+        if (::fsync(out.get()) != 0)
+            raiseErrno(errno, temp);
+        if (::close(out.release()) != 0)
+            raiseErrno(errno, temp);
+    } catch (...) {
+        ::unlink(native(temp).constData());
+        throw;
+    }
+}
+
+// A read-only look at a file through its own short-lived connection.
+class ReadOnlyConnection {
+public:
+    explicit ReadOnlyConnection(const QString& path)
+        : m_name(QStringLiteral("qvr-check-%1").arg(++serial()))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            raise(db.lastError());
+    }
+    ~ReadOnlyConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isValid())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ReadOnlyConnection(const ReadOnlyConnection&) = delete;
+    ReadOnlyConnection& operator=(const ReadOnlyConnection&) = delete;
+
+    // The rows of a fixed statement as lists of values.
+    QList<QVariantList> rows(const QString& sql) const
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            raise(q.lastError());
+        QList<QVariantList> result;
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+            result << row;
+        }
+        if (q.lastError().isValid())
+            raise(q.lastError());
+        return result;
+    }
+
+private:
+    static std::atomic<int>& serial()
+    {
+        static std::atomic<int> s{0};
+        return s;
+    }
+    [[noreturn]] static void raise(const QSqlError& e)
+    {
+        bool ok = false;
+        int n = e.nativeErrorCode().toInt(&ok);
+        if (!ok)
+            n = 1;
+        QString text = e.databaseText();
+        if (text.isEmpty())
+            text = e.driverText();
+        throw basDatabase::DbError(n, text);
+    }
+    QString m_name;
+};
+
+} // namespace
+
+FileError::FileError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+{
+}
+
+bool FileError::permissionDenied() const
+{
+    return m_number == EACCES || m_number == EPERM || m_number == EROFS;
+}
+
+QString TemporaryNameBeside(const QString& near)
+{
+    const QFileInfo info(near);
+    static std::mt19937 rng(std::random_device{}());
+    for (;;) {
+        const QString name = info.dir().filePath(
+            QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(rng() % 1000000000u, 9, 10, QLatin1Char('0')));
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::path(native(name).toStdString()), ec))
+            return name;
+    }
+}
+
+void RenameReplacing(const QString& source, const QString& target)
+{
+    if (::rename(native(source).constData(), native(target).constData()) != 0)
+        raiseErrno(errno, target);
+    syncFolder(QFileInfo(target).absolutePath());
+}
+
+void CopyReplacing(const QString& source, const QString& target)
+{
+    const QString temp = TemporaryNameBeside(target);
+    copyInto(source, temp);
+    try {
+        RenameReplacing(temp, target);
+    } catch (...) {
+        ::unlink(native(temp).constData());
+        throw;
+    }
+}
+
+int CheckDatabaseFile(const QString& path)
+{
+    using basDatabase::DbError;
+    // SQLite takes a missing file for a new database and an empty one for an
+    // empty database; neither is a backup of ours.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(native(path).toStdString()), ec))
+        throw DbError(14, QStringLiteral("unable to open database file"));
+    ReadOnlyConnection cn(path);
+
+    QHash<QString, QString> kinds; // lower-case name -> type
+    for (const QVariantList& row : cn.rows(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        const QString type = row.value(0).toString();
+        const QString name = row.value(1).toString();
+        if (type == QLatin1String("trigger") || type == QLatin1String("view"))
+            throw DbError(1, QStringLiteral("the file holds the %1 %2, which no Quorvale database has").arg(type, name));
+        if (type == QLatin1String("table"))
+            kinds.insert(name.toLower(), type);
+    }
+    for (const QString& table : basDatabase::TableNames()) {
+        if (!kinds.contains(table.toLower()))
+            throw DbError(1, QStringLiteral("no such table: %1").arg(table));
+    }
+    const QList<QVariantList> check = cn.rows(QStringLiteral("PRAGMA quick_check"));
+    if (check.isEmpty() || check.first().value(0).toString() != QLatin1String("ok"))
+        throw DbError(11, QStringLiteral("database disk image is malformed"));
+    const QList<QVariantList> version = cn.rows(QStringLiteral("SELECT DatabaseVersion FROM DBVersion"));
+    if (version.isEmpty())
+        throw DbError(1, QStringLiteral("the table DBVersion has no row"));
+    const QVariant v = version.first().value(0);
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (v.isNull() || !ok)
+        throw DbError(13, QStringLiteral("the database version is not a whole number"));
+    return n;
+}
+
+std::optional<int> ReadVersion(const QString& path)
+{
+    try {
+        ReadOnlyConnection cn(path);
+        const QList<QVariantList> version = cn.rows(QStringLiteral("SELECT DatabaseVersion FROM DBVersion"));
+        bool ok = false;
+        const int n = version.isEmpty() ? 0 : version.first().value(0).toInt(&ok);
+        if (ok)
+            return n;
+    } catch (const basDatabase::DbError&) {
+    }
+    return std::nullopt;
+}
+
+bool SameFile(const QString& a, const QString& b, Qt::CaseSensitivity cs)
+{
+    if (a.compare(b, cs) == 0)
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(std::filesystem::path(native(a).toStdString()),
+                                       std::filesystem::path(native(b).toStdString()), ec) &&
+           !ec;
+}
+
+void Backup(const QString& databasePath, const QString& backupPath)
+{
+    step("copy");
+    CopyReplacing(databasePath, backupPath);
+}
+
+void Restore(const QString& backupPath, const QString& databasePath, std::optional<int> expectedVersion)
+{
+    const QString temp = TemporaryNameBeside(databasePath);
+    step("copy");
+    copyInto(backupPath, temp);
+    try {
+        step("check");
+        const int version = CheckDatabaseFile(temp);
+        if (expectedVersion && version != *expectedVersion)
+            throw basDatabase::DbError(1, QStringLiteral("the database version changed while it was copied"));
+        // A journal left by the file being replaced would be played back into
+        // the restored one at its first opening.
+        ::unlink(native(databasePath + QStringLiteral("-journal")).constData());
+        step("rename");
+        RenameReplacing(temp, databasePath);
+    } catch (...) {
+        ::unlink(native(temp).constData());
+        throw;
+    }
+}
+
+void setStepHook(StepHook h)
+{
+    hook() = std::move(h);
+}
+
+} // namespace BackupRestore

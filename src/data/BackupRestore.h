@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// Whole-file copies of the database: the backup, the restore, and the safe
+// replacement of a file that the upgrade uses too. No windows here; the
+// commands in app/DatabaseCommands show the dialogs and messages.
+namespace BackupRestore {
+
+// A file operation the system refused: the system's error number and text.
+class FileError : public std::runtime_error {
+public:
+    FileError(int number, const QString& description);
+    int number() const { return m_number; }
+    QString description() const { return m_description; }
+    // The system refused for lack of permission (EACCES, EPERM, EROFS).
+    bool permissionDenied() const;
+
+private:
+    int m_number;
+    QString m_description;
+};
+
+// Copies source over target so that target is always either the old file or
+// the whole new one: the bytes go to a temporary file in target's folder, are
+// flushed to disk, and that file is renamed over target. Throws FileError;
+// target is untouched and no temporary file is left on failure.
+void CopyReplacing(const QString& source, const QString& target);
+
+// Renames source over target (same folder) and flushes the folder. Throws FileError.
+void RenameReplacing(const QString& source, const QString& target);
+
+// A temporary file name beside `near` that no file has yet.
+QString TemporaryNameBeside(const QString& near);
+
+// Checks that the file is a database of ours and returns its layout version:
+// it opens as SQLite (read-only, so a file that is not ours is never changed),
+// holds our eight tables as tables, no triggers or views, passes PRAGMA
+// quick_check, and has a DBVersion row with a whole number. Throws
+// basDatabase::DbError (number and description) naming what is wrong.
+int CheckDatabaseFile(const QString& path);
+
+// The version of the database at path, or nothing when there is no file or it
+// cannot be read (a restore then has nothing to compare with).
+std::optional<int> ReadVersion(const QString& path);
+
+// True when both names denote the same file: their texts are equal (letter
+// case as told) or they resolve to the same file on disk.
+bool SameFile(const QString& a, const QString& b, Qt::CaseSensitivity cs);
+
+// Copies the database to the backup file. Throws FileError.
+void Backup(const QString& databasePath, const QString& backupPath);
+
+// Puts a backup in the database's place: copies it to a temporary file beside
+// the database, checks the copy (CheckDatabaseFile, and its version equals
+// expectedVersion when one is given), removes a leftover journal of the
+// replaced file, and renames the copy over the database. Throws FileError for
+// a failed copy or rename, basDatabase::DbError for a copy that fails the
+// check; the database is untouched in either case. No connection may be open
+// on databasePath.
+void Restore(const QString& backupPath, const QString& databasePath, std::optional<int> expectedVersion);
+
+// Tests make a step fail: the hook is called with "copy", "check" or "rename"
+// before that step of Restore and Backup, and may throw. Empty by default.
+using StepHook = std::function<void(const QString& step)>;
+void setStepHook(StepHook hook);
+
+} // namespace BackupRestore

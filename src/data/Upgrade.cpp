@@ -1,0 +1,342 @@
+#include "data/Upgrade.h"
+
+#include "data/BackupRestore.h"
+#include "data/basDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace Upgrade {
+
+namespace {
+
+using basDatabase::Connection;
+using basDatabase::DbError;
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+bool isFile(const QString& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fsPath(path), ec);
+}
+
+bool exists(const QString& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(fsPath(path), ec);
+}
+
+void removeQuietly(const QString& path)
+{
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+// Column names come from the files' own layouts, never from what a user typed;
+// they are quoted all the same.
+QString id(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// The columns of a table in the attached old database ("old") or the working
+// copy ("main"), in their order. A table that is missing is a failure.
+QStringList columnsOf(const Connection& cn, const char* schema, const QString& table)
+{
+    auto rs = basDatabase::OpenResultset(&cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)));
+    if (!rs)
+        throw DbError(-1, QStringLiteral("Unable to read the layout of %1.").arg(table));
+    QStringList names;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+        names << rs->text(QStringLiteral("name"));
+    if (names.isEmpty()) {
+        throw DbError(-1, QStringLiteral("The table %1 is missing from the %2.")
+                              .arg(table, QLatin1String(qstrcmp(schema, "old") == 0 ? "database" : "update template")));
+    }
+    return names;
+}
+
+// The copy is by column position: the template keeps every old column at its
+// old place and may add columns after them.
+void requireRoom(const QStringList& oldColumns, const QStringList& newColumns, const QString& table)
+{
+    if (newColumns.size() < oldColumns.size()) {
+        throw DbError(-1, QStringLiteral("The update template's table %1 has %2 columns where the database has %3.")
+                              .arg(table)
+                              .arg(newColumns.size())
+                              .arg(oldColumns.size()));
+    }
+}
+
+qint64 count(const Connection& cn, const QString& table)
+{
+    return basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.%1").arg(id(table))).toLongLong();
+}
+
+class Bar {
+public:
+    explicit Bar(Progress* p) : m_p(p) {}
+    void status(const QString& text)
+    {
+        if (m_p)
+            m_p->setStatus(text);
+    }
+    void start(qint64 total)
+    {
+        m_max = static_cast<int>(std::min<qint64>(total, INT32_MAX));
+        if (m_p) {
+            m_p->setMaximum(m_max);
+            m_p->setValue(0);
+        }
+    }
+    void add(qint64 rows)
+    {
+        m_value = static_cast<int>(std::min<qint64>(m_value + rows, m_max));
+        if (m_p)
+            m_p->setValue(m_value);
+    }
+
+private:
+    Progress* m_p;
+    int m_max = 0;
+    int m_value = 0;
+};
+
+// HandicapLog, CourseLog, CourseDetails: every row, column i into column i;
+// a Used code keeps its first letter.
+void copyTable(const Connection& cn, const QString& table, Bar& bar)
+{
+    const QStringList from = columnsOf(cn, "old", table);
+    const QStringList to = columnsOf(cn, "main", table);
+    requireRoom(from, to, table);
+    QStringList targets;
+    QStringList values;
+    for (int i = 0; i < from.size(); ++i) {
+        if (from[i] == QLatin1String("ScoreIndex")) {
+            targets << id(to[i]);
+            values << id(from[i]);
+        } else if (from[i] == QLatin1String("Used")) {
+            targets << id(to[i]);
+            values << QStringLiteral("substr(%1, 1, 1)").arg(id(from[i]));
+        } else if (to[i] == QLatin1String("ScoreIndex")) {
+            continue; // the database gives the key
+        } else {
+            targets << id(to[i]);
+            values << id(from[i]);
+        }
+    }
+    bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
+                                         .arg(id(table), targets.join(QLatin1String(", ")), values.join(QLatin1String(", ")))));
+}
+
+// Keys are never given twice: the old database's counter, which may stand
+// above its highest key after deletions, carries over with the kept keys.
+void keepKeyCounter(const Connection& cn)
+{
+    auto seq = basDatabase::OpenResultset(&cn, QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = 'ScoreLog'"));
+    if (!seq || seq->eof())
+        return;
+    const qint64 old = seq->value(0).toLongLong();
+    if (basDatabase::Execute(cn, QStringLiteral("UPDATE main.sqlite_sequence SET seq = MAX(seq, ?) WHERE name = 'ScoreLog'"), {old}) == 0)
+        basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES ('ScoreLog', ?)"), {old});
+}
+
+// ScoreLog, and the hole rows of its rounds saved with details. Rounds keep
+// their ScoreIndex; rounds of the older layout (a Round column linking the
+// hole rows instead of ScoreIndex) get new keys, which their hole rows take.
+void copyScores(const Connection& cn, Bar& bar)
+{
+    const QString scoreLog = QStringLiteral("ScoreLog");
+    const QString scoreDetails = QStringLiteral("ScoreDetails");
+    const QString key = QStringLiteral("ScoreIndex");
+    const QStringList from = columnsOf(cn, "old", scoreLog);
+    const QStringList to = columnsOf(cn, "main", scoreLog);
+    requireRoom(from, to, scoreLog);
+    if (!to.contains(key))
+        throw DbError(-1, QStringLiteral("The update template's table ScoreLog has no ScoreIndex column."));
+
+    const bool keyed = from.contains(key);
+    const bool linkedByRound = from.contains(QStringLiteral("Round"));
+    const bool withDetails = from.contains(QStringLiteral("Details"));
+
+    // New keys continue the template's own numbering, as the database would give them.
+    const qint64 base = std::max(
+        basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(ScoreIndex), 0) FROM main.ScoreLog")).toLongLong(),
+        basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM main.sqlite_sequence WHERE name = 'ScoreLog'"))
+            .toLongLong());
+    const QString newKey = QStringLiteral("(? + row_number() OVER (ORDER BY s.rowid))");
+    const QVariantList newKeyBase{base};
+
+    QStringList targets;
+    QStringList values;
+    bool keyWritten = false;
+    for (int i = 0; i < from.size(); ++i) {
+        if (from[i] == key) {
+            targets << id(to[i]);
+            values << QStringLiteral("s.") + id(from[i]);
+            keyWritten = keyWritten || to[i] == key;
+        } else if (from[i] == QLatin1String("Used")) {
+            targets << id(to[i]);
+            values << QStringLiteral("substr(s.%1, 1, 1)").arg(id(from[i]));
+        } else if (to[i] == key) {
+            continue;
+        } else {
+            targets << id(to[i]);
+            values << QStringLiteral("s.") + id(from[i]);
+        }
+    }
+    if (!keyWritten) {
+        targets << id(key);
+        values << newKey;
+    }
+    bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.ScoreLog (%1) SELECT %2 FROM old.ScoreLog AS s ORDER BY s.rowid")
+                                         .arg(targets.join(QLatin1String(", ")), values.join(QLatin1String(", "))),
+                                 keyWritten ? QVariantList{} : newKeyBase));
+    if (keyed)
+        keepKeyCounter(cn);
+    if (!withDetails)
+        return;
+
+    const QStringList holeFrom = columnsOf(cn, "old", scoreDetails);
+    const QStringList holeTo = columnsOf(cn, "main", scoreDetails);
+    requireRoom(holeFrom, holeTo, scoreDetails);
+    QStringList holeTargets;
+    QStringList holeValues;
+    for (int i = 0; i < holeFrom.size(); ++i) {
+        holeTargets << id(holeTo[i]);
+        holeValues << (holeTo[i] == key ? QStringLiteral("r.HoleKey") : QStringLiteral("d.") + id(holeFrom[i]));
+    }
+    // The rounds with their keys for the hole rows: the old key, or the new
+    // one where the old layout had none.
+    const QString rounds =
+        QStringLiteral("WITH r AS (SELECT s.LastName, s.FirstName, s.Date, s.CourseName, s.Tees, s.Details, "
+                       "%1 AS HoleKey, %2 AS OldKey, %3 AS Round FROM old.ScoreLog AS s) ")
+            .arg(keyed ? QStringLiteral("s.") + id(key) : newKey, keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
+                 linkedByRound ? QStringLiteral("COALESCE(s.\"Round\", -1)") : QStringLiteral("-1"));
+    const QString sameRound = QStringLiteral(
+        "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
+        "AND d.Tees = r.Tees");
+    const QString insert = QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
+    const QString select = QStringLiteral("SELECT %1 FROM r JOIN old.ScoreDetails AS d ON ").arg(holeValues.join(QLatin1String(", ")));
+    if (linkedByRound) {
+        // A Round above 0 links the hole rows of the older layout to their round.
+        bar.add(basDatabase::Execute(cn, insert + rounds + select +
+                                             QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0")
+                                                 .arg(sameRound),
+                                     keyed ? QVariantList{} : newKeyBase));
+    }
+    if (keyed) {
+        bar.add(basDatabase::Execute(cn, insert + rounds + select +
+                                             QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
+                                                 .arg(id(key), sameRound)));
+    }
+    // A round of the older layout without a Round link has no hole rows that
+    // could be told apart from another round's; none are copied for it.
+}
+
+} // namespace
+
+QString DatabaseFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Quorvale.qvr"));
+}
+
+QString TemplateFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("Update.qvr"));
+}
+
+QString BackupFile(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral("quorvale.bak"));
+}
+
+Action PendingAction(const QString& folder)
+{
+    if (!exists(TemplateFile(folder)))
+        return Action::None;
+    return exists(DatabaseFile(folder)) ? Action::Upgrade : Action::Install;
+}
+
+void InstallTemplate(const QString& folder)
+{
+    const QString from = TemplateFile(folder);
+    const QString to = DatabaseFile(folder);
+    if (!isFile(from))
+        throw BackupRestore::FileError(EISDIR, QStringLiteral("%1 is not a file").arg(from));
+    if (exists(to))
+        throw BackupRestore::FileError(EEXIST, QStringLiteral("%1 exists already").arg(to));
+    // One rename: the template becomes the database whole, or stays the template.
+    BackupRestore::RenameReplacing(from, to);
+}
+
+void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress)
+{
+    Bar bar(progress);
+    auto cn = basDatabase::OpenRawConnection(newPath);
+    if (!cn)
+        throw DbError(-1, QStringLiteral("Unable to open the update template."));
+    if (!isFile(oldPath))
+        throw DbError(-1, QStringLiteral("Unable to open the database."));
+    basDatabase::Execute(*cn, QStringLiteral("PRAGMA temp_store = MEMORY"));
+    basDatabase::Execute(*cn, QStringLiteral("PRAGMA cache_size = -65536"));
+    basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {oldPath});
+    {
+        basDatabase::Transaction tx(*cn);
+        qint64 total = 0;
+        for (const char* table : {"HandicapLog", "CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"})
+            total += count(*cn, QLatin1String(table));
+        bar.start(total);
+
+        bar.status(QStringLiteral("Copying handicap data"));
+        copyTable(*cn, QStringLiteral("HandicapLog"), bar);
+        bar.status(QStringLiteral("Copying course data"));
+        copyTable(*cn, QStringLiteral("CourseLog"), bar);
+        copyTable(*cn, QStringLiteral("CourseDetails"), bar);
+        bar.status(QStringLiteral("Copying score data"));
+        copyScores(*cn, bar);
+        tx.commit();
+    }
+    basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
+}
+
+void UpgradeDatabase(const QString& folder, Progress* progress)
+{
+    const QString database = DatabaseFile(folder);
+    const QString update = TemplateFile(folder);
+    if (!isFile(update))
+        throw BackupRestore::FileError(EISDIR, QStringLiteral("%1 is not a file").arg(update));
+
+    // The template itself is never written: a failure anywhere before the
+    // rename leaves both files as they were, and the next start begins again.
+    const QString work = BackupRestore::TemporaryNameBeside(database);
+    try {
+        BackupRestore::CopyReplacing(update, work);
+        CopyUserRows(database, work, progress);
+        if (progress)
+            progress->setStatus(QStringLiteral("Restoring ..."));
+        BackupRestore::CopyReplacing(database, BackupFile(folder));
+        BackupRestore::RenameReplacing(work, database);
+    } catch (...) {
+        removeQuietly(work);
+        removeQuietly(work + QStringLiteral("-journal"));
+        throw;
+    }
+    // Should this fail, the next start repeats the upgrade from the upgraded
+    // database into a clean template: nothing is copied twice.
+    if (::unlink(QFile::encodeName(update).constData()) != 0)
+        throw BackupRestore::FileError(errno, QStringLiteral("Unable to delete %1").arg(update));
+}
+
+} // namespace Upgrade

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+// The database upgrade: a new release ships an update template, Update.qvr, of
+// the current layout beside the program. With no database yet the template
+// becomes the database; otherwise the user's rows are copied into a working
+// copy of the template, which then takes the database's place. No windows
+// here: the progress window watches through Upgrade::Progress.
+namespace Upgrade {
+
+// The three files, all in the program's folder.
+QString DatabaseFile(const QString& folder); // Quorvale.qvr
+QString TemplateFile(const QString& folder); // Update.qvr
+QString BackupFile(const QString& folder);   // quorvale.bak
+
+// What a start finds to do.
+enum class Action { None, Install, Upgrade };
+Action PendingAction(const QString& folder);
+
+// What the upgrade tells the progress window as it goes.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    virtual void setStatus(const QString& text) = 0;
+    virtual void setMaximum(int maximum) = 0;
+    virtual void setValue(int value) = 0;
+};
+
+// Makes the template the database (no database exists yet): Update.qvr is
+// renamed to Quorvale.qvr. Throws on failure, leaving Update.qvr in place.
+void InstallTemplate(const QString& folder);
+
+// Copies the user's rows of Quorvale.qvr into a working copy of Update.qvr, in
+// one transaction: HandicapLog, CourseLog, CourseDetails and ScoreLog by column
+// position, and the hole rows of the rounds saved with details. The old
+// database is kept as quorvale.bak, the working copy is renamed over
+// Quorvale.qvr, and Update.qvr is deleted last. Throws (basDatabase::DbError
+// or BackupRestore::FileError) on failure, leaving Quorvale.qvr and Update.qvr
+// exactly as they were, so the next start tries again from a clean template.
+// progress may be null.
+void UpgradeDatabase(const QString& folder, Progress* progress);
+
+// Copies the user's rows from the database at oldPath into the database at
+// newPath (which already has the new layout and no user rows), in one
+// transaction. Throws basDatabase::DbError; on failure newPath is unchanged.
+void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress);
+
+} // namespace Upgrade

@@ -1,0 +1,138 @@
+#pragma once
+
+// Helpers for tests that work on whole database files: sample rows, reading
+// rows back, and byte-for-byte comparison of files and folders.
+
+#include "data/basDatabase.h"
+#include "support/TestSupport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace QvrFiles {
+
+inline QByteArray bytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline void write(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(data);
+}
+
+// Every entry of a folder, hidden ones included, sorted.
+inline QStringList listing(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+inline void create(const QString& path)
+{
+    basDatabase::CreateDatabase(path, TestSupport::unratedTeesCsv());
+}
+
+// All rows of a statement on the file at path, each as a list of values.
+inline QList<QVariantList> rows(const QString& path, const QString& sql, const QVariantList& params = {})
+{
+    auto cn = basDatabase::OpenRawConnection(path);
+    if (!cn)
+        return {};
+    auto rs = basDatabase::OpenResultset(cn.get(), sql, params);
+    QList<QVariantList> result;
+    if (!rs)
+        return result;
+    for (const auto& row : rs->rows())
+        result << QVariantList(row.begin(), row.end());
+    return result;
+}
+
+inline int count(const QString& path, const QString& table)
+{
+    const auto r = rows(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    return r.isEmpty() ? -1 : r.first().value(0).toInt();
+}
+
+inline void exec(const QString& path, const QStringList& statements, const QList<QVariantList>& params = {})
+{
+    auto cn = basDatabase::OpenRawConnection(path);
+    ASSERT_NE(cn, nullptr) << path.toStdString();
+    for (int i = 0; i < statements.size(); ++i)
+        basDatabase::Execute(*cn, statements[i], params.value(i));
+}
+
+// A round's hole rows: hole h scores par + (h % 3) - 1.
+inline void addHoles(const basDatabase::Connection& cn, const QVariantList& round, int key, int from, int to,
+                     const QString& keyColumn = QStringLiteral("ScoreIndex"))
+{
+    for (int h = from; h <= to; ++h) {
+        const int par = h % 3 == 0 ? 3 : (h % 5 == 0 ? 5 : 4);
+        basDatabase::Execute(cn,
+                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, %1, Hole, "
+                                            "Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                 .arg(keyColumn),
+                             {round[0], round[1], round[2], round[3], round[4], key, h, par + h % 3 - 1, 1 + h % 2, par,
+                              par == 3 ? -1 : h % 2, h % 3 == 0 ? 1 : 0});
+    }
+}
+
+// Fills a database of the current layout with a small but varied set of a
+// user's rows: golfers (one with a quote in the name, one without a gender),
+// two sets of tees, one with hole data, and rounds whose keys have gaps, with
+// and without details, one with a longer Used code, plus rows the upgrade must
+// not carry (ScoringRecord, an extra UnratedTees band).
+inline void fillSample(const QString& path)
+{
+    auto cn = basDatabase::OpenRawConnection(path);
+    ASSERT_NE(cn, nullptr);
+    using basDatabase::Execute;
+    const QString golfer = QStringLiteral("INSERT INTO HandicapLog VALUES (?, ?, ?, ?, ?)");
+    Execute(*cn, golfer, {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("M"), 12.3, QStringLiteral("Oak Hill")});
+    Execute(*cn, golfer, {QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("F"), -1000.0, QVariant()});
+    Execute(*cn, golfer, {QStringLiteral("Ng"), QStringLiteral("Bo"), QVariant(), -1000.0, QVariant()});
+    const QString tees = QStringLiteral("INSERT INTO CourseLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Execute(*cn, tees, {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), 71.2, 131, 35.5, 129, 35.7, 133, 36, 36, 72, 3500, 3450, 6950});
+    Execute(*cn, tees, {QStringLiteral("Oak Hill"), QStringLiteral("White"), 69.9, 125, 34.8, 122, QVariant(), QVariant(), 36, 36, 72,
+                        3300, 3200, 6500});
+    for (int h = 1; h <= 18; ++h) {
+        Execute(*cn, QStringLiteral("INSERT INTO CourseDetails VALUES (?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), h, h % 3 == 0 ? 3 : 4, 150 + h * 20, (h * 7) % 18 + 1});
+    }
+    const QString round = QStringLiteral(
+        "INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    struct R { const char* last; const char* first; const char* date; int key; const char* holes; const char* used; int details; };
+    const R rounds[] = {
+        {"O'Brien", "Sean", "2020-05-01", 3, "18-holes", "Y", 1},
+        {"O'Brien", "Sean", "2020-05-09", 7, "9-holes (front)", "Yes", 1},
+        {"Lee", "Ann", "2021-06-02", 8, "18-holes", "N", 0},
+        {"Lee", "Ann", "2021-06-12", 12, "18-holes", "C", 1},
+    };
+    for (const R& r : rounds) {
+        const QVariantList v{QString::fromUtf8(r.last), QString::fromUtf8(r.first), QStringLiteral("Oak Hill"),
+                             QStringLiteral("Blue"), QString::fromUtf8(r.date)};
+        Execute(*cn, round,
+                v + QVariantList{r.key, QString::fromUtf8(r.holes), 88, 86, 71.2, 131, 12.9, QString::fromUtf8(r.used),
+                                 r.details, QStringLiteral("H"), 2, -1, 3, 1, 2, 1});
+        const bool nine = QString::fromUtf8(r.holes).startsWith(QLatin1Char('9'));
+        // Round 8 was saved without details, yet hole rows with its key are left
+        // over from an earlier edit: they must not travel.
+        addHoles(*cn, v, r.key, 1, r.details ? (nine ? 9 : 18) : 4);
+    }
+    // Rounds 13 to 20 were deleted: the key counter stands above the highest key.
+    Execute(*cn, QStringLiteral("UPDATE sqlite_sequence SET seq = 20 WHERE name = 'ScoreLog'"));
+    Execute(*cn, QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, ScoreIndex) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("Oak Hill"), 3});
+    Execute(*cn, QStringLiteral("INSERT INTO UnratedTees VALUES (?, ?, ?, ?, ?)"), {QStringLiteral("Men"), 999, 1000, 9.9, 9});
+}
+
+} // namespace QvrFiles

@@ -1,0 +1,306 @@
+#include "QvrFiles.h"
+
+#include "app/DatabaseCommands.h"
+#include "app/frmProgress.h"
+#include "data/Upgrade.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Windows.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace QvrFiles;
+
+namespace {
+
+const QString kUpdateFailed =
+    QStringLiteral("Unable to update the Quorvale database.  Please contact Orvantis for assistance.");
+
+class UpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        basLogGlobals::gstrAppFolder = m_dir.path();
+        basLogGlobals::gcnDatabase.reset();
+    }
+    void TearDown() override { basLogGlobals::gstrAppFolder.clear(); }
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString db() const { return file(QStringLiteral("Quorvale.qvr")); }
+    QString update() const { return file(QStringLiteral("Update.qvr")); }
+    QString bak() const { return file(QStringLiteral("quorvale.bak")); }
+
+    void makeSampleDatabase()
+    {
+        create(db());
+        fillSample(db());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Records what the upgrade tells its progress window.
+struct Recorder : Upgrade::Progress {
+    QStringList statuses;
+    int maximum = -1;
+    int value = -1;
+    bool rose = true;
+    void setStatus(const QString& text) override { statuses << text; }
+    void setMaximum(int m) override { maximum = m; }
+    void setValue(int v) override
+    {
+        rose = rose && v >= value;
+        value = v;
+    }
+};
+
+TEST_F(UpgradeTest, TemplateBecomesTheDatabaseWhenThereIsNone)
+{
+    create(update());
+    const QByteArray templateBytes = bytes(update());
+
+    CheckForDatabaseUpdate();
+
+    EXPECT_EQ(bytes(db()), templateBytes);
+    EXPECT_EQ(listing(m_dir.path()), QStringList{QStringLiteral("Quorvale.qvr")}) << "no backup, no template left";
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
+    EXPECT_NE(basDatabase::OpenConnection(db()), nullptr);
+}
+
+TEST_F(UpgradeTest, NothingHappensWithoutTemplate)
+{
+    makeSampleDatabase();
+    const QByteArray before = bytes(db());
+    CheckForDatabaseUpdate();
+    EXPECT_EQ(bytes(db()), before);
+    EXPECT_EQ(listing(m_dir.path()), QStringList{QStringLiteral("Quorvale.qvr")});
+}
+
+TEST_F(UpgradeTest, UpgradeKeepsEveryRowAndKeyAndOnlyDetailedRoundsHoles)
+{
+    makeSampleDatabase();
+    create(update());
+    const QByteArray oldBytes = bytes(db());
+    const QString byRow = QStringLiteral("SELECT * FROM %1 ORDER BY rowid");
+    const auto oldGolfers = rows(db(), byRow.arg(QStringLiteral("HandicapLog")));
+    const auto oldTees = rows(db(), byRow.arg(QStringLiteral("CourseLog")));
+    const auto oldHoles = rows(db(), byRow.arg(QStringLiteral("CourseDetails")));
+    const auto oldRounds = rows(db(), byRow.arg(QStringLiteral("ScoreLog")));
+    const auto oldDetailedHoles = rows(db(), QStringLiteral("SELECT * FROM ScoreDetails WHERE ScoreIndex IN (3, 7, 12) "
+                                                            "ORDER BY ScoreIndex, Hole"));
+    ASSERT_EQ(oldRounds.size(), 4);
+    ASSERT_EQ(oldDetailedHoles.size(), 18 + 9 + 18);
+
+    CheckForDatabaseUpdate();
+
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty()) << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(listing(m_dir.path()), (QStringList{QStringLiteral("Quorvale.qvr"), QStringLiteral("quorvale.bak")}));
+    EXPECT_EQ(bytes(bak()), oldBytes) << "the backup is the old database as it was";
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
+
+    EXPECT_EQ(rows(db(), byRow.arg(QStringLiteral("HandicapLog"))), oldGolfers);
+    EXPECT_EQ(rows(db(), byRow.arg(QStringLiteral("CourseLog"))), oldTees);
+    EXPECT_EQ(rows(db(), byRow.arg(QStringLiteral("CourseDetails"))), oldHoles);
+    auto expectedRounds = oldRounds;
+    expectedRounds[1][12] = QStringLiteral("Y"); // "Yes" keeps its first letter
+    EXPECT_EQ(rows(db(), byRow.arg(QStringLiteral("ScoreLog"))), expectedRounds);
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT * FROM ScoreDetails ORDER BY ScoreIndex, Hole")), oldDetailedHoles)
+        << "hole rows of the round saved without details stay behind";
+
+    EXPECT_EQ(count(db(), QStringLiteral("ScoringRecord")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("UnratedTees")), count(bak(), QStringLiteral("UnratedTees")) - 1);
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT DatabaseVersion FROM DBVersion")),
+              (QList<QVariantList>{{basDatabase::kDatabaseVersion}}));
+
+    // Keys of deleted rounds are not given again.
+    exec(db(), {QStringLiteral("INSERT INTO ScoreLog (LastName) VALUES ('New')")});
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT MAX(ScoreIndex) FROM ScoreLog")).first().value(0).toInt(), 21);
+    EXPECT_NE(basDatabase::OpenConnection(db()), nullptr);
+}
+
+TEST_F(UpgradeTest, ProgressReportsEachStepAndCountsToTheTotal)
+{
+    makeSampleDatabase();
+    create(update());
+    Recorder progress;
+    Upgrade::UpgradeDatabase(m_dir.path(), &progress);
+    EXPECT_EQ(progress.statuses, (QStringList{QStringLiteral("Copying handicap data"), QStringLiteral("Copying course data"),
+                                              QStringLiteral("Copying score data"), QStringLiteral("Restoring ...")}));
+    // 3 golfers, 2 tees, 18 course holes, 4 rounds and 49 hole rows, 4 of which are not copied.
+    EXPECT_EQ(progress.maximum, 3 + 2 + 18 + 4 + 49);
+    EXPECT_EQ(progress.value, progress.maximum - 4);
+    EXPECT_TRUE(progress.rose);
+}
+
+TEST_F(UpgradeTest, ProgressWindowShowsTheSpecifiedTexts)
+{
+    frmProgress w;
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    auto text = [&w](const char* name) { return w.findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("lblTitle"), QStringLiteral("New database detected.  Update in progress ..."));
+    EXPECT_EQ(text("lblDesc"), QStringLiteral("Loading Quorvale for Golf \u2122"));
+    EXPECT_EQ(text("lblStatus"), QString());
+    ASSERT_NE(w.findChild<QLabel*>(QStringLiteral("picIcon")), nullptr);
+    EXPECT_FALSE(w.findChild<QLabel*>(QStringLiteral("picIcon"))->pixmap().isNull());
+    auto* bar = w.findChild<QProgressBar*>(QStringLiteral("pbUpdate"));
+    ASSERT_NE(bar, nullptr);
+    w.setMaximum(200);
+    w.setValue(50);
+    w.setStatus(QStringLiteral("Copying score data"));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 200);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_EQ(text("lblStatus"), QStringLiteral("Copying score data"));
+}
+
+// The older layout: a Round column where ScoreIndex stands now, linking the
+// hole rows to their round (per golfer, so two golfers may share a number).
+TEST_F(UpgradeTest, OlderLayoutGetsNewKeysThatTheHoleRowsFollow)
+{
+    create(db());
+    const QString scoreLog = QStringLiteral(
+        "CREATE TABLE ScoreLog (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, Date TEXT, Round INTEGER, "
+        "Holes TEXT, Score INTEGER, AdjustedScore INTEGER, Rating REAL, Slope INTEGER, Differential REAL, Used TEXT, "
+        "Details INTEGER, Type TEXT, Penalties INTEGER, LostBalls INTEGER, Bunkers INTEGER, SandSaves INTEGER, "
+        "AttemptedSaves INTEGER, CombinedIndex INTEGER)");
+    const QString scoreDetails = QStringLiteral(
+        "CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, Date TEXT, Round INTEGER, "
+        "Hole INTEGER, Score INTEGER, Putts INTEGER, PAR INTEGER, Fairway INTEGER, GreenInRegulation INTEGER)");
+    exec(db(), {QStringLiteral("DROP TABLE ScoreLog"), QStringLiteral("DROP TABLE ScoreDetails"), scoreLog, scoreDetails});
+    {
+        auto cn = basDatabase::OpenRawConnection(db());
+        ASSERT_NE(cn, nullptr);
+        struct R { const char* last; const char* date; int round; int details; int holes; int holeRowsStored; const char* used; };
+        const R rounds[] = {
+            {"Smith", "2019-04-01", 1, 1, 18, 18, "Yes"}, // A
+            {"Smith", "2019-04-08", 2, 1, 9, 9, "N"},     // B: a nine
+            {"Jones", "2019-04-01", 1, 1, 18, 18, "Y"},   // C: same day, course and Round number as A
+            {"Jones", "2019-04-15", 0, 1, 18, 0, "N"},    // D: no link, no hole rows to find
+            {"Jones", "2019-04-22", 3, 0, 18, 6, "N"},    // E: no details, stray hole rows
+        };
+        for (const R& r : rounds) {
+            const QVariantList v{QString::fromUtf8(r.last), QStringLiteral("Al"), QStringLiteral("Oak Hill"),
+                                 QStringLiteral("Blue"), QString::fromUtf8(r.date)};
+            basDatabase::Execute(*cn, QStringLiteral("INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 v + QVariantList{r.round, r.holes == 9 ? QStringLiteral("9-holes (front)") : QStringLiteral("18-holes"),
+                                                  90, 88, 71.2, 131, 14.5, QString::fromUtf8(r.used), r.details, QStringLiteral("A"),
+                                                  -1, -1, -1, -1, -1, 1});
+            if (r.holeRowsStored)
+                addHoles(*cn, v, r.round, 1, r.holeRowsStored, QStringLiteral("Round"));
+        }
+        // Jones's round 1 scores one more on every hole than Smith's, to tell them apart.
+        basDatabase::Execute(*cn, QStringLiteral("UPDATE ScoreDetails SET Score = Score + 1 WHERE LastName = 'Jones'"));
+    }
+    create(update());
+
+    CheckForDatabaseUpdate();
+
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty()) << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT LastName, Date, ScoreIndex, Used FROM ScoreLog ORDER BY ScoreIndex")),
+              (QList<QVariantList>{{QStringLiteral("Smith"), QStringLiteral("2019-04-01"), 1, QStringLiteral("Y")},
+                                   {QStringLiteral("Smith"), QStringLiteral("2019-04-08"), 2, QStringLiteral("N")},
+                                   {QStringLiteral("Jones"), QStringLiteral("2019-04-01"), 3, QStringLiteral("Y")},
+                                   {QStringLiteral("Jones"), QStringLiteral("2019-04-15"), 4, QStringLiteral("N")},
+                                   {QStringLiteral("Jones"), QStringLiteral("2019-04-22"), 5, QStringLiteral("N")}}));
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT ScoreIndex, LastName, COUNT(*) FROM ScoreDetails GROUP BY ScoreIndex, LastName")),
+              (QList<QVariantList>{{1, QStringLiteral("Smith"), 18}, {2, QStringLiteral("Smith"), 9}, {3, QStringLiteral("Jones"), 18}}));
+    // Each hole row keeps its own values: round C's are Jones's, one stroke above Smith's.
+    EXPECT_EQ(rows(db(), QStringLiteral("SELECT COUNT(*) FROM ScoreDetails a JOIN ScoreDetails b ON a.Hole = b.Hole "
+                                        "WHERE a.ScoreIndex = 1 AND b.ScoreIndex = 3 AND b.Score = a.Score + 1")),
+              (QList<QVariantList>{{18}}));
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const QString& folder)> breakIt;
+    std::function<void(const QString& folder)> mend;
+};
+
+// A failure at any step leaves the database and the template exactly as they
+// were and nothing else behind; once the cause is gone the next start
+// upgrades with every row copied once.
+TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
+{
+    auto freshTemplate = [](const QString& folder) {
+        QFile::remove(Upgrade::TemplateFile(folder));
+        create(Upgrade::TemplateFile(folder));
+    };
+    const FailureCase cases[] = {
+        {"template lacks ScoreLog (after the golfers and courses are copied)",
+         [](const QString& folder) { exec(Upgrade::TemplateFile(folder), {QStringLiteral("DROP TABLE ScoreLog")}); },
+         freshTemplate},
+        {"template table has fewer columns than the database's",
+         [](const QString& folder) {
+             exec(Upgrade::TemplateFile(folder),
+                  {QStringLiteral("DROP TABLE ScoreDetails"),
+                   QStringLiteral("CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, "
+                                  "Date TEXT, ScoreIndex INTEGER)")});
+         },
+         freshTemplate},
+        {"a value the new column cannot take",
+         [](const QString& folder) {
+             exec(Upgrade::TemplateFile(folder),
+                  {QStringLiteral("DROP TABLE HandicapLog"),
+                   QStringLiteral("CREATE TABLE HandicapLog (LastName TEXT, FirstName TEXT, Gender TEXT NOT NULL, "
+                                  "Handicap REAL, HomeCourseName TEXT)")});
+         },
+         freshTemplate},
+        {"the template is not a database",
+         [](const QString& folder) { write(Upgrade::TemplateFile(folder), "not a database\n"); }, freshTemplate},
+        {"the backup cannot be written (after all rows are copied)",
+         [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("quorvale.bak")); },
+         [](const QString& folder) { QDir(folder).rmdir(QStringLiteral("quorvale.bak")); }},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::Boxes::reset();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        makeSampleDatabase();
+        create(update());
+        c.breakIt(m_dir.path());
+        const QByteArray dbBefore = bytes(db());
+        const QByteArray updateBefore = bytes(update());
+        const QStringList filesBefore = listing(m_dir.path());
+
+        TestSupport::Boxes::answer(MsgBox::Answer::OK);
+        CheckForDatabaseUpdate();
+
+        ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+        EXPECT_EQ(TestSupport::Boxes::shown()[0].text, kUpdateFailed);
+        EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+        EXPECT_EQ(TestSupport::Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+        EXPECT_EQ(bytes(db()), dbBefore);
+        EXPECT_EQ(bytes(update()), updateBefore);
+        EXPECT_EQ(listing(m_dir.path()), filesBefore) << "no working copy or other file left behind";
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
+
+        c.mend(m_dir.path());
+        CheckForDatabaseUpdate();
+        EXPECT_EQ(TestSupport::Boxes::shown().size(), 1) << "the retry succeeds";
+        EXPECT_FALSE(QFile::exists(update()));
+        EXPECT_EQ(count(db(), QStringLiteral("HandicapLog")), 3);
+        EXPECT_EQ(count(db(), QStringLiteral("CourseLog")), 2);
+        EXPECT_EQ(count(db(), QStringLiteral("CourseDetails")), 18);
+        EXPECT_EQ(count(db(), QStringLiteral("ScoreLog")), 4);
+        EXPECT_EQ(count(db(), QStringLiteral("ScoreDetails")), 45);
+        EXPECT_EQ(bytes(bak()), dbBefore);
+    }
+}
+
+TEST_F(UpgradeTest, TemplateThatIsNoFileIsReportedAndNothingChanges)
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("Update.qvr"));
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    CheckForDatabaseUpdate();
+    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{kUpdateFailed});
+    EXPECT_EQ(listing(m_dir.path()), QStringList{QStringLiteral("Update.qvr")});
+}
+
+} // namespace
