@@ -113,7 +113,6 @@ void frmProgress::showCentred()
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
-    raise();
     repaintNow();
 }
 

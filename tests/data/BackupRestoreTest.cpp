@@ -1,0 +1,456 @@
+#include "QvrFiles.h"
+
+#include "app/DatabaseCommands.h"
+#include "data/BackupRestore.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Windows.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cerrno>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace QvrFiles;
+using TestSupport::Boxes;
+using TestSupport::FileDialogs;
+
+namespace {
+
+const QString kConfirm =
+    QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?");
+
+class BackupRestoreTest : public TestSupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        DatabaseCommands::SetBackupFileName(QString());
+        ASSERT_TRUE(m_other.isValid());
+        fillSample(dbPath());
+    }
+    void TearDown() override
+    {
+        BackupRestore::setStepHook({});
+        Windows::closeAllExcept({});
+        DbTest::TearDown();
+    }
+
+    QString other(const QString& name) const { return m_other.filePath(name); }
+
+    // A database of ours with other rows than the current one.
+    QString makeBackup(const QString& name = QStringLiteral("Backup.qvr"))
+    {
+        const QString path = other(name);
+        create(path);
+        exec(path, {QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES ('Restored', 'Rita')")});
+        return path;
+    }
+
+    // The program's connection works and reads the file now at the database's place.
+    QStringList golfers() const
+    {
+        QStringList names;
+        auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT LastName FROM HandicapLog ORDER BY LastName"));
+        for (; rs && !rs->eof(); rs->moveNext())
+            names << rs->text(QStringLiteral("LastName"));
+        return names;
+    }
+
+    // A child window standing for the program's views.
+    QPointer<QWidget> openView()
+    {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("frmScoreLog"));
+        Windows::add(w);
+        return w;
+    }
+
+    QTemporaryDir m_other;
+    const QStringList m_sampleGolfers{QStringLiteral("Lee"), QStringLiteral("Ng"), QStringLiteral("O'Brien")};
+};
+
+// ---- Backup -------------------------------------------------------------
+
+TEST_F(BackupRestoreTest, BackupCopiesTheWholeDatabaseWhileItStaysOpen)
+{
+    const QString target = other(QStringLiteral("Saturday.qvr"));
+    write(target, "an older backup that the dialog agreed to replace");
+    FileDialogs::answer(target);
+    Boxes::answer(MsgBox::Answer::OK);
+
+    DatabaseCommands::mnuDatabaseBackup_Click();
+
+    ASSERT_EQ(FileDialogs::shown().size(), 1);
+    const auto& request = FileDialogs::shown()[0];
+    EXPECT_EQ(request.kind, CommonDialogs::Kind::Save);
+    EXPECT_EQ(request.filter, QStringLiteral("Quorvale Data (*.qvr)"));
+    EXPECT_EQ(request.defaultName, QStringLiteral("Backup.qvr"));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Database backup complete!"));
+    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
+    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
+    EXPECT_EQ(bytes(target), bytes(dbPath()));
+    EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Saturday.qvr")}) << "no temporary file left";
+    EXPECT_EQ(golfers(), m_sampleGolfers);
+    EXPECT_NE(basDatabase::OpenConnection(target), nullptr);
+    EXPECT_EQ(DatabaseCommands::BackupFileName(), target);
+}
+
+// A folder nobody may write to, even the superuser, or empty when the system has none.
+QString unwritableFolder(const QString& scratch)
+{
+    const QString dir = QDir(scratch).filePath(QStringLiteral("locked"));
+    QDir().mkpath(dir);
+    ::chmod(QFile::encodeName(dir).constData(), 0555);
+    if (::access(QFile::encodeName(dir).constData(), W_OK) != 0)
+        return dir;
+    if (::access("/sys", W_OK) != 0 && QFileInfo(QStringLiteral("/sys")).isDir())
+        return QStringLiteral("/sys");
+    return {};
+}
+
+TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
+{
+    ::symlink(QFile::encodeName(dbPath()).constData(), QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
+    const QString locked = unwritableFolder(m_other.path());
+    const QString inUse =
+        QStringLiteral("Quorvale.qvr is currently in use.  Please specify a different name for the backup database.");
+    struct Case {
+        QString name;
+        QString chosen;
+        QString text; // empty: no message at all
+        MsgBox::Icon icon;
+    };
+    QList<Case> cases{
+        {QStringLiteral("cancelled"), QString(), QString(), MsgBox::Icon::None},
+        {QStringLiteral("blank name"), QStringLiteral("   "), QStringLiteral("Please specify a file name."), MsgBox::Icon::Exclamation},
+        {QStringLiteral("a folder"), m_other.path() + QLatin1Char('/'), QStringLiteral("Please specify a file name."),
+         MsgBox::Icon::Exclamation},
+        {QStringLiteral("the database, other letter case"), QDir(folder()).filePath(QStringLiteral("QUORVALE.QVR")), inUse,
+         MsgBox::Icon::Exclamation},
+        {QStringLiteral("the database by another path"), folder() + QStringLiteral("/./Quorvale.qvr"), inUse, MsgBox::Icon::Exclamation},
+        {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")), inUse, MsgBox::Icon::Exclamation},
+        {QStringLiteral("missing folder"), other(QStringLiteral("gone/Backup.qvr")), QStringLiteral("Database backup failed!"),
+         MsgBox::Icon::Information},
+    };
+    if (!locked.isEmpty()) {
+        cases << Case{QStringLiteral("read-only folder"), QDir(locked).filePath(QStringLiteral("Backup.qvr")),
+                      QStringLiteral("Database backup failed!"), MsgBox::Icon::Information};
+    }
+    const QByteArray before = bytes(dbPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Boxes::reset();
+        FileDialogs::answer(c.chosen);
+        if (!c.text.isEmpty())
+            Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseBackup_Click();
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(Boxes::shown().isEmpty());
+        } else {
+            ASSERT_EQ(Boxes::shown().size(), 1);
+            EXPECT_EQ(Boxes::shown()[0].text, c.text);
+            EXPECT_EQ(Boxes::shown()[0].icon, c.icon);
+            EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
+        }
+        EXPECT_EQ(bytes(dbPath()), before);
+        EXPECT_EQ(golfers(), m_sampleGolfers);
+    }
+    EXPECT_EQ(listing(m_other.path()), (QStringList{QStringLiteral("link.qvr"), QStringLiteral("locked")}));
+    ::chmod(QFile::encodeName(QDir(m_other.path()).filePath(QStringLiteral("locked"))).constData(), 0755);
+}
+
+TEST_F(BackupRestoreTest, BackupRunTimeFailureNamesTheError)
+{
+    BackupRestore::setStepHook([](const QString&) { throw std::runtime_error("Input/output error"); });
+    FileDialogs::answer(other(QStringLiteral("Backup.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Database backup failed!  Error: Input/output error"));
+    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
+    EXPECT_FALSE(QFile::exists(other(QStringLiteral("Backup.qvr"))));
+}
+
+// ---- Restore ------------------------------------------------------------
+
+TEST_F(BackupRestoreTest, ConfirmedRestoreClosesTheWindowsReplacesTheFileAndRestarts)
+{
+    const QString backup = makeBackup();
+    const QPointer<QWidget> view = openView();
+    FileDialogs::answer(backup);
+    Boxes::answer(MsgBox::Answer::Yes);
+    Boxes::answer(MsgBox::Answer::OK);
+
+    DatabaseCommands::mnuDatabaseRestore_Click();
+
+    EXPECT_EQ(FileDialogs::shown()[0].kind, CommonDialogs::Kind::Open);
+    EXPECT_EQ(FileDialogs::shown()[0].filter, QStringLiteral("Quorvale Data (*.qvr)"));
+    EXPECT_EQ(FileDialogs::shown()[0].defaultName, QString()) << "the shared name is still empty";
+    ASSERT_EQ(Boxes::shown().size(), 2);
+    const MsgBox::Message& question = Boxes::shown()[0];
+    EXPECT_EQ(question.text, kConfirm);
+    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
+    EXPECT_EQ(question.icon, MsgBox::Icon::None);
+    EXPECT_EQ(question.defaultButton, MsgBox::Answer::Yes);
+    EXPECT_EQ(question.title, QStringLiteral("Database Restore"));
+    EXPECT_EQ(Boxes::shown()[1].text, QStringLiteral("Database restore succeeded!"));
+    EXPECT_EQ(Boxes::shown()[1].icon, MsgBox::Icon::Information);
+    EXPECT_EQ(Boxes::shown()[1].title, QStringLiteral("Database Restore"));
+
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(bytes(dbPath()), bytes(backup));
+    EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")}) << "the program runs on the restored file";
+    EXPECT_EQ(listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")}) << "no temporary file left";
+}
+
+TEST_F(BackupRestoreTest, AnsweringNoChangesNothing)
+{
+    const QString backup = makeBackup();
+    const QPointer<QWidget> view = openView();
+    const basDatabase::Connection* connection = basLogGlobals::db();
+    const QByteArray before = bytes(dbPath());
+    FileDialogs::answer(backup);
+    Boxes::answer(MsgBox::Answer::No);
+
+    DatabaseCommands::mnuDatabaseRestore_Click();
+
+    EXPECT_EQ(Boxes::texts(), QStringList{kConfirm});
+    EXPECT_EQ(basLogGlobals::db(), connection);
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(bytes(dbPath()), before);
+    EXPECT_EQ(golfers(), m_sampleGolfers);
+}
+
+TEST_F(BackupRestoreTest, RestoreDialogOpensOnTheLastBackupsName)
+{
+    const QString target = other(QStringLiteral("Backup.qvr"));
+    FileDialogs::answer(target);
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    FileDialogs::answer(QString());
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    ASSERT_EQ(FileDialogs::shown().size(), 2);
+    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Backup.qvr"));
+    EXPECT_EQ(QDir(FileDialogs::shown()[1].directory), QDir(m_other.path()));
+    EXPECT_EQ(Boxes::shown().size(), 1) << "a cancelled restore says nothing";
+}
+
+// Refusals before the question: the program goes on exactly as it was.
+TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
+{
+    const QString differentVersion = makeBackup(QStringLiteral("v2.qvr"));
+    exec(differentVersion, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = 2")});
+    ::symlink(QFile::encodeName(dbPath()).constData(), QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
+    struct Case {
+        QString name;
+        QString chosen;
+        QString text;
+        MsgBox::Icon icon;
+        QString title;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("cancelled"), QString(), QString(), MsgBox::Icon::None, QString()},
+        {QStringLiteral("blank name"), QStringLiteral("  "), QStringLiteral("Please specify a file name."), MsgBox::Icon::None,
+         QStringLiteral("Database Restore")},
+        {QStringLiteral("the database itself"), dbPath(),
+         QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.").arg(dbPath()),
+         MsgBox::Icon::Exclamation, QStringLiteral("Database Restore")},
+        {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")),
+         QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.").arg(other(QStringLiteral("link.qvr"))),
+         MsgBox::Icon::Exclamation, QStringLiteral("Database Restore")},
+        {QStringLiteral("another version"), differentVersion,
+         QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with this version "
+                        "of Quorvale for Golf."),
+         MsgBox::Icon::Critical, QStringLiteral("Database Restore Error")},
+    };
+    const QPointer<QWidget> view = openView();
+    const basDatabase::Connection* connection = basLogGlobals::db();
+    const QByteArray before = bytes(dbPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Boxes::reset();
+        FileDialogs::answer(c.chosen);
+        if (!c.text.isEmpty())
+            Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseRestore_Click();
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(Boxes::shown().isEmpty());
+        } else {
+            ASSERT_EQ(Boxes::shown().size(), 1);
+            EXPECT_EQ(Boxes::shown()[0].text, c.text);
+            EXPECT_EQ(Boxes::shown()[0].icon, c.icon);
+            EXPECT_EQ(Boxes::shown()[0].title, c.title);
+        }
+        EXPECT_EQ(basLogGlobals::db(), connection);
+        EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+        EXPECT_EQ(bytes(dbPath()), before);
+    }
+    EXPECT_EQ(golfers(), m_sampleGolfers);
+}
+
+// Files that are no backup of ours are refused with the error that names why.
+TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
+{
+    const QByteArray good = bytes(makeBackup(QStringLiteral("good.qvr")));
+    auto ours = [this](const QString& name, const QStringList& change) {
+        const QString path = makeBackup(name);
+        exec(path, change);
+        return path;
+    };
+    struct Case {
+        QString name;
+        QString path;
+        int number;
+        QString description;
+    };
+    const QString empty = other(QStringLiteral("empty.qvr"));
+    write(empty, QByteArray());
+    const QString text = other(QStringLiteral("text.qvr"));
+    write(text, "Name,Score\nPat,88\n");
+    const QString truncated = other(QStringLiteral("truncated.qvr"));
+    write(truncated, bytes(dbPath()).left(bytes(dbPath()).size() / 2));
+    const QString foreign = other(QStringLiteral("foreign.qvr"));
+    write(foreign, QByteArray());
+    exec(foreign, {QStringLiteral("CREATE TABLE Recipes (Name TEXT, Minutes INTEGER)")});
+    const QList<Case> cases{
+        {QStringLiteral("empty file"), empty, 1, QStringLiteral("no such table: ScoreLog")},
+        {QStringLiteral("text file"), text, 26, QStringLiteral("file is not a database")},
+        {QStringLiteral("truncated database"), truncated, 11, QStringLiteral("database disk image is malformed")},
+        {QStringLiteral("another program's database"), foreign, 1, QStringLiteral("no such table: ScoreLog")},
+        {QStringLiteral("our tables and a trigger"),
+         ours(QStringLiteral("trigger.qvr"),
+              {QStringLiteral("CREATE TRIGGER Wipe AFTER INSERT ON ScoreLog BEGIN DELETE FROM HandicapLog; END")}),
+         1, QStringLiteral("the file holds the trigger Wipe, which no Quorvale database has")},
+        {QStringLiteral("a view in place of a table"),
+         ours(QStringLiteral("view.qvr"),
+              {QStringLiteral("DROP TABLE CourseDetails"), QStringLiteral("CREATE VIEW CourseDetails AS SELECT * FROM CourseLog")}),
+         1, QStringLiteral("the file holds the view CourseDetails, which no Quorvale database has")},
+        {QStringLiteral("no version row"), ours(QStringLiteral("noversion.qvr"), {QStringLiteral("DELETE FROM DBVersion")}), 1,
+         QStringLiteral("the table DBVersion has no row")},
+    };
+    const basDatabase::Connection* connection = basLogGlobals::db();
+    const QByteArray before = bytes(dbPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Boxes::reset();
+        const QByteArray chosenBefore = bytes(c.path);
+        FileDialogs::answer(c.path);
+        Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseRestore_Click();
+        ASSERT_EQ(Boxes::shown().size(), 1);
+        EXPECT_EQ(Boxes::shown()[0].text,
+                  QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(c.number).arg(c.description));
+        EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+        EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+        EXPECT_EQ(bytes(c.path), chosenBefore) << "the check never writes into the chosen file";
+        EXPECT_EQ(basLogGlobals::db(), connection);
+        EXPECT_EQ(bytes(dbPath()), before);
+    }
+    EXPECT_EQ(golfers(), m_sampleGolfers);
+    EXPECT_EQ(bytes(other(QStringLiteral("good.qvr"))), good);
+}
+
+// Failures after the question: the old database stays whole and the program
+// starts again on it.
+TEST_F(BackupRestoreTest, FailuresAfterTheQuestionKeepTheOldDatabaseWorking)
+{
+    struct Case {
+        QString name;
+        std::function<void(const QString& step)> hook;
+        QString text;
+        MsgBox::Icon icon;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("copy refused"),
+         [](const QString& step) {
+             if (step == QLatin1String("copy"))
+                 throw BackupRestore::FileError(ENOSPC, QStringLiteral("No space left on device"));
+         },
+         QStringLiteral("Database restore failed!"), MsgBox::Icon::Information},
+        {QStringLiteral("database may not be replaced"),
+         [](const QString& step) {
+             if (step == QLatin1String("rename"))
+                 throw BackupRestore::FileError(EACCES, QStringLiteral("Permission denied"));
+         },
+         QStringLiteral("Database Restore failed! The database %1 is currently in use by Quorvale.").arg(dbPath()),
+         MsgBox::Icon::Exclamation},
+        {QStringLiteral("the copy fails its check"),
+         [](const QString& step) {
+             if (step == QLatin1String("check"))
+                 throw basDatabase::DbError(11, QStringLiteral("database disk image is malformed"));
+         },
+         QStringLiteral("Database Restore failed!"), MsgBox::Icon::Exclamation},
+    };
+    const QString backup = makeBackup();
+    const QByteArray before = bytes(dbPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        Boxes::reset();
+        const QPointer<QWidget> view = openView();
+        BackupRestore::setStepHook(c.hook);
+        FileDialogs::answer(backup);
+        Boxes::answer(MsgBox::Answer::Yes);
+        Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseRestore_Click();
+        ASSERT_EQ(Boxes::shown().size(), 2);
+        EXPECT_EQ(Boxes::shown()[1].text, c.text);
+        EXPECT_EQ(Boxes::shown()[1].icon, c.icon);
+        EXPECT_EQ(Boxes::shown()[1].title, QStringLiteral("Database Restore"));
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog"))) << "the restart closed the windows";
+        EXPECT_EQ(bytes(dbPath()), before);
+        EXPECT_EQ(listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")});
+        EXPECT_EQ(golfers(), m_sampleGolfers) << "the program works on the old database again";
+    }
+}
+
+// The way out of the locked-down start: no database to compare with.
+TEST_F(BackupRestoreTest, RestoreWithoutDatabaseInstallsTheBackup)
+{
+    basLogGlobals::gcnDatabase.reset();
+    ASSERT_TRUE(QFile::remove(dbPath()));
+    const QString backup = makeBackup();
+    FileDialogs::answer(backup);
+    Boxes::answer(MsgBox::Answer::Yes);
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
+    EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
+}
+
+// A damaged database must not stand in the way of the restore that mends it.
+TEST_F(BackupRestoreTest, RestoreReplacesAnUnreadableDatabase)
+{
+    basLogGlobals::gcnDatabase.reset();
+    write(dbPath(), "garbage where the database was");
+    const QString backup = makeBackup();
+    FileDialogs::answer(backup);
+    Boxes::answer(MsgBox::Answer::Yes);
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
+    EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
+}
+
+TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)
+{
+    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::gstrAppFolder = other(QStringLiteral("gone"));
+    const QString backup = makeBackup();
+    FileDialogs::answer(backup);
+    Boxes::answer(MsgBox::Answer::Yes);
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore failed!")}));
+    EXPECT_EQ(basLogGlobals::db(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(other(QStringLiteral("gone"))));
+}
+
+} // namespace
