@@ -48,7 +48,6 @@ frmProgress::frmProgress(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     // A caption-less window still needs an edge to stand out from what is behind it.
     auto* frame = new QFrame(this);
