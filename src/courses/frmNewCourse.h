@@ -38,7 +38,8 @@ private:
     void buildForm();
     void setUpTabOrder();
 
-    void cboCourses_Click();
+    // Fills the tees of the chosen course and loads preferredTees when listed, else its first tees.
+    void cboCourses_Click(const QString& preferredTees = QString());
     void cboTees_Click();
     void ClearCourseFields();
     void EnableSave();
