@@ -24,7 +24,8 @@ constexpr int kHoleWidth = 46;
 constexpr int kSumWidth = 62;
 constexpr int kCaptionWidth = 52;
 
-// A figure: a sunken box that reads like a field of a printed card.
+// A figure: a sunken box that reads like a field of a printed card; the sums
+// and ratings (the wider boxes) in bold.
 QLabel* figure(const QString& name, QWidget* parent, int width = kHoleWidth)
 {
     auto* l = new QLabel(parent);
@@ -36,6 +37,11 @@ QLabel* figure(const QString& name, QWidget* parent, int width = kHoleWidth)
     l->setMinimumHeight(24);
     l->setBackgroundRole(QPalette::Base);
     l->setAutoFillBackground(true);
+    if (width > kHoleWidth) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
     return l;
 }
 

@@ -39,6 +39,9 @@ QLabel* sumLabel(const QString& name, QWidget* parent)
     l->setAlignment(Qt::AlignCenter);
     l->setFixedWidth(kSumWidth);
     l->setMinimumHeight(24);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     return l;
 }
 
@@ -78,9 +81,17 @@ frmNewCourse::frmNewCourse(QWidget* parent) : QWidget(parent)
 
 void frmNewCourse::buildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 14, 16, 14);
+    // The card keeps its own size and stays centred when the window is maximised.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(16, 14, 16, 14);
+    auto* centred = new QHBoxLayout;
+    auto* outer = new QVBoxLayout;
     outer->setSpacing(10);
+    centred->addStretch(1);
+    centred->addLayout(outer);
+    centred->addStretch(1);
+    page->addLayout(centred);
+    page->addStretch(1);
 
     // Course and tees.
     auto* top = new QHBoxLayout;
@@ -233,7 +244,6 @@ void frmNewCourse::buildForm()
     bottom->addSpacing(12);
     bottom->addLayout(buttons);
     outer->addLayout(bottom);
-    outer->addStretch(1);
 
     // Handlers.
     connect(m_txtCourse, &QLineEdit::textChanged, this, [this] { EnableSave(); });
