@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "golfers/GolferData.h"
+#include "golfers/GolferListUi.h"
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum ItemRole { LastNameRole = Qt::UserRole, FirstNameRole };
 
 // No golfer is current any more: nothing of the deleted golfer may stay on screen.
 void forgetCurrentGolfer()
@@ -50,7 +49,6 @@ frmDeleteGolfer::frmDeleteGolfer(QWidget* parent) : QDialog(parent ? parent : Wi
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstGolferList"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setSortingEnabled(false); // filled in our own order (GolferNames::EntryLess)
     label->setBuddy(m_list);
     auto* instructions = new QLabel(QStringLiteral("Select the golfer to delete and press OK."), this);
     instructions->setObjectName(QStringLiteral("lblInstructions"));
@@ -113,12 +111,7 @@ bool frmDeleteGolfer::event(QEvent* event)
 
 void frmDeleteGolfer::fillList()
 {
-    m_list->clear();
-    for (const GolferNames::Name& name : GolferData::ReadGolfers(basLogGlobals::db())) {
-        auto* item = new QListWidgetItem(GolferNames::EntryText(name), m_list);
-        item->setData(LastNameRole, name.last);
-        item->setData(FirstNameRole, name.first);
-    }
+    GolferList::Fill(m_list);
 }
 
 void frmDeleteGolfer::lstGolferList_Click()
@@ -139,7 +132,7 @@ void frmDeleteGolfer::cmdOK_Click()
         for (int i = 0; i < m_list->count(); ++i) {
             const QListWidgetItem* item = m_list->item(i);
             if (item->isSelected())
-                selected.append({item->data(LastNameRole).toString(), item->data(FirstNameRole).toString()});
+                selected.append(GolferList::GolferOf(item));
         }
         for (const GolferNames::Name& golfer : selected) {
             const MsgBox::Answer answer = MsgBox::show(

@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "golfers/GolferData.h"
+#include "golfers/GolferListUi.h"
 #include "golfers/frmGender.h"
 #include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
@@ -27,13 +28,6 @@ const QString kCancel = QStringLiteral("&Cancel");
 // Long enough for any real "Last, First"; longer text would only stretch the
 // status bar and the lists.
 constexpr int kMaxNameLength = 100;
-
-enum ItemRole { LastNameRole = Qt::UserRole, FirstNameRole };
-
-GolferNames::Name nameOf(const QListWidgetItem* item)
-{
-    return {item->data(LastNameRole).toString(), item->data(FirstNameRole).toString()};
-}
 
 const basDatabase::Connection& connection()
 {
@@ -92,7 +86,6 @@ frmNewGolfer::frmNewGolfer(QWidget* parent) : QDialog(parent ? parent : Windows:
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lstGolferList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSortingEnabled(false); // filled in our own order (GolferNames::EntryLess)
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
@@ -148,14 +141,7 @@ void frmNewGolfer::GetNewGolfer()
 
 void frmNewGolfer::fillList()
 {
-    m_list->clear();
-    for (const GolferNames::Name& name : GolferData::ReadGolfers(basLogGlobals::db())) {
-        auto* item = new QListWidgetItem(GolferNames::EntryText(name), m_list);
-        // The stored spelling travels with the entry, so choosing it selects
-        // exactly that row whatever blanks or commas the names hold.
-        item->setData(LastNameRole, name.last);
-        item->setData(FirstNameRole, name.first);
-    }
+    GolferList::Fill(m_list);
 }
 
 void frmNewGolfer::showEvent(QShowEvent* event)
@@ -225,7 +211,7 @@ void frmNewGolfer::cmdOK_Click()
     bool isNew = false;
     const QList<QListWidgetItem*> selected = m_list->selectedItems();
     if (m_list->count() > 0 && !selected.isEmpty()) {
-        chosen = nameOf(selected.first());
+        chosen = GolferList::GolferOf(selected.first());
     } else {
         m_typed = GolferNames::ParseGolferName(text);
         int found = -1;
@@ -238,7 +224,7 @@ void frmNewGolfer::cmdOK_Click()
         }
         if (found >= 0) {
             // An existing golfer keeps the stored spelling, not the typed one.
-            chosen = nameOf(m_list->item(found));
+            chosen = GolferList::GolferOf(m_list->item(found));
         } else {
             isNew = true;
             if (!AddNewGolfer())
