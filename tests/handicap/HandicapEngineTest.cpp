@@ -287,6 +287,15 @@ TEST(HandicapEngineTest, ExcludedRoundsAreNeverTouched)
     for (const RoundMark& m : ChangedMarks(rounds, r))
         EXPECT_TRUE(m.scoreIndex != 1 && m.scoreIndex != 20);
     EXPECT_EQ(r.indexTenths, 96);
+
+    // A golfer with only excluded rounds has an empty record and nothing to mark.
+    QVector<Round> allExcluded = eighteens({100, 100, 100, 100, 100});
+    for (Round& round : allExcluded)
+        round.used = QStringLiteral("E");
+    const Result none = Compute(allExcluded, QStringLiteral("M"));
+    EXPECT_TRUE(none.record.isEmpty());
+    EXPECT_TRUE(none.marks.isEmpty());
+    EXPECT_FALSE(none.indexTenths.has_value());
 }
 
 TEST(HandicapEngineTest, UsedPairMarksBothHalvesWithEachOther)
