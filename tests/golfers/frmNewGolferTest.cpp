@@ -105,6 +105,9 @@ TEST_F(NewGolferTest, ChoosesAGolferFromTheList)
     EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
     EXPECT_TRUE(m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->isChecked());
     EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuViewScoringRecord"))->isChecked());
+    // An existing golfer's index is recomputed: without rounds the stored 12.3 goes.
+    EXPECT_EQ(basLogGlobals::grsGolfer.Handicap, -1000);
+    EXPECT_EQ(panelText(QStringLiteral("Handicap")), QStringLiteral("Handicap: (not calculated)"));
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
 }
@@ -134,11 +137,13 @@ TEST_F(NewGolferTest, ATypedNameFindsTheGolferAsStored)
 
 TEST_F(NewGolferTest, AddsANewGolferWithTheGenderAsked)
 {
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->setEnabled(true);
     TestSupport::Boxes::answer(Answer::Yes);
     whenShown(QStringLiteral("frmGender"), [this](QWidget* g) {
         // Asked before anything is written; the golfer dialog waits, disabled.
         EXPECT_EQ(golferCount(), 2);
-        EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
+        EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Smith"));
         QWidget* golferDialog = Windows::find(QStringLiteral("frmNewGolfer"));
         ASSERT_NE(golferDialog, nullptr);
         EXPECT_TRUE(golferDialog->isVisible());
@@ -163,6 +168,8 @@ TEST_F(NewGolferTest, AddsANewGolferWithTheGenderAsked)
     EXPECT_EQ(basLogGlobals::grsGolfer.Handicap, -1000);
     EXPECT_TRUE(basLogGlobals::grsGolfer.HomeCourseName.isEmpty());
     EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: Jane Doe"));
+    EXPECT_EQ(panelText(QStringLiteral("Handicap")), QStringLiteral("Handicap: (not calculated)"));
+    EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled());
     EXPECT_EQ(golferCount(), 3);
 }
 
@@ -308,5 +315,27 @@ TEST_F(NewGolferTest, NewGolferCommandClosesTheOpenWindowsFirst)
     });
     Commands::run(QStringLiteral("mnuNewGolfer"));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewGolfer")));
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+}
+
+TEST_F(NewGolferTest, AFailedRecomputationLeavesThePreviousGolferCurrent)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    addRound(QStringLiteral("Adams"), QStringLiteral("Ann"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("CREATE TRIGGER KeepRecord BEFORE DELETE ON ScoringRecord "
+                                        "BEGIN SELECT RAISE(ABORT, 'record is locked'); END"));
+    TestSupport::Boxes::answer(Answer::OK);
+    getNewGolfer([this](QWidget* d) {
+        clickEntry(golferList(d), QStringLiteral("Adams, Ann"));
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->isEnabled());
+        EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+        EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
+        click(d, "cmdCancel");
+    });
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    EXPECT_TRUE(TestSupport::Boxes::texts().first().contains(QStringLiteral("record is locked")));
     EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
 }
