@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,17 +148,23 @@ private:
             QObject::connect(action, &QAction::triggered, menu, slot);
         };
         QPointer<QLineEdit> box = m_box;
-        add(tr("&Undo"), "edit-undo", editable && m_box->isUndoAvailable(), [box] { if (box) box->undo(); });
-        add(tr("&Redo"), "edit-redo", editable && m_box->isRedoAvailable(), [box] { if (box) box->redo(); });
+        const auto call = [box](auto edit) {
+            return [box, edit] {
+                if (box)
+                    (box.data()->*edit)();
+            };
+        };
+        add(tr("&Undo"), "edit-undo", editable && m_box->isUndoAvailable(), call(&QLineEdit::undo));
+        add(tr("&Redo"), "edit-redo", editable && m_box->isRedoAvailable(), call(&QLineEdit::redo));
         menu->addSeparator();
-        add(tr("Cu&t"), "edit-cut", editable && selected, [box] { if (box) box->cut(); });
-        add(tr("&Copy"), "edit-copy", selected, [box] { if (box) box->copy(); });
+        add(tr("Cu&t"), "edit-cut", editable && selected, call(&QLineEdit::cut));
+        add(tr("&Copy"), "edit-copy", selected, call(&QLineEdit::copy));
         add(tr("&Paste"), "edit-paste", editable && !QGuiApplication::clipboard()->text().isEmpty(),
             [this] { paste(); });
-        add(tr("Delete"), "edit-delete", editable && selected, [box] { if (box) box->del(); });
+        add(tr("Delete"), "edit-delete", editable && selected, call(&QLineEdit::del));
         menu->addSeparator();
         add(tr("Select All"), "select-all", !m_box->text().isEmpty() && m_box->selectedText() != m_box->text(),
-            [box] { if (box) box->selectAll(); });
+            call(&QLineEdit::selectAll));
         menu->popup(event->globalPos());
     }
 
@@ -277,6 +284,20 @@ QPushButton* makeSpinButton(const QString& objectName, bool up, QWidget* parent)
     const int side = button->fontMetrics().height() + 8;
     button->setFixedSize(side, side);
     return button;
+}
+
+QHBoxLayout* spinLayout(QLineEdit* box, QAbstractButton* dec, QAbstractButton* inc)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(box);
+    if (dec)
+        layout->addWidget(dec);
+    if (inc)
+        layout->addWidget(inc);
+    layout->addStretch(1);
+    return layout;
 }
 
 bool step(QLineEdit* box, Spin kind, bool up)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -60,6 +61,9 @@ void attachSpin(QLineEdit* box, Spin kind, QAbstractButton* dec, QAbstractButton
 
 // Makes one small spin button captioned "-" (up false) or "+" (up true).
 QPushButton* makeSpinButton(const QString& objectName, bool up, QWidget* parent = nullptr);
+
+// The box with its "-" / "+" pair close beside it, for a window's layout.
+QHBoxLayout* spinLayout(QLineEdit* box, QAbstractButton* dec, QAbstractButton* inc);
 
 // Runs one spin step on a box as its button would; false when the step does not apply.
 bool step(QLineEdit* box, Spin kind, bool up);
