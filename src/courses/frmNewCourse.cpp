@@ -1,9 +1,9 @@
 #include "courses/frmNewCourse.h"
 
-#include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "courses/CourseStore.h"
+#include "courses/frmRSCalculator.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
 #include "ui/EntryBox.h"
@@ -530,7 +530,7 @@ void frmNewCourse::txtHdcp_Change(int index)
 void frmNewCourse::cmdCalculate_Click()
 {
     // The calculator is modal; on Accept it writes this window's overall rating and slope.
-    Commands::run(QStringLiteral("mnuToolsRSCalculator"));
+    frmRSCalculator::Open();
 }
 
 void frmNewCourse::cmdSave_Click()

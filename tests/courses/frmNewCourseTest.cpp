@@ -1,12 +1,16 @@
 #include "courses/frmNewCourse.h"
 
 #include "courses/CourseFixtures.h"
+#include "ui/EntryBox.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 
 #include <functional>
@@ -484,4 +488,33 @@ TEST_F(NewCourseTest, SaveShowsTheFirstFaultAndMovesTheFocus)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0) << "saved without details";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = 'Sandy Ridge' AND BackSlope = 129")),
               1);
+}
+
+TEST_F(NewCourseTest, CalculateFillsTheOverallPairFromTheCalculator)
+{
+    auto* w = openNew();
+    QTest::keyClicks(box(w, QStringLiteral("txtCourse")), QStringLiteral("Short Tees"));
+    chooseTees(w, QStringLiteral("Gold"));
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* calc = Windows::find(QStringLiteral("frmRSCalculator"));
+        ASSERT_NE(calc, nullptr);
+        acted = true;
+        QTest::keyClicks(box(calc, QStringLiteral("txtRatedYards")), QStringLiteral("6500"));
+        QTest::keyClicks(box(calc, QStringLiteral("txtUnratedYards")), QStringLiteral("6100"));
+        box(calc, QStringLiteral("txtRating"))->setText(QStringLiteral("71.0"));
+        box(calc, QStringLiteral("txtSlope"))->setText(QStringLiteral("125"));
+        calc->findChildren<QRadioButton*>(QStringLiteral("optGender")).value(0)->click();
+        QTest::mouseClick(calc->findChild<QPushButton*>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
+        auto* accept = calc->findChild<QPushButton*>(QStringLiteral("cmdAccept"));
+        EXPECT_TRUE(accept->isEnabled());
+        QTest::mouseClick(accept, Qt::LeftButton);
+        if (calc->isVisible())
+            qobject_cast<QDialog*>(calc)->reject();
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(box(w, QStringLiteral("txtOverallRating"))->text().isEmpty());
+    EXPECT_LT(EntryBox::value(box(w, QStringLiteral("txtOverallRating"))), 71.0) << "shorter tees rate lower";
+    EXPECT_FALSE(box(w, QStringLiteral("txtOverallSlope"))->text().isEmpty());
 }
