@@ -2,11 +2,11 @@
 
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
+#include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "ui/MsgBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,45 +20,15 @@ using CourseValidation::kHoles;
 namespace {
 
 const QString kTitle = QStringLiteral("Course Information");
-constexpr int kHoleWidth = 46;
-constexpr int kSumWidth = 62;
-constexpr int kCaptionWidth = 52;
 
-// A figure: a sunken box that reads like a field of a printed card; the sums
-// and ratings (the wider boxes) in bold.
-QLabel* figure(const QString& name, QWidget* parent, int width = kHoleWidth)
+// A stored figure: a sunken box on a white ground, like a field of a printed
+// card; the sums and ratings (the wider boxes) in bold.
+QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::kHoleWidth)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedWidth(width);
-    l->setMinimumHeight(24);
+    QLabel* l = CourseCardUi::figureBox(name, parent, width, width > CourseCardUi::kHoleWidth);
     l->setBackgroundRole(QPalette::Base);
     l->setAutoFillBackground(true);
-    if (width > kHoleWidth) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
     return l;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-void restoreNormalPointer()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 QLabel* scoreDetailsPanel()
@@ -84,16 +54,8 @@ frmCourseInfo::frmCourseInfo(QWidget* parent) : QWidget(parent)
 
 void frmCourseInfo::buildForm()
 {
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(16, 14, 16, 14);
-    auto* centred = new QHBoxLayout;
-    auto* body = new QVBoxLayout;
+    QVBoxLayout* body = CourseCardUi::centredPage(this);
     body->setSpacing(12);
-    centred->addStretch(1);
-    centred->addLayout(body);
-    centred->addStretch(1);
-    page->addLayout(centred);
-    page->addStretch(1);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -118,11 +80,11 @@ void frmCourseInfo::buildForm()
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
         line->addWidget(new QLabel(QStringLiteral("Course Rating%1:").arg(suffix), frame));
-        rating = figure(ratingName, frame, kSumWidth);
+        rating = figure(ratingName, frame, CourseCardUi::kSumWidth);
         line->addWidget(rating);
         line->addSpacing(28);
         line->addWidget(new QLabel(QStringLiteral("Slope Rating%1:").arg(suffix), frame));
-        slope = figure(slopeName, frame, kSumWidth);
+        slope = figure(slopeName, frame, CourseCardUi::kSumWidth);
         line->addWidget(slope);
         line->addStretch(1);
         return line;
@@ -144,45 +106,34 @@ void frmCourseInfo::buildForm()
         auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
         frame->setObjectName(front ? QStringLiteral("Frame1_0") : QStringLiteral("Frame1_1"));
         auto* layout = new QVBoxLayout(frame);
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(4);
-        grid->setVerticalSpacing(5);
-        grid->setColumnMinimumWidth(0, kCaptionWidth);
-        const QString rows[] = {QStringLiteral("Par"), QStringLiteral("Yards"), QStringLiteral("Hdcp")};
-        for (int r = 0; r < 3; ++r)
-            grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
         const int first = front ? 0 : 9;
-        for (int c = 0; c < 9; ++c) {
-            const int i = first + c;
+        for (int i = first; i < first + 9; ++i) {
             const auto k = static_cast<size_t>(i);
-            grid->addWidget(heading(QString::number(i + 1), frame), 0, c + 1);
             m_lblPar[k] = figure(QStringLiteral("lblPar%1").arg(i), frame);
             m_lblYards[k] = figure(QStringLiteral("lblYards%1").arg(i), frame);
             m_lblHdcp[k] = figure(QStringLiteral("lblHdcp%1").arg(i), frame);
-            grid->addWidget(m_lblPar[k], 1, c + 1);
-            grid->addWidget(m_lblYards[k], 2, c + 1);
-            grid->addWidget(m_lblHdcp[k], 3, c + 1);
         }
-        grid->addWidget(heading(front ? QStringLiteral("Out") : QStringLiteral("In"), frame), 0, 10);
-        grid->setColumnMinimumWidth(10, kSumWidth);
-        grid->setColumnMinimumWidth(11, kSumWidth);
+        CourseCardUi::NineWidgets widgets;
+        widgets.cell = [this](int row, int index) -> QWidget* {
+            const auto k = static_cast<size_t>(index);
+            return row == 0 ? m_lblPar[k] : row == 1 ? m_lblYards[k] : m_lblHdcp[k];
+        };
         if (front) {
-            m_lblParOut = figure(QStringLiteral("lblParOut"), frame, kSumWidth);
-            m_lblYardsOut = figure(QStringLiteral("lblYardsOut"), frame, kSumWidth);
-            grid->addWidget(m_lblParOut, 1, 10);
-            grid->addWidget(m_lblYardsOut, 2, 10);
+            m_lblParOut = figure(QStringLiteral("lblParOut"), frame, CourseCardUi::kSumWidth);
+            m_lblYardsOut = figure(QStringLiteral("lblYardsOut"), frame, CourseCardUi::kSumWidth);
+            widgets.parSum = m_lblParOut;
+            widgets.yardsSum = m_lblYardsOut;
         } else {
-            m_lblParIn = figure(QStringLiteral("lblParIn"), frame, kSumWidth);
-            m_lblYardsIn = figure(QStringLiteral("lblYardsIn"), frame, kSumWidth);
-            m_lblTotalPar = figure(QStringLiteral("lblTotalPar"), frame, kSumWidth);
-            m_lblTotalYards = figure(QStringLiteral("lblTotalYards"), frame, kSumWidth);
-            grid->addWidget(m_lblParIn, 1, 10);
-            grid->addWidget(m_lblYardsIn, 2, 10);
-            grid->addWidget(heading(QStringLiteral("Total"), frame), 0, 11);
-            grid->addWidget(m_lblTotalPar, 1, 11);
-            grid->addWidget(m_lblTotalYards, 2, 11);
+            m_lblParIn = figure(QStringLiteral("lblParIn"), frame, CourseCardUi::kSumWidth);
+            m_lblYardsIn = figure(QStringLiteral("lblYardsIn"), frame, CourseCardUi::kSumWidth);
+            m_lblTotalPar = figure(QStringLiteral("lblTotalPar"), frame, CourseCardUi::kSumWidth);
+            m_lblTotalYards = figure(QStringLiteral("lblTotalYards"), frame, CourseCardUi::kSumWidth);
+            widgets.parSum = m_lblParIn;
+            widgets.yardsSum = m_lblYardsIn;
+            widgets.parTotal = m_lblTotalPar;
+            widgets.yardsTotal = m_lblTotalYards;
         }
-        grid->setColumnStretch(12, 1);
+        QGridLayout* grid = CourseCardUi::nineGrid(frame, front, widgets);
         layout->addLayout(grid);
         layout->addSpacing(6);
         if (front)
@@ -251,7 +202,7 @@ void frmCourseInfo::ShowCourseInfo(const QString& course, const QString& tees, b
         // figures are read once, for the tees asked for.
         courseChanged(tees);
     }
-    restoreNormalPointer();
+    CourseCardUi::restoreNormalPointer();
     Windows::showChild(this);
 }
 
@@ -267,15 +218,11 @@ void frmCourseInfo::RefreshCourses()
 void frmCourseInfo::fillCourseList(const QStringList& names)
 {
     const QString shown = m_dbcboCourses->currentText();
-    const QSignalBlocker block(m_dbcboCourses);
-    m_dbcboCourses->clear();
-    m_dbcboCourses->addItems(names);
     const int i = shown.isEmpty() ? -1 : CourseStore::IndexOfName(names, shown);
-    m_dbcboCourses->setCurrentIndex(i);
+    CourseCardUi::fillQuietly(m_dbcboCourses, names, i);
     if (i < 0 && !shown.isEmpty()) {
         // The course shown was deleted meanwhile.
-        const QSignalBlocker blockTees(m_cboTees);
-        m_cboTees->clear();
+        CourseCardUi::fillQuietly(m_cboTees, {}, -1);
         ClearCourseInfo();
     }
 }
@@ -284,7 +231,7 @@ void frmCourseInfo::activate()
 {
     basLogGlobals::SetMenuState(objectName());
     teesChosen();
-    restoreNormalPointer();
+    CourseCardUi::restoreNormalPointer();
 }
 
 void frmCourseInfo::courseChanged(const QString& preferredTees)
@@ -299,10 +246,7 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
             return;
         }
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->clear();
-    }
+    CourseCardUi::fillQuietly(m_cboTees, {}, -1);
     // The figures belong to the course shown before; they never stay under another name.
     ClearCourseInfo();
     if (tees.isEmpty()) {
@@ -310,12 +254,7 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
                      kTitle);
         return;
     }
-    const int preferred = preferredTees.isEmpty() ? -1 : CourseStore::IndexOfName(tees, preferredTees);
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->addItems(tees);
-        m_cboTees->setCurrentIndex(preferred >= 0 ? preferred : 0);
-    }
+    CourseCardUi::fillQuietly(m_cboTees, tees, CourseCardUi::preferredIndex(tees, preferredTees));
     teesChosen();
     if (!CourseStore::SameName(course, mCourse) && panelShowsText())
         setBackToDetailsPanel(false);

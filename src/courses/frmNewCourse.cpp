@@ -2,6 +2,7 @@
 
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "courses/frmRSCalculator.h"
 #include "data/basDatabase.h"
@@ -9,7 +10,6 @@
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,41 +25,6 @@ using namespace CourseValidation;
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Save Course Data");
-
-constexpr int kHoleBoxWidth = 42;
-constexpr int kSumWidth = 58;
-constexpr int kCaptionWidth = 52;
-
-QLabel* sumLabel(const QString& name, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setFixedWidth(kSumWidth);
-    l->setMinimumHeight(24);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-void restoreNormalPointer()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
 
 } // namespace
 
@@ -82,16 +47,7 @@ frmNewCourse::frmNewCourse(QWidget* parent) : QWidget(parent)
 void frmNewCourse::buildForm()
 {
     // The card keeps its own size and stays centred when the window is maximised.
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(16, 14, 16, 14);
-    auto* centred = new QHBoxLayout;
-    auto* outer = new QVBoxLayout;
-    outer->setSpacing(10);
-    centred->addStretch(1);
-    centred->addLayout(outer);
-    centred->addStretch(1);
-    page->addLayout(centred);
-    page->addStretch(1);
+    QVBoxLayout* outer = CourseCardUi::centredPage(this);
 
     // Course and tees.
     auto* top = new QHBoxLayout;
@@ -159,53 +115,40 @@ void frmNewCourse::buildForm()
         const bool front = nine == Nine::Front;
         auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
         frame->setObjectName(front ? QStringLiteral("fraFrontNine") : QStringLiteral("fraBackNine"));
-        auto* grid = new QGridLayout(frame);
-        grid->setHorizontalSpacing(4);
-        grid->setVerticalSpacing(5);
-        grid->setColumnMinimumWidth(0, kCaptionWidth);
-        const QString rows[] = {QStringLiteral("Par"), QStringLiteral("Yards"), QStringLiteral("Hdcp")};
-        for (int r = 0; r < 3; ++r)
-            grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
         const int first = front ? 0 : 9;
-        for (int c = 0; c < 9; ++c) {
-            const int i = first + c;
-            grid->addWidget(heading(QString::number(i + 1), frame), 0, c + 1);
+        for (int i = first; i < first + 9; ++i) {
             struct Box { std::array<QLineEdit*, kHoles>* boxes; const char* stem; EntryBox::Filter filter; int length; };
             const Box kinds[] = {{&m_txtPar, "txtPar", EntryBox::Filter::HolePar, 1},
                                  {&m_txtYards, "txtYards", EntryBox::Filter::NoLeadingZero, 3},
                                  {&m_txtHdcp, "txtHdcp", EntryBox::Filter::NoLeadingZero, 2}};
-            for (int r = 0; r < 3; ++r) {
+            for (const Box& kind : kinds) {
                 auto* box = new QLineEdit(frame);
-                box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kinds[r].stem)).arg(i));
+                box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind.stem)).arg(i));
                 box->setAlignment(Qt::AlignCenter);
-                box->setFixedWidth(kHoleBoxWidth);
-                EntryBox::attach(box, kinds[r].filter, kinds[r].length);
-                (*kinds[r].boxes)[static_cast<size_t>(i)] = box;
-                grid->addWidget(box, r + 1, c + 1);
+                box->setFixedWidth(CourseCardUi::kHoleWidth);
+                EntryBox::attach(box, kind.filter, kind.length);
+                (*kind.boxes)[static_cast<size_t>(i)] = box;
             }
         }
-        for (int c = 1; c <= 9; ++c)
-            grid->setColumnMinimumWidth(c, kHoleBoxWidth);
-        grid->addWidget(heading(front ? QStringLiteral("Out") : QStringLiteral("In"), frame), 0, 10);
-        grid->setColumnMinimumWidth(10, kSumWidth);
-        grid->setColumnMinimumWidth(11, kSumWidth);
+        CourseCardUi::NineWidgets widgets;
+        widgets.cell = [this](int row, int index) -> QWidget* {
+            const auto k = static_cast<size_t>(index);
+            return row == 0 ? m_txtPar[k] : row == 1 ? m_txtYards[k] : m_txtHdcp[k];
+        };
+        auto sum = [frame](const char* name) {
+            return CourseCardUi::figureBox(QLatin1String(name), frame, CourseCardUi::kSumWidth, true);
+        };
         if (front) {
-            m_lblParOut = sumLabel(QStringLiteral("lblParOut"), frame);
-            m_lblYardsOut = sumLabel(QStringLiteral("lblYardsOut"), frame);
-            grid->addWidget(m_lblParOut, 1, 10);
-            grid->addWidget(m_lblYardsOut, 2, 10);
+            widgets.parSum = m_lblParOut = sum("lblParOut");
+            widgets.yardsSum = m_lblYardsOut = sum("lblYardsOut");
         } else {
-            m_lblParIn = sumLabel(QStringLiteral("lblParIn"), frame);
-            m_lblYardsIn = sumLabel(QStringLiteral("lblYardsIn"), frame);
-            m_lblParTotal = sumLabel(QStringLiteral("lblParTotal"), frame);
-            m_lblYardsTotal = sumLabel(QStringLiteral("lblYardsTotal"), frame);
-            grid->addWidget(m_lblParIn, 1, 10);
-            grid->addWidget(m_lblYardsIn, 2, 10);
-            grid->addWidget(heading(QStringLiteral("Total"), frame), 0, 11);
-            grid->addWidget(m_lblParTotal, 1, 11);
-            grid->addWidget(m_lblYardsTotal, 2, 11);
+            widgets.parSum = m_lblParIn = sum("lblParIn");
+            widgets.yardsSum = m_lblYardsIn = sum("lblYardsIn");
+            widgets.parTotal = m_lblParTotal = sum("lblParTotal");
+            widgets.yardsTotal = m_lblYardsTotal = sum("lblYardsTotal");
         }
-        grid->setColumnStretch(12, 1);
+        auto* grid = CourseCardUi::nineGrid(frame, front, widgets);
+        frame->setLayout(grid);
         grid->setRowMinimumHeight(4, 6);
         if (front)
             ratingRow(grid, 5, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope,
@@ -309,10 +252,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboCourses);
-        m_cboCourses->clear();
-    }
+    CourseCardUi::fillQuietly(m_cboCourses, {}, -1);
     if (names.isEmpty()) {
         MsgBox::show(QStringLiteral("There are no courses in the database.  Please select New Course from the File "
                                     "menu to enter a course."),
@@ -320,11 +260,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboCourses);
-        m_cboCourses->addItems(names);
-        m_cboCourses->setCurrentIndex(-1);
-    }
+    CourseCardUi::fillQuietly(m_cboCourses, names, -1);
     bool courseChosen = false;
     if (!course.isEmpty()) {
         const int i = CourseStore::IndexOfName(names, course);
@@ -400,10 +336,7 @@ void frmNewCourse::cboCourses_Click(const QString& preferredTees)
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->clear();
-    }
+    CourseCardUi::fillQuietly(m_cboTees, {}, -1);
     ClearCourseFields();
     if (tees.isEmpty()) {
         MsgBox::show(QStringLiteral("Course data is not available."), MsgBox::Buttons::OK, MsgBox::Icon::Critical,
@@ -411,13 +344,8 @@ void frmNewCourse::cboCourses_Click(const QString& preferredTees)
         unload();
         return;
     }
-    const int preferred = preferredTees.isEmpty() ? -1 : CourseStore::IndexOfName(tees, preferredTees);
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->addItems(tees);
-        m_cboTees->setEnabled(true);
-        m_cboTees->setCurrentIndex(preferred >= 0 ? preferred : 0);
-    }
+    CourseCardUi::fillQuietly(m_cboTees, tees, CourseCardUi::preferredIndex(tees, preferredTees));
+    m_cboTees->setEnabled(true);
     cboTees_Click();
 }
 
@@ -631,7 +559,7 @@ bool frmNewCourse::save(bool withDetails)
     } catch (const basDatabase::DbError& err) {
         // Nothing was written; the window stays open with what was typed.
         if (CourseStore::IsDuplicateKey(err.number())) {
-            restoreNormalPointer();
+            CourseCardUi::restoreNormalPointer();
             MsgBox::show(QStringLiteral("Data for the %1 tees on %2 already exists.  Please select different tees or use "
                                         "the Edit/Course menu option to update the course data.")
                              .arg(e.tees, e.course),
