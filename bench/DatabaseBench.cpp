@@ -48,17 +48,22 @@ void BM_Upgrade_LargeDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_Upgrade_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A fresh template in a folder of its own.
+struct FreshTemplate {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Update.qvr"));
+    FreshTemplate() { basDatabase::CreateDatabase(path, BenchData::unratedTeesCsv()); }
+};
+
 // The rows alone, without the backup file and the renames.
 void BM_Upgrade_CopyRowsOnly(benchmark::State& state)
 {
     BenchData::SharedDatabase();
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("Update.qvr"));
-        basDatabase::CreateDatabase(target, BenchData::unratedTeesCsv());
+        FreshTemplate target;
         state.ResumeTiming();
-        Upgrade::CopyUserRows(BenchData::SharedDatabase(), target, nullptr);
+        Upgrade::CopyUserRows(BenchData::SharedDatabase(), target.path, nullptr);
     }
 }
 BENCHMARK(BM_Upgrade_CopyRowsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -69,12 +74,10 @@ void BM_Floor_UpgradeInsertSelect(benchmark::State& state)
     BenchData::SharedDatabase();
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("Update.qvr"));
-        basDatabase::CreateDatabase(target, BenchData::unratedTeesCsv());
+        FreshTemplate target;
         state.ResumeTiming();
         {
-            auto cn = basDatabase::OpenRawConnection(target);
+            auto cn = basDatabase::OpenRawConnection(target.path);
             basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {BenchData::SharedDatabase()});
             {
                 basDatabase::Transaction tx(*cn);

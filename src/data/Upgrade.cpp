@@ -113,31 +113,39 @@ private:
     int m_value = 0;
 };
 
-// HandicapLog, CourseLog, CourseDetails: every row, column i into column i;
-// a Used code keeps its first letter.
+// The copy by column position: old column i goes into new column i, a Used
+// code keeps its first letter, and a new ScoreIndex facing any other old
+// column is left for the database to fill.
+struct ColumnMap {
+    QStringList targets;
+    QStringList values;
+    bool keyWritten = false; // the new ScoreIndex receives the old one
+};
+
+ColumnMap mapColumns(const QStringList& from, const QStringList& to, const QString& source)
+{
+    const QLatin1String key("ScoreIndex");
+    ColumnMap map;
+    for (int i = 0; i < from.size(); ++i) {
+        if (to[i] == key && from[i] != key && from[i] != QLatin1String("Used"))
+            continue;
+        map.targets << id(to[i]);
+        map.values << (from[i] == QLatin1String("Used") ? QStringLiteral("substr(%1%2, 1, 1)").arg(source, id(from[i]))
+                                                         : source + id(from[i]));
+        map.keyWritten = map.keyWritten || (from[i] == key && to[i] == key);
+    }
+    return map;
+}
+
+// HandicapLog, CourseLog, CourseDetails: every row, by column position.
 void copyTable(const Connection& cn, const QString& table, Bar& bar)
 {
     const QStringList from = columnsOf(cn, "old", table);
     const QStringList to = columnsOf(cn, "main", table);
     requireRoom(from, to, table);
-    QStringList targets;
-    QStringList values;
-    for (int i = 0; i < from.size(); ++i) {
-        if (from[i] == QLatin1String("ScoreIndex")) {
-            targets << id(to[i]);
-            values << id(from[i]);
-        } else if (from[i] == QLatin1String("Used")) {
-            targets << id(to[i]);
-            values << QStringLiteral("substr(%1, 1, 1)").arg(id(from[i]));
-        } else if (to[i] == QLatin1String("ScoreIndex")) {
-            continue; // the database gives the key
-        } else {
-            targets << id(to[i]);
-            values << id(from[i]);
-        }
-    }
+    const ColumnMap map = mapColumns(from, to, QString());
     bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
-                                         .arg(id(table), targets.join(QLatin1String(", ")), values.join(QLatin1String(", ")))));
+                                         .arg(id(table), map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", ")))));
 }
 
 // Keys are never given twice: the old database's counter, which may stand
@@ -178,31 +186,14 @@ void copyScores(const Connection& cn, Bar& bar)
     const QString newKey = QStringLiteral("(? + row_number() OVER (ORDER BY s.rowid))");
     const QVariantList newKeyBase{base};
 
-    QStringList targets;
-    QStringList values;
-    bool keyWritten = false;
-    for (int i = 0; i < from.size(); ++i) {
-        if (from[i] == key) {
-            targets << id(to[i]);
-            values << QStringLiteral("s.") + id(from[i]);
-            keyWritten = keyWritten || to[i] == key;
-        } else if (from[i] == QLatin1String("Used")) {
-            targets << id(to[i]);
-            values << QStringLiteral("substr(s.%1, 1, 1)").arg(id(from[i]));
-        } else if (to[i] == key) {
-            continue;
-        } else {
-            targets << id(to[i]);
-            values << QStringLiteral("s.") + id(from[i]);
-        }
-    }
-    if (!keyWritten) {
-        targets << id(key);
-        values << newKey;
+    ColumnMap map = mapColumns(from, to, QStringLiteral("s."));
+    if (!map.keyWritten) {
+        map.targets << id(key);
+        map.values << newKey;
     }
     bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.ScoreLog (%1) SELECT %2 FROM old.ScoreLog AS s ORDER BY s.rowid")
-                                         .arg(targets.join(QLatin1String(", ")), values.join(QLatin1String(", "))),
-                                 keyWritten ? QVariantList{} : newKeyBase));
+                                         .arg(map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", "))),
+                                 map.keyWritten ? QVariantList{} : newKeyBase));
     if (keyed)
         keepKeyCounter(cn);
     if (!withDetails)

@@ -25,6 +25,19 @@ namespace {
 const QString kConfirm =
     QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?");
 
+// Exactly one box was shown, with these text, icon and title; none when text is empty.
+void expectOneBox(const QString& text, MsgBox::Icon icon, const QString& title)
+{
+    if (text.isEmpty()) {
+        EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        return;
+    }
+    ASSERT_EQ(Boxes::shown().size(), 1) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Boxes::shown()[0].text, text);
+    EXPECT_EQ(Boxes::shown()[0].icon, icon);
+    EXPECT_EQ(Boxes::shown()[0].title, title);
+}
+
 class BackupRestoreTest : public TestSupport::DbTest {
 protected:
     void SetUp() override
@@ -62,6 +75,15 @@ protected:
         return names;
     }
 
+    // Runs a restore of the file, answering Yes to the question and OK to the result.
+    void confirmedRestore(const QString& backup)
+    {
+        FileDialogs::answer(backup);
+        Boxes::answer(MsgBox::Answer::Yes);
+        Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseRestore_Click();
+    }
+
     // A child window standing for the program's views.
     QPointer<QWidget> openView()
     {
@@ -91,10 +113,7 @@ TEST_F(BackupRestoreTest, BackupCopiesTheWholeDatabaseWhileItStaysOpen)
     EXPECT_EQ(request.kind, CommonDialogs::Kind::Save);
     EXPECT_EQ(request.filter, QStringLiteral("Quorvale Data (*.qvr)"));
     EXPECT_EQ(request.defaultName, QStringLiteral("Backup.qvr"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Database backup complete!"));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
+    expectOneBox(QStringLiteral("Database backup complete!"), MsgBox::Icon::Information, QStringLiteral("Database Backup"));
     EXPECT_EQ(bytes(target), bytes(dbPath()));
     EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Saturday.qvr")}) << "no temporary file left";
     EXPECT_EQ(golfers(), m_sampleGolfers);
@@ -151,14 +170,7 @@ TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
         if (!c.text.isEmpty())
             Boxes::answer(MsgBox::Answer::OK);
         DatabaseCommands::mnuDatabaseBackup_Click();
-        if (c.text.isEmpty()) {
-            EXPECT_TRUE(Boxes::shown().isEmpty());
-        } else {
-            ASSERT_EQ(Boxes::shown().size(), 1);
-            EXPECT_EQ(Boxes::shown()[0].text, c.text);
-            EXPECT_EQ(Boxes::shown()[0].icon, c.icon);
-            EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
-        }
+        expectOneBox(c.text, c.icon, QStringLiteral("Database Backup"));
         EXPECT_EQ(bytes(dbPath()), before);
         EXPECT_EQ(golfers(), m_sampleGolfers);
     }
@@ -172,10 +184,8 @@ TEST_F(BackupRestoreTest, BackupRunTimeFailureNamesTheError)
     FileDialogs::answer(other(QStringLiteral("Backup.qvr")));
     Boxes::answer(MsgBox::Answer::OK);
     DatabaseCommands::mnuDatabaseBackup_Click();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Database backup failed!  Error: Input/output error"));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Database Backup"));
+    expectOneBox(QStringLiteral("Database backup failed!  Error: Input/output error"), MsgBox::Icon::Critical,
+                 QStringLiteral("Database Backup"));
     EXPECT_FALSE(QFile::exists(other(QStringLiteral("Backup.qvr"))));
 }
 
@@ -185,11 +195,8 @@ TEST_F(BackupRestoreTest, ConfirmedRestoreClosesTheWindowsReplacesTheFileAndRest
 {
     const QString backup = makeBackup();
     const QPointer<QWidget> view = openView();
-    FileDialogs::answer(backup);
-    Boxes::answer(MsgBox::Answer::Yes);
-    Boxes::answer(MsgBox::Answer::OK);
 
-    DatabaseCommands::mnuDatabaseRestore_Click();
+    confirmedRestore(backup);
 
     EXPECT_EQ(FileDialogs::shown()[0].kind, CommonDialogs::Kind::Open);
     EXPECT_EQ(FileDialogs::shown()[0].filter, QStringLiteral("Quorvale Data (*.qvr)"));
@@ -281,14 +288,7 @@ TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
         if (!c.text.isEmpty())
             Boxes::answer(MsgBox::Answer::OK);
         DatabaseCommands::mnuDatabaseRestore_Click();
-        if (c.text.isEmpty()) {
-            EXPECT_TRUE(Boxes::shown().isEmpty());
-        } else {
-            ASSERT_EQ(Boxes::shown().size(), 1);
-            EXPECT_EQ(Boxes::shown()[0].text, c.text);
-            EXPECT_EQ(Boxes::shown()[0].icon, c.icon);
-            EXPECT_EQ(Boxes::shown()[0].title, c.title);
-        }
+        expectOneBox(c.text, c.icon, c.title);
         EXPECT_EQ(basLogGlobals::db(), connection);
         EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
         EXPECT_EQ(bytes(dbPath()), before);
@@ -345,11 +345,8 @@ TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
         FileDialogs::answer(c.path);
         Boxes::answer(MsgBox::Answer::OK);
         DatabaseCommands::mnuDatabaseRestore_Click();
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown()[0].text,
-                  QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(c.number).arg(c.description));
-        EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+        expectOneBox(QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(c.number).arg(c.description),
+                     MsgBox::Icon::Critical, QStringLiteral("Quorvale for Golf"));
         EXPECT_EQ(bytes(c.path), chosenBefore) << "the check never writes into the chosen file";
         EXPECT_EQ(basLogGlobals::db(), connection);
         EXPECT_EQ(bytes(dbPath()), before);
@@ -396,10 +393,7 @@ TEST_F(BackupRestoreTest, FailuresAfterTheQuestionKeepTheOldDatabaseWorking)
         Boxes::reset();
         const QPointer<QWidget> view = openView();
         BackupRestore::setStepHook(c.hook);
-        FileDialogs::answer(backup);
-        Boxes::answer(MsgBox::Answer::Yes);
-        Boxes::answer(MsgBox::Answer::OK);
-        DatabaseCommands::mnuDatabaseRestore_Click();
+        confirmedRestore(backup);
         ASSERT_EQ(Boxes::shown().size(), 2);
         EXPECT_EQ(Boxes::shown()[1].text, c.text);
         EXPECT_EQ(Boxes::shown()[1].icon, c.icon);
@@ -411,32 +405,24 @@ TEST_F(BackupRestoreTest, FailuresAfterTheQuestionKeepTheOldDatabaseWorking)
     }
 }
 
-// The way out of the locked-down start: no database to compare with.
-TEST_F(BackupRestoreTest, RestoreWithoutDatabaseInstallsTheBackup)
+// With no database to compare with, the restore goes on: it is the way out of
+// the locked-down start (no file) and out of a damaged database.
+TEST_F(BackupRestoreTest, RestoreInstallsTheBackupWhereNoDatabaseCanBeRead)
 {
-    basLogGlobals::gcnDatabase.reset();
-    ASSERT_TRUE(QFile::remove(dbPath()));
     const QString backup = makeBackup();
-    FileDialogs::answer(backup);
-    Boxes::answer(MsgBox::Answer::Yes);
-    Boxes::answer(MsgBox::Answer::OK);
-    DatabaseCommands::mnuDatabaseRestore_Click();
-    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
-    EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
-}
-
-// A damaged database must not stand in the way of the restore that mends it.
-TEST_F(BackupRestoreTest, RestoreReplacesAnUnreadableDatabase)
-{
-    basLogGlobals::gcnDatabase.reset();
-    write(dbPath(), "garbage where the database was");
-    const QString backup = makeBackup();
-    FileDialogs::answer(backup);
-    Boxes::answer(MsgBox::Answer::Yes);
-    Boxes::answer(MsgBox::Answer::OK);
-    DatabaseCommands::mnuDatabaseRestore_Click();
-    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
-    EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"no database file", [this] { QFile::remove(dbPath()); }},
+        {"a damaged database", [this] { write(dbPath(), "garbage where the database was"); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Boxes::reset();
+        basLogGlobals::gcnDatabase.reset();
+        damage();
+        confirmedRestore(backup);
+        EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
+        EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
+    }
 }
 
 TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)
@@ -444,10 +430,7 @@ TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)
     basLogGlobals::gcnDatabase.reset();
     basLogGlobals::gstrAppFolder = other(QStringLiteral("gone"));
     const QString backup = makeBackup();
-    FileDialogs::answer(backup);
-    Boxes::answer(MsgBox::Answer::Yes);
-    Boxes::answer(MsgBox::Answer::OK);
-    DatabaseCommands::mnuDatabaseRestore_Click();
+    confirmedRestore(backup);
     EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore failed!")}));
     EXPECT_EQ(basLogGlobals::db(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(other(QStringLiteral("gone"))));
