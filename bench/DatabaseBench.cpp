@@ -93,6 +93,7 @@ BENCHMARK(BM_Floor_UpgradeInsertSelect)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_Backup_LargeDatabase(benchmark::State& state)
 {
+    BenchData::SharedDatabase();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("Backup.qvr"));
     for (auto _ : state)
@@ -103,6 +104,7 @@ BENCHMARK(BM_Backup_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)
 // Floor: a plain file copy, not flushed to disk.
 void BM_Floor_BackupFileCopy(benchmark::State& state)
 {
+    BenchData::SharedDatabase();
     QTemporaryDir dir;
     const auto target = dir.filePath(QStringLiteral("Backup.qvr")).toStdString();
     for (auto _ : state)
@@ -110,6 +112,20 @@ void BM_Floor_BackupFileCopy(benchmark::State& state)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 BENCHMARK(BM_Floor_BackupFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A restore puts a checked copy in the database's place: copy, check (quick_check
+// and the layout), rename. Beside the plain file copy above.
+void BM_Restore_LargeDatabase(benchmark::State& state)
+{
+    BenchData::SharedDatabase();
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Quorvale.qvr"));
+    for (auto _ : state) {
+        BackupRestore::CheckDatabaseFile(BenchData::SharedDatabase()); // the check before the question
+        BackupRestore::Restore(BenchData::SharedDatabase(), database, basDatabase::kDatabaseVersion);
+    }
+}
+BENCHMARK(BM_Restore_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Start-up up to the golfer dialog: the main window drawn, the update check,
 // the connection and the course count, as the main window's Load handler
