@@ -396,6 +396,11 @@ void RegisterViewCommands()
     Commands::set(QStringLiteral("mnuViewAll"), [] { Views::ApplyFilter(Filter::All); });
     Commands::set(QStringLiteral("mnuViewUsed"), [] { Views::ApplyFilter(Filter::Used); });
     Commands::set(QStringLiteral("mnuViewCurrent"), [] { Views::ApplyFilter(Filter::CurrentYear); });
+    // The popup's View Score Details: the score log's own operation on its current row.
+    Commands::set(QStringLiteral("mnuSLViewScoreDetails"), [] {
+        if (auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(Views::kScoreLog))))
+            log->ShowScoreDetails();
+    });
     Commands::set(QStringLiteral("mnuPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
     Commands::set(QStringLiteral("mnuSLPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
     Commands::set(QStringLiteral("mnuPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });

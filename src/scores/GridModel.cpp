@@ -46,10 +46,14 @@ QString GridModel::displayText(int row, int column) const
     const int ordinal = m_ordinals[column];
     if (ordinal < 0)
         return {};
-    const QVariant& v = m_rows.rows()[row][ordinal];
+    return format(m_rows.rows()[row][ordinal], m_columns[column].format);
+}
+
+QString GridModel::format(const QVariant& v, Format format)
+{
     if (v.isNull())
         return {};
-    switch (m_columns[column].format) {
+    switch (format) {
     case Format::OneDecimal: {
         bool ok = false;
         const double d = v.toDouble(&ok);

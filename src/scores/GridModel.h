@@ -36,6 +36,8 @@ public:
     QVariant field(int row, const QString& name) const;
     // The text a cell shows.
     QString displayText(int row, int column) const;
+    // A stored value as a grid cell or a printout shows it; a NULL shows empty.
+    static QString format(const QVariant& value, Format format);
 
     // The row marked in the record selectors at the left.
     void setCurrentRow(int row);

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace ScoreGrid {
@@ -46,6 +47,9 @@ void setUp(QTableView* grid, GridModel* model)
     selectors->setDefaultAlignment(Qt::AlignCenter);
     selectors->setSectionsClickable(false);
     selectors->setHighlightSections(false);
+    // The record selector marks the current row.
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+                     [model](const QModelIndex& current) { model->setCurrentRow(current.isValid() ? current.row() : -1); });
     applyColumns(grid, model);
 }
 

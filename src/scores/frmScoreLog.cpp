@@ -5,12 +5,11 @@
 #include "app/Views.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
+#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
-#include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
 #include <QAction>
@@ -25,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -89,64 +87,18 @@ QAction* menuItem(const char* name)
     return main ? main->menuItem(QString::fromLatin1(name)) : nullptr;
 }
 
-QString oneDecimalOrEmpty(const QVariant& v)
-{
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return v.isNull() || !ok ? QString() : Format::oneDecimal(d);
-}
-
-QString dateText(const QVariant& v)
-{
-    const QDate d = basDatabase::DateValue(v);
-    return d.isValid() ? Format::shortDate(d) : (v.isNull() ? QString() : v.toString());
-}
-
 QString plain(const QVariant& v)
 {
-    return v.isNull() ? QString() : v.toString();
+    return GridModel::format(v, Fmt::Plain);
 }
 
 constexpr int kRowsPerPage = 35;
 
 void printLogHeader(TextPrinter& p, int pageNo, int pageCount)
 {
-    using namespace basLogGlobals;
-    const QString title = QStringLiteral("Score Log");
-    p.setFont(12, true);
-    const double half = p.textWidth(title) / 2;
-    p.newLine();
-    p.setCurrentX(p.pageWidth() / 2 - half);
-    p.print(title);
-    p.newLine();
-
-    p.setFont(10);
-    p.newLine();
-    p.tab(10);
-    p.print(QStringLiteral("Golfer: ") + gstrFirstName + QLatin1Char(' ') + gstrLastName);
-    p.tab(130);
-    p.print(QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount));
-    p.newLine();
-    p.tab(10);
-    p.print(QStringLiteral("Current ") + Views::HandicapPanelText());
-    p.newLine();
-
-    p.setFont(10, false, false);
-    p.newLine();
-    const struct { int column; const char* text; } heads[] = {
-        {10, "Course"}, {55, "Tees"}, {73, "Date"}, {87, "Holes"}, {105, "Adj. Score"},
-        {118, "Course Rating"}, {135, "Slope Rating"}, {151, "Differential"},
-    };
-    for (const auto& h : heads) {
-        p.tab(h.column);
-        p.print(QString::fromLatin1(h.text));
-    }
-    const double ruleEnd = std::round(p.currentX());
-    p.newLine();
-    p.rule(p.columnX(10), ruleEnd, 2);
-    // The rule sits under the heads; the first row keeps clear of it.
-    p.skip(0.25);
-    p.setFont(10, false, false);
+    Printout::header(p, QStringLiteral("Score Log"), QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount),
+                     {{10, "Course"}, {55, "Tees"}, {73, "Date"}, {87, "Holes"}, {105, "Adj. Score"},
+                      {118, "Course Rating"}, {135, "Slope Rating"}, {151, "Differential"}});
 }
 
 } // namespace
@@ -190,8 +142,6 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
     connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_model->setCurrentRow(current.isValid() ? current.row() : -1); });
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);
@@ -424,23 +374,12 @@ bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
 
 void frmScoreLog::PrintLog(TextPrinterBackend* backend)
 {
-    BusyCursor busy;
-    try {
-        if (backend) {
-            PrintLogTo(*backend);
-        } else {
-            PainterBackend painter(Printing::printer());
-            PrintLogTo(painter);
-        }
-    } catch (const PrintError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    Printout::run(backend, &frmScoreLog::PrintLogTo);
 }
 
 void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
 {
+    using Printout::cell;
     basDatabase::Resultset* rs = basLogGlobals::grsScoreLog.get();
     TextPrinter p(backend);
     p.begin();
@@ -454,22 +393,14 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
     if (rs) {
         rs->moveFirst();
         while (!rs->eof()) {
-            p.tab(10);
-            p.print(plain(rs->value(QStringLiteral("CourseName"))));
-            p.tab(55);
-            p.print(plain(rs->value(QStringLiteral("Tees"))));
-            p.tab(73);
-            p.print(dateText(rs->value(QStringLiteral("Date"))));
-            p.tab(87);
-            p.print(plain(rs->value(QStringLiteral("Holes"))));
-            p.tab(109);
-            p.print(plain(rs->value(QStringLiteral("AdjustedScore"))));
-            p.tab(124);
-            p.print(oneDecimalOrEmpty(rs->value(QStringLiteral("Rating"))));
-            p.tab(140);
-            p.print(plain(rs->value(QStringLiteral("Slope"))));
-            p.tab(155);
-            p.print(oneDecimalOrEmpty(rs->value(QStringLiteral("Differential"))));
+            cell(p, 10, plain(rs->value(QStringLiteral("CourseName"))));
+            cell(p, 55, plain(rs->value(QStringLiteral("Tees"))));
+            cell(p, 73, GridModel::format(rs->value(QStringLiteral("Date")), Fmt::Date));
+            cell(p, 87, plain(rs->value(QStringLiteral("Holes"))));
+            cell(p, 109, plain(rs->value(QStringLiteral("AdjustedScore"))));
+            cell(p, 124, GridModel::format(rs->value(QStringLiteral("Rating")), Fmt::OneDecimal));
+            cell(p, 140, plain(rs->value(QStringLiteral("Slope"))));
+            cell(p, 155, GridModel::format(rs->value(QStringLiteral("Differential")), Fmt::OneDecimal));
             p.newLine();
             rs->moveNext();
             ++line;
@@ -481,11 +412,7 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
             }
         }
     }
-    p.newLine();
-    p.tab(10);
-    p.print(Format::footerLine());
-    p.newLine();
-    p.endDoc();
+    Printout::footer(p);
     if (rs)
         rs->moveFirst();
 }

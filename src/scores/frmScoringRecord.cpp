@@ -1,14 +1,12 @@
 #include "scores/frmScoringRecord.h"
 
 #include "app/MenuState.h"
-#include "app/Views.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
+#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
-#include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
@@ -17,7 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -68,63 +65,6 @@ const SortEntry& entryOf(frmScoringRecord::SortColumn column)
     return kSorts[0];
 }
 
-QString plain(const QVariant& v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
-QString oneDecimalOrEmpty(const QVariant& v)
-{
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return v.isNull() || !ok ? QString() : Format::oneDecimal(d);
-}
-
-QString dateText(const QVariant& v)
-{
-    const QDate d = basDatabase::DateValue(v);
-    return d.isValid() ? Format::shortDate(d) : plain(v);
-}
-
-void printHeader(TextPrinter& p)
-{
-    using namespace basLogGlobals;
-    const QString title = QStringLiteral("Scoring Record");
-    p.setFont(12, true);
-    const double half = p.textWidth(title) / 2;
-    p.newLine();
-    p.setCurrentX(p.pageWidth() / 2 - half);
-    p.print(title);
-    p.newLine();
-
-    p.setFont(10);
-    p.newLine();
-    p.tab(10);
-    p.print(QStringLiteral("Golfer: ") + gstrFirstName + QLatin1Char(' ') + gstrLastName);
-    p.newLine();
-    p.tab(10);
-    p.print(QStringLiteral("Current ") + Views::HandicapPanelText());
-    p.newLine();
-
-    p.setFont(10, false, false);
-    p.newLine();
-    const struct { int column; const char* text; } heads[] = {
-        {10, "Date"}, {24, "Adj. Score"}, {37, "Course Rating"}, {53, "Slope Rating"},
-        {69, "Differential"}, {84, "Used"}, {94, "Details"},
-    };
-    for (const auto& h : heads) {
-        p.tab(h.column);
-        p.print(QString::fromLatin1(h.text));
-    }
-    p.tab(152);
-    const double ruleEnd = std::round(p.currentX());
-    p.newLine();
-    p.rule(p.columnX(10), ruleEnd, 2);
-    // The rule sits under the heads; the first row keeps clear of it.
-    p.skip(0.25);
-    p.setFont(10, false, false);
-}
-
 } // namespace
 
 QString frmScoringRecord::Sort::text() const
@@ -156,8 +96,6 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_grid, 1);
 
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoringRecord::DBGrid1_HeadClick);
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_model->setCurrentRow(current.isValid() ? current.row() : -1); });
 }
 
 frmScoringRecord::~frmScoringRecord() = default;
@@ -225,63 +163,45 @@ void frmScoringRecord::DBGrid1_HeadClick(int column)
 
 void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
 {
-    BusyCursor busy;
-    try {
+    Printout::run(backend, [](TextPrinterBackend& out) {
         // The open view prints what it shows; without it, the golfer's rows newest first.
-        std::unique_ptr<basDatabase::Resultset> read;
-        const basDatabase::Resultset* rows = nullptr;
         const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
         if (view && view->m_model->hasRows()) {
-            rows = &view->m_model->rows();
-        } else {
-            read = ReadRows(Sort{});
-            if (!read)
-                throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
-            rows = read.get();
+            PrintRowsTo(out, view->m_model->rows());
+            return;
         }
-        if (backend) {
-            PrintRowsTo(*backend, *rows);
-        } else {
-            PainterBackend painter(Printing::printer());
-            PrintRowsTo(painter, *rows);
-        }
-    } catch (const PrintError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+        const auto rows = ReadRows(Sort{});
+        if (!rows)
+            throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
+        PrintRowsTo(out, *rows);
+    });
 }
 
 void frmScoringRecord::PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows)
 {
+    using Printout::cell;
     TextPrinter p(backend);
     p.begin();
     p.fitColumns(152, QString());
-    printHeader(p);
-    basDatabase::Resultset rs = rows;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        p.tab(10);
-        p.print(dateText(rs.value(QStringLiteral("Date"))));
-        p.tab(27);
-        p.print(plain(rs.value(QStringLiteral("Score"))));
-        p.tab(41);
-        p.print(oneDecimalOrEmpty(rs.value(QStringLiteral("Rating"))));
-        p.tab(57);
-        p.print(plain(rs.value(QStringLiteral("Slope"))));
-        p.tab(72);
-        p.print(oneDecimalOrEmpty(rs.value(QStringLiteral("Differential"))));
-        p.tab(84);
-        p.print(plain(rs.value(QStringLiteral("Used"))));
-        const QString details = plain(rs.value(QStringLiteral("Details")));
-        if (!details.isEmpty()) {
-            p.tab(94);
-            p.print(details);
-        }
+    Printout::header(p, QStringLiteral("Scoring Record"), QString(),
+                     {{10, "Date"}, {24, "Adj. Score"}, {37, "Course Rating"}, {53, "Slope Rating"},
+                      {69, "Differential"}, {84, "Used"}, {94, "Details"}},
+                     152);
+    for (const auto& row : rows.rows()) {
+        const auto value = [&](const char* column) {
+            const int ordinal = rows.columnIndex(QString::fromLatin1(column));
+            return ordinal < 0 ? QVariant() : row[ordinal];
+        };
+        cell(p, 10, GridModel::format(value("Date"), Fmt::Date));
+        cell(p, 27, GridModel::format(value("Score"), Fmt::Number));
+        cell(p, 41, GridModel::format(value("Rating"), Fmt::OneDecimal));
+        cell(p, 57, GridModel::format(value("Slope"), Fmt::Number));
+        cell(p, 72, GridModel::format(value("Differential"), Fmt::OneDecimal));
+        cell(p, 84, GridModel::format(value("Used"), Fmt::Plain));
+        const QString details = GridModel::format(value("Details"), Fmt::Plain);
+        if (!details.isEmpty())
+            cell(p, 94, details);
         p.newLine();
     }
-    p.newLine();
-    p.tab(10);
-    p.print(Format::footerLine());
-    p.newLine();
-    p.endDoc();
+    Printout::footer(p);
 }

@@ -6,9 +6,16 @@
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
+#include "scores/GridModel.h"
+
 #include <QApplication>
 #include <QDate>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
 #include <QVariant>
+
+#include <initializer_list>
 
 #include <memory>
 
@@ -73,6 +80,36 @@ inline void addCourse(const QString& course, const QString& tees)
                          QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, TotalPar) "
                                         "VALUES (?, ?, 71.2, 130, 72)"),
                          {course, tees});
+}
+
+// A grid column as specified: its heading (as shown, on two lines where it
+// breaks), whether it is shown and its width in twips.
+struct ExpectedColumn {
+    const char* heading;
+    bool shown;
+    int twips;
+};
+
+inline void expectColumns(const QTableView* grid, const GridModel* model, std::initializer_list<ExpectedColumn> columns)
+{
+    ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
+    const double pxPerTwip = grid->logicalDpiX() / 1440.0;
+    int i = 0;
+    for (const ExpectedColumn& c : columns) {
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(c.heading)) << i;
+        EXPECT_EQ(grid->isColumnHidden(i), !c.shown) << i;
+        if (c.shown) {
+            EXPECT_NEAR(grid->columnWidth(i), c.twips * pxPerTwip, 1.0) << i;
+        }
+        ++i;
+    }
+}
+
+// A click on a column heading.
+inline void clickHeading(const QTableView* grid, int column)
+{
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
 }
 
 // Destroys closed windows now rather than at the next turn of the event loop.

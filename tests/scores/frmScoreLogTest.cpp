@@ -1,6 +1,7 @@
 #include "scores/frmScoreLog.h"
 
 #include "ScoreTestData.h"
+#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/GridModel.h"
 #include "ui/Clock.h"
@@ -37,12 +38,7 @@ protected:
             out << cell(log, r, column);
         return out;
     }
-    static void clickHeading(frmScoreLog* log, int column)
-    {
-        QHeaderView* h = log->grid()->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
-    }
+    static void clickHeading(frmScoreLog* log, int column) { ScoreTestData::clickHeading(log->grid(), column); }
     static QPoint cellCentre(frmScoreLog* log, int row)
     {
         QTableView* g = log->grid();
@@ -66,28 +62,16 @@ TEST_F(ScoreLogView, GridHasTheSpecifiedColumnsAndFormats)
     frmScoreLog* log = open();
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Score Log"));
-    const struct {
-        const char* caption;
-        bool shown;
-        int twips;
-    } expected[] = {
-        {"LastName", false, 2725},        {"FirstName", false, 2725},       {"Course", true, 5371},
-        {"Tees", true, 2117},             {"Date", true, 1931},             {"ScoreIndex", false, 1535},
-        {"Holes", true, 2117},            {"Adj. Score", true, 1588},       {"Course\nRating", true, 1244},
-        {"Slope\nRating", true, 1244},    {"Type", false, 1667},            {"Differential", true, 1667},
-        {"Used", false, 873},             {"Penalties", false, 1667},       {"LostBalls", false, 1667},
-        {"Bunkers", false, 1535},         {"SandSaves", false, 1667},       {"AttemptedSaves", false, 2328},
-    };
+    expectColumns(log->grid(), log->model(),
+                  {
+                      {"LastName", false, 2725},     {"FirstName", false, 2725},    {"Course", true, 5371},
+                      {"Tees", true, 2117},          {"Date", true, 1931},          {"ScoreIndex", false, 1535},
+                      {"Holes", true, 2117},         {"Adj. Score", true, 1588},    {"Course\nRating", true, 1244},
+                      {"Slope\nRating", true, 1244}, {"Type", false, 1667},         {"Differential", true, 1667},
+                      {"Used", false, 873},          {"Penalties", false, 1667},    {"LostBalls", false, 1667},
+                      {"Bunkers", false, 1535},      {"SandSaves", false, 1667},    {"AttemptedSaves", false, 2328},
+                  });
     QTableView* grid = log->grid();
-    ASSERT_EQ(log->model()->columnCount(), 18);
-    const double pxPerTwip = grid->logicalDpiX() / 1440.0;
-    for (int i = 0; i < 18; ++i) {
-        EXPECT_EQ(log->model()->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(expected[i].caption)) << i;
-        EXPECT_EQ(grid->isColumnHidden(i), !expected[i].shown) << i;
-        if (expected[i].shown) {
-            EXPECT_NEAR(grid->columnWidth(i), expected[i].twips * pxPerTwip, 1.0) << i;
-        }
-    }
     // Newest first; Rating and Differential with one decimal and no leading zero.
     EXPECT_EQ(columnTexts(log, 4), (QStringList{QStringLiteral("5/1/2024"), QStringLiteral("4/30/2024")}));
     EXPECT_EQ(columnTexts(log, 8), (QStringList{QStringLiteral("71.2"), QStringLiteral("35.1")}));
@@ -225,6 +209,10 @@ TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
     EXPECT_TRUE(main->scoreLogMenu()->isVisible());
     EXPECT_EQ(spy.count(), 0);
     main->scoreLogMenu()->hide();
+    // The popup's View Score Details opens the round the right click chose.
+    Commands::run(QStringLiteral("mnuSLViewScoreDetails"));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.takeFirst().at(0).value<frmScoreLog::Round>().scoreIndex, older);
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::EditCourse).course, QStringLiteral("Elm Park"));
 }
 

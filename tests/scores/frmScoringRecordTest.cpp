@@ -69,12 +69,7 @@ protected:
             out << w->model()->displayText(r, 3);
         return out;
     }
-    static void clickHeading(frmScoringRecord* w, int column)
-    {
-        QHeaderView* h = w->grid()->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
-                          QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
-    }
+    static void clickHeading(frmScoringRecord* w, int column) { ScoreTestData::clickHeading(w->grid(), column); }
 };
 
 TEST_F(ScoringRecordView, ShowsTheGolfersRowsNewestFirstInItsElevenColumns)
@@ -82,25 +77,13 @@ TEST_F(ScoringRecordView, ShowsTheGolfersRowsNewestFirstInItsElevenColumns)
     frmScoringRecord* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scoring Record"));
-    const struct {
-        const char* caption;
-        bool shown;
-        int twips;
-    } expected[] = {
-        {"LastName", false, 2725},     {"FirstName", false, 2725},     {"Course", false, 5371},
-        {"Date", true, 1931},          {"ScoreIndex", false, 1535},    {"Adj. Score", true, 1588},
-        {"Course\nRating", true, 1323}, {"Slope\nRating", true, 1323}, {"Differential", true, 1667},
-        {"Used", true, 1244},          {"Details", true, 8731},
-    };
-    ASSERT_EQ(w->model()->columnCount(), 11);
-    const double pxPerTwip = w->grid()->logicalDpiX() / 1440.0;
-    for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(w->model()->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(expected[i].caption)) << i;
-        EXPECT_EQ(w->grid()->isColumnHidden(i), !expected[i].shown) << i;
-        if (expected[i].shown) {
-            EXPECT_NEAR(w->grid()->columnWidth(i), expected[i].twips * pxPerTwip, 1.0) << i;
-        }
-    }
+    expectColumns(w->grid(), w->model(),
+                  {
+                      {"LastName", false, 2725},      {"FirstName", false, 2725},    {"Course", false, 5371},
+                      {"Date", true, 1931},           {"ScoreIndex", false, 1535},   {"Adj. Score", true, 1588},
+                      {"Course\nRating", true, 1323}, {"Slope\nRating", true, 1323}, {"Differential", true, 1667},
+                      {"Used", true, 1244},           {"Details", true, 8731},
+                  });
     EXPECT_EQ(dates(w), (QStringList{QStringLiteral("5/20/2024"), QStringLiteral("4/2/2024"), QStringLiteral("3/1/2024")}));
     QStringList row0;
     for (int c : {5, 6, 7, 8, 9, 10})
