@@ -64,24 +64,18 @@ const Row kTable[] = {
 };
 
 // The toolbar follows the menus: a button takes its item's state while the
-// item's menu is enabled, and is off while it is not.
-struct ButtonRule {
-    const char* key;
-    const char* menu;
-    const char* item;
-};
-
-const ButtonRule kButtons[] = {
-    {"New Course", "mnuFileNew", "mnuNewCourse"},
-    {"New Golfer", "mnuFileNew", "mnuNewGolfer"},
-    {"New Score", "mnuFileNew", "mnuNewScore"},
-    {"Edit Course", "mnuEdit", "mnuEditCourse"},
-    {"Edit Score", "mnuEdit", "mnuEditScore"},
-    {"Statistics", "mnuView", "mnuViewGolferStatistics"},
-    {"Graphs", "mnuView", "mnuViewGraphs"},
-    {"Course Info", "mnuView", "mnuViewCourseInfo"},
-    {"Score Log", "mnuView", "mnuViewScoreLog"},
-};
+// menu that holds the item is enabled, and is off while it is not. Items are
+// named after their menu path; the Help button follows nothing.
+QString menuHolding(const QString& item)
+{
+    if (item.startsWith(QLatin1String("mnuNew")))
+        return QStringLiteral("mnuFileNew");
+    if (item.startsWith(QLatin1String("mnuEdit")))
+        return QStringLiteral("mnuEdit");
+    if (item.startsWith(QLatin1String("mnuView")))
+        return QStringLiteral("mnuView");
+    return {};
+}
 
 int columnFor(const QString& name, bool scoreLogRows)
 {
@@ -157,8 +151,12 @@ void SetMenuState(const QString& windowName)
         }
     }
 
-    for (const ButtonRule& b : kButtons)
-        main->toolButton(QString::fromLatin1(b.key))->setEnabled(item(b.menu)->isEnabled() && item(b.item)->isEnabled());
+    for (const QString& key : MDIForm1::toolbarKeys()) {
+        const QString buttonItem = MDIForm1::menuItemForToolbarKey(key);
+        const QString menu = menuHolding(buttonItem);
+        if (!menu.isEmpty())
+            main->toolButton(key)->setEnabled(main->menuItem(menu)->isEnabled() && main->menuItem(buttonItem)->isEnabled());
+    }
 }
 
 } // namespace basLogGlobals

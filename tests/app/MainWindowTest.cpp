@@ -1,8 +1,11 @@
 #include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "support/TestSupport.h"
+#include "ui/Printing.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +13,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+
+using TestSupport::Boxes;
 
 #include <memory>
 
@@ -297,6 +303,27 @@ TEST_F(MainWindowTest, TheMainWindowRegistersItsOwnCommands)
 {
     for (const char* item : {"mnuCourseExit", "mnuFilePrintSetup", "mnuHelpContents", "mnuHelpAbout"})
         EXPECT_TRUE(Commands::has(QString::fromLatin1(item))) << item;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, PrintSetupOffersThePrinterDialogAndCancelKeepsThePrinter)
+{
+    Printing::reset();
+    QPrinter* before = Printing::printer();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuFilePrintSetup")));
+    EXPECT_EQ(title, QStringLiteral("Print Setup"));
+    EXPECT_EQ(Printing::printer(), before);
+    EXPECT_TRUE(Boxes::shown().isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
 #include "ui/Help.h"
+#include "ui/Windows.h"
 
 #include <QDialog>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -156,6 +158,22 @@ TEST_F(HelpTest, ContentsFromTheMenuAndTheToolbar)
     main.menuItem(QStringLiteral("mnuHelpContents"))->trigger();
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
     EXPECT_EQ(Help::browser()->window()->parentWidget(), &main);
+}
+
+TEST_F(HelpTest, F1OnTheMainWindowUsesTheChildWindowInFront)
+{
+    MDIForm1 main;
+    main.show();
+    auto* entry = new QWidget;
+    entry->setObjectName(QStringLiteral("frmNewCourse"));
+    Help::setTopic(entry, Help::NewCourse);
+    Windows::add(entry);
+    Windows::showChild(entry, false);
+    ASSERT_EQ(Windows::activeChild(), entry);
+
+    QTest::keyClick(main.toolbar(), Qt::Key_F1);
+    EXPECT_EQ(shownPage(), QStringLiteral("new-course.html"));
+    Windows::close(entry);
 }
 
 TEST_F(HelpTest, MissingHelpPagesAreReported)
