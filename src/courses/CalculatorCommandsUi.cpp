@@ -1,4 +1,10 @@
 #include "app/Commands.h"
+#include "courses/frmHdcpCalculator.h"
+#include "courses/frmRSCalculator.h"
 
 // Tools > Course Handicap Calculator, Tools > Rating/Slope Calculator.
-void RegisterCalculatorCommands() {}
+void RegisterCalculatorCommands()
+{
+    Commands::set(QStringLiteral("mnuToolsCourseHdcpCalculator"), [] { frmHdcpCalculator::Open(); });
+    Commands::set(QStringLiteral("mnuToolsRSCalculator"), [] { frmRSCalculator::Open(); });
+}

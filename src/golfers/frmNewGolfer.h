@@ -1,17 +1,58 @@
 #pragma once
 
+#include "golfers/GolferNames.h"
+
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 
-// The golfer dialog: where the current golfer is chosen or added.
+// The golfer dialog: where the current golfer is chosen from the list or added
+// by typing a name. While no golfer is current its Cancel button reads "E&xit"
+// and ends the program.
 class frmNewGolfer : public QDialog {
     Q_OBJECT
 public:
     explicit frmNewGolfer(QWidget* parent = nullptr);
-    // Shows the dialog modally and makes the chosen golfer current.
+
+    // Fills the list, shows the dialog modally and returns when it has closed.
+    // The dialog is closed (destroyed) before it returns: do not use it afterwards.
     void GetNewGolfer();
 
+    // Cancel closes the dialog, or ends the program while no golfer is current.
+    void cmdCancel_Click();
+    // Chooses or adds the golfer named in the text box.
+    void cmdOK_Click();
+
+public slots:
+    // Esc and the close box do what Cancel (or Exit) does.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fillList();
+    void lstGolferList_Click();
+    void txtGolfer_Change();
+    // Back to the user after a refusal: the dialog usable again, focus in the name box.
+    void showAgain(bool selectText);
+    // True when the typed golfer was added.
+    bool AddNewGolfer();
+    // Makes the chosen golfer current and shows their handicap and score log.
+    void chooseGolfer(const GolferNames::Name& golfer, bool isNew);
+    void endProgram();
+
+    QLabel* m_instructions = nullptr;
+    QLineEdit* m_golfer = nullptr;
+    QListWidget* m_list = nullptr;
+    QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+
+    GolferNames::Name m_typed; // mstrLastName, mstrFirstName
+    bool m_busy = false;
+    bool m_centred = false;
 };

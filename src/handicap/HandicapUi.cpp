@@ -1,9 +1,60 @@
 #include "handicap/HandicapUi.h"
 
+#include "app/MDIForm1.h"
+#include "app/Views.h"
+#include "golfers/frmGender.h"
+#include "handicap/HandicapStore.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Format.h"
+#include "ui/MsgBox.h"
+
+#include <QAction>
+
 namespace basLogGlobals {
 
-void UpdateHandicap() {}
-void ShowHandicap() {}
-void SetHomeCourseName(const QString&) {}
+void UpdateHandicap()
+{
+    if (!gcnDatabase)
+        throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+    if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
+        return;
+    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
+        *gcnDatabase, gstrLastName, gstrFirstName, [] { return frmGender::GetGender(); });
+    ReloadGolfer();
+    if (!outcome.golferFound) {
+        MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,
+                     MsgBox::Icon::Exclamation);
+    }
+    ShowHandicap(outcome.result.storedIndex());
+    Views::RequeryScoreLog();
+}
+
+void ShowHandicap()
+{
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : HandicapEngine::kNoIndex);
+}
+
+void ShowHandicap(double index)
+{
+    MDIForm1* main = MDIForm1::instance();
+    if (!main)
+        return;
+    const int tenths = Format::toTenths(index);
+    const bool none = tenths == Format::toTenths(HandicapEngine::kNoIndex);
+    main->setPanelText(QStringLiteral("Handicap"), none ? QStringLiteral("Handicap: (not calculated)")
+                                                        : QStringLiteral("Handicap: ") + Format::tenths(tenths));
+    if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
+        calculator->setEnabled(!none);
+}
+
+void SetHomeCourseName(const QString& courseName)
+{
+    if (!gcnDatabase || !grsGolfer.valid)
+        return;
+    basDatabase::Execute(*gcnDatabase,
+                         QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+                         {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    grsGolfer.HomeCourseName = courseName;
+}
 
 } // namespace basLogGlobals

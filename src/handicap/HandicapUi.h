@@ -4,11 +4,18 @@
 
 namespace basLogGlobals {
 
-// Recomputes the current golfer's index, stores it, shows it and re-reads the score log.
+// Recomputes the current golfer's index: rebuilds the scoring record, marks the
+// used rounds, stores the index (asking the golfer's gender once when it is not
+// known), then shows it and re-reads the score log. The writes are one
+// transaction of its own, so call it after your own transaction has committed.
+// Throws basDatabase::DbError; the caller reports it, and nothing was written.
 void UpdateHandicap();
-// Shows the current golfer's index in the status bar.
+// Shows the current golfer's index (as last read into grsGolfer) in the status
+// bar and enables the course handicap calculator only when there is one.
 void ShowHandicap();
-// Stores a course as the current golfer's home course.
+// Shows the given index (-1000 for none) the same way.
+void ShowHandicap(double index);
+// Stores a course as the current golfer's home course, when the golfer has a row.
 void SetHomeCourseName(const QString& courseName);
 
 } // namespace basLogGlobals

@@ -129,13 +129,15 @@ bool close(QWidget* window)
     if (!window)
         return false;
     bool closed = false;
-    if (QMdiSubWindow* sub = subWindowOf(window)) {
-        closed = sub->close();
-    } else {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        closed = window->close();
-    }
+    QWidget* frame = subWindowOf(window);
+    if (!frame)
+        frame = window;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    closed = frame->close();
     if (closed) {
+        // A dialog that exec() already closed has no platform window left, and
+        // Qt then skips the delete-on-close; asking again is harmless.
+        frame->deleteLater();
         // The window is destroyed later by the event loop; from now on its name
         // is free, so the next use creates it afresh.
         registry().removeAll(QPointer<QWidget>(window));

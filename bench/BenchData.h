@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// A golfer's lifetime of data, written fast, for the benchmarks: 30 golfers,
+// 100 courses with two sets of tees and 18 hole rows each, and N rounds per
+// golfer over 20 years, nearly all with hole details.
+namespace BenchData {
+
+struct Options {
+    int golfers = 30;
+    int courses = 100;          // course names; each has two sets of tees
+    int roundsPerGolfer = 3000; // spread over `years` years ending today
+    int years = 20;
+    unsigned seed = 20240611;   // the same options always give the same rows
+};
+
+struct Summary {
+    int golfers = 0;
+    int courseTees = 0;  // CourseLog rows
+    int courseHoles = 0; // CourseDetails rows
+    int rounds = 0;      // ScoreLog rows
+    int holeRows = 0;    // ScoreDetails rows
+};
+
+// The reference rows the database layout is made with (data/unrated-tees.csv
+// of the source tree).
+QString unratedTeesCsv();
+
+// Makes a new database of ours at `path` (which must not exist) and fills it in
+// one transaction. Throws basDatabase::DbError on failure.
+Summary Generate(const QString& path, const Options& options = {});
+
+// The path of a database generated with the default options once per process
+// (in a temporary folder that lives until the process ends). Benchmarks that
+// only read use it directly; those that write copy it first.
+QString SharedDatabase();
+
+// The first golfer's names in generated data (a golfer with a full lifetime).
+QString FirstGolferLastName();
+QString FirstGolferFirstName();
+
+} // namespace BenchData

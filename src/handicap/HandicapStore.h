@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/basDatabase.h"
+#include "handicap/HandicapEngine.h"
+
+#include <QString>
+#include <QVector>
+
+// Runs the handicap engine on a golfer's rows: reads the rounds, computes, and
+// writes the scoring record, the rounds' marks and the index. No windows here:
+// the gender question comes in as a callback.
+namespace HandicapStore {
+
+// The golfer's ScoreLog rows, read in one query.
+QVector<HandicapEngine::Round> ReadRounds(const basDatabase::Connection& cn, const QString& lastName,
+                                          const QString& firstName);
+
+struct Outcome {
+    HandicapEngine::Result result;
+    // False when the golfer has no HandicapLog row: the index was computed but
+    // could not be stored, and no gender was asked.
+    bool golferFound = false;
+};
+
+// Recomputes the golfer's index and writes the golfer's ScoringRecord rows
+// (replaced), the Used/CombinedIndex of the rounds whose marks changed and
+// HandicapLog.Handicap (and Gender when it was asked) in one transaction of its
+// own, so it must not be called inside another; the gender question is asked
+// before the transaction starts. Throws basDatabase::DbError; a failure leaves
+// all three tables as they were.
+Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                  const HandicapEngine::GenderQuestion& askGender);
+
+} // namespace HandicapStore

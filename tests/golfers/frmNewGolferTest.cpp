@@ -1,0 +1,341 @@
+#include "golfers/frmNewGolfer.h"
+
+#include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "data/basDatabase.h"
+#include "golfers/GolferTestSupport.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace GolferTest;
+using MsgBox::Answer;
+
+namespace {
+
+QLineEdit* nameBox(QWidget* dialog)
+{
+    return control<QLineEdit>(dialog, "txtGolfer");
+}
+
+QListWidget* golferList(QWidget* dialog)
+{
+    return control<QListWidget>(dialog, "lstGolferList");
+}
+
+void click(QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+// Types over whatever the name box holds and presses Enter.
+void typeAndEnter(QWidget* dialog, const QString& text)
+{
+    QLineEdit* box = nameBox(dialog);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+class NewGolferTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        addGolfer(QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("M"), 12.3);
+        addGolfer(QStringLiteral("Adams"), QStringLiteral("Ann"), QStringLiteral("F"));
+    }
+
+    // Asks for a golfer as the program does, with `act` done on the dialog once
+    // it is up; the dialog must be gone afterwards.
+    void getNewGolfer(std::function<void(QWidget*)> act)
+    {
+        QPointer<frmNewGolfer> dialog = Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"));
+        whenShown(QStringLiteral("frmNewGolfer"), std::move(act));
+        dialog->GetNewGolfer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull()) << "the golfer dialog outlived GetNewGolfer";
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewGolfer")));
+    }
+
+    bool isCurrent(const QString& last, const QString& first) const
+    {
+        return basLogGlobals::gstrLastName == last && basLogGlobals::gstrFirstName == first &&
+               basLogGlobals::grsGolfer.valid && basLogGlobals::grsGolfer.LastName == last;
+    }
+
+    int golferCount()
+    {
+        return basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(NewGolferTest, ChoosesAGolferFromTheList)
+{
+    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
+    m_main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
+    getNewGolfer([this](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("New Golfer"));
+        EXPECT_EQ(d->property("helpTopic").toInt(), 908);
+        EXPECT_EQ(control<QLabel>(d, "lblInstructions")->text(),
+                  QStringLiteral("Enter the name of a new golfer or select a golfer from the list."));
+        EXPECT_EQ(control<QLabel>(d, "Label1")->text(), QStringLiteral("Golfer (Last name, First name):"));
+        EXPECT_EQ(control<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("E&xit"));
+        EXPECT_TRUE(centredOnMain(d));
+        EXPECT_TRUE(nameBox(d)->hasFocus());
+        EXPECT_EQ(entries(golferList(d)), (QStringList{QStringLiteral("Adams, Ann"), QStringLiteral("Smith, John")}));
+        EXPECT_FALSE(control<QPushButton>(d, "cmdOK")->isEnabled());
+        clickEntry(golferList(d), QStringLiteral("Smith, John"));
+        EXPECT_EQ(nameBox(d)->text(), QStringLiteral("Smith, John"));
+        EXPECT_TRUE(control<QPushButton>(d, "cmdOK")->isEnabled());
+        click(d, "cmdOK");
+    });
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+    EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
+    EXPECT_TRUE(m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->isChecked());
+    EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuViewScoringRecord"))->isChecked());
+    // An existing golfer's index is recomputed: without rounds the stored 12.3 goes.
+    EXPECT_EQ(basLogGlobals::grsGolfer.Handicap, -1000);
+    EXPECT_EQ(panelText(QStringLiteral("Handicap")), QStringLiteral("Handicap: (not calculated)"));
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+}
+
+TEST_F(NewGolferTest, ATypedNameFindsTheGolferAsStored)
+{
+    addGolfer(QStringLiteral("Ångström"), QStringLiteral("Åsa"));
+    struct Case {
+        QString typed, last, first;
+    };
+    const Case cases[] = {
+        {QStringLiteral("smith, john"), QStringLiteral("Smith"), QStringLiteral("John")},
+        {QStringLiteral("JOHN SMITH"), QStringLiteral("Smith"), QStringLiteral("John")},
+        {QStringLiteral("Smith,john  "), QStringLiteral("Smith"), QStringLiteral("John")},
+        {QStringLiteral("ann   adams "), QStringLiteral("Adams"), QStringLiteral("Ann")},
+        {QStringLiteral("ÅNGSTRÖM, åsa"), QStringLiteral("Ångström"), QStringLiteral("Åsa")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        getNewGolfer([&](QWidget* d) { typeAndEnter(d, c.typed); });
+        EXPECT_TRUE(isCurrent(c.last, c.first));
+        EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: ") + c.first + QStringLiteral(" ") + c.last);
+    }
+    EXPECT_EQ(golferCount(), 3);
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+}
+
+TEST_F(NewGolferTest, AddsANewGolferWithTheGenderAsked)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->setEnabled(true);
+    TestSupport::Boxes::answer(Answer::Yes);
+    whenShown(QStringLiteral("frmGender"), [this](QWidget* g) {
+        // Asked before anything is written; the golfer dialog waits, disabled.
+        EXPECT_EQ(golferCount(), 2);
+        EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Smith"));
+        QWidget* golferDialog = Windows::find(QStringLiteral("frmNewGolfer"));
+        ASSERT_NE(golferDialog, nullptr);
+        EXPECT_TRUE(golferDialog->isVisible());
+        EXPECT_FALSE(golferDialog->isEnabled());
+        EXPECT_EQ(control<QLabel>(g, "lblInstructions")->text(),
+                  QStringLiteral("Please indicate the gender of golfer Jane Doe.  This information is needed for the "
+                                 "handicap calculations."));
+        chooseOption(control<QRadioButton>(g, "optFemale"));
+        click(g, "cmdOK");
+    });
+    getNewGolfer([](QWidget* d) { typeAndEnter(d, QStringLiteral("Doe, Jane")); });
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    const MsgBox::Message& question = TestSupport::Boxes::shown().first();
+    EXPECT_EQ(question.text, QStringLiteral("Add golfer Jane Doe?"));
+    EXPECT_EQ(question.title, QStringLiteral("New Golfer"));
+    EXPECT_EQ(question.icon, MsgBox::Icon::Question);
+    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
+    EXPECT_EQ(question.defaultButton, Answer::Yes);
+
+    EXPECT_TRUE(isCurrent(QStringLiteral("Doe"), QStringLiteral("Jane")));
+    EXPECT_EQ(basLogGlobals::grsGolfer.Gender, QStringLiteral("F"));
+    EXPECT_EQ(basLogGlobals::grsGolfer.Handicap, -1000);
+    EXPECT_TRUE(basLogGlobals::grsGolfer.HomeCourseName.isEmpty());
+    EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: Jane Doe"));
+    EXPECT_EQ(panelText(QStringLiteral("Handicap")), QStringLiteral("Handicap: (not calculated)"));
+    EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled());
+    EXPECT_EQ(golferCount(), 3);
+}
+
+TEST_F(NewGolferTest, RefusedNamesLeaveTheDialogOpenAndStoreNothing)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    for (Answer a : {Answer::OK, Answer::No, Answer::OK, Answer::OK, Answer::No})
+        TestSupport::Boxes::answer(a);
+    getNewGolfer([](QWidget* d) {
+        const auto stillAsking = [d] { return d->isVisible() && d->isEnabled() && nameBox(d)->hasFocus(); };
+        typeAndEnter(d, QStringLiteral("Smith"));
+        EXPECT_TRUE(stillAsking());
+        EXPECT_EQ(nameBox(d)->selectedText(), QStringLiteral("Smith"));
+
+        typeAndEnter(d, QStringLiteral("Jane Doe")); // declined
+        EXPECT_TRUE(stillAsking());
+        EXPECT_TRUE(nameBox(d)->text().isEmpty());
+
+        typeAndEnter(d, QStringLiteral("Smith")); // refused again after the decline
+        EXPECT_TRUE(stillAsking());
+
+        typeAndEnter(d, QString());
+        EXPECT_TRUE(stillAsking());
+        EXPECT_FALSE(control<QPushButton>(d, "cmdOK")->isEnabled());
+
+        // A blank before the comma belongs to the last name: no listed golfer.
+        typeAndEnter(d, QStringLiteral("Smith , John"));
+        EXPECT_TRUE(stillAsking());
+
+        EXPECT_EQ(control<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("&Cancel"));
+        click(d, "cmdCancel");
+    });
+    const QList<MsgBox::Message>& boxes = TestSupport::Boxes::shown();
+    ASSERT_EQ(boxes.size(), 5);
+    const QString invalid = QStringLiteral("Invalid Name -- Please enter a first and last name.");
+    EXPECT_EQ(boxes[0].text, invalid);
+    EXPECT_EQ(boxes[0].icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("New Golfer"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Add golfer Jane Doe?"));
+    EXPECT_EQ(boxes[2].text, invalid);
+    EXPECT_EQ(boxes[3].text, QStringLiteral("Please select a golfer from the list or \nenter the name of a new golfer."));
+    EXPECT_EQ(boxes[3].icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(boxes[3].title, QStringLiteral("ERROR:  New Golfer"));
+    EXPECT_EQ(boxes[4].text, QStringLiteral("Add golfer John Smith ?"));
+
+    EXPECT_EQ(golferCount(), 2);
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+    EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
+}
+
+TEST_F(NewGolferTest, TypingAfterAClickDecidesAndADoubleClickChooses)
+{
+    getNewGolfer([](QWidget* d) {
+        clickEntry(golferList(d), QStringLiteral("Adams, Ann"));
+        typeAndEnter(d, QStringLiteral("smith, john"));
+    });
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+
+    getNewGolfer([](QWidget* d) { doubleClickEntry(golferList(d), QStringLiteral("Adams, Ann")); });
+    EXPECT_TRUE(isCurrent(QStringLiteral("Adams"), QStringLiteral("Ann")));
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+}
+
+TEST_F(NewGolferTest, CancelKeepsTheCurrentGolfer)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* d) { click(d, "cmdCancel"); },
+        [](QWidget* d) { QTest::keyClick(nameBox(d), Qt::Key_Escape); },
+        [](QWidget* d) { d->close(); },
+    };
+    for (const auto& way : ways) {
+        getNewGolfer([&way](QWidget* d) {
+            clickEntry(golferList(d), QStringLiteral("Adams, Ann"));
+            way(d);
+        });
+        EXPECT_TRUE(m_main->isVisible());
+        EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+        EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
+    }
+}
+
+TEST_F(NewGolferTest, ExitWithoutAGolferEndsTheProgram)
+{
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* d) { click(d, "cmdCancel"); },
+        [](QWidget* d) { QTest::keyClick(nameBox(d), Qt::Key_Escape); },
+        [](QWidget* d) { d->close(); },
+    };
+    for (const auto& way : ways) {
+        m_main->show();
+        getNewGolfer([&way](QWidget* d) {
+            EXPECT_EQ(control<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("E&xit"));
+            clickEntry(golferList(d), QStringLiteral("Adams, Ann"));
+            way(d);
+        });
+        EXPECT_FALSE(m_main->isVisible());
+        EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
+        EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
+    }
+}
+
+TEST_F(NewGolferTest, AGolferThatCannotBeWrittenIsNotMadeCurrent)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("CREATE TRIGGER NoRoom BEFORE INSERT ON HandicapLog "
+                                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    TestSupport::Boxes::answer(Answer::Yes);
+    TestSupport::Boxes::answer(Answer::OK);
+    getNewGolfer([this](QWidget* d) {
+        whenShown(QStringLiteral("frmGender"), [](QWidget* g) { click(g, "cmdOK"); });
+        typeAndEnter(d, QStringLiteral("Doe, Jane"));
+        // Reported, and the dialog is as it was, name and all.
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->isEnabled());
+        EXPECT_EQ(nameBox(d)->text(), QStringLiteral("Doe, Jane"));
+        EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+        click(d, "cmdCancel");
+    });
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 2);
+    const MsgBox::Message& report = TestSupport::Boxes::shown().last();
+    EXPECT_TRUE(report.text.startsWith(QStringLiteral("Error "))) << report.text.toStdString();
+    EXPECT_TRUE(report.text.contains(QStringLiteral("disk full"))) << report.text.toStdString();
+    EXPECT_EQ(report.icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(report.title, MsgBox::programTitle());
+    EXPECT_EQ(golferCount(), 2);
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+}
+
+TEST_F(NewGolferTest, NewGolferCommandClosesTheOpenWindowsFirst)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("frmScoreLog"));
+    Windows::add(view);
+    Windows::showChild(view);
+    ASSERT_TRUE(Commands::has(QStringLiteral("mnuNewGolfer")));
+    whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* d) {
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+        EXPECT_EQ(control<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("&Cancel"));
+        click(d, "cmdCancel");
+    });
+    Commands::run(QStringLiteral("mnuNewGolfer"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewGolfer")));
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+}
+
+TEST_F(NewGolferTest, AFailedRecomputationLeavesThePreviousGolferCurrent)
+{
+    makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+    addRound(QStringLiteral("Adams"), QStringLiteral("Ann"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("CREATE TRIGGER KeepRecord BEFORE DELETE ON ScoringRecord "
+                                        "BEGIN SELECT RAISE(ABORT, 'record is locked'); END"));
+    TestSupport::Boxes::answer(Answer::OK);
+    getNewGolfer([this](QWidget* d) {
+        clickEntry(golferList(d), QStringLiteral("Adams, Ann"));
+        click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->isEnabled());
+        EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+        EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: John Smith"));
+        click(d, "cmdCancel");
+    });
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    EXPECT_TRUE(TestSupport::Boxes::texts().first().contains(QStringLiteral("record is locked")));
+    EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
+}

@@ -1,0 +1,137 @@
+#include "handicap/HandicapUi.h"
+
+#include "app/MDIForm1.h"
+#include "handicap/HandicapTestData.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace HandicapTestData;
+using basDatabase::Execute;
+using basDatabase::Scalar;
+
+class HandicapUiTest : public TestSupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        m_main = std::make_unique<MDIForm1>();
+        basLogGlobals::gstrLastName = QStringLiteral("Smith");
+        basLogGlobals::gstrFirstName = QStringLiteral("Pat");
+    }
+    void TearDown() override
+    {
+        m_main.reset();
+        DbTest::TearDown();
+    }
+
+    QString panelText() const { return m_main->panel(QStringLiteral("Handicap"))->text(); }
+    bool calculatorEnabled() const { return m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled(); }
+
+    void addRounds(int n, double differential)
+    {
+        for (int i = 0; i < n; ++i) {
+            RoundRow r;
+            r.date = QDate(2015, 7, 1).addDays(i);
+            r.differential = differential;
+            addRound(r);
+        }
+    }
+
+    std::unique_ptr<MDIForm1> m_main;
+};
+
+TEST_F(HandicapUiTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
+{
+    struct Case {
+        double index;
+        QString text;
+        bool calculator;
+    };
+    const QVector<Case> cases{
+        {-1000, QStringLiteral("Handicap: (not calculated)"), false},
+        {9.6, QStringLiteral("Handicap: 9.6"), true},
+        {0.4, QStringLiteral("Handicap: .4"), true},
+        {0, QStringLiteral("Handicap: .0"), true},
+        {-1.2, QStringLiteral("Handicap: -1.2"), true},
+        {36.4, QStringLiteral("Handicap: 36.4"), true},
+    };
+    for (const Case& c : cases) {
+        basLogGlobals::ShowHandicap(c.index);
+        EXPECT_EQ(panelText(), c.text);
+        EXPECT_EQ(calculatorEnabled(), c.calculator) << c.index;
+    }
+
+    // Without an index value given, the golfer's stored one is shown.
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"), QStringLiteral("M"), 12.3);
+    basLogGlobals::ReloadGolfer();
+    basLogGlobals::ShowHandicap();
+    EXPECT_EQ(panelText(), "Handicap: 12.3");
+}
+
+TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
+{
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
+    addRounds(4, 10.0);
+    basLogGlobals::UpdateHandicap();
+    EXPECT_EQ(panelText(), "Handicap: (not calculated)");
+    EXPECT_FALSE(calculatorEnabled());
+
+    addRounds(1, 12.0);
+    basLogGlobals::UpdateHandicap();
+    EXPECT_EQ(panelText(), "Handicap: 9.6");
+    EXPECT_TRUE(calculatorEnabled());
+    EXPECT_DOUBLE_EQ(basLogGlobals::grsGolfer.Handicap, 9.6) << "the golfer row is read again";
+    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used = 'Y'")).toInt(),
+              1);
+
+    // Down to 4 rounds again: no index, nothing used.
+    Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = 1"));
+    basLogGlobals::UpdateHandicap();
+    EXPECT_EQ(panelText(), "Handicap: (not calculated)");
+    EXPECT_DOUBLE_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(),
+                     -1000);
+    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used <> 'N'")).toInt(),
+              0);
+}
+
+TEST_F(HandicapUiTest, AMissingGolferRowIsReportedAndTheIndexStillShown)
+{
+    addRounds(5, 10.0);
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    basLogGlobals::UpdateHandicap();
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    const MsgBox::Message& m = TestSupport::Boxes::shown().front();
+    EXPECT_EQ(m.text, "Database Error: Unable to locate golfer's handicap record.");
+    EXPECT_EQ(m.icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(m.title, "Quorvale for Golf");
+    EXPECT_EQ(panelText(), "Handicap: 9.6");
+}
+
+TEST_F(HandicapUiTest, AFailureReachesTheCallerAndTheStatusBarStays)
+{
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
+    addRounds(5, 10.0);
+    basLogGlobals::ShowHandicap(20.1);
+    Execute(*basLogGlobals::gcnDatabase,
+            QStringLiteral("CREATE TRIGGER Fail BEFORE UPDATE ON HandicapLog BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    const QStringList before = handicapTables();
+    EXPECT_THROW(basLogGlobals::UpdateHandicap(), basDatabase::DbError);
+    EXPECT_EQ(panelText(), "Handicap: 20.1");
+    EXPECT_EQ(handicapTables(), before);
+}
+
+TEST_F(HandicapUiTest, SetHomeCourseNameNeedsTheGolfersRow)
+{
+    basLogGlobals::ReloadGolfer();
+    basLogGlobals::SetHomeCourseName(QStringLiteral("Oak Hill"));
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
+    EXPECT_TRUE(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT HomeCourseName FROM HandicapLog")).isNull());
+
+    basLogGlobals::ReloadGolfer();
+    basLogGlobals::SetHomeCourseName(QStringLiteral("O'Hara's Links"));
+    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT HomeCourseName FROM HandicapLog")).toString(),
+              "O'Hara's Links");
+    EXPECT_EQ(basLogGlobals::grsGolfer.HomeCourseName, "O'Hara's Links");
+}
