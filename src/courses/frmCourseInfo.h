@@ -1,10 +1,19 @@
 #pragma once
 
+#include "courses/CourseValidation.h"
+#include "ui/Windows.h"
+
 #include <QString>
 #include <QWidget>
 
-// The course information view.
-class frmCourseInfo : public QWidget {
+#include <array>
+
+class QComboBox;
+class QLabel;
+
+// The course information view: the ratings, slopes and hole figures of one
+// course and tees, read-only. One of the main window's views.
+class frmCourseInfo : public QWidget, public Windows::Activatable {
     Q_OBJECT
 public:
     explicit frmCourseInfo(QWidget* parent = nullptr);
@@ -12,4 +21,40 @@ public:
     void ShowCourseInfo(const QString& course, const QString& tees, bool fromScoreDetails);
     // Re-reads the list of courses (the view's data control).
     void RefreshCourses();
+
+    // Re-reads the figures of the tees shown each time the view comes to the front.
+    void activate() override;
+
+    // The status-bar panel that leads back to the score details window.
+    static void setBackToDetailsPanel(bool on);
+
+private:
+    void buildForm();
+    // Lists the course names, keeping the course shown when it is still stored.
+    void fillCourseList(const QStringList& names);
+    // Fills the tees list of a course and chooses preferredTees when listed, else its first tees.
+    void courseChanged(const QString& preferredTees = QString());
+    void teesChosen();
+    void ClearCourseInfo();
+
+    QString mCourse;
+    QString mTees;
+
+    QComboBox* m_dbcboCourses = nullptr;
+    QComboBox* m_cboTees = nullptr;
+    QLabel* m_lblOverallRating = nullptr;
+    QLabel* m_lblOverallSlope = nullptr;
+    QLabel* m_lblFrontRating = nullptr;
+    QLabel* m_lblFrontSlope = nullptr;
+    QLabel* m_lblBackRating = nullptr;
+    QLabel* m_lblBackSlope = nullptr;
+    std::array<QLabel*, CourseValidation::kHoles> m_lblPar{};
+    std::array<QLabel*, CourseValidation::kHoles> m_lblYards{};
+    std::array<QLabel*, CourseValidation::kHoles> m_lblHdcp{};
+    QLabel* m_lblParOut = nullptr;
+    QLabel* m_lblYardsOut = nullptr;
+    QLabel* m_lblParIn = nullptr;
+    QLabel* m_lblYardsIn = nullptr;
+    QLabel* m_lblTotalPar = nullptr;
+    QLabel* m_lblTotalYards = nullptr;
 };

@@ -1,0 +1,356 @@
+#include "courses/CourseStore.h"
+
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/Format.h"
+
+#include <cmath>
+
+using namespace basDatabase;
+using CourseValidation::CourseEntry;
+using CourseValidation::Nine;
+
+namespace CourseStore {
+
+namespace {
+
+const Connection& connection()
+{
+    if (!basLogGlobals::gcnDatabase)
+        throw DbError(-1, QStringLiteral("The database is not open."));
+    return *basLogGlobals::gcnDatabase;
+}
+
+std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params = {})
+{
+    auto rs = OpenResultset(&connection(), sql, params);
+    if (!rs)
+        throw DbError(-1, QStringLiteral("Unable to read the course data."));
+    return rs;
+}
+
+bool isAscii(const QString& s)
+{
+    for (const QChar c : s) {
+        if (c.unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// Whether a list of (course, tees) rows holds the pair, letter case ignored in every alphabet.
+bool holdsPair(Resultset& rs, const QString& course, const QString& tees)
+{
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (SameName(rs.value(0).toString(), course) && SameName(rs.value(1).toString(), tees))
+            return true;
+    }
+    return false;
+}
+
+QVariant noValue()
+{
+    return QVariant(QMetaType::fromType<int>());
+}
+
+QVariant ratingValue(const QString& text)
+{
+    return CourseValidation::RatingTenths(text) / 10.0;
+}
+
+QVariant wholeValue(const QString& text)
+{
+    return text.isEmpty() ? noValue() : QVariant(CourseValidation::WholeNumber(text));
+}
+
+// A figure of the CourseLog row: a new course leaves out what was not entered,
+// an edited one writes 0 for it.
+QVariant figure(const QVariant& value, bool emptyAsZero)
+{
+    if (value.isNull())
+        return emptyAsZero ? QVariant(0) : noValue();
+    return value;
+}
+
+// The six ratings and slopes in column order: overall, front, back.
+QVariantList ratingsAndSlopes(const CourseEntry& e, bool emptyAsZero)
+{
+    QVariantList out;
+    const std::pair<const QString*, const QString*> pairs[] = {
+        {&e.overallRating, &e.overallSlope}, {&e.frontRating, &e.frontSlope}, {&e.backRating, &e.backSlope}};
+    for (const auto& [rating, slope] : pairs) {
+        if (emptyAsZero) {
+            out << (rating->isEmpty() ? QVariant(0.0) : ratingValue(*rating));
+            out << (slope->isEmpty() ? QVariant(0) : QVariant(CourseValidation::WholeNumber(*slope)));
+        } else if (rating->isEmpty()) {
+            // A pair without its rating is not written at all.
+            out << noValue() << noValue();
+        } else {
+            out << ratingValue(*rating) << wholeValue(*slope);
+        }
+    }
+    return out;
+}
+
+// ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards, as the window's sum labels show them.
+QVariantList totals(const CourseEntry& e, bool emptyAsZero)
+{
+    QVariantList out;
+    for (const auto* boxes : {&e.par, &e.yards}) {
+        const int front = CourseValidation::NineSum(*boxes, Nine::Front);
+        const int back = CourseValidation::NineSum(*boxes, Nine::Back);
+        const int total = (front >= 1 ? front : 0) + (back >= 1 ? back : 0);
+        out << figure(front >= 1 ? QVariant(front) : QVariant(), emptyAsZero);
+        out << figure(back >= 1 ? QVariant(back) : QVariant(), emptyAsZero);
+        out << figure(total > 0 ? QVariant(total) : QVariant(), emptyAsZero);
+    }
+    return out;
+}
+
+// PAR, Yards, Handicap of one hole.
+QVariantList holeValues(const CourseEntry& e, int index)
+{
+    const auto k = static_cast<size_t>(index);
+    return {wholeValue(e.par[k]), wholeValue(e.yards[k]), wholeValue(e.hdcp[k])};
+}
+
+const QString kRatingColumns = QStringLiteral("OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope");
+const QString kTotalColumns = QStringLiteral("ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards");
+
+QString placeholders(int n)
+{
+    QStringList marks;
+    for (int i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+void insertCourseRow(const Connection& cn, const QString& course, const QString& tees, const QVariantList& figures,
+                     bool withTotals)
+{
+    const QString columns = withTotals ? kRatingColumns + QStringLiteral(", ") + kTotalColumns : kRatingColumns;
+    Execute(cn,
+            QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, %1) VALUES (%2)")
+                .arg(columns, placeholders(2 + static_cast<int>(figures.size()))),
+            QVariantList{course, tees} + figures);
+}
+
+} // namespace
+
+bool SameName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int IndexOfName(const QStringList& names, const QString& name)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (SameName(names[i], name))
+            return i;
+    }
+    return -1;
+}
+
+QStringList CourseNames()
+{
+    auto rs = rows(QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
+    QStringList names;
+    for (; !rs->eof(); rs->moveNext())
+        names << rs->value(0).toString();
+    return names;
+}
+
+QStringList TeesOf(const QString& course)
+{
+    auto rs = rows(QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE CourseName = ?"), {course});
+    QStringList tees;
+    for (; !rs->eof(); rs->moveNext())
+        tees << rs->value(0).toString();
+    return tees;
+}
+
+QString StoredCourseName(const QString& course)
+{
+    if (isAscii(course)) {
+        auto rs = rows(QStringLiteral("SELECT CourseName FROM CourseLog WHERE CourseName = ? LIMIT 1"), {course});
+        return rs->eof() ? course : rs->value(0).toString();
+    }
+    const QStringList names = CourseNames();
+    const int i = IndexOfName(names, course);
+    return i < 0 ? course : names[i];
+}
+
+bool TeesStored(const QString& course, const QString& tees)
+{
+    if (isAscii(course) && isAscii(tees)) {
+        return Scalar(connection(), QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ? AND Tees = ?"),
+                      {course, tees})
+                   .toInt()
+            > 0;
+    }
+    auto rs = rows(QStringLiteral("SELECT CourseName, Tees FROM CourseLog"));
+    return holdsPair(*rs, course, tees);
+}
+
+int CountTees()
+{
+    return Scalar(connection(), QStringLiteral("SELECT COUNT(*) FROM CourseLog")).toInt();
+}
+
+TeesFigures ReadTees(const QString& course, const QString& tees)
+{
+    auto rs = rows(QStringLiteral("SELECT * FROM CourseLog WHERE CourseName = ? AND Tees = ?"), {course, tees});
+    TeesFigures f;
+    if (rs->eof())
+        return f;
+    f.found = true;
+    f.OverallRating = rs->value(QStringLiteral("OverallRating"));
+    f.OverallSlope = rs->value(QStringLiteral("OverallSlope"));
+    f.FrontRating = rs->value(QStringLiteral("FrontRating"));
+    f.FrontSlope = rs->value(QStringLiteral("FrontSlope"));
+    f.BackRating = rs->value(QStringLiteral("BackRating"));
+    f.BackSlope = rs->value(QStringLiteral("BackSlope"));
+    f.ParOut = rs->value(QStringLiteral("ParOut"));
+    f.ParIn = rs->value(QStringLiteral("ParIn"));
+    f.TotalPar = rs->value(QStringLiteral("TotalPar"));
+    f.YardsOut = rs->value(QStringLiteral("YardsOut"));
+    f.YardsIn = rs->value(QStringLiteral("YardsIn"));
+    f.TotalYards = rs->value(QStringLiteral("TotalYards"));
+    return f;
+}
+
+QVector<HoleFigures> ReadHoles(const QString& course, const QString& tees)
+{
+    auto rs = rows(QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE CourseName = ? AND Tees = ?"),
+                   {course, tees});
+    QVector<HoleFigures> holes;
+    for (; !rs->eof(); rs->moveNext()) {
+        bool ok = false;
+        const int hole = rs->value(0).toInt(&ok);
+        if (!ok || hole < 1 || hole > CourseValidation::kHoles)
+            continue;
+        holes.push_back({hole, rs->value(1), rs->value(2), rs->value(3)});
+    }
+    return holes;
+}
+
+bool IsGiven(const QVariant& stored)
+{
+    if (stored.isNull())
+        return false;
+    bool ok = false;
+    const double v = stored.toDouble(&ok);
+    return ok && v != 0.0;
+}
+
+QString PlainNumber(const QVariant& stored)
+{
+    if (!IsGiven(stored))
+        return {};
+    const double v = stored.toDouble();
+    if (std::abs(v - std::round(v)) < 1e-6)
+        return QString::number(static_cast<qlonglong>(std::llround(v)));
+    // Ratings are kept to one decimal; a value read back from a REAL column is
+    // shown to the tenth it was written from.
+    const int tenths = Format::toTenths(v);
+    return tenths % 10 == 0 ? QString::number(tenths / 10) : QString::number(tenths / 10.0, 'f', 1);
+}
+
+QString RatingText(const QVariant& stored)
+{
+    return IsGiven(stored) ? Format::oneDecimal(stored.toDouble()) : QString();
+}
+
+void InsertCourse(const CourseEntry& e, bool withDetails)
+{
+    const Connection& cn = connection();
+    const QString course = StoredCourseName(e.course);
+    QVariantList figures = ratingsAndSlopes(e, false);
+    figures += withDetails ? totals(e, false) : QVariantList(6, noValue());
+    Transaction tx(cn);
+    insertCourseRow(cn, course, e.tees, figures, true);
+    if (withDetails) {
+        for (int i = 0; i < CourseValidation::kHoles; ++i) {
+            if (e.par[static_cast<size_t>(i)].isEmpty())
+                continue;
+            Execute(cn,
+                    QStringLiteral("INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    QVariantList{course, e.tees, i + 1} + holeValues(e, i));
+        }
+    }
+    const int count = CountTees();
+    tx.commit();
+    basLogGlobals::gintCourseCount = count;
+}
+
+void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDetails)
+{
+    const Connection& cn = connection();
+    QVariantList figures = ratingsAndSlopes(e, true);
+    QString sets = QStringLiteral("OverallRating = ?, OverallSlope = ?, FrontRating = ?, FrontSlope = ?, "
+                                  "BackRating = ?, BackSlope = ?");
+    if (withDetails) {
+        figures += totals(e, true);
+        sets += QStringLiteral(", ParOut = ?, ParIn = ?, TotalPar = ?, YardsOut = ?, YardsIn = ?, TotalYards = ?");
+    }
+    Transaction tx(cn);
+    const int changed = Execute(cn, QStringLiteral("UPDATE CourseLog SET %1 WHERE CourseName = ? AND Tees = ?").arg(sets),
+                                figures + QVariantList{storedCourse, e.tees});
+    if (changed == 0) {
+        // The row went away while the window was open: it is written anew.
+        insertCourseRow(cn, storedCourse, e.tees, figures, withDetails);
+    }
+    if (withDetails) {
+        for (int i = 0; i < CourseValidation::kHoles; ++i) {
+            const QVariantList key{storedCourse, e.tees, i + 1};
+            if (e.par[static_cast<size_t>(i)].isEmpty()) {
+                Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = ? AND Tees = ? AND Hole = ?"), key);
+                continue;
+            }
+            const QVariantList values = holeValues(e, i);
+            const int holeRows = Execute(cn,
+                                         QStringLiteral("UPDATE CourseDetails SET PAR = ?, Yards = ?, Handicap = ? "
+                                                        "WHERE CourseName = ? AND Tees = ? AND Hole = ?"),
+                                         values + key);
+            if (holeRows == 0) {
+                Execute(cn,
+                        QStringLiteral("INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) "
+                                       "VALUES (?, ?, ?, ?, ?, ?)"),
+                        key + values);
+            }
+        }
+    }
+    const int count = CountTees();
+    tx.commit();
+    basLogGlobals::gintCourseCount = count;
+}
+
+bool HasRounds(const QString& course, const QString& tees)
+{
+    if (isAscii(course) && isAscii(tees)) {
+        auto rs = rows(QStringLiteral("SELECT 1 FROM ScoreLog WHERE CourseName = ? AND Tees = ? LIMIT 1"), {course, tees});
+        return !rs->eof();
+    }
+    auto rs = rows(QStringLiteral("SELECT DISTINCT CourseName, Tees FROM ScoreLog"));
+    return holdsPair(*rs, course, tees);
+}
+
+void DeleteTees(const QString& course, const QString& tees)
+{
+    const Connection& cn = connection();
+    Transaction tx(cn);
+    Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = ? AND Tees = ?"), {course, tees});
+    Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE CourseName = ? AND Tees = ?"), {course, tees});
+    const int count = CountTees();
+    tx.commit();
+    basLogGlobals::gintCourseCount = count;
+}
+
+bool IsDuplicateKey(int errorNumber)
+{
+    // SQLite's extended codes for a unique index and a primary key.
+    return errorNumber == 2067 || errorNumber == 1555;
+}
+
+} // namespace CourseStore

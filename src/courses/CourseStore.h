@@ -1,0 +1,76 @@
+#pragma once
+
+#include "courses/CourseValidation.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// Reading and writing the CourseLog and CourseDetails rows of a course and its
+// tees. Every function works on the shared connection and throws
+// basDatabase::DbError when the database fails.
+//
+// Names compare without regard to letter case. The schema's NOCASE folds ASCII
+// letters only, so names with other letters are matched here; a new set of
+// tees of a known course is stored under the course's existing spelling, so
+// that every row of one course carries one spelling and plain equality in SQL
+// finds them all.
+namespace CourseStore {
+
+// Letter case ignored, for every alphabet.
+bool SameName(const QString& a, const QString& b);
+// The entry of a list equal to name without regard to letter case, or -1.
+int IndexOfName(const QStringList& names, const QString& name);
+
+// The course names, sorted ("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName").
+QStringList CourseNames();
+// The tees stored for a course, in the order the database returns them.
+QStringList TeesOf(const QString& course);
+// The spelling under which a course is stored, or the name itself when it is new.
+QString StoredCourseName(const QString& course);
+// Whether CourseLog holds this course and these tees.
+bool TeesStored(const QString& course, const QString& tees);
+// The number of CourseLog rows (one per course and tees).
+int CountTees();
+
+// One CourseLog row as stored; a column without a value holds a null QVariant.
+struct TeesFigures {
+    bool found = false;
+    QVariant OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope;
+    QVariant ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards;
+};
+TeesFigures ReadTees(const QString& course, const QString& tees);
+
+// One CourseDetails row; rows whose Hole lies outside 1-18 are never returned.
+struct HoleFigures {
+    int hole = 0;
+    QVariant par, yards, handicap;
+};
+QVector<HoleFigures> ReadHoles(const QString& course, const QString& tees);
+
+// Whether a stored figure is shown: it has a value and that value is not 0.
+bool IsGiven(const QVariant& stored);
+// A stored figure as plain number text: "72", "71.5", "113"; empty when not given.
+QString PlainNumber(const QVariant& stored);
+// A stored rating formatted "###.0"; empty when not given.
+QString RatingText(const QVariant& stored);
+
+// Writes a new course and tees: the CourseLog row and, with details, one
+// CourseDetails row per hole that has a par; all in one transaction.
+void InsertCourse(const CourseValidation::CourseEntry& entry, bool withDetails);
+// Rewrites the course and tees found by storedCourse and the entry's tees (a
+// row that has disappeared is added again). The six ratings and slopes are
+// always written, an empty box as 0; with details also the six totals and the
+// hole rows, a hole without par losing its row. One transaction.
+void UpdateCourse(const QString& storedCourse, const CourseValidation::CourseEntry& entry, bool withDetails);
+
+// Whether any golfer has recorded a round on the course and tees.
+bool HasRounds(const QString& course, const QString& tees);
+// Deletes the hole rows and the CourseLog row of the course and tees in one transaction.
+void DeleteTees(const QString& course, const QString& tees);
+
+// Whether a failure is a duplicate key (the course and tees are stored already).
+bool IsDuplicateKey(int errorNumber);
+
+} // namespace CourseStore

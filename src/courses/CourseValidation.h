@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// What the course entry window holds when Save is pressed, and the checks made
+// on it. Everything here works on the texts of the boxes, read the way entry
+// boxes are read: the numeric prefix of the text, an empty box counting 0.
+namespace CourseValidation {
+
+constexpr int kHoles = 18;
+
+struct CourseEntry {
+    QString course;
+    QString tees;
+    bool editMode = false;
+    // New mode only: CourseLog already holds this course and these tees.
+    bool alreadyStored = false;
+    // Hole boxes by index: 0 is hole 1, 17 is hole 18.
+    std::array<QString, kHoles> par;
+    std::array<QString, kHoles> yards;
+    std::array<QString, kHoles> hdcp;
+    QString overallRating;
+    QString overallSlope;
+    QString frontRating;
+    QString frontSlope;
+    QString backRating;
+    QString backSlope;
+};
+
+// The result codes of ValidateCourse.
+enum Code : int {
+    Valid = 0,            // at least one nine has details: save with details
+    ValidNoDetails = 1,   // neither nine has details: save without details
+    CourseEmpty = -1,
+    TeesEmpty = -2,
+    OverallRatingMissing = -3,
+    OverallSlopeMissing = -4,
+    FrontNinePartial = -5,
+    OverallSlopeRange = -6,
+    HoleHandicaps = -7,
+    FrontRatingMissing = -8,
+    FrontSlopeMissing = -9,
+    BackRatingMissing = -10,
+    BackSlopeMissing = -11,
+    FrontSlopeRange = -12,
+    BackSlopeRange = -13,
+    BackNinePartial = -14,
+    NoRating = -15,
+    NoSlope = -16,
+    AlreadyStored = -17,
+};
+
+enum class Nine { Front, Back };
+enum class NineState { Empty, Complete, Partial };
+
+// A nine has details when all 27 of its boxes hold text, none when all are empty.
+NineState StateOf(const CourseEntry& entry, Nine nine);
+
+// Checks the entry in the order that decides which single message the user
+// sees. withoutDetails: the user has agreed to save without hole details after
+// being told a nine is partly filled; the hole checks are then skipped and the
+// remaining checks still run, so a valid entry gives ValidNoDetails.
+int ValidateCourse(const CourseEntry& entry, bool withoutDetails = false);
+
+// A box read as a whole number (the numeric prefix, truncated), kept within a
+// range no sum of 18 boxes can overflow.
+int WholeNumber(const QString& text);
+// A rating box read as whole tenths, rounded half away from zero.
+int RatingTenths(const QString& text);
+
+// The sum of a nine's boxes (holes 1-9 or 10-18 of the array), and the text its
+// Out or In label shows: empty when the sum is below 1.
+int NineSum(const std::array<QString, kHoles>& boxes, Nine nine);
+QString SumText(int sum);
+
+// The slope range the handicap system allows.
+constexpr int kMinSlope = 55;
+constexpr int kMaxSlope = 155;
+
+} // namespace CourseValidation

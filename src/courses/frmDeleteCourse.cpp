@@ -1,0 +1,208 @@
+#include "courses/frmDeleteCourse.h"
+
+#include "app/MDIForm1.h"
+#include "app/MenuState.h"
+#include "app/Views.h"
+#include "courses/CourseStore.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/BusyCursor.h"
+#include "ui/MsgBox.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitle = QStringLiteral("Delete Course");
+}
+
+frmDeleteCourse::frmDeleteCourse(QWidget* parent) : QDialog(parent ? parent : Windows::dialogParent())
+{
+    setObjectName(QStringLiteral("frmDeleteCourse"));
+    setWindowTitle(kTitle);
+    setProperty("helpTopic", 906);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(14, 12, 14, 12);
+    outer->setSpacing(10);
+    m_lblInstructions = new QLabel(QStringLiteral("Select the Course and one or more tees to delete."), this);
+    m_lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
+    outer->addWidget(m_lblInstructions);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->addWidget(new QLabel(QStringLiteral("Course:"), this), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Tees:"), this), 0, 1);
+    m_dblstCourses = new QListWidget(this);
+    m_dblstCourses->setObjectName(QStringLiteral("dblstCourses"));
+    m_dblstCourses->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_dblstCourses->setMinimumWidth(260);
+    m_lstTees = new QListWidget(this);
+    m_lstTees->setObjectName(QStringLiteral("lstTees"));
+    m_lstTees->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_lstTees->setMinimumWidth(150);
+    grid->addWidget(m_dblstCourses, 1, 0);
+    grid->addWidget(m_lstTees, 1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    outer->addLayout(grid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setEnabled(false);
+    m_cmdOK->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdCancel);
+    outer->addLayout(buttons);
+    resize(480, 300);
+
+    connect(m_dblstCourses, &QListWidget::currentRowChanged, this, [this] { dblstCourses_Click(); });
+    connect(m_lstTees, &QListWidget::itemSelectionChanged, this, [this] { lstTees_Click(); });
+    connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+void frmDeleteCourse::DeleteCourse()
+{
+    QStringList names;
+    try {
+        names = CourseStore::CourseNames();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        m_finishing = true;
+        Windows::close(this);
+        return;
+    }
+    {
+        const QSignalBlocker block(m_dblstCourses);
+        m_dblstCourses->clear();
+        m_dblstCourses->addItems(names);
+        m_dblstCourses->setCurrentRow(-1);
+    }
+    dblstCourses_Click();
+    if (names.isEmpty()) {
+        MsgBox::show(QStringLiteral("There are no courses to delete."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
+                     kTitle);
+        Views::ShowCurrentView();
+        m_finishing = true;
+        Windows::close(this);
+        return;
+    }
+    adjustSize();
+    Windows::centreOnMain(this);
+    exec();
+}
+
+void frmDeleteCourse::dblstCourses_Click()
+{
+    QListWidgetItem* item = m_dblstCourses->currentItem();
+    QStringList tees;
+    if (item) {
+        try {
+            tees = CourseStore::TeesOf(item->text());
+        } catch (const basDatabase::DbError& e) {
+            MsgBox::errorReport(e.number(), e.description());
+        }
+    }
+    // Emptying the list deselects nothing that OK could lose: once enabled it stays so.
+    const QSignalBlocker block(m_lstTees);
+    m_lstTees->clear();
+    m_lstTees->addItems(tees);
+}
+
+void frmDeleteCourse::lstTees_Click()
+{
+    if (!m_lstTees->selectedItems().isEmpty())
+        m_cmdOK->setEnabled(true);
+}
+
+void frmDeleteCourse::cmdOK_Click()
+{
+    const QString course = m_dblstCourses->currentItem() ? m_dblstCourses->currentItem()->text() : QString();
+    const auto answer = MsgBox::show(
+        QStringLiteral("Are you sure you want to delete course data for the selected tees at %1?").arg(course),
+        MsgBox::Buttons::YesNo, MsgBox::Icon::Question, kTitle, MsgBox::Answer::No);
+    if (answer != MsgBox::Answer::Yes)
+        return;
+
+    QStringList selected;
+    for (int i = 0; i < m_lstTees->count(); ++i) {
+        if (m_lstTees->item(i)->isSelected())
+            selected << m_lstTees->item(i)->text();
+    }
+    for (const QString& tees : selected) {
+        try {
+            bool refused = false;
+            {
+                const BusyCursor busy;
+                refused = CourseStore::HasRounds(course, tees);
+                if (!refused)
+                    CourseStore::DeleteTees(course, tees);
+            }
+            if (refused) {
+                MsgBox::show(QStringLiteral("Unable to delete the course data for the %1 tees at %2 because a score has "
+                                            "been entered using this data.  You must delete all scores from the %1 tees "
+                                            "on %2 before deleting this course data.")
+                                 .arg(tees, course),
+                             MsgBox::Buttons::OK, MsgBox::Icon::Critical, kTitle);
+            }
+        } catch (const basDatabase::DbError& e) {
+            // The tees deleted so far stay deleted; the list shows what is left.
+            MsgBox::errorReport(e.number(), e.description());
+            dblstCourses_Click();
+            return;
+        }
+    }
+
+    m_finishing = true;
+    Windows::close(this);
+    if (basLogGlobals::gintCourseCount != 0)
+        Views::ShowCurrentView();
+    else
+        noCourseLeft();
+}
+
+void frmDeleteCourse::cmdCancel_Click()
+{
+    m_finishing = true;
+    Windows::close(this);
+    Views::ShowCurrentView();
+}
+
+void frmDeleteCourse::reject()
+{
+    // Esc and the close box end the dialog as Cancel does.
+    if (m_finishing)
+        QDialog::reject();
+    else
+        cmdCancel_Click();
+}
+
+void frmDeleteCourse::noCourseLeft()
+{
+    if (MDIForm1* main = MDIForm1::instance()) {
+        if (QAction* a = main->menuItem(QStringLiteral("mnuViewScoreLog")))
+            a->setChecked(true);
+        for (const char* name : {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard",
+                                 "mnuViewGraphs"}) {
+            if (QAction* a = main->menuItem(QString::fromLatin1(name)))
+                a->setChecked(false);
+        }
+    }
+    Windows::close(QStringLiteral("frmCourseInfo"));
+    basLogGlobals::SetMenuState(QStringLiteral("frmScoreLog"));
+    Views::ShowCurrentView();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+// A real scorecard (par 72) used by the course tests.
+namespace CourseCard {
+
+inline constexpr std::array<int, 18> kPar{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 5, 3, 4, 4, 3, 4, 5, 4};
+inline constexpr std::array<int, 18> kYards{412, 385, 176, 528, 441, 367, 198, 545, 420,
+                                           398, 510, 165, 433, 372, 189, 405, 560, 447};
+inline constexpr std::array<int, 18> kHdcp{7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 4, 18, 2, 10, 16, 6, 12, 14};
+
+inline int sum(const std::array<int, 18>& v, int first, int count)
+{
+    int s = 0;
+    for (int i = first; i < first + count; ++i)
+        s += v[static_cast<size_t>(i)];
+    return s;
+}
+
+// Stores a course and tees directly; holes: 0 none, 9 the front nine, 18 both.
+inline void store(const QString& course, const QString& tees, int holes, const QVariant& overallRating = 72.4,
+                  const QVariant& overallSlope = 131, const QVariant& frontRating = QVariant(),
+                  const QVariant& frontSlope = QVariant())
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    const QVariant none;
+    const QVariant parOut = holes >= 9 ? QVariant(sum(kPar, 0, 9)) : none;
+    const QVariant parIn = holes == 18 ? QVariant(sum(kPar, 9, 9)) : none;
+    const QVariant yardsOut = holes >= 9 ? QVariant(sum(kYards, 0, 9)) : none;
+    const QVariant yardsIn = holes == 18 ? QVariant(sum(kYards, 9, 9)) : none;
+    basDatabase::Execute(
+        cn,
+        QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, FrontRating, FrontSlope, "
+                       "ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {course, tees, overallRating, overallSlope, frontRating, frontSlope, parOut, parIn,
+         holes ? QVariant(sum(kPar, 0, holes)) : none, yardsOut, yardsIn, holes ? QVariant(sum(kYards, 0, holes)) : none});
+    for (int i = 0; i < holes; ++i) {
+        const auto k = static_cast<size_t>(i);
+        basDatabase::Execute(
+            cn, QStringLiteral("INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) VALUES (?, ?, ?, ?, ?, ?)"),
+            {course, tees, i + 1, kPar[k], kYards[k], holes == 9 ? (kHdcp[k] + 1) / 2 : kHdcp[k]});
+    }
+}
+
+inline void addRound(const QString& last, const QString& course, const QString& tees)
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score) "
+                                        "VALUES (?, 'Pat', ?, ?, '2024-05-01', '18-holes', 88)"),
+                         {last, course, tees});
+}
+
+inline int count(const QString& sql, const QVariantList& params = {})
+{
+    return basDatabase::Scalar(*basLogGlobals::gcnDatabase, sql, params).toInt();
+}
+
+// Lets windows closed during a test be destroyed.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QLineEdit* box(QWidget* w, const QString& name)
+{
+    auto* b = w->findChild<QLineEdit*>(name);
+    EXPECT_NE(b, nullptr) << name.toStdString();
+    return b;
+}
+
+} // namespace CourseCard

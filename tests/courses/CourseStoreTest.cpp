@@ -1,0 +1,69 @@
+#include "courses/CourseStore.h"
+
+#include "courses/CourseFixtures.h"
+
+using namespace CourseCard;
+
+class CourseStoreTest : public TestSupport::DbTest {};
+
+TEST_F(CourseStoreTest, NamesMatchWithoutRegardToLetterCaseInEveryAlphabet)
+{
+    store(QStringLiteral("Ærøskøbing Golf"), QStringLiteral("Blå"), 0);
+    store(QStringLiteral("St. Andrew's"), QStringLiteral("Blue"), 0);
+    addRound(QStringLiteral("Smith"), QStringLiteral("ærøskøbing golf"), QStringLiteral("BLÅ"));
+
+    struct Case { const char* course; const char* tees; bool stored; bool rounds; };
+    const Case cases[] = {
+        {"Ærøskøbing Golf", "Blå", true, true},
+        {"ÆRØSKØBING GOLF", "blå", true, true},
+        {"Ærøskøbing Golf", "Red", false, false},
+        {"st. andrew's", "BLUE", true, false},
+        {"St. Andrews", "Blue", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString course = QString::fromUtf8(c.course);
+        const QString tees = QString::fromUtf8(c.tees);
+        EXPECT_EQ(CourseStore::TeesStored(course, tees), c.stored) << c.course << " " << c.tees;
+        EXPECT_EQ(CourseStore::HasRounds(course, tees), c.rounds) << c.course << " " << c.tees;
+    }
+    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("æRØSKØBING golf")), QStringLiteral("Ærøskøbing Golf"));
+    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("ST. ANDREW'S")), QStringLiteral("St. Andrew's"));
+    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("New Place")), QStringLiteral("New Place"));
+}
+
+TEST_F(CourseStoreTest, AnEditOfTeesThatWentAwayWritesThemAgain)
+{
+    CourseValidation::CourseEntry e;
+    e.course = QStringLiteral("Vanished");
+    e.tees = QStringLiteral("Blue");
+    e.editMode = true;
+    e.overallRating = QStringLiteral("70.25");
+    e.overallSlope = QStringLiteral("119");
+    CourseStore::UpdateCourse(QStringLiteral("Vanished"), e, false);
+    const auto f = CourseStore::ReadTees(QStringLiteral("Vanished"), QStringLiteral("Blue"));
+    ASSERT_TRUE(f.found);
+    EXPECT_DOUBLE_EQ(f.OverallRating.toDouble(), 70.3) << "stored to the tenth, halves away from zero";
+    EXPECT_EQ(f.OverallSlope.toInt(), 119);
+    EXPECT_EQ(f.FrontRating.toDouble(), 0.0) << "an edit writes 0 for an empty box";
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 1);
+}
+
+TEST_F(CourseStoreTest, StoredFiguresAsTheWindowsShowThem)
+{
+    struct Case { QVariant stored; const char* plain; const char* rating; };
+    const Case cases[] = {
+        {QVariant(), "", ""},
+        {QVariant(0), "", ""},
+        {QVariant(0.0), "", ""},
+        {QVariant(72.0), "72", "72.0"},
+        {QVariant(71.5), "71.5", "71.5"},
+        {QVariant(0.5), "0.5", ".5"},
+        {QVariant(static_cast<double>(71.3f)), "71.3", "71.3"}, // a single-precision value of an older file
+        {QVariant(113), "113", "113.0"},
+        {QVariant(QStringLiteral("")), "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CourseStore::PlainNumber(c.stored), QString::fromLatin1(c.plain)) << c.plain;
+        EXPECT_EQ(CourseStore::RatingText(c.stored), QString::fromLatin1(c.rating)) << c.rating;
+    }
+}

@@ -1,0 +1,195 @@
+#include "courses/frmDeleteCourse.h"
+
+#include "app/MDIForm1.h"
+#include "courses/CourseFixtures.h"
+#include "courses/frmCourseInfo.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace CourseCard;
+using MsgBox::Answer;
+
+namespace {
+
+class DeleteCourseTest : public TestSupport::DbTest {
+protected:
+    void TearDown() override
+    {
+        Windows::closeAllExcept({});
+        flushDeletes();
+        m_main.reset();
+        flushDeletes();
+        TestSupport::DbTest::TearDown();
+    }
+
+    // Opens the dialog and, once it runs modally, acts on it; the dialog must end inside act.
+    void runDialog(const std::function<void(frmDeleteCourse*)>& act)
+    {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmDeleteCourse*>(Windows::find(QStringLiteral("frmDeleteCourse")));
+            ASSERT_NE(d, nullptr);
+            acted = true;
+            act(d);
+            // Never leave the modal loop running if a step above failed.
+            if (d && d->isVisible() && ::testing::Test::HasFailure())
+                d->done(QDialog::Rejected);
+        });
+        Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
+        EXPECT_TRUE(acted);
+        flushDeletes();
+    }
+
+    static void chooseCourse(frmDeleteCourse* d, const QString& course)
+    {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("dblstCourses"));
+        list->setCurrentItem(list->findItems(course, Qt::MatchExactly).value(0));
+    }
+
+    static void selectTees(frmDeleteCourse* d, const QStringList& tees)
+    {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("lstTees"));
+        for (const QString& t : tees)
+            list->findItems(t, Qt::MatchExactly).value(0)->setSelected(true);
+    }
+
+    static QPushButton* ok(frmDeleteCourse* d) { return d->findChild<QPushButton*>(QStringLiteral("cmdOK")); }
+
+    std::unique_ptr<MDIForm1> m_main;
+};
+
+} // namespace
+
+TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
+{
+    store(QStringLiteral("O'Hara Hills"), QStringLiteral("Black"), 18);
+    store(QStringLiteral("O'Hara Hills"), QStringLiteral("Blue"), 9);
+    store(QStringLiteral("O'Hara Hills"), QStringLiteral("White"), 0);
+    store(QStringLiteral("Other Course"), QStringLiteral("Red"), 18);
+    addRound(QStringLiteral("Someone Else"), QStringLiteral("o'hara hills"), QStringLiteral("BLUE"));
+    basLogGlobals::gintCourseCount = 2;
+
+    runDialog([](frmDeleteCourse* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Delete Course"));
+        EXPECT_EQ(d->property("helpTopic").toInt(), 906);
+        EXPECT_TRUE(d->isModal());
+        EXPECT_TRUE(d->findChild<QListWidget*>(QStringLiteral("lstTees"))->count() == 0);
+        chooseCourse(d, QStringLiteral("O'Hara Hills"));
+        EXPECT_EQ(d->findChild<QListWidget*>(QStringLiteral("lstTees"))->count(), 3);
+        EXPECT_FALSE(ok(d)->isEnabled());
+        selectTees(d, {QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("White")});
+        EXPECT_TRUE(ok(d)->isEnabled());
+
+        // No keeps the dialog open with its selection.
+        TestSupport::Boxes::answer(Answer::No);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->findChild<QListWidget*>(QStringLiteral("lstTees"))->selectedItems().size(), 3);
+
+        TestSupport::Boxes::answer(Answer::Yes);
+        TestSupport::Boxes::answer(Answer::OK);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+
+    const auto& shown = TestSupport::Boxes::shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"));
+    EXPECT_EQ(shown[0].icon, MsgBox::Icon::Question);
+    EXPECT_EQ(shown[0].defaultButton, Answer::No);
+    EXPECT_EQ(shown[2].text,
+              QStringLiteral("Unable to delete the course data for the Blue tees at O'Hara Hills because a score has "
+                             "been entered using this data.  You must delete all scores from the Blue tees on O'Hara "
+                             "Hills before deleting this course data."));
+    EXPECT_EQ(shown[2].icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(shown[2].title, QStringLiteral("Delete Course"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
+
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {QStringLiteral("O'Hara Hills")}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'Blue'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE CourseName = ?"), {QStringLiteral("O'Hara Hills")}), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 27);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
+}
+
+TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
+{
+    m_main = std::make_unique<MDIForm1>();
+    store(QStringLiteral("Lone Pine"), QStringLiteral("Gold"), 18);
+    basLogGlobals::gintCourseCount = 1;
+    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
+    m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->setChecked(true);
+    Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"))->ShowCourseInfo(QStringLiteral("Lone Pine"), QString(), false);
+    ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+
+    runDialog([](frmDeleteCourse* d) {
+        chooseCourse(d, QStringLiteral("Lone Pine"));
+        selectTees(d, {QStringLiteral("Gold")});
+        TestSupport::Boxes::answer(Answer::Yes);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
+    EXPECT_TRUE(m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->isChecked());
+    EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->isChecked());
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+
+    // With nothing left, the dialog only says so.
+    TestSupport::Boxes::reset();
+    TestSupport::Boxes::answer(Answer::OK);
+    Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
+    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("There are no courses to delete.")});
+    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
+}
+
+TEST_F(DeleteCourseTest, EveryRefusalLeavesTheCountAndAFailureKeepsWhatWasDeleted)
+{
+    store(QStringLiteral("Busy Links"), QStringLiteral("Blue"), 0);
+    store(QStringLiteral("Busy Links"), QStringLiteral("Red"), 18);
+    store(QStringLiteral("Busy Links"), QStringLiteral("White"), 18);
+    addRound(QStringLiteral("Smith"), QStringLiteral("Busy Links"), QStringLiteral("Blue"));
+    basLogGlobals::gintCourseCount = 7; // stands for "some": a refusal must not touch it
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("CREATE TRIGGER Failing BEFORE DELETE ON CourseLog WHEN OLD.Tees = 'White' "
+                                        "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    runDialog([](frmDeleteCourse* d) {
+        chooseCourse(d, QStringLiteral("Busy Links"));
+        selectTees(d, {QStringLiteral("Blue")});
+        TestSupport::Boxes::answer(Answer::Yes);
+        TestSupport::Boxes::answer(Answer::OK);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 7);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 3);
+
+    TestSupport::Boxes::reset();
+    runDialog([](frmDeleteCourse* d) {
+        chooseCourse(d, QStringLiteral("Busy Links"));
+        selectTees(d, {QStringLiteral("Red"), QStringLiteral("White")});
+        TestSupport::Boxes::answer(Answer::Yes);
+        TestSupport::Boxes::answer(Answer::OK);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+        // The failure is reported, the dialog stays and lists what is left.
+        EXPECT_TRUE(d->isVisible());
+        auto* tees = d->findChild<QListWidget*>(QStringLiteral("lstTees"));
+        QStringList left;
+        for (int i = 0; i < tees->count(); ++i)
+            left << tees->item(i)->text();
+        EXPECT_EQ(left, (QStringList{QStringLiteral("Blue"), QStringLiteral("White")}));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    EXPECT_EQ(TestSupport::Boxes::texts().last(), QStringLiteral("Error 1811: locked"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'Red'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE Tees = 'Red'")), 0);
+    // The failing tees were deleted whole or not at all.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE Tees = 'White'")), 18);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
+}
