@@ -16,7 +16,7 @@ public:
     enum class Format { Plain, OneDecimal, Date, Number };
 
     struct Column {
-        QString caption; // as specified, with its inner and trailing blanks
+        QString caption; // the heading text, inner and trailing blanks included
         QString field;   // the stored column it shows
         Format format = Format::Plain;
         bool shown = true;

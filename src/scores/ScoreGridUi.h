@@ -5,7 +5,7 @@ class QTableView;
 
 // The settings the score log and scoring record grids share: read-only, whole
 // rows highlighted, a record selector at the left, no resizing by the user,
-// two-line headings, the specified column widths and hidden columns.
+// two-line headings, the columns' fixed widths and hidden columns.
 namespace ScoreGrid {
 
 void setUp(QTableView* grid, GridModel* model);

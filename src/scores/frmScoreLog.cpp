@@ -29,7 +29,7 @@ namespace {
 
 using Fmt = GridModel::Format;
 
-// The grid's columns, in order: caption, stored column, format, shown, width in twips.
+// The grid's columns, in order: caption, stored column, format, shown, width in twips (1/1440 inch).
 QList<GridModel::Column> scoreLogColumns()
 {
     return {

@@ -14,16 +14,28 @@ PrintError::PrintError(const QString& description) : std::runtime_error(descript
 
 PainterBackend::PainterBackend(QPrinter* printer) : m_printer(printer) {}
 
-PainterBackend::~PainterBackend() = default;
+PainterBackend::~PainterBackend()
+{
+    restoreOrientation();
+}
+
+void PainterBackend::restoreOrientation()
+{
+    if (m_printer && m_previousOrientation >= 0)
+        m_printer->setPageOrientation(static_cast<QPageLayout::Orientation>(m_previousOrientation));
+    m_previousOrientation = -1;
+}
 
 bool PainterBackend::begin()
 {
     if (!m_printer)
         return false;
+    m_previousOrientation = m_printer->pageLayout().orientation();
     m_printer->setPageOrientation(QPageLayout::Landscape);
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer)) {
         m_painter.reset();
+        restoreOrientation();
         return false;
     }
     m_painter->setPen(Qt::black);
@@ -90,6 +102,7 @@ bool PainterBackend::end()
         return false;
     const bool ok = m_painter->end();
     m_painter.reset();
+    restoreOrientation();
     return ok;
 }
 
@@ -101,6 +114,7 @@ void PainterBackend::abort()
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
+    restoreOrientation();
 }
 
 // ---- RecordingBackend ----------------------------------------------------------------------

@@ -65,9 +65,13 @@ public:
     void abort() override;
 
 private:
+    void restoreOrientation();
+
     QPrinter* m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    // The printer is shared with the other printouts: its orientation is given back.
+    int m_previousOrientation = -1;
 };
 
 // Records what would be printed, for tests. Every character is one unit wide

@@ -28,12 +28,14 @@ protected:
     // Rounds number first to last, one a day from 1 January 2024, course "Course <i>".
     void addRounds(int last, int first = 1)
     {
+        basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
         for (int i = first; i <= last; ++i) {
             Round r;
             r.course = QStringLiteral("Course %1").arg(i);
             r.date = QDate(2024, 1, 1).addDays(i - 1);
             addRound(r);
         }
+        t.commit();
     }
     static void loadLog(ScoreLogQuery::Sort sort = {ScoreLogQuery::Column::Date, ScoreLogQuery::Direction::Ascending})
     {

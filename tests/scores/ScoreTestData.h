@@ -82,7 +82,7 @@ inline void addCourse(const QString& course, const QString& tees)
                          {course, tees});
 }
 
-// A grid column as specified: its heading (as shown, on two lines where it
+// A grid column as it must be: its heading (as shown, on two lines where it
 // breaks), whether it is shown and its width in twips.
 struct ExpectedColumn {
     const char* heading;

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(ScoreLogView, GridHasTheSpecifiedColumnsAndFormats)
+TEST_F(ScoreLogView, GridHasItsEighteenColumnsAndFormats)
 {
     Round r;
     r.rating = 71.2;
@@ -218,10 +218,14 @@ TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
 
 TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
 {
-    for (int i = 0; i < 120; ++i) {
-        Round r;
-        r.date = QDate(2020, 1, 1).addDays(i);
-        addRound(r);
+    {
+        basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
+        for (int i = 0; i < 120; ++i) {
+            Round r;
+            r.date = QDate(2020, 1, 1).addDays(i);
+            addRound(r);
+        }
+        t.commit();
     }
     frmScoreLog* log = open();
     ASSERT_NE(log, nullptr);
