@@ -1,21 +1,91 @@
 #include "app/MDIForm1.h"
 
 #include "app/Commands.h"
+#include "app/DatabaseCommands.h"
+#include "app/frmAbout.h"
+#include "data/basDatabase.h"
+#include "golfers/frmNewGolfer.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/BusyCursor.h"
+#include "ui/Help.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QSvgRenderer>
+#include <QThread>
 #include <QToolBar>
+
+// The images live in the UI library, a static library: its resources must be
+// registered by hand, and Q_INIT_RESOURCE must be used at global scope.
+static void initAppResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
 QPointer<MDIForm1> g_instance;
+
+MDIForm1::GolferChoice& golferChoice()
+{
+    static MDIForm1::GolferChoice choice;
+    return choice;
+}
+
+// The child-window area with the program's picture behind the child windows.
+class BackgroundArea : public QMdiArea {
+public:
+    explicit BackgroundArea(QWidget* parent) : QMdiArea(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(viewport());
+        const QSize size = viewport()->size();
+        const qreal ratio = viewport()->devicePixelRatioF();
+        if (m_cache.isNull() || m_cache.size() != size * ratio)
+            renderPicture(size, ratio);
+        painter.drawPixmap(event->rect(), m_cache,
+                           QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    }
+
+private:
+    // The picture covers the whole area, cut at the edges rather than
+    // stretched; it is drawn once per size, not at every repaint.
+    void renderPicture(const QSize& size, qreal ratio)
+    {
+        m_cache = QPixmap(size * ratio);
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(QColor(0x3e, 0x6e, 0x3a));
+        QSvgRenderer svg(QStringLiteral(":/images/background.svg"));
+        if (!svg.isValid() || size.isEmpty())
+            return;
+        const QSizeF picture = svg.viewBoxF().size();
+        const qreal scale = std::max(size.width() / picture.width(), size.height() / picture.height());
+        const QSizeF drawn = picture * scale;
+        QPainter p(&m_cache);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+    }
+
+    QPixmap m_cache;
+};
 
 enum ItemFlag { Plain = 0, Disabled = 1, Checked = 2, Checkable = 4 };
 
@@ -76,19 +146,26 @@ const MenuEntry kMenus[] = {
     {"mnuHelpAbout", "&About", 1, Plain, false},
 };
 
-// The score-log popup menu: no access keys, never disabled.
-const MenuEntry kScoreLogMenu[] = {
-    {"mnuSLViewScoreDetails", "View Score Details", 1, Plain, false},
-    {"mnuSLViewScoringRecord", "View Scoring Record", 1, Plain, false},
-    {"mnuSLViewCourseInfo", "View Course Information", 1, Plain, false},
-    {"mnuSLViewUltimateScorecard", "View Ultimate Scorecard", 1, Plain, false},
-    {"", "-", 1, Plain, false},
-    {"mnuSLPrintScorecard", "Print Scorecard ...", 1, Plain, false},
-    {"mnuSLPrintScoreLog", "Print Score Log", 1, Plain, false},
-    {"mnuSLPrintScoreDetails", "Print Score Details", 1, Plain, false},
-    {"mnuSLPrintScoringRecord", "Print Scoring Record", 1, Plain, false},
-    {"", "-", 1, Plain, false},
-    {"mnuSLDeleteScore", "Delete Score", 1, Plain, false},
+// The score-log popup menu: no access keys, never disabled. Each item runs
+// the same operation as its menu-bar twin (View Score Details has none).
+struct PopupEntry {
+    const char* name; // empty for a separator
+    const char* caption;
+    const char* twin;
+};
+
+const PopupEntry kScoreLogMenu[] = {
+    {"mnuSLViewScoreDetails", "View Score Details", ""},
+    {"mnuSLViewScoringRecord", "View Scoring Record", "mnuViewScoringRecord"},
+    {"mnuSLViewCourseInfo", "View Course Information", "mnuViewCourseInfo"},
+    {"mnuSLViewUltimateScorecard", "View Ultimate Scorecard", "mnuViewUltimateScorecard"},
+    {"", "-", ""},
+    {"mnuSLPrintScorecard", "Print Scorecard ...", "mnuPrintScorecard"},
+    {"mnuSLPrintScoreLog", "Print Score Log", "mnuPrintScoreLog"},
+    {"mnuSLPrintScoreDetails", "Print Score Details", "mnuPrintScoreDetails"},
+    {"mnuSLPrintScoringRecord", "Print Scoring Record", "mnuPrintScoringRecord"},
+    {"", "-", ""},
+    {"mnuSLDeleteScore", "Delete Score", "mnuDeleteScore"},
 };
 
 struct ToolEntry {
@@ -115,10 +192,12 @@ const ToolEntry kToolbar[] = {
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
+    initAppResources();
     g_instance = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quorvale for Golf"));
-    m_area = new QMdiArea(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/quorvale.svg")));
+    m_area = new BackgroundArea(this);
     m_area->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(m_area);
     Windows::setMainWindow(this, m_area);
@@ -127,6 +206,19 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildStatusBar();
     Commands::registerAll();
+    Help::installF1();
+
+    // No maximize box, so the window opens at a size that uses most of the
+    // screen, centred on it.
+    QSize size(1180, 820);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() * 0.92);
+        resize(size);
+        move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    } else {
+        resize(size);
+    }
 }
 
 MDIForm1::~MDIForm1()
@@ -173,7 +265,7 @@ void MDIForm1::buildMenus()
     m_scoreLogMenu->menuAction()->setObjectName(QStringLiteral("mnuScoreLog"));
     m_scoreLogMenu->menuAction()->setVisible(false);
     m_items.insert(QStringLiteral("mnuScoreLog"), m_scoreLogMenu->menuAction());
-    for (const MenuEntry& e : kScoreLogMenu) {
+    for (const PopupEntry& e : kScoreLogMenu) {
         const QString name = QString::fromLatin1(e.name);
         if (name.isEmpty()) {
             m_scoreLogMenu->addSeparator();
@@ -195,6 +287,9 @@ void MDIForm1::buildToolbar()
     m_toolbar->setIconSize(QSize(32, 32));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->toggleViewAction()->setVisible(false);
+    // The separators part the groups of buttons with space, not with lines
+    // (three in a row would draw three lines).
+    m_toolbar->setStyleSheet(QStringLiteral("QToolBar::separator { width: 7px; background: transparent; }"));
     setContextMenuPolicy(Qt::NoContextMenu);
     for (const ToolEntry& t : kToolbar) {
         const QString key = QString::fromLatin1(t.key);
@@ -222,18 +317,164 @@ void MDIForm1::buildStatusBar()
     for (const Panel& p : panels) {
         auto* label = new QLabel(QString::fromLatin1(p.text), statusBar());
         label->setObjectName(QString::fromLatin1(p.key));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
         label->setContentsMargins(4, 1, 4, 1);
         label->installEventFilter(this);
         statusBar()->addPermanentWidget(label, p.stretch);
         m_panels.insert(QString::fromLatin1(p.key), label);
+        setPanel(label->objectName(), label->text(), QString(), PanelBevel::Inset);
     }
 }
 
-void MDIForm1::MDIForm_Load() {}
+// ---- Start-up and shutdown --------------------------------------------------
 
-void MDIForm1::MDIForm_Unload() {}
+void MDIForm1::setGolferChoice(GolferChoice choice)
+{
+    golferChoice() = std::move(choice);
+}
+
+void MDIForm1::letWindowPaint()
+{
+    static bool inside = false;
+    if (inside)
+        return;
+    inside = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    inside = false;
+}
+
+void MDIForm1::applyWindowChrome()
+{
+    // No maximize box: the title bar offers minimize and close only.
+    const Qt::WindowFlags wanted = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+    // Changing the flags of a shown window hides it, so a restart after a
+    // restore leaves them alone when they are right already.
+    if (windowFlags() != wanted) {
+        const bool wasVisible = isVisible();
+        setWindowFlags(wanted);
+        if (wasVisible)
+            show();
+    }
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    using namespace basLogGlobals;
+    m_ended = false;
+    try {
+        {
+            BusyCursor busy;
+            applyWindowChrome();
+            gstrHelpFile = AppFile(QStringLiteral("help/index.html"));
+            CheckForDatabaseUpdate();
+        }
+
+        const QString database = AppFile(QStringLiteral("Quorvale.qvr"));
+        if (!QFileInfo(database).isFile()) {
+            ShowDatabaseMissing();
+            show();
+            return;
+        }
+
+        {
+            BusyCursor busy;
+            gcnDatabase = basDatabase::OpenConnection(database);
+        }
+        if (!gcnDatabase) {
+            MsgBox::show(QStringLiteral("Unable to open the Quorvale database."), MsgBox::Buttons::OK,
+                         MsgBox::Icon::Critical, MsgBox::programTitle());
+            endProgram();
+            return;
+        }
+
+        // No golfer yet: the golfer dialog chooses one.
+        gstrLastName.clear();
+        gstrFirstName.clear();
+        grsGolfer = GolferRecord{};
+        grsScoreLog.reset();
+
+        // Only zero versus non-zero matters: no course, no new score.
+        gintCourseCount = basDatabase::Scalar(*gcnDatabase,
+                                              QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog"))
+                              .toInt();
+
+        show();
+        letWindowPaint();
+        chooseGolfer();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        show();
+    } catch (const std::exception& e) {
+        MsgBox::errorReport(0, QString::fromLocal8Bit(e.what()));
+        show();
+    }
+}
+
+void MDIForm1::chooseGolfer()
+{
+    frmNewGolfer* dialog = Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"));
+    // With no golfer current, Cancel ends the program.
+    if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+        cancel->setText(QStringLiteral("E&xit"));
+    if (golferChoice())
+        golferChoice()(*dialog);
+    else
+        dialog->GetNewGolfer();
+}
+
+void MDIForm1::ShowDatabaseMissing()
+{
+    basLogGlobals::gcnDatabase.reset();
+    MsgBox::show(QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup "
+                                "database or re-install Quorvale for Golf."),
+                 MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Quorvale for Golf -- Missing Component"));
+
+    // Locked down: only a restore leads on. Print Setup, Exit, the course
+    // handicap calculator and Help keep their state.
+    struct Lock { const char* item; bool enabled; };
+    const Lock items[] = {
+        {"mnuFileNew", false},         {"mnuFilePrint", false},     {"mnuEdit", false},
+        {"mnuView", false},            {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
+        {"mnuDatabaseBackup", false},  {"mnuDatabaseRestore", true}, {"mnuToolsDelete", false},
+    };
+    for (const Lock& l : items)
+        menuItem(QString::fromLatin1(l.item))->setEnabled(l.enabled);
+    for (const QString& key : toolbarKeys()) {
+        if (key != QLatin1String("Help"))
+            toolButton(key)->setEnabled(false);
+    }
+}
+
+void MDIForm1::endProgram()
+{
+    m_ended = true;
+    hide();
+    MDIForm_Unload();
+    // Start-up runs inside the event loop (main() queues it), so leaving the
+    // loop ends the program; with no loop running there is nothing to leave.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+void MDIForm1::MDIForm_Unload()
+{
+    basLogGlobals::grsGolfer = basLogGlobals::GolferRecord{};
+    basLogGlobals::grsScoreLog.reset();
+    basLogGlobals::gcnDatabase.reset();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event)
+{
+    // The child windows close first, as a main window's children do; nothing
+    // is asked and nothing is written.
+    Windows::closeAllExcept({});
+    m_area->closeAllSubWindows();
+    MDIForm_Unload();
+    event->accept();
+}
+
+// ---- Menus, toolbar, status bar --------------------------------------------
 
 QAction* MDIForm1::menuItem(const QString& name) const
 {
@@ -256,6 +497,43 @@ void MDIForm1::setPanelText(const QString& key, const QString& text)
         p->setText(text);
 }
 
+void MDIForm1::setPanel(const QString& key, const QString& text, const QString& toolTip, PanelBevel bevel)
+{
+    QLabel* p = panel(key);
+    if (!p)
+        return;
+    p->setText(text);
+    p->setToolTip(toolTip);
+    switch (bevel) {
+    case PanelBevel::None:
+        p->setFrameStyle(QFrame::NoFrame);
+        p->unsetCursor();
+        break;
+    case PanelBevel::Inset:
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->unsetCursor();
+        break;
+    case PanelBevel::Raised:
+        // A raised panel is clicked like a button.
+        p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        p->setCursor(Qt::PointingHandCursor);
+        break;
+    }
+}
+
+void MDIForm1::clearPanel(const QString& key)
+{
+    setPanel(key, QString(), QString(), PanelBevel::None);
+}
+
+MDIForm1::PanelBevel MDIForm1::panelBevel(const QString& key) const
+{
+    const QLabel* p = panel(key);
+    if (!p || p->frameShape() == QFrame::NoFrame)
+        return PanelBevel::None;
+    return p->frameShadow() == QFrame::Raised ? PanelBevel::Raised : PanelBevel::Inset;
+}
+
 const QStringList& MDIForm1::toolbarKeys()
 {
     static const QStringList keys = [] {
@@ -276,9 +554,25 @@ QString MDIForm1::menuItemForToolbarKey(const QString& key)
     return {};
 }
 
+QString MDIForm1::menuBarTwin(const QString& popupItem)
+{
+    for (const PopupEntry& e : kScoreLogMenu) {
+        if (popupItem == QLatin1String(e.name))
+            return QString::fromLatin1(e.twin);
+    }
+    return {};
+}
+
 void MDIForm1::runMenuCommand(const QString& name)
 {
-    Commands::run(name);
+    // Commands run by name, never through the menu-bar action: a popup item
+    // works while its menu-bar twin is disabled. A popup item without a
+    // command of its own runs its twin's.
+    if (Commands::run(name))
+        return;
+    const QString twin = menuBarTwin(name);
+    if (!twin.isEmpty())
+        Commands::run(twin);
 }
 
 void MDIForm1::Toolbar1_ButtonClick(const QString& key)
@@ -318,5 +612,13 @@ void RegisterMainWindowCommands()
     Commands::set(QStringLiteral("mnuCourseExit"), [] {
         if (MDIForm1* w = MDIForm1::instance())
             w->close();
+    });
+    // The printer chosen here serves every printout for the rest of the run.
+    Commands::set(QStringLiteral("mnuFilePrintSetup"), [] { Printing::printSetup(); });
+    Commands::set(QStringLiteral("mnuHelpContents"), [] { Help::showContents(); });
+    Commands::set(QStringLiteral("mnuHelpAbout"), [] {
+        frmAbout* about = Windows::get<frmAbout>(QStringLiteral("frmAbout"));
+        about->exec();
+        Windows::close(about);
     });
 }

@@ -4,12 +4,15 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class frmNewGolfer;
 
 // The main window: menu bar, score-log popup menu, toolbar, status bar and the
 // area that holds the child windows.
@@ -31,6 +34,15 @@ public:
     QLabel* panel(const QString& key) const;
     void setPanelText(const QString& key, const QString& text);
 
+    // The edge of a status-bar panel: none, sunk (the usual) or raised (the
+    // panel then acts as a button, as "ScoreDetails" does to lead back to the
+    // score details).
+    enum class PanelBevel { None, Inset, Raised };
+    void setPanel(const QString& key, const QString& text, const QString& toolTip, PanelBevel bevel);
+    // Empty text, empty tooltip, no bevel.
+    void clearPanel(const QString& key);
+    PanelBevel panelBevel(const QString& key) const;
+
     QMdiArea* mdiArea() const { return m_area; }
     QToolBar* toolbar() const { return m_toolbar; }
 
@@ -38,11 +50,25 @@ public:
     static const QStringList& toolbarKeys();
     // The menu item whose command a toolbar key runs.
     static QString menuItemForToolbarKey(const QString& key);
+    // The menu-bar twin of a popup item ("mnuSLPrintScoreLog" -> "mnuPrintScoreLog"); empty when none.
+    static QString menuBarTwin(const QString& popupItem);
 
     // Start-up: runs once when the program starts and again after a restore.
     void MDIForm_Load();
     // Releases the shared resources when the main window closes.
     void MDIForm_Unload();
+    // True once start-up has ended the program (the database could not be opened).
+    bool ended() const { return m_ended; }
+
+    // The last step of start-up is the golfer dialog. Tests put a step of their
+    // own here so start-up can run without a modal dialog; an empty function
+    // restores the dialog.
+    using GolferChoice = std::function<void(frmNewGolfer&)>;
+    static void setGolferChoice(GolferChoice choice);
+
+    // Lets the window system draw what is pending (never user input) before a
+    // long step or a modal dialog. Does nothing when called from inside itself.
+    static void letWindowPaint();
 
     // Runs the command of a menu item, as a click on it would.
     void runMenuCommand(const QString& name);
@@ -54,12 +80,17 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
     void onSubWindowActivated(QMdiSubWindow* sub);
+    void applyWindowChrome();
+    void ShowDatabaseMissing();
+    void endProgram();
+    void chooseGolfer();
 
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolbar = nullptr;
@@ -68,4 +99,6 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     QPointer<QMdiSubWindow> m_lastActivated;
+    bool m_ended = false;
+    bool m_unloaded = false;
 };

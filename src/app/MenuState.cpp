@@ -1,7 +1,162 @@
 #include "app/MenuState.h"
 
+#include "app/MDIForm1.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+
+#include <QAction>
+
 namespace basLogGlobals {
 
-void SetMenuState(const QString&) {}
+namespace {
+
+// What a window in front does to one menu item.
+enum Rule : char {
+    Keep,     // unchanged
+    On,
+    Off,
+    Courses,  // on exactly when there is a course
+    Details1, // on when the golfer has at least one round with hole details
+    Rows5,    // on when the score log shows at least five rounds
+    EditAny,  // on when Edit > Course or Edit > Score is on (as just set)
+    IfStats,  // on for the statistics view, off for the other views of its column
+    IfGraphs, // on for the graphs view, off for the other views of its column
+};
+
+// The windows that set the menus, one column each.
+enum Column { A0, A1, B0, B1, C, D, E, F, ColumnCount };
+
+struct Row {
+    const char* item;
+    Rule cells[ColumnCount];
+};
+
+// A: score log (A0 no rounds shown, A1 rounds shown); B: course information
+// (B0/B1 likewise by the score log's rounds); C: statistics, graphs, scoring
+// record; D: Ultimate Scorecard; E: score details; F: course or score entry.
+// Rows run in order: Edit follows its two items as just set.
+const Row kTable[] = {
+    //                            A0       A1        B0       B1       C         D        E        F
+    {"mnuFileNew",              {On,      On,       On,      On,      On,       On,      On,      Off}},
+    {"mnuNewScore",             {Courses, Courses,  Courses, Courses, Courses,  Courses, Keep,    Keep}},
+    {"mnuFilePrint",            {Off,     On,       Off,     On,      On,       On,      On,      Off}},
+    {"mnuPrintScorecard",       {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
+    {"mnuPrintScoreLog",        {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
+    {"mnuPrintScoreDetails",    {Keep,    Details1, Keep,    Off,     Off,      Off,     On,      Keep}},
+    {"mnuPrintStatistics",      {Keep,    Off,      Keep,    Off,     IfStats,  Off,     Off,     Keep}},
+    {"mnuPrintGraph",           {Keep,    Off,      Keep,    Off,     IfGraphs, Off,     Off,     Keep}},
+    {"mnuPrintUltimateScorecard", {Keep,  Off,      Keep,    Off,     Off,      On,      Off,     Keep}},
+    {"mnuEditCourse",           {Courses, Courses,  On,      On,      Off,      On,      On,      Keep}},
+    {"mnuEditScore",            {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep}},
+    {"mnuEdit",                 {EditAny, EditAny,  On,      On,      Off,      On,      On,      Off}},
+    {"mnuView",                 {On,      On,       On,      On,      On,       On,      On,      Off}},
+    {"mnuViewAll",              {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep}},
+    {"mnuViewUsed",             {Off,     Rows5,    Off,     Off,     Off,      Off,     Off,     Keep}},
+    {"mnuViewCurrent",          {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep}},
+    {"mnuViewGolferStatistics", {Off,     On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
+    {"mnuViewCourseInfo",       {Courses, Courses,  Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
+    {"mnuTools",                {On,      On,       On,      On,      On,       On,      On,      Off}},
+    {"mnuToolsDatabase",        {On,      On,       On,      On,      On,       On,      On,      Keep}},
+    {"mnuToolsDelete",          {On,      On,       On,      On,      On,       On,      On,      Keep}},
+    {"mnuDeleteCourse",         {Courses, Courses,  On,      On,      On,       On,      On,      Keep}},
+    {"mnuDeleteGolfer",         {On,      On,       On,      On,      On,       On,      On,      Keep}},
+    {"mnuDeleteScore",          {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep}},
+};
+
+// The toolbar follows the menus: a button takes its item's state while the
+// menu that holds the item is enabled, and is off while it is not. Items are
+// named after their menu path; the Help button follows nothing.
+QString menuHolding(const QString& item)
+{
+    if (item.startsWith(QLatin1String("mnuNew")))
+        return QStringLiteral("mnuFileNew");
+    if (item.startsWith(QLatin1String("mnuEdit")))
+        return QStringLiteral("mnuEdit");
+    if (item.startsWith(QLatin1String("mnuView")))
+        return QStringLiteral("mnuView");
+    return {};
+}
+
+int columnFor(const QString& name, bool scoreLogRows)
+{
+    if (name == QLatin1String("frmScoreLog"))
+        return scoreLogRows ? A1 : A0;
+    if (name == QLatin1String("frmCourseInfo"))
+        return scoreLogRows ? B1 : B0;
+    if (name == QLatin1String("frmGolferStats") || name == QLatin1String("frmGraphs") ||
+        name == QLatin1String("frmScoringRecord"))
+        return C;
+    if (name == QLatin1String("frmUltimateScore"))
+        return D;
+    if (name == QLatin1String("frmViewScoreDetails"))
+        return E;
+    if (name == QLatin1String("frmNewCourse") || name == QLatin1String("frmScore"))
+        return F;
+    return -1;
+}
+
+// The golfer's rounds recorded with hole details, counted up to 2: no rule
+// asks for more than "at least two", so the count stops there instead of
+// reading a lifetime of hole rows.
+int roundsWithDetails()
+{
+    const basDatabase::Connection* cn = db();
+    if (!cn)
+        return 0;
+    return basDatabase::Scalar(*cn,
+                               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
+                                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
+                               {gstrLastName, gstrFirstName})
+        .toInt();
+}
+
+} // namespace
+
+void SetMenuState(const QString& windowName)
+{
+    MDIForm1* main = MDIForm1::instance();
+    if (!main)
+        return;
+    auto item = [main](const char* name) { return main->menuItem(QString::fromLatin1(name)); };
+
+    // Read first: a failing query leaves every item as it was.
+    const int details = roundsWithDetails();
+    const int rows = grsScoreLog ? grsScoreLog->rowCount() : 0;
+    const bool courses = gintCourseCount != 0;
+
+    item("mnuViewUltimateScorecard")->setEnabled(details >= 1);
+    item("mnuViewGraphs")->setEnabled(details >= 2);
+
+    // The course information view keeps the panel that leads back to the score details.
+    if (windowName != QLatin1String("frmCourseInfo"))
+        main->clearPanel(QStringLiteral("ScoreDetails"));
+
+    item("mnuToolsRSCalculator")->setEnabled(true);
+
+    const int column = columnFor(windowName, rows > 0);
+    if (column >= 0) {
+        for (const Row& row : kTable) {
+            QAction* action = item(row.item);
+            switch (row.cells[column]) {
+            case Keep: break;
+            case On: action->setEnabled(true); break;
+            case Off: action->setEnabled(false); break;
+            case Courses: action->setEnabled(courses); break;
+            case Details1: action->setEnabled(details >= 1); break;
+            case Rows5: action->setEnabled(rows >= 5); break;
+            case EditAny: action->setEnabled(item("mnuEditCourse")->isEnabled() || item("mnuEditScore")->isEnabled()); break;
+            case IfStats: action->setEnabled(windowName == QLatin1String("frmGolferStats")); break;
+            case IfGraphs: action->setEnabled(windowName == QLatin1String("frmGraphs")); break;
+            }
+        }
+    }
+
+    for (const QString& key : MDIForm1::toolbarKeys()) {
+        const QString buttonItem = MDIForm1::menuItemForToolbarKey(key);
+        const QString menu = menuHolding(buttonItem);
+        if (!menu.isEmpty())
+            main->toolButton(key)->setEnabled(main->menuItem(menu)->isEnabled() && main->menuItem(buttonItem)->isEnabled());
+    }
+}
 
 } // namespace basLogGlobals

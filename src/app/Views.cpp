@@ -1,15 +1,411 @@
 #include "app/Views.h"
 
 #include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/MenuState.h"
+#include "courses/frmCourseInfo.h"
+#include "handicap/basLogGlobals.h"
+#include "scores/GridModel.h"
+#include "scores/frmScoreLog.h"
+#include "scores/frmScoringRecord.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clock.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 
 namespace Views {
 
-void ShowCurrentView() {}
-void HideCurrentView() {}
-void ShowScoreLog() {}
-void RequeryScoreLog() {}
-CourseAndTees SelectedCourseAndTees(CourseCommand) { return {}; }
+namespace {
+
+QAction* item(const QString& name)
+{
+    MDIForm1* main = MDIForm1::instance();
+    return main ? main->menuItem(name) : nullptr;
+}
+
+bool isChecked(const QString& name)
+{
+    QAction* a = item(name);
+    return a && a->isChecked();
+}
+
+void setChecked(const QString& name, bool on)
+{
+    if (QAction* a = item(name))
+        a->setChecked(on);
+}
+
+QString windowOfView(const QString& viewItem)
+{
+    static const QHash<QString, QString> windows{
+        {QStringLiteral("mnuViewScoreLog"), QString::fromLatin1(kScoreLog)},
+        {QStringLiteral("mnuViewScoringRecord"), QString::fromLatin1(kScoringRecord)},
+        {QStringLiteral("mnuViewGolferStatistics"), QString::fromLatin1(kGolferStats)},
+        {QStringLiteral("mnuViewGraphs"), QString::fromLatin1(kGraphs)},
+        {QStringLiteral("mnuViewUltimateScorecard"), QString::fromLatin1(kUltimateScore)},
+        {QStringLiteral("mnuViewCourseInfo"), QString::fromLatin1(kCourseInfo)},
+    };
+    return windows.value(viewItem);
+}
+
+// Whether a view item was the current view when its command started. A click
+// on a checkable menu item flips its mark before the command runs, while a
+// toolbar button or a call from code does not; between commands exactly one
+// view item is checked, so the target was current exactly when no other view
+// item is checked (and, if its mark is on, its window is there).
+bool wasCurrentView(const QString& viewItem)
+{
+    for (const QString& other : ViewItems()) {
+        if (other != viewItem && isChecked(other))
+            return false;
+    }
+    if (!isChecked(viewItem))
+        return true;
+    return Windows::isOpen(windowOfView(viewItem));
+}
+
+void closeWindows(const QStringList& names)
+{
+    for (const QString& name : names) {
+        // Closing a window that is not open does nothing.
+        while (Windows::isOpen(name)) {
+            if (!Windows::close(name))
+                break;
+        }
+    }
+}
+
+// Shows a view window and makes sure it has loaded its rows, also when it
+// already was the active child (the main window reports a change of the active
+// child only).
+template <class T>
+T* showView(const char* name)
+{
+    T* w = Windows::get<T>(QString::fromLatin1(name));
+    const int before = w->activations();
+    Windows::showChild(w, true);
+    if (w->activations() == before)
+        w->activate();
+    return w;
+}
+
+frmScoreLog* openScoreLog()
+{
+    return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
+}
+
+QString textOf(QWidget* window, const char* control)
+{
+    if (!window)
+        return {};
+    QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(control));
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    return {};
+}
+
+bool noPrinter()
+{
+    if (Printing::printer())
+        return false;
+    MsgBox::show(noPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return true;
+}
+
+} // namespace
+
+const QStringList& ViewItems()
+{
+    static const QStringList items{
+        QStringLiteral("mnuViewScoreLog"),          QStringLiteral("mnuViewScoringRecord"),
+        QStringLiteral("mnuViewGolferStatistics"),  QStringLiteral("mnuViewGraphs"),
+        QStringLiteral("mnuViewUltimateScorecard"), QStringLiteral("mnuViewCourseInfo"),
+    };
+    return items;
+}
+
+void CheckView(const QString& viewItem)
+{
+    for (const QString& name : ViewItems())
+        setChecked(name, name == viewItem);
+}
+
+QString CheckedView()
+{
+    for (const QString& name : ViewItems()) {
+        if (isChecked(name))
+            return name;
+    }
+    return {};
+}
+
+ScoreLogQuery::Filter CheckedFilter()
+{
+    if (isChecked(QStringLiteral("mnuViewUsed")))
+        return ScoreLogQuery::Filter::Used;
+    if (isChecked(QStringLiteral("mnuViewCurrent")))
+        return ScoreLogQuery::Filter::CurrentYear;
+    return ScoreLogQuery::Filter::All;
+}
+
+void CheckFilter(ScoreLogQuery::Filter filter)
+{
+    setChecked(QStringLiteral("mnuViewAll"), filter == ScoreLogQuery::Filter::All);
+    setChecked(QStringLiteral("mnuViewUsed"), filter == ScoreLogQuery::Filter::Used);
+    setChecked(QStringLiteral("mnuViewCurrent"), filter == ScoreLogQuery::Filter::CurrentYear);
+}
+
+bool GetScoreLogData()
+{
+    BusyCursor busy;
+    const frmScoreLog* log = openScoreLog();
+    return ScoreLogQuery::GetScoreLogData(CheckedFilter(), log ? log->ScoreLogSort() : ScoreLogQuery::Sort{});
+}
+
+void ShowScoreLog()
+{
+    BusyCursor busy;
+    showView<frmScoreLog>(kScoreLog);
+}
+
+void RequeryScoreLog()
+{
+    GetScoreLogData();
+    if (frmScoreLog* log = openScoreLog()) {
+        const int row = log->currentRow();
+        log->bindRows();
+        log->setCurrentRow(row >= log->model()->rowCount() ? log->model()->rowCount() - 1 : row);
+    }
+}
+
+void ShowScoreLogView()
+{
+    const QString target = QStringLiteral("mnuViewScoreLog");
+    if (wasCurrentView(target)) {
+        CheckView(target);
+        // From the score details window, back to the log underneath.
+        if (Windows::activeChildName() == QLatin1String(kScoreDetails))
+            Windows::close(QString::fromLatin1(kScoreDetails));
+        return;
+    }
+    BusyCursor busy;
+    showView<frmScoreLog>(kScoreLog);
+    // The scoring record stays open behind the log.
+    closeWindows({QString::fromLatin1(kCourseInfo), QString::fromLatin1(kUltimateScore),
+                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails),
+                  QString::fromLatin1(kGraphs)});
+    CheckView(target);
+}
+
+void ShowScoringRecord()
+{
+    const QString target = QStringLiteral("mnuViewScoringRecord");
+    if (wasCurrentView(target)) {
+        CheckView(target);
+        return;
+    }
+    BusyCursor busy;
+    showView<frmScoringRecord>(kScoringRecord);
+    closeWindows({QString::fromLatin1(kCourseInfo), QString::fromLatin1(kUltimateScore),
+                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails),
+                  QString::fromLatin1(kGraphs), QString::fromLatin1(kScoreLog)});
+    CheckView(target);
+}
+
+void ShowSelectedCourseInfo()
+{
+    BusyCursor busy;
+    const QString target = QStringLiteral("mnuViewCourseInfo");
+    if (wasCurrentView(target)) {
+        CheckView(target);
+        return;
+    }
+    const bool fromDetails = Windows::activeChildName() == QLatin1String(kScoreDetails);
+    const CourseAndTees selected = SelectedCourseAndTees(CourseCommand::CourseInformation);
+    QPointer<frmCourseInfo> info = Windows::get<frmCourseInfo>(QString::fromLatin1(kCourseInfo));
+    info->ShowCourseInfo(selected.course, selected.tees, fromDetails);
+    // From the score details both stay open, so that the status bar's panel can lead back.
+    if (!fromDetails)
+        closeWindows({QString::fromLatin1(kScoreDetails), QString::fromLatin1(kScoreLog)});
+    closeWindows({QString::fromLatin1(kUltimateScore), QString::fromLatin1(kGolferStats),
+                  QString::fromLatin1(kGraphs), QString::fromLatin1(kScoringRecord)});
+    CheckView(target);
+}
+
+void ApplyFilter(ScoreLogQuery::Filter filter)
+{
+    using ScoreLogQuery::Filter;
+    frmScoreLog* log = openScoreLog();
+    bool ok = false;
+    {
+        BusyCursor busy;
+        ok = ScoreLogQuery::GetScoreLogData(filter, log ? log->ScoreLogSort() : ScoreLogQuery::Sort{});
+    }
+    CheckFilter(filter);
+    if (!log)
+        return;
+    log->bindRows();
+    const bool empty = !basLogGlobals::grsScoreLog || basLogGlobals::grsScoreLog->isEmpty();
+    // A failed query leaves the log usable: shown as an empty grid.
+    if (filter == Filter::All || !empty || !ok) {
+        log->showGrid();
+        return;
+    }
+    log->showMessage(filter == Filter::Used ? frmScoreLog::noUsedScoresText()
+                                            : frmScoreLog::noCurrentYearScoresText(Clock::today().year()));
+}
+
+void ShowCurrentView()
+{
+    if (isChecked(QStringLiteral("mnuViewScoreLog"))) {
+        if (QWidget* details = Windows::find(QString::fromLatin1(kScoreDetails))) {
+            // The score details window re-reads its round when it is shown again.
+            Windows::showChild(details, true);
+            return;
+        }
+        BusyCursor busy;
+        showView<frmScoreLog>(kScoreLog);
+        return;
+    }
+    if (isChecked(QStringLiteral("mnuViewCourseInfo"))) {
+        frmCourseInfo* info = Windows::get<frmCourseInfo>(QString::fromLatin1(kCourseInfo));
+        info->RefreshCourses();
+        Windows::showChild(info, true);
+        return;
+    }
+    // The statistics, graphs and Ultimate Scorecard views come back when they
+    // are open (hidden); the scoring record needs nothing.
+    for (const char* item : {"mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"}) {
+        if (isChecked(QString::fromLatin1(item))) {
+            if (QWidget* w = Windows::find(windowOfView(QString::fromLatin1(item))))
+                Windows::showChild(w, true);
+            return;
+        }
+    }
+}
+
+void HideCurrentView()
+{
+    for (const char* item : {"mnuViewScoreLog", "mnuViewCourseInfo", "mnuViewUltimateScorecard",
+                             "mnuViewGolferStatistics", "mnuViewGraphs"}) {
+        if (isChecked(QString::fromLatin1(item))) {
+            Windows::hide(Windows::find(windowOfView(QString::fromLatin1(item))));
+            return;
+        }
+    }
+}
+
+CourseAndTees SelectedCourseAndTees(CourseCommand command)
+{
+    QWidget* active = Windows::activeChild();
+    const QString name = active ? active->objectName() : QString();
+    if (name == QLatin1String(kScoreLog)) {
+        const auto* log = qobject_cast<frmScoreLog*>(active);
+        const auto round = log ? log->currentRound() : std::nullopt;
+        return round ? CourseAndTees{round->courseName, round->tees} : CourseAndTees{};
+    }
+    if (name == QLatin1String(kScoreDetails))
+        return {textOf(active, "lblCourse"), textOf(active, "lblTees")};
+    if (name == QLatin1String(kCourseInfo)) {
+        if (command == CourseCommand::EditCourse || command == CourseCommand::PrintScorecard)
+            return {textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
+        return {};
+    }
+    if (name == QLatin1String(kUltimateScore)) {
+        const CourseAndTees shown{textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
+        if (command == CourseCommand::EditCourse)
+            return shown;
+        if (command == CourseCommand::PrintScorecard || command == CourseCommand::CourseInformation)
+            return shown.course.isEmpty() || shown.tees.isEmpty() ? CourseAndTees{} : shown;
+        return {};
+    }
+    return {};
+}
+
+void PrintCurrentScoreLog()
+{
+    if (noPrinter())
+        return;
+    BusyCursor busy;
+    frmScoreLog::PrintLog();
+}
+
+void PrintCurrentScoringRecord()
+{
+    if (noPrinter())
+        return;
+    BusyCursor busy;
+    frmScoringRecord::PrintScoringRecord();
+}
+
+void StatusBar1_PanelClick(const QString& key)
+{
+    MDIForm1* main = MDIForm1::instance();
+    QLabel* panel = main ? main->panel(key) : nullptr;
+    if (!panel || panel->text() != QLatin1String("Score Details"))
+        return;
+    // Back from the course information to the score details underneath it;
+    // a failing step is skipped and the next one runs.
+    try {
+        Windows::close(QString::fromLatin1(kCourseInfo));
+    } catch (...) {
+    }
+    setChecked(QStringLiteral("mnuViewScoreLog"), true);
+    for (const char* other : {"mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"})
+        setChecked(QString::fromLatin1(other), false);
+    try {
+        basLogGlobals::SetMenuState(QString::fromLatin1(kScoreDetails));
+    } catch (...) {
+    }
+}
+
+QString HandicapPanelText()
+{
+    MDIForm1* main = MDIForm1::instance();
+    QLabel* panel = main ? main->panel(QStringLiteral("Handicap")) : nullptr;
+    return panel ? panel->text() : QString();
+}
+
+QString noPrinterText()
+{
+    return QStringLiteral("Unable to obtain printer information from the system.  Make sure the printer is set up "
+                          "correctly.");
+}
 
 } // namespace Views
 
-void RegisterViewCommands() {}
+void RegisterViewCommands()
+{
+    using ScoreLogQuery::Filter;
+    Commands::set(QStringLiteral("mnuViewScoreLog"), [] { Views::ShowScoreLogView(); });
+    Commands::set(QStringLiteral("mnuViewScoringRecord"), [] { Views::ShowScoringRecord(); });
+    Commands::set(QStringLiteral("mnuSLViewScoringRecord"), [] { Views::ShowScoringRecord(); });
+    Commands::set(QStringLiteral("mnuViewCourseInfo"), [] { Views::ShowSelectedCourseInfo(); });
+    Commands::set(QStringLiteral("mnuSLViewCourseInfo"), [] { Views::ShowSelectedCourseInfo(); });
+    Commands::set(QStringLiteral("mnuViewAll"), [] { Views::ApplyFilter(Filter::All); });
+    Commands::set(QStringLiteral("mnuViewUsed"), [] { Views::ApplyFilter(Filter::Used); });
+    Commands::set(QStringLiteral("mnuViewCurrent"), [] { Views::ApplyFilter(Filter::CurrentYear); });
+    // The popup's View Score Details: the score log's own operation on its current row.
+    Commands::set(QStringLiteral("mnuSLViewScoreDetails"), [] {
+        if (auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(Views::kScoreLog))))
+            log->ShowScoreDetails();
+    });
+    Commands::set(QStringLiteral("mnuPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
+    Commands::set(QStringLiteral("mnuSLPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
+    Commands::set(QStringLiteral("mnuPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
+    Commands::set(QStringLiteral("mnuSLPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
+
+    if (MDIForm1* main = MDIForm1::instance())
+        QObject::connect(main, &MDIForm1::statusPanelClicked, main, &Views::StatusBar1_PanelClick);
+}

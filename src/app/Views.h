@@ -1,6 +1,9 @@
 #pragma once
 
+#include "scores/ScoreLogQuery.h"
+
 #include <QString>
+#include <QStringList>
 
 // Switching among the views of the main window; the View menu's check marks
 // are the record of the current view and score filter.
@@ -22,5 +25,50 @@ struct CourseAndTees {
 };
 enum class CourseCommand { EditCourse, PrintScorecard, CourseInformation, UltimateScorecard };
 CourseAndTees SelectedCourseAndTees(CourseCommand command);
+
+// The window names of the views and of the score details window.
+inline constexpr const char* kScoreLog = "frmScoreLog";
+inline constexpr const char* kScoringRecord = "frmScoringRecord";
+inline constexpr const char* kCourseInfo = "frmCourseInfo";
+inline constexpr const char* kScoreDetails = "frmViewScoreDetails";
+inline constexpr const char* kGolferStats = "frmGolferStats";
+inline constexpr const char* kGraphs = "frmGraphs";
+inline constexpr const char* kUltimateScore = "frmUltimateScore";
+
+// The six view items of the View menu, in menu order.
+const QStringList& ViewItems();
+// Checks one view item and unchecks the other five.
+void CheckView(const QString& item);
+// The checked view item; empty when none is.
+QString CheckedView();
+
+// The score filter checked in the View menu (All when the main window is gone).
+ScoreLogQuery::Filter CheckedFilter();
+// Checks the item of a filter and unchecks the other two.
+void CheckFilter(ScoreLogQuery::Filter filter);
+// The current golfer's score-log rows under the checked filter into
+// grsScoreLog, in the open score log's order (else newest first).
+bool GetScoreLogData();
+
+// The view commands.
+void ShowScoreLogView();       // View > Score Log
+void ShowScoringRecord();      // View > Scoring Record and its popup twin
+void ShowSelectedCourseInfo(); // View > Course Information and its popup twin
+// View > View All Scores, View Used Scores, View Current Year Scores.
+void ApplyFilter(ScoreLogQuery::Filter filter);
+
+// The print commands of the score log and the scoring record, with the
+// printer check before them.
+void PrintCurrentScoreLog();
+void PrintCurrentScoringRecord();
+
+// A click on a status-bar panel (by its key).
+void StatusBar1_PanelClick(const QString& key);
+
+// The text of the status bar's "Handicap" panel (read by the printouts).
+QString HandicapPanelText();
+
+// The message of the print commands when there is no printer.
+QString noPrinterText();
 
 } // namespace Views

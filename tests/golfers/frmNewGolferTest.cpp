@@ -260,6 +260,8 @@ TEST_F(NewGolferTest, ExitWithoutAGolferEndsTheProgram)
         [](QWidget* d) { d->close(); },
     };
     for (const auto& way : ways) {
+        // Closing the main window releases the connection: each way starts connected.
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(dbPath());
         m_main->show();
         getNewGolfer([&way](QWidget* d) {
             EXPECT_EQ(control<QPushButton>(d, "cmdCancel")->text(), QStringLiteral("E&xit"));

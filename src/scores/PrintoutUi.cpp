@@ -1,0 +1,87 @@
+#include "scores/PrintoutUi.h"
+
+#include "app/Views.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/BusyCursor.h"
+#include "ui/Format.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
+#include "ui/TextPrinter.h"
+
+#include <cmath>
+
+namespace Printout {
+
+void header(TextPrinter& p, const QString& title, const QString& pageText, std::initializer_list<Head> heads,
+            int ruleEndColumn)
+{
+    using namespace basLogGlobals;
+    p.setFont(12, true);
+    const double half = p.textWidth(title) / 2;
+    p.newLine();
+    p.setCurrentX(p.pageWidth() / 2 - half);
+    p.print(title);
+    p.newLine();
+
+    p.setFont(10);
+    p.newLine();
+    cell(p, 10, QStringLiteral("Golfer: ") + gstrFirstName + QLatin1Char(' ') + gstrLastName);
+    if (!pageText.isEmpty())
+        cell(p, 130, pageText);
+    p.newLine();
+    cell(p, 10, QStringLiteral("Current ") + Views::HandicapPanelText());
+    p.newLine();
+
+    p.setFont(10, false, false);
+    p.newLine();
+    for (const Head& h : heads)
+        cell(p, h.column, QString::fromLatin1(h.text));
+    if (ruleEndColumn > 0)
+        p.tab(ruleEndColumn);
+    const double ruleEnd = std::round(p.currentX());
+    p.newLine();
+    p.rule(p.columnX(10), ruleEnd, 2);
+    // The rule sits under the heads; the first row keeps clear of it.
+    p.skip(0.25);
+    p.setFont(10, false, false);
+}
+
+void cell(TextPrinter& p, int column, const QString& text)
+{
+    p.tab(column);
+    p.print(text);
+}
+
+void footer(TextPrinter& p)
+{
+    p.newLine();
+    cell(p, 10, Format::footerLine());
+    p.newLine();
+    p.endDoc();
+}
+
+void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
+{
+    BusyCursor busy;
+    int number = 0;
+    QString description;
+    try {
+        if (backend) {
+            body(*backend);
+        } else {
+            PainterBackend painter(Printing::printer());
+            body(painter);
+        }
+        return;
+    } catch (const PrintError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const basDatabase::DbError& e) {
+        number = e.number();
+        description = e.description();
+    }
+    MsgBox::errorReport(number, description);
+}
+
+} // namespace Printout

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "data/basDatabase.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The one place where the score log's row query is formed. The filter and the
+// order come from fixed lists, so no caller text ever reaches the statement.
+namespace ScoreLogQuery {
+
+// The View menu's score filters.
+enum class Filter { All, Used, CurrentYear };
+
+// The columns the score log sorts by (its shown columns).
+enum class Column { CourseName, Tees, Date, Holes, AdjustedScore, Rating, Slope, Differential };
+enum class Direction { Ascending, Descending };
+
+struct Sort {
+    Column column = Column::Date;
+    Direction direction = Direction::Descending;
+
+    // The order expression, e.g. "Date DESC".
+    QString text() const;
+    bool operator==(const Sort&) const = default;
+};
+
+// The stored column a sort column orders by ("CourseName", "Tees", ...).
+QString columnName(Column column);
+// Reads an order expression such as "Date DESC" or "coursename asc" back into
+// a sort; nothing when it names no sortable column or direction.
+std::optional<Sort> parseSort(const QString& expression);
+// The score log's heading click: the first click on a column sorts it
+// ascending, a click on the column sorted ascending sorts it descending.
+Sort toggled(const Sort& current, Column clicked);
+
+// A golfer's ScoreLog rows (all columns) under a filter, in the given order.
+// "Current year" means on or after 1 January of today's year. Nothing when the
+// query fails.
+std::unique_ptr<basDatabase::Resultset> Read(const basDatabase::Connection* cn, const QString& lastName,
+                                             const QString& firstName, Filter filter, const Sort& sort,
+                                             const QDate& today);
+
+// The current golfer's rows under the filter and order; the rows become
+// basLogGlobals::grsScoreLog. When the query fails grsScoreLog becomes an empty
+// row set (the log shows empty, never stale rows of another filter) and the
+// result is false.
+bool GetScoreLogData(Filter filter, const Sort& sort);
+
+} // namespace ScoreLogQuery

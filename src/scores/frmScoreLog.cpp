@@ -1,0 +1,418 @@
+#include "scores/frmScoreLog.h"
+
+#include "app/MDIForm1.h"
+#include "app/MenuState.h"
+#include "app/Views.h"
+#include "handicap/basLogGlobals.h"
+#include "scores/GridModel.h"
+#include "scores/PrintoutUi.h"
+#include "scores/ScoreGridUi.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clock.h"
+#include "ui/MsgBox.h"
+#include "ui/TextPrinter.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Fmt = GridModel::Format;
+
+// The grid's columns, in order: caption, stored column, format, shown, width in twips (1/1440 inch).
+QList<GridModel::Column> scoreLogColumns()
+{
+    return {
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, true, 5371},
+        {QStringLiteral("Tees"), QStringLiteral("Tees"), Fmt::Plain, true, 2117},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
+        {QStringLiteral("Holes"), QStringLiteral("Holes"), Fmt::Plain, true, 2117},
+        {QStringLiteral("Adj. Score "), QStringLiteral("AdjustedScore"), Fmt::Number, true, 1588},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1244},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1244},
+        // "Yes/No" on a text column leaves the letters as they are.
+        {QStringLiteral("Type"), QStringLiteral("Type"), Fmt::Plain, false, 1667},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, false, 873},
+        {QStringLiteral("Penalties"), QStringLiteral("Penalties"), Fmt::Number, false, 1667},
+        {QStringLiteral("LostBalls"), QStringLiteral("LostBalls"), Fmt::Number, false, 1667},
+        {QStringLiteral("Bunkers"), QStringLiteral("Bunkers"), Fmt::Number, false, 1535},
+        {QStringLiteral("SandSaves"), QStringLiteral("SandSaves"), Fmt::Number, false, 1667},
+        {QStringLiteral("AttemptedSaves"), QStringLiteral("AttemptedSaves"), Fmt::Number, false, 2328},
+    };
+}
+
+// The sort column of each sortable grid column.
+std::optional<ScoreLogQuery::Column> sortColumnOf(int gridColumn)
+{
+    using C = ScoreLogQuery::Column;
+    switch (gridColumn) {
+    case 2: return C::CourseName;
+    case 3: return C::Tees;
+    case 4: return C::Date;
+    case 6: return C::Holes;
+    case 7: return C::AdjustedScore;
+    case 8: return C::Rating;
+    case 9: return C::Slope;
+    case 11: return C::Differential;
+    default: return std::nullopt;
+    }
+}
+
+int gridColumnOf(ScoreLogQuery::Column column)
+{
+    for (int i = 0; i < 18; ++i) {
+        if (sortColumnOf(i) == column)
+            return i;
+    }
+    return -1;
+}
+
+QAction* menuItem(const char* name)
+{
+    MDIForm1* main = MDIForm1::instance();
+    return main ? main->menuItem(QString::fromLatin1(name)) : nullptr;
+}
+
+QString plain(const QVariant& v)
+{
+    return GridModel::format(v, Fmt::Plain);
+}
+
+constexpr int kRowsPerPage = 35;
+
+void printLogHeader(TextPrinter& p, int pageNo, int pageCount)
+{
+    Printout::header(p, QStringLiteral("Score Log"), QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount),
+                     {{10, "Course"}, {55, "Tees"}, {73, "Date"}, {87, "Holes"}, {105, "Adj. Score"},
+                      {118, "Course Rating"}, {135, "Slope Rating"}, {151, "Differential"}});
+}
+
+} // namespace
+
+frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Score Log"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(6);
+
+    m_instructions = new QLabel(this);
+    m_instructions->setObjectName(QStringLiteral("lblInstructions"));
+    m_instructions->setText(QStringLiteral(
+        "Single-click on a column heading to sort in ascending order (click again to sort in descending order).\n"
+        "Double-click on a row in the Score Log to view score details."));
+    layout->addWidget(m_instructions);
+
+    m_model = new GridModel(scoreLogColumns(), this);
+    // The grid's rows travel through this model as they did through the data control.
+    m_model->setObjectName(QStringLiteral("rdcScores"));
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    ScoreGrid::setUp(m_grid, m_model);
+    layout->addWidget(m_grid, 1);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblMessage"));
+    QFont big = m_message->font();
+    big.setPointSizeF(13.5);
+    big.setBold(true);
+    m_message->setFont(big);
+    m_message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_message->setWordWrap(true);
+    m_message->setContentsMargins(0, 40, 0, 0);
+    m_message->hide();
+    layout->addWidget(m_message, 1);
+
+    m_grid->viewport()->installEventFilter(this);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
+
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);
+}
+
+frmScoreLog::~frmScoreLog() = default;
+
+QString frmScoreLog::noScoresText()
+{
+    return QStringLiteral("(No scores have been entered)");
+}
+
+QString frmScoreLog::noUsedScoresText()
+{
+    return QStringLiteral("No scores have been used to calculate your handicap. \nYou must record 5 scores to obtain a "
+                          "handicap.");
+}
+
+QString frmScoreLog::noCurrentYearScoresText(int year)
+{
+    return QStringLiteral("No scores have been recorded for %1.\nSelect View\\View All Scores on the Quorvale menu to "
+                          "view all recorded scores.")
+        .arg(year);
+}
+
+void frmScoreLog::InitializeForm()
+{
+    using ScoreLogQuery::Filter;
+    BusyCursor busy;
+    const Filter filter = Views::CheckedFilter();
+    const bool ok = ScoreLogQuery::GetScoreLogData(filter, m_sortOrder);
+    bindRows();
+    const bool empty = basLogGlobals::grsScoreLog->isEmpty();
+    if (!empty || !ok) {
+        // A failed query shows an empty grid rather than a message that there are no scores.
+        showGrid();
+    } else if (filter == Filter::CurrentYear) {
+        showMessage(noCurrentYearScoresText(Clock::today().year()));
+    } else if (filter == Filter::Used) {
+        showMessage(noUsedScoresText());
+    } else {
+        showMessage(noScoresText());
+    }
+
+    // The scoring-record items follow whether the golfer has a scoring record.
+    const auto record = basDatabase::OpenResultset(
+        basLogGlobals::db(), QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
+        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    const bool hasRecord = record && !record->isEmpty();
+    for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
+        if (QAction* a = menuItem(name))
+            a->setEnabled(hasRecord);
+    }
+    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+}
+
+void frmScoreLog::bindRows()
+{
+    if (basLogGlobals::grsScoreLog)
+        m_model->setRows(*basLogGlobals::grsScoreLog);
+    else
+        m_model->clear();
+    ScoreGrid::applyColumns(m_grid, m_model);
+}
+
+void frmScoreLog::showGrid()
+{
+    m_message->hide();
+    m_instructions->show();
+    m_grid->show();
+}
+
+void frmScoreLog::showMessage(const QString& text)
+{
+    m_message->setText(text);
+    m_message->show();
+    m_instructions->hide();
+    m_grid->hide();
+}
+
+void frmScoreLog::activate()
+{
+    ++m_activations;
+    try {
+        InitializeForm();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+    setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
+    restoreRow();
+}
+
+void frmScoreLog::DBGrid1_HeadClick(int column)
+{
+    const auto sortColumn = sortColumnOf(column);
+    if (!sortColumn) {
+        // Only the shown columns sort; the heading keeps showing the current order.
+        m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column),
+                                                     m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
+                                                         ? Qt::AscendingOrder
+                                                         : Qt::DescendingOrder);
+        return;
+    }
+    m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
+    {
+        BusyCursor busy;
+        ScoreLogQuery::GetScoreLogData(Views::CheckedFilter(), m_sortOrder);
+        bindRows();
+    }
+    m_grid->horizontalHeader()->setSortIndicator(
+        column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (m_model->rowCount() > 0)
+        setCurrentRow(0);
+}
+
+void frmScoreLog::rememberRow()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    m_row = row - ScoreGrid::topRow(m_grid) + 1;
+    m_absPos = row + 1;
+}
+
+void frmScoreLog::restoreRow()
+{
+    const int count = m_model->rowCount();
+    if (m_row <= 0 || count == 0)
+        return;
+    // The row is restored by position; when the log has become shorter, the
+    // nearest row (the last) is taken.
+    const int row = std::min(m_absPos, count) - 1;
+    const int top = std::max(0, row - (m_row - 1));
+    if (QLayout* l = layout())
+        l->activate();
+    m_grid->doItemsLayout();
+    setCurrentRow(row);
+    m_grid->verticalScrollBar()->setValue(top);
+}
+
+void frmScoreLog::setCurrentRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_grid->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, 2);
+    m_grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int frmScoreLog::currentRow() const
+{
+    const QModelIndex index = m_grid->selectionModel()->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+QVariant frmScoreLog::currentValue(const QString& column) const
+{
+    return m_model->field(currentRow(), column);
+}
+
+std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
+{
+    const int row = currentRow();
+    if (row < 0)
+        return std::nullopt;
+    Round r;
+    r.courseName = plain(m_model->field(row, QStringLiteral("CourseName")));
+    r.tees = plain(m_model->field(row, QStringLiteral("Tees")));
+    r.date = basDatabase::DateValue(m_model->field(row, QStringLiteral("Date")));
+    // A value that is not a number counts as 0.
+    r.scoreIndex = m_model->field(row, QStringLiteral("ScoreIndex")).toInt();
+    r.adjustedScore = static_cast<qint16>(m_model->field(row, QStringLiteral("AdjustedScore")).toInt());
+    return r;
+}
+
+std::optional<frmScoreLog::Round> frmScoreLog::CurrentRound()
+{
+    const auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kName)));
+    return log ? log->currentRound() : std::nullopt;
+}
+
+void frmScoreLog::ShowScoreDetails()
+{
+    BusyCursor busy;
+    rememberRow();
+    const auto round = currentRound();
+    if (!round)
+        return;
+    emit scoreDetailsRequested(*round);
+}
+
+void frmScoreLog::openPopup(const QPoint& viewportPos)
+{
+    // The row under the pointer becomes the current row first, so that the
+    // popup's commands work on the round that was clicked.
+    const int row = m_grid->rowAt(viewportPos.y());
+    if (row >= 0)
+        setCurrentRow(row);
+    if (MDIForm1* main = MDIForm1::instance())
+        main->scoreLogMenu()->popup(m_grid->viewport()->mapToGlobal(viewportPos));
+}
+
+bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport()) {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                if (type == QEvent::MouseButtonRelease)
+                    openPopup(mouse->position().toPoint());
+                return true;
+            }
+        }
+    } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ShowScoreDetails();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmScoreLog::PrintLog(TextPrinterBackend* backend)
+{
+    Printout::run(backend, &frmScoreLog::PrintLogTo);
+}
+
+void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
+{
+    using Printout::cell;
+    basDatabase::Resultset* rs = basLogGlobals::grsScoreLog.get();
+    TextPrinter p(backend);
+    p.begin();
+    p.fitColumns(151, QStringLiteral("Differential"));
+    const int rows = rs ? rs->rowCount() : 0;
+    // An empty log still prints one page, headed Page 1 of 1.
+    const int pageCount = std::max(1, (rows + kRowsPerPage - 1) / kRowsPerPage);
+    printLogHeader(p, 1, pageCount);
+    int line = 1;
+    int pageNo = 1;
+    if (rs) {
+        rs->moveFirst();
+        while (!rs->eof()) {
+            cell(p, 10, plain(rs->value(QStringLiteral("CourseName"))));
+            cell(p, 55, plain(rs->value(QStringLiteral("Tees"))));
+            cell(p, 73, GridModel::format(rs->value(QStringLiteral("Date")), Fmt::Date));
+            cell(p, 87, plain(rs->value(QStringLiteral("Holes"))));
+            cell(p, 109, plain(rs->value(QStringLiteral("AdjustedScore"))));
+            cell(p, 124, GridModel::format(rs->value(QStringLiteral("Rating")), Fmt::OneDecimal));
+            cell(p, 140, plain(rs->value(QStringLiteral("Slope"))));
+            cell(p, 155, GridModel::format(rs->value(QStringLiteral("Differential")), Fmt::OneDecimal));
+            p.newLine();
+            rs->moveNext();
+            ++line;
+            if (line > kRowsPerPage && !rs->eof()) {
+                line = 1;
+                ++pageNo;
+                p.newPage();
+                printLogHeader(p, pageNo, pageCount);
+            }
+        }
+    }
+    Printout::footer(p);
+    if (rs)
+        rs->moveFirst();
+}

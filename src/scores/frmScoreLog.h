@@ -1,0 +1,102 @@
+#pragma once
+
+#include "scores/ScoreLogQuery.h"
+#include "ui/Windows.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <optional>
+
+class GridModel;
+class QLabel;
+class QTableView;
+class TextPrinterBackend;
+
+// The score log: the current golfer's rounds under the View menu's score
+// filter, sorted by a click on a column heading.
+class frmScoreLog : public QWidget, public Windows::Activatable {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmScoreLog";
+
+    // One round as the grid's current row gives it to other windows.
+    struct Round {
+        QString courseName;
+        QString tees;
+        QDate date;
+        qint32 scoreIndex = 0;
+        qint16 adjustedScore = 0;
+    };
+
+    explicit frmScoreLog(QWidget* parent = nullptr);
+    ~frmScoreLog() override;
+
+    // Re-reads the rows under the checked filter and the current order, shows the
+    // grid or the empty-log message, sets the scoring-record menu items and the menus.
+    void InitializeForm();
+    // The current order, e.g. "Date DESC" (ScoreLogQuery::Sort::text()).
+    ScoreLogQuery::Sort ScoreLogSort() const { return m_sortOrder; }
+    // Hands the current row's round to the score details view.
+    void ShowScoreDetails();
+    // Prints grsScoreLog (the rows the log shows). With no back end given it
+    // prints on the program's printer; failures are reported, and the job is
+    // cancelled.
+    static void PrintLog(TextPrinterBackend* backend = nullptr);
+    // The printout itself; throws on failure.
+    static void PrintLogTo(TextPrinterBackend& backend);
+
+    // Form_Activate: re-reads the rows, maximises, restores the remembered row.
+    void activate() override;
+    int activations() const { return m_activations; }
+
+    // A heading click (the column's index in the grid).
+    void DBGrid1_HeadClick(int column);
+
+    // Binds the grid to grsScoreLog again (after a filter or a re-query).
+    void bindRows();
+    // Shows the grid (and the instructions) or, with a text, the message in its place.
+    void showGrid();
+    void showMessage(const QString& text);
+
+    // The grid's current row as a round; nothing when there is no current row.
+    std::optional<Round> currentRound() const;
+    // The grid's current row's value of a stored column; invalid without a row.
+    QVariant currentValue(const QString& column) const;
+    // Makes a row current (and selected); -1 clears the selection.
+    void setCurrentRow(int row);
+    int currentRow() const;
+
+    QTableView* grid() const { return m_grid; }
+    GridModel* model() const { return m_model; }
+
+    // The open score log's current round, wherever the command runs from.
+    static std::optional<Round> CurrentRound();
+
+    // The empty-log texts.
+    static QString noScoresText();
+    static QString noUsedScoresText();
+    static QString noCurrentYearScoresText(int year);
+
+signals:
+    // The round that ShowScoreDetails hands on.
+    void scoreDetailsRequested(const frmScoreLog::Round& round);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rememberRow();
+    void restoreRow();
+    void openPopup(const QPoint& viewportPos);
+
+    GridModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_instructions = nullptr;
+    QLabel* m_message = nullptr;
+    ScoreLogQuery::Sort m_sortOrder;
+    // Screen line (from 1) and position in the rows (from 1) of the remembered row; -1: none.
+    int m_row = -1;
+    int m_absPos = -1;
+    int m_activations = 0;
+};

@@ -1,0 +1,207 @@
+#include "scores/frmScoringRecord.h"
+
+#include "app/MenuState.h"
+#include "handicap/basLogGlobals.h"
+#include "scores/GridModel.h"
+#include "scores/PrintoutUi.h"
+#include "scores/ScoreGridUi.h"
+#include "ui/BusyCursor.h"
+#include "ui/MsgBox.h"
+#include "ui/TextPrinter.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QVBoxLayout>
+
+
+namespace {
+
+using Fmt = GridModel::Format;
+
+QList<GridModel::Column> scoringRecordColumns()
+{
+    return {
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
+        // A combined pair's course is "Combined": the course is not shown.
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, false, 5371},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
+        {QStringLiteral("Adj. Score "), QStringLiteral("Score"), Fmt::Number, true, 1588},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1323},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1323},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
+        // "Yes/No" on the letters Y and N leaves them as they are.
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, true, 1244},
+        {QStringLiteral("Details"), QStringLiteral("Details"), Fmt::Plain, true, 8731},
+    };
+}
+
+struct SortEntry {
+    int gridColumn;
+    frmScoringRecord::SortColumn column;
+    const char* name;
+};
+
+// The only column names that enter the order clause.
+constexpr SortEntry kSorts[] = {
+    {3, frmScoringRecord::SortColumn::Date, "Date"},
+    {5, frmScoringRecord::SortColumn::Score, "Score"},
+    {6, frmScoringRecord::SortColumn::Rating, "Rating"},
+    {7, frmScoringRecord::SortColumn::Slope, "Slope"},
+    {8, frmScoringRecord::SortColumn::Differential, "Differential"},
+    {9, frmScoringRecord::SortColumn::Used, "Used"},
+    {10, frmScoringRecord::SortColumn::Details, "Details"},
+};
+
+const SortEntry& entryOf(frmScoringRecord::SortColumn column)
+{
+    for (const SortEntry& e : kSorts) {
+        if (e.column == column)
+            return e;
+    }
+    return kSorts[0];
+}
+
+} // namespace
+
+QString frmScoringRecord::Sort::text() const
+{
+    return QStringLiteral("ORDER BY %1 %2")
+        .arg(QLatin1String(entryOf(column).name), ascending ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+}
+
+frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Scoring Record"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(6);
+
+    m_instructions = new QLabel(
+        QStringLiteral("Single-click on a column heading to sort in ascending order (click again to sort in "
+                       "descending order)."),
+        this);
+    m_instructions->setObjectName(QStringLiteral("lblInstructions"));
+    layout->addWidget(m_instructions);
+
+    m_model = new GridModel(scoringRecordColumns(), this);
+    m_model->setObjectName(QStringLiteral("rdcScores"));
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    ScoreGrid::setUp(m_grid, m_model);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    layout->addWidget(m_grid, 1);
+
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoringRecord::DBGrid1_HeadClick);
+}
+
+frmScoringRecord::~frmScoringRecord() = default;
+
+std::unique_ptr<basDatabase::Resultset> frmScoringRecord::ReadRows(const Sort& sort)
+{
+    // Ties keep the order in which the rows were written.
+    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") +
+                        sort.text() + QStringLiteral(", rowid");
+    return basDatabase::OpenResultset(basLogGlobals::db(), sql,
+                                      {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+}
+
+void frmScoringRecord::load()
+{
+    const auto rows = ReadRows(m_sortOrder);
+    // A failed query shows an empty grid.
+    if (rows)
+        m_model->setRows(*rows);
+    else
+        m_model->setRows(basDatabase::Resultset({}, {}));
+    ScoreGrid::applyColumns(m_grid, m_model);
+    const auto e = entryOf(m_sortOrder.column);
+    m_grid->horizontalHeader()->setSortIndicator(e.gridColumn,
+                                                 m_sortOrder.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (m_model->rowCount() > 0)
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(0, 3), QItemSelectionModel::ClearAndSelect |
+                                                                            QItemSelectionModel::Rows);
+}
+
+void frmScoringRecord::InitializeForm()
+{
+    BusyCursor busy;
+    m_sortOrder = Sort{};
+    load();
+    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+}
+
+void frmScoringRecord::activate()
+{
+    ++m_activations;
+    try {
+        InitializeForm();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+}
+
+void frmScoringRecord::DBGrid1_HeadClick(int column)
+{
+    for (const SortEntry& e : kSorts) {
+        if (e.gridColumn != column)
+            continue;
+        const bool wasAscending = m_sortOrder.column == e.column && m_sortOrder.ascending;
+        m_sortOrder = Sort{e.column, !wasAscending};
+        BusyCursor busy;
+        load();
+        return;
+    }
+}
+
+void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
+{
+    Printout::run(backend, [](TextPrinterBackend& out) {
+        // The open view prints what it shows; without it, the golfer's rows newest first.
+        const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
+        if (view && view->m_model->hasRows()) {
+            PrintRowsTo(out, view->m_model->rows());
+            return;
+        }
+        const auto rows = ReadRows(Sort{});
+        if (!rows)
+            throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
+        PrintRowsTo(out, *rows);
+    });
+}
+
+void frmScoringRecord::PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows)
+{
+    using Printout::cell;
+    TextPrinter p(backend);
+    p.begin();
+    p.fitColumns(152, QString());
+    Printout::header(p, QStringLiteral("Scoring Record"), QString(),
+                     {{10, "Date"}, {24, "Adj. Score"}, {37, "Course Rating"}, {53, "Slope Rating"},
+                      {69, "Differential"}, {84, "Used"}, {94, "Details"}},
+                     152);
+    for (const auto& row : rows.rows()) {
+        const auto value = [&](const char* column) {
+            const int ordinal = rows.columnIndex(QString::fromLatin1(column));
+            return ordinal < 0 ? QVariant() : row[ordinal];
+        };
+        cell(p, 10, GridModel::format(value("Date"), Fmt::Date));
+        cell(p, 27, GridModel::format(value("Score"), Fmt::Number));
+        cell(p, 41, GridModel::format(value("Rating"), Fmt::OneDecimal));
+        cell(p, 57, GridModel::format(value("Slope"), Fmt::Number));
+        cell(p, 72, GridModel::format(value("Differential"), Fmt::OneDecimal));
+        cell(p, 84, GridModel::format(value("Used"), Fmt::Plain));
+        const QString details = GridModel::format(value("Details"), Fmt::Plain);
+        if (!details.isEmpty())
+            cell(p, 94, details);
+        p.newLine();
+    }
+    Printout::footer(p);
+}

@@ -1,0 +1,326 @@
+#include "ui/TextPrinter.h"
+
+#include <QFontMetricsF>
+#include <QMap>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+
+#include <algorithm>
+
+PrintError::PrintError(const QString& description) : std::runtime_error(description.toStdString()) {}
+
+// ---- PainterBackend ------------------------------------------------------------------------
+
+PainterBackend::PainterBackend(QPrinter* printer) : m_printer(printer) {}
+
+PainterBackend::~PainterBackend()
+{
+    restoreOrientation();
+}
+
+void PainterBackend::restoreOrientation()
+{
+    if (m_printer && m_previousOrientation >= 0)
+        m_printer->setPageOrientation(static_cast<QPageLayout::Orientation>(m_previousOrientation));
+    m_previousOrientation = -1;
+}
+
+bool PainterBackend::begin()
+{
+    if (!m_printer)
+        return false;
+    m_previousOrientation = m_printer->pageLayout().orientation();
+    m_printer->setPageOrientation(QPageLayout::Landscape);
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer)) {
+        m_painter.reset();
+        restoreOrientation();
+        return false;
+    }
+    m_painter->setPen(Qt::black);
+    return true;
+}
+
+QSizeF PainterBackend::pageSize() const
+{
+    return QSizeF(m_printer->width(), m_printer->height());
+}
+
+void PainterBackend::setFont(const QFont& font)
+{
+    m_font = font;
+    if (m_painter)
+        m_painter->setFont(font);
+}
+
+double PainterBackend::textWidth(const QString& text) const
+{
+    return QFontMetricsF(m_font, m_printer).horizontalAdvance(text);
+}
+
+double PainterBackend::lineHeight() const
+{
+    return QFontMetricsF(m_font, m_printer).lineSpacing();
+}
+
+double PainterBackend::averageCharWidth() const
+{
+    return QFontMetricsF(m_font, m_printer).averageCharWidth();
+}
+
+double PainterBackend::pixel() const
+{
+    return m_printer->resolution() / 96.0;
+}
+
+void PainterBackend::drawText(const QPointF& topLeft, const QString& text)
+{
+    const QFontMetricsF fm(m_font, m_printer);
+    m_painter->drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+}
+
+void PainterBackend::drawLine(const QPointF& from, const QPointF& to, double width)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(width);
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter->save();
+    m_painter->setPen(pen);
+    m_painter->drawLine(from, to);
+    m_painter->restore();
+}
+
+bool PainterBackend::newPage()
+{
+    return m_printer->newPage();
+}
+
+bool PainterBackend::end()
+{
+    if (!m_painter)
+        return false;
+    const bool ok = m_painter->end();
+    m_painter.reset();
+    restoreOrientation();
+    return ok;
+}
+
+void PainterBackend::abort()
+{
+    if (!m_printer)
+        return;
+    m_printer->abort();
+    if (m_painter && m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+    restoreOrientation();
+}
+
+// ---- RecordingBackend ----------------------------------------------------------------------
+
+RecordingBackend::RecordingBackend(QSizeF page) : m_page(page) {}
+
+bool RecordingBackend::begin()
+{
+    m_begun = true;
+    m_pageNo = 1;
+    return true;
+}
+
+double RecordingBackend::textWidth(const QString& text) const
+{
+    return text.size() * m_font.pointSizeF() / 10.0;
+}
+
+double RecordingBackend::lineHeight() const
+{
+    return m_font.pointSizeF() / 10.0;
+}
+
+void RecordingBackend::drawText(const QPointF& topLeft, const QString& text)
+{
+    m_texts << Text{m_pageNo, topLeft, text, m_font.pointSizeF(), m_font.bold()};
+}
+
+void RecordingBackend::drawLine(const QPointF& from, const QPointF& to, double width)
+{
+    m_lines << Line{m_pageNo, from, to, width};
+}
+
+bool RecordingBackend::newPage()
+{
+    if (m_failAtPage == m_pageNo + 1)
+        return false;
+    ++m_pageNo;
+    return true;
+}
+
+bool RecordingBackend::end()
+{
+    m_ended = true;
+    return true;
+}
+
+QList<QList<RecordingBackend::Text>> RecordingBackend::pageLines(int page) const
+{
+    // Texts are grouped by their height on the page; keys in tenths of a unit
+    // keep heights that differ by rounding noise together.
+    QMap<long long, QList<Text>> byLine;
+    for (const Text& t : m_texts) {
+        if (t.page == page)
+            byLine[static_cast<long long>(t.pos.y() * 10 + 0.5)] << t;
+    }
+    QList<QList<Text>> out;
+    for (auto it = byLine.begin(); it != byLine.end(); ++it) {
+        QList<Text> line = it.value();
+        std::sort(line.begin(), line.end(), [](const Text& a, const Text& b) { return a.pos.x() < b.pos.x(); });
+        out << line;
+    }
+    return out;
+}
+
+QStringList RecordingBackend::pageLineTexts(int page) const
+{
+    QStringList out;
+    for (const auto& line : pageLines(page)) {
+        QStringList parts;
+        for (const Text& t : line)
+            parts << t.text;
+        out << parts.join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+// ---- TextPrinter ---------------------------------------------------------------------------
+
+TextPrinter::TextPrinter(TextPrinterBackend& backend) : m_backend(backend) {}
+
+TextPrinter::~TextPrinter()
+{
+    if (m_open)
+        m_backend.abort();
+}
+
+QString TextPrinter::fontFamily()
+{
+    // The system's ordinary sans-serif face (DejaVu Sans on a bare Debian).
+    return QStringLiteral("Sans Serif");
+}
+
+void TextPrinter::begin()
+{
+    if (!m_backend.begin())
+        throw PrintError(QStringLiteral("Printer error"));
+    m_open = true;
+    m_page = 1;
+    m_x = 0;
+    m_y = 0;
+    setFont(10);
+    m_columnWidth = m_backend.averageCharWidth();
+}
+
+void TextPrinter::fitColumns(int lastColumn, const QString& widestText)
+{
+    if (lastColumn <= 1)
+        return;
+    const double room = pageWidth() - textWidth(widestText);
+    const double fitting = room / (lastColumn - 1);
+    if (fitting > 0)
+        m_columnWidth = std::min(m_columnWidth, fitting);
+}
+
+void TextPrinter::setFont(double pointSize, bool bold, bool italic)
+{
+    m_font = QFont(fontFamily());
+    m_font.setStyleHint(QFont::SansSerif);
+    // No ligatures: "ff" stays two letters, so the printout reads back as typed.
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
+    m_font.setPointSizeF(pointSize);
+    m_font.setBold(bold);
+    m_font.setItalic(italic);
+    m_backend.setFont(m_font);
+}
+
+double TextPrinter::pageWidth() const
+{
+    return m_backend.pageSize().width();
+}
+
+double TextPrinter::columnX(int column) const
+{
+    return std::max(0, column - 1) * m_columnWidth;
+}
+
+double TextPrinter::textWidth(const QString& text) const
+{
+    return m_backend.textWidth(text);
+}
+
+void TextPrinter::tab(int column)
+{
+    const double x = columnX(column);
+    // A small tolerance: a text that ends exactly at the column does not wrap.
+    if (m_x > x + m_columnWidth * 0.01)
+        newLine();
+    m_x = x;
+}
+
+void TextPrinter::print(const QString& text)
+{
+    breakPageIfFull();
+    m_backend.drawText(QPointF(m_x, m_y), text);
+    m_x += m_backend.textWidth(text);
+}
+
+void TextPrinter::newLine()
+{
+    m_y += m_backend.lineHeight();
+    m_x = 0;
+}
+
+void TextPrinter::rule(double fromX, double toX, double widthPixels)
+{
+    breakPageIfFull();
+    m_backend.drawLine(QPointF(fromX, m_y), QPointF(toX, m_y), widthPixels * m_backend.pixel());
+}
+
+void TextPrinter::skip(double lines)
+{
+    m_y += m_backend.lineHeight() * lines;
+}
+
+void TextPrinter::newPage()
+{
+    if (!m_backend.newPage())
+        throw PrintError(QStringLiteral("Printer error"));
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+}
+
+void TextPrinter::endDoc()
+{
+    m_open = false;
+    if (!m_backend.end())
+        throw PrintError(QStringLiteral("Printer error"));
+}
+
+void TextPrinter::abort()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_backend.abort();
+}
+
+void TextPrinter::breakPageIfFull()
+{
+    // A line that would run off the bottom of the page goes on a new page, as
+    // a line printer would; the printouts page themselves well before that.
+    if (m_y > 0 && m_y + m_backend.lineHeight() > m_backend.pageSize().height()) {
+        const double x = m_x;
+        newPage();
+        m_x = x;
+    }
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class QPainter;
+class QPrinter;
+
+// Text printouts write their values at character columns, one line after the
+// other, like a line printer: column 1 is the left edge of the printable area
+// and a column is as wide as an average character of the 10-point text font.
+
+// A failure of the printer; the printout reports it with the common error report.
+class PrintError : public std::runtime_error {
+public:
+    explicit PrintError(const QString& description);
+    int number() const { return 482; }
+    QString description() const { return QString::fromStdString(what()); }
+};
+
+// What the text printer draws on. Units are the back end's own (device pixels
+// for a real printer); y grows downwards from the top of the printable area.
+class TextPrinterBackend {
+public:
+    virtual ~TextPrinterBackend() = default;
+    // Starts the document; false when the printer cannot be used.
+    virtual bool begin() = 0;
+    virtual QSizeF pageSize() const = 0;
+    virtual void setFont(const QFont& font) = 0;
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double lineHeight() const = 0;
+    virtual double averageCharWidth() const = 0;
+    // The size of one screen pixel (1/96 inch), for line widths.
+    virtual double pixel() const = 0;
+    virtual void drawText(const QPointF& topLeft, const QString& text) = 0;
+    virtual void drawLine(const QPointF& from, const QPointF& to, double width) = 0;
+    virtual bool newPage() = 0;
+    virtual bool end() = 0;
+    // Cancels the job: nothing of it is printed (as far as the device allows).
+    virtual void abort() = 0;
+};
+
+// Draws on a QPrinter (a real printer or a PDF file) in landscape orientation.
+class PainterBackend : public TextPrinterBackend {
+public:
+    explicit PainterBackend(QPrinter* printer);
+    ~PainterBackend() override;
+    bool begin() override;
+    QSizeF pageSize() const override;
+    void setFont(const QFont& font) override;
+    double textWidth(const QString& text) const override;
+    double lineHeight() const override;
+    double averageCharWidth() const override;
+    double pixel() const override;
+    void drawText(const QPointF& topLeft, const QString& text) override;
+    void drawLine(const QPointF& from, const QPointF& to, double width) override;
+    bool newPage() override;
+    bool end() override;
+    void abort() override;
+
+private:
+    void restoreOrientation();
+
+    QPrinter* m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    // The printer is shared with the other printouts: its orientation is given back.
+    int m_previousOrientation = -1;
+};
+
+// Records what would be printed, for tests. Every character is one unit wide
+// per 10 points of font size (so at 10 points a column is one unit and the
+// column of a text is its x + 1); a line is as high as the font size / 10.
+class RecordingBackend : public TextPrinterBackend {
+public:
+    struct Text {
+        int page = 1;
+        QPointF pos;
+        QString text;
+        double pointSize = 10;
+        bool bold = false;
+        int column() const { return static_cast<int>(pos.x() + 0.5) + 1; }
+    };
+    struct Line {
+        int page = 1;
+        QPointF from;
+        QPointF to;
+        double width = 0;
+    };
+
+    explicit RecordingBackend(QSizeF page = QSizeF(170, 60));
+
+    bool begin() override;
+    QSizeF pageSize() const override { return m_page; }
+    void setFont(const QFont& font) override { m_font = font; }
+    double textWidth(const QString& text) const override;
+    double lineHeight() const override;
+    double averageCharWidth() const override { return 1.0; }
+    double pixel() const override { return 0.01; }
+    void drawText(const QPointF& topLeft, const QString& text) override;
+    void drawLine(const QPointF& from, const QPointF& to, double width) override;
+    bool newPage() override;
+    bool end() override;
+    void abort() override { m_aborted = true; }
+
+    // Makes newPage() fail when it would start this page (tests of a failed job).
+    void failAtPage(int page) { m_failAtPage = page; }
+
+    const QList<Text>& texts() const { return m_texts; }
+    const QList<Line>& lines() const { return m_lines; }
+    int pages() const { return m_pageNo; }
+    bool begun() const { return m_begun; }
+    bool ended() const { return m_ended; }
+    bool aborted() const { return m_aborted; }
+    // The texts of one page, grouped by line (top to bottom), each line's texts left to right.
+    QList<QList<Text>> pageLines(int page) const;
+    // All texts of a page as one line each: texts joined by " | ".
+    QStringList pageLineTexts(int page) const;
+
+private:
+    QSizeF m_page;
+    QFont m_font;
+    QList<Text> m_texts;
+    QList<Line> m_lines;
+    int m_pageNo = 0;
+    int m_failAtPage = 0;
+    bool m_begun = false;
+    bool m_ended = false;
+    bool m_aborted = false;
+};
+
+// The printing position and the text operations of a text printout. Every
+// failure of the back end throws PrintError; a printer destroyed before
+// endDoc() aborts its job.
+class TextPrinter {
+public:
+    explicit TextPrinter(TextPrinterBackend& backend);
+    ~TextPrinter();
+    TextPrinter(const TextPrinter&) = delete;
+    TextPrinter& operator=(const TextPrinter&) = delete;
+
+    // The font family of the text printouts.
+    static QString fontFamily();
+
+    // Starts the document with the 10-point text font; the column width is
+    // that font's average character width.
+    void begin();
+    // Narrows the columns when needed so that text starting at lastColumn and
+    // as wide as widestText still fits the page width.
+    void fitColumns(int lastColumn, const QString& widestText);
+
+    void setFont(double pointSize, bool bold = false, bool italic = false);
+
+    double pageWidth() const;
+    double columnWidth() const { return m_columnWidth; }
+    // Left edge of a column (column 1 is the left edge of the page).
+    double columnX(int column) const;
+    double textWidth(const QString& text) const;
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+
+    // Moves to a column; when the position is already past it, to that column
+    // of the next line.
+    void tab(int column);
+    // Prints at the position; the line stays open.
+    void print(const QString& text);
+    // Ends the line (an empty line when nothing was printed on it).
+    void newLine();
+    // A horizontal line at the current height.
+    void rule(double fromX, double toX, double widthPixels);
+    // Moves down by a part of a line (a little air under a rule).
+    void skip(double lines);
+    void newPage();
+    int page() const { return m_page; }
+    void endDoc();
+    // Cancels the job.
+    void abort();
+
+private:
+    void breakPageIfFull();
+
+    TextPrinterBackend& m_backend;
+    QFont m_font;
+    double m_columnWidth = 1.0;
+    double m_x = 0;
+    double m_y = 0;
+    int m_page = 1;
+    bool m_open = false;
+};

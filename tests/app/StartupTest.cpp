@@ -1,0 +1,321 @@
+#include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/SingleInstance.h"
+#include "data/basDatabase.h"
+#include "golfers/frmNewGolfer.h"
+#include "handicap/basLogGlobals.h"
+#include "support/TestSupport.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using MsgBox::Answer;
+using TestSupport::Boxes;
+
+namespace {
+
+void resetState()
+{
+    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::grsScoreLog.reset();
+    basLogGlobals::grsGolfer = {};
+    basLogGlobals::gstrLastName.clear();
+    basLogGlobals::gstrFirstName.clear();
+    basLogGlobals::gintCourseCount = 0;
+    basLogGlobals::gstrHelpFile.clear();
+}
+
+// A program folder of its own and a main window; the golfer dialog is
+// replaced by a step that records what start-up handed it.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        resetState();
+        basLogGlobals::gstrAppFolder = m_dir.path();
+        MDIForm1::setGolferChoice([this](frmNewGolfer& dialog) {
+            ++m_golferAsked;
+            if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+                m_cancelCaption = cancel->text();
+            m_windowShownBeforeDialog = m_window && m_window->isVisible();
+            Windows::close(&dialog);
+        });
+        m_window = std::make_unique<MDIForm1>();
+    }
+
+    void TearDown() override
+    {
+        MDIForm1::setGolferChoice({});
+        m_window.reset();
+        resetState();
+    }
+
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("Quorvale.qvr")); }
+
+    void createDatabase() { basDatabase::CreateDatabase(dbPath(), TestSupport::unratedTeesCsv()); }
+
+    void addTees(const QString& course, const QString& tees)
+    {
+        auto cn = basDatabase::OpenConnection(dbPath());
+        ASSERT_NE(cn, nullptr);
+        basDatabase::Execute(*cn, QStringLiteral("INSERT INTO CourseLog (CourseName, Tees) VALUES (?, ?)"), {course, tees});
+    }
+
+    bool enabled(const QString& item) const { return m_window->menuItem(item)->isEnabled(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MDIForm1> m_window;
+    int m_golferAsked = 0;
+    QString m_cancelCaption;
+    bool m_windowShownBeforeDialog = false;
+};
+
+TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
+{
+    createDatabase();
+    // Two course names: letter case does not make another course.
+    addTees(QStringLiteral("Pine Valley"), QStringLiteral("Blue"));
+    addTees(QStringLiteral("Pine Valley"), QStringLiteral("White"));
+    addTees(QStringLiteral("pine valley"), QStringLiteral("Red"));
+    addTees(QStringLiteral("Oak Hill"), QStringLiteral("Blue"));
+    basLogGlobals::gstrLastName = QStringLiteral("Left");
+    basLogGlobals::gstrFirstName = QStringLiteral("Over");
+
+    m_window->MDIForm_Load();
+
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+    ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+    EXPECT_EQ(QFileInfo(basLogGlobals::gcnDatabase->path()), QFileInfo(dbPath()));
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
+    EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
+    EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
+    EXPECT_EQ(QFileInfo(basLogGlobals::gstrHelpFile), QFileInfo(m_dir.filePath(QStringLiteral("help/index.html"))));
+    EXPECT_EQ(m_golferAsked, 1);
+    EXPECT_EQ(m_cancelCaption, QStringLiteral("E&xit"));
+    EXPECT_TRUE(m_windowShownBeforeDialog) << "the main window is drawn before the golfer dialog";
+    EXPECT_FALSE(m_window->ended());
+
+    // The window has no maximize box; minimize and close stay.
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Quorvale for Golf"));
+
+    // A restart (as after a restore) runs the whole start-up again.
+    m_window->MDIForm_Load();
+    EXPECT_EQ(m_golferAsked, 2);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(StartupTest, ADatabaseWithoutCoursesCountsZero)
+{
+    createDatabase();
+    basLogGlobals::gintCourseCount = 7;
+    m_window->MDIForm_Load();
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
+    EXPECT_EQ(m_golferAsked, 1);
+}
+
+TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
+{
+    Boxes::answer(Answer::OK);
+    m_window->MDIForm_Load();
+
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    const MsgBox::Message& m = Boxes::shown().first();
+    EXPECT_EQ(m.text, QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup database "
+                                     "or re-install Quorvale for Golf."));
+    EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(m.title, QStringLiteral("Quorvale for Golf -- Missing Component"));
+
+    EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
+    EXPECT_FALSE(QFile::exists(dbPath())) << "start-up never creates the database";
+    EXPECT_EQ(m_golferAsked, 0);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->ended());
+
+    struct Case { const char* item; bool enabled; };
+    const Case cases[] = {
+        {"mnuFileNew", false},       {"mnuFilePrint", false},        {"mnuEdit", false},
+        {"mnuView", false},          {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
+        {"mnuDatabaseBackup", false}, {"mnuDatabaseRestore", true},  {"mnuToolsDelete", false},
+        // Untouched, usable from their creation.
+        {"mnuFile", true},           {"mnuFilePrintSetup", true},    {"mnuCourseExit", true},
+        {"mnuTools", true},          {"mnuToolsCourseHdcpCalculator", true},
+        {"mnuHelp", true},           {"mnuHelpContents", true},      {"mnuHelpAbout", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(enabled(QString::fromLatin1(c.item)), c.enabled) << c.item;
+    for (const QString& key : MDIForm1::toolbarKeys())
+        EXPECT_EQ(m_window->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
+}
+
+TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
+{
+    struct Case { const char* name; std::function<void(const QString&)> make; };
+    const Case cases[] = {
+        {"text file", [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("not a database at all\n");
+         }},
+        {"other SQLite file", [](const QString& path) {
+             { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+             auto raw = basDatabase::OpenRawConnection(path);
+             ASSERT_NE(raw, nullptr);
+             basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE Things (a INTEGER)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dbPath());
+        c.make(dbPath());
+        const QByteArray before = [&] { QFile f(dbPath()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        Boxes::reset();
+        Boxes::answer(Answer::OK);
+        m_window = std::make_unique<MDIForm1>();
+
+        m_window->MDIForm_Load();
+
+        ASSERT_EQ(Boxes::shown().size(), 1);
+        EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("Unable to open the Quorvale database."));
+        EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
+        EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+        EXPECT_TRUE(m_window->ended());
+        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
+        EXPECT_EQ(m_golferAsked, 0);
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << "the file is left as it was";
+    }
+}
+
+TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
+{
+    // Our eight tables, but a CourseLog without the column the count reads.
+    {
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        auto raw = basDatabase::OpenRawConnection(dbPath());
+        ASSERT_NE(raw, nullptr);
+        for (const QString& t : basDatabase::TableNames()) {
+            const QString column = t == QLatin1String("CourseLog") ? QStringLiteral("Name") : QStringLiteral("CourseName");
+            basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE %1 (%2 TEXT)").arg(t, column));
+        }
+    }
+    Boxes::answer(Answer::OK);
+
+    m_window->MDIForm_Load();
+
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Error "))) << Boxes::shown().first().text.toStdString();
+    EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("CourseName")));
+    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(m_golferAsked, 0);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(m_window->ended());
+}
+
+TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
+{
+    createDatabase();
+    m_window->MDIForm_Load();
+    ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("frmScoreLog"));
+    Windows::add(view);
+    Windows::showChild(view);
+    basLogGlobals::gstrLastName = QStringLiteral("Smith");
+    basLogGlobals::gstrFirstName = QStringLiteral("Pat");
+    basLogGlobals::grsGolfer.valid = true;
+    basLogGlobals::grsScoreLog = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
+
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));
+
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
+    EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+    EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << "closing asks nothing";
+}
+
+// ---- One copy at a time ----------------------------------------------------
+
+TEST(SingleInstanceTest, ASecondCopyIsRefusedWhileTheFirstRuns)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto first = std::make_unique<SingleInstance>(dir.path());
+    ASSERT_TRUE(first->claim());
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+
+    Boxes::answer(Answer::OK);
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.claim());
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("Quorvale for Golf is already running."));
+    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Information);
+    EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Quorvale.qvr"))));
+
+    // Once the first copy has ended, the next one starts.
+    first.reset();
+    SingleInstance third(dir.path());
+    EXPECT_TRUE(third.claim());
+    EXPECT_EQ(Boxes::shown().size(), 1);
+}
+
+TEST(SingleInstanceTest, ALockLeftByACrashedCopyDoesNotStopTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+
+    // The lock file of a copy whose process is gone: the same content as a
+    // real lock, with the number of a process that has ended.
+    QByteArray content;
+    {
+        SingleInstance live(dir.path());
+        ASSERT_TRUE(live.claim());
+        QFile f(lockPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        content = f.readAll();
+    }
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    const int lineEnd = content.indexOf('\n');
+    ASSERT_GT(lineEnd, 0);
+    content.replace(0, lineEnd, QByteArray::number(deadPid));
+    {
+        QFile f(lockPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    SingleInstance next(dir.path());
+    EXPECT_TRUE(next.claim());
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "app/Views.h"
+
+#include "../scores/ScoreTestData.h"
+#include "app/Commands.h"
+#include "scores/GridModel.h"
+#include "scores/frmScoreLog.h"
+#include "scores/frmScoringRecord.h"
+#include "ui/Clock.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+using namespace ScoreTestData;
+
+namespace {
+
+class ViewsTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Clock::setToday(QDate(2024, 8, 1));
+        addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
+    }
+    static frmScoreLog* scoreLog() { return qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog"))); }
+    QStringList checkedViews() const
+    {
+        QStringList out;
+        for (const QString& name : Views::ViewItems()) {
+            if (main->menuItem(name)->isChecked())
+                out << name;
+        }
+        return out;
+    }
+    QStringList checkedFilters() const
+    {
+        QStringList out;
+        for (const char* name : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"}) {
+            if (checked(name))
+                out << QString::fromLatin1(name);
+        }
+        return out;
+    }
+    // A stand-in for a window of later work, reached by its name like the real one.
+    QWidget* fakeWindow(const char* name)
+    {
+        auto* w = new QWidget;
+        w->setObjectName(QString::fromLatin1(name));
+        Windows::add(w);
+        return w;
+    }
+    static QLabel* message(frmScoreLog* log) { return log->findChild<QLabel*>(QStringLiteral("lblMessage")); }
+};
+
+TEST_F(ViewsTest, SwitchingViewsClosesTheOthersAndMovesTheCheckMark)
+{
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
+    EXPECT_EQ(checkedFilters(), QStringList{QStringLiteral("mnuViewAll")});
+    Views::ShowScoreLog();
+    ASSERT_NE(scoreLog(), nullptr);
+
+    Commands::run(QStringLiteral("mnuSLViewScoringRecord"));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoringRecord")});
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoringRecord"));
+
+    // Back to the log: the scoring record stays open behind it.
+    main->Toolbar1_ButtonClick(QStringLiteral("Score Log"));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
+    EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoreLog"));
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoringRecord")));
+
+    // Course information from the log closes the log and the scoring record.
+    Commands::run(QStringLiteral("mnuViewCourseInfo"));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")});
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoringRecord")));
+    flushDeletes();
+
+    Commands::run(QStringLiteral("mnuViewScoreLog"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
+}
+
+TEST_F(ViewsTest, ChoosingTheCurrentViewChangesNothingWhetherClickedOrCalled)
+{
+    RecordRow record;
+    record.scoreIndex = addRound(Round{});
+    addRecordRow(record); // View > Scoring Record is enabled only with a scoring record
+    Views::ShowScoreLog();
+    QPointer<frmScoreLog> log = scoreLog();
+    ASSERT_TRUE(log);
+    const int activations = log->activations();
+
+    // A click on a checked menu item flips its mark before the command runs.
+    main->menuItem(QStringLiteral("mnuViewScoreLog"))->trigger();
+    main->Toolbar1_ButtonClick(QStringLiteral("Score Log"));
+    EXPECT_EQ(scoreLog(), log.data());
+    EXPECT_EQ(log->activations(), activations);
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
+
+    // A click on an unchecked item switches, and leaves exactly that item checked.
+    main->menuItem(QStringLiteral("mnuViewScoringRecord"))->trigger();
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoringRecord")});
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    QPointer<QWidget> recordView = Windows::find(QStringLiteral("frmScoringRecord"));
+    main->menuItem(QStringLiteral("mnuViewScoringRecord"))->trigger();
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoringRecord")});
+    EXPECT_EQ(Windows::find(QStringLiteral("frmScoringRecord")), recordView.data());
+}
+
+TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeepsThem)
+{
+    Round r;
+    r.course = QStringLiteral("Pine Hollow");
+    addRound(r);
+    Views::ShowScoreLog();
+    QWidget* details = fakeWindow("frmViewScoreDetails");
+    auto* course = new QLabel(QStringLiteral("Pine Hollow"), details);
+    course->setObjectName(QStringLiteral("lblCourse"));
+    auto* tees = new QLabel(QStringLiteral("Blue"), details);
+    tees->setObjectName(QStringLiteral("lblTees"));
+    Windows::showChild(details);
+    ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
+    EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).tees, QStringLiteral("Blue"));
+
+    // Course information from the details: the log and the details stay open.
+    Commands::run(QStringLiteral("mnuSLViewCourseInfo"));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")});
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmViewScoreDetails")));
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+
+    // The status bar's "Score Details" panel leads back.
+    main->setPanelText(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"));
+    emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
+    Windows::showChild(details);
+
+    // View > Score Log with the details in front closes them.
+    Commands::run(QStringLiteral("mnuViewScoreLog"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmViewScoreDetails")));
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+}
+
+TEST_F(ViewsTest, StatusBarClickDoesNothingUnlessThePanelReadsScoreDetails)
+{
+    Views::CheckView(QStringLiteral("mnuViewCourseInfo"));
+    fakeWindow("frmCourseInfo");
+    for (const char* text : {"", "Score details", "Handicap: 12.4"}) {
+        main->setPanelText(QStringLiteral("ScoreDetails"), QString::fromLatin1(text));
+        emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
+        EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")}) << text;
+        EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo"))) << text;
+    }
+    // The scoring record's mark is not touched by the way back.
+    main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
+    main->setPanelText(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"));
+    emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
+    EXPECT_EQ(checkedViews(), (QStringList{QStringLiteral("mnuViewScoreLog"), QStringLiteral("mnuViewScoringRecord")}));
+}
+
+TEST_F(ViewsTest, FiltersShowTheirRowsOrTheirMessagesAndKeepTheLogsOrder)
+{
+    Round r;
+    r.date = QDate(2023, 11, 1);
+    r.used = QStringLiteral("Y");
+    r.differential = 5.0;
+    addRound(r);
+    r.date = QDate(2023, 11, 2);
+    r.used = QStringLiteral("C");
+    r.differential = 9.0;
+    addRound(r);
+    r.date = QDate(2023, 11, 3);
+    r.used = QStringLiteral("N");
+    r.differential = 1.0;
+    addRound(r);
+    Views::ShowScoreLog();
+    frmScoreLog* log = scoreLog();
+    ASSERT_NE(log, nullptr);
+    log->DBGrid1_HeadClick(11); // differential ascending
+
+    Commands::run(QStringLiteral("mnuViewUsed"));
+    EXPECT_EQ(checkedFilters(), QStringList{QStringLiteral("mnuViewUsed")});
+    ASSERT_EQ(log->model()->rowCount(), 2);
+    EXPECT_EQ(log->model()->displayText(0, 11), QStringLiteral("5.0"));
+    EXPECT_EQ(log->model()->displayText(1, 11), QStringLiteral("9.0"));
+    EXPECT_FALSE(message(log)->isVisible());
+    EXPECT_TRUE(log->grid()->isVisible());
+
+    // No round this year: the current-year message names the year.
+    Commands::run(QStringLiteral("mnuViewCurrent"));
+    EXPECT_EQ(checkedFilters(), QStringList{QStringLiteral("mnuViewCurrent")});
+    EXPECT_TRUE(message(log)->isVisible());
+    EXPECT_FALSE(log->grid()->isVisible());
+    EXPECT_TRUE(message(log)->text().startsWith(QStringLiteral("No scores have been recorded for 2024.\n")));
+
+    // A filter runs again when its item is already checked (the click unchecks it first).
+    main->menuItem(QStringLiteral("mnuViewCurrent"))->trigger();
+    EXPECT_EQ(checkedFilters(), QStringList{QStringLiteral("mnuViewCurrent")});
+
+    Commands::run(QStringLiteral("mnuViewAll"));
+    EXPECT_EQ(log->model()->rowCount(), 3);
+    EXPECT_EQ(log->model()->displayText(0, 11), QStringLiteral("1.0"));
+    EXPECT_FALSE(message(log)->isVisible());
+
+    // Used scores for a golfer whose rounds are not used: the message about five scores;
+    // all scores of a golfer without rounds: an empty grid, no message.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE ScoreLog SET Used = 'N'"));
+    Commands::run(QStringLiteral("mnuViewUsed"));
+    EXPECT_TRUE(message(log)->isVisible());
+    EXPECT_EQ(message(log)->text(), frmScoreLog::noUsedScoresText());
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+    Commands::run(QStringLiteral("mnuViewAll"));
+    EXPECT_FALSE(message(log)->isVisible());
+    EXPECT_TRUE(log->grid()->isVisible());
+    EXPECT_EQ(log->model()->rowCount(), 0);
+}
+
+TEST_F(ViewsTest, HideAndShowTheCurrentViewAroundADialog)
+{
+    addRound(Round{});
+    Views::ShowScoreLog();
+    QPointer<frmScoreLog> log = scoreLog();
+    Views::HideCurrentView();
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+
+    // A round added meanwhile shows when the view comes back.
+    addRound(Round{});
+    const int activations = log->activations();
+    Views::ShowCurrentView();
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_GT(log->activations(), activations);
+    EXPECT_EQ(log->model()->rowCount(), 2);
+
+    // With the scoring record checked nothing is hidden or shown; a closed
+    // log is created afresh when its item is checked.
+    Commands::run(QStringLiteral("mnuViewScoringRecord"));
+    QWidget* record = Windows::find(QStringLiteral("frmScoringRecord"));
+    Views::HideCurrentView();
+    EXPECT_TRUE(record->isVisible());
+    Views::ShowCurrentView();
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    Views::CheckView(QStringLiteral("mnuViewScoreLog"));
+    Views::ShowCurrentView();
+    ASSERT_NE(scoreLog(), nullptr);
+    EXPECT_EQ(scoreLog()->model()->rowCount(), 2);
+}
+
+TEST_F(ViewsTest, SelectionComesFromTheActiveWindow)
+{
+    using Views::CourseCommand;
+    EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::EditCourse).course.isEmpty());
+
+    QWidget* ultimate = fakeWindow("frmUltimateScore");
+    auto* courses = new QComboBox(ultimate);
+    courses->setObjectName(QStringLiteral("dbcboCourses"));
+    courses->addItem(QStringLiteral("Pine Hollow"));
+    auto* tees = new QComboBox(ultimate);
+    tees->setObjectName(QStringLiteral("cboTees"));
+    Windows::showChild(ultimate);
+
+    // The Ultimate Scorecard with its tees box empty: only Edit Course takes the course.
+    EXPECT_EQ(Views::SelectedCourseAndTees(CourseCommand::EditCourse).course, QStringLiteral("Pine Hollow"));
+    EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::PrintScorecard).course.isEmpty());
+    EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::CourseInformation).course.isEmpty());
+    tees->addItem(QStringLiteral("Blue"));
+    const auto both = Views::SelectedCourseAndTees(CourseCommand::CourseInformation);
+    EXPECT_EQ(both.course, QStringLiteral("Pine Hollow"));
+    EXPECT_EQ(both.tees, QStringLiteral("Blue"));
+    EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::UltimateScorecard).course.isEmpty());
+
+    QWidget* info = fakeWindow("frmCourseInfo");
+    auto* infoCourses = new QComboBox(info);
+    infoCourses->setObjectName(QStringLiteral("dbcboCourses"));
+    infoCourses->addItem(QStringLiteral("Oak Ridge"));
+    Windows::showChild(info);
+    EXPECT_EQ(Views::SelectedCourseAndTees(CourseCommand::PrintScorecard).course, QStringLiteral("Oak Ridge"));
+    EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::UltimateScorecard).course.isEmpty());
+}
+
+TEST_F(ViewsTest, RequeryShowsANewRoundInTheOpenLog)
+{
+    addRound(Round{});
+    Views::ShowScoreLog();
+    ASSERT_EQ(scoreLog()->model()->rowCount(), 1);
+    Round r;
+    r.date = QDate(2024, 7, 1);
+    addRound(r);
+    Views::RequeryScoreLog();
+    EXPECT_EQ(scoreLog()->model()->rowCount(), 2);
+    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "scores/frmScoreLog.h"
+
+#include "PrintTestSupport.h"
+#include "ScoreTestData.h"
+#include "app/Commands.h"
+#include "app/Views.h"
+#include "ui/Clock.h"
+#include "ui/Format.h"
+#include "ui/Printing.h"
+#include "ui/TextPrinter.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace ScoreTestData;
+
+namespace {
+
+class ScoreLogPrint : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Clock::setToday(QDate(2024, 12, 1));
+        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.4"));
+    }
+    // Rounds number first to last, one a day from 1 January 2024, course "Course <i>".
+    void addRounds(int last, int first = 1)
+    {
+        basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
+        for (int i = first; i <= last; ++i) {
+            Round r;
+            r.course = QStringLiteral("Course %1").arg(i);
+            r.date = QDate(2024, 1, 1).addDays(i - 1);
+            addRound(r);
+        }
+        t.commit();
+    }
+    static void loadLog(ScoreLogQuery::Sort sort = {ScoreLogQuery::Column::Date, ScoreLogQuery::Direction::Ascending})
+    {
+        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, sort));
+    }
+    // The row lines of a page: lines whose first text stands at column 10 and names a course.
+    static QStringList courseLines(const RecordingBackend& rec, int page)
+    {
+        QStringList out;
+        for (const auto& line : rec.pageLines(page)) {
+            if (line.first().column() == 10 && line.first().text.startsWith(QLatin1String("Course ")))
+                out << line.first().text;
+        }
+        return out;
+    }
+    static QString pageHeading(const RecordingBackend& rec, int page)
+    {
+        for (const auto& t : rec.texts()) {
+            if (t.page == page && t.text.startsWith(QLatin1String("Page ")))
+                return t.text;
+        }
+        return {};
+    }
+};
+
+TEST_F(ScoreLogPrint, ThirtyFiveRoundsAPageWithPageNumbersAndTheFooterAfterTheLastRow)
+{
+    const struct {
+        int rounds;
+        QList<int> rowsPerPage;
+    } cases[] = {
+        {0, {0}}, {1, {1}}, {35, {35}}, {36, {35, 1}}, {70, {35, 35}},
+    };
+    int added = 0;
+    for (const auto& c : cases) {
+        addRounds(c.rounds, added + 1);
+        added = c.rounds;
+        loadLog();
+        RecordingBackend rec(QSizeF(170, 60));
+        frmScoreLog::PrintLogTo(rec);
+        const int pages = static_cast<int>(c.rowsPerPage.size());
+        ASSERT_EQ(rec.pages(), pages) << c.rounds << " rounds";
+        EXPECT_TRUE(rec.ended());
+        int first = 1;
+        for (int p = 1; p <= pages; ++p) {
+            EXPECT_EQ(pageHeading(rec, p), QStringLiteral("Page %1 of %2").arg(p).arg(pages)) << c.rounds;
+            const QStringList rows = courseLines(rec, p);
+            ASSERT_EQ(rows.size(), c.rowsPerPage[p - 1]) << c.rounds << " rounds, page " << p;
+            if (!rows.isEmpty()) {
+                EXPECT_EQ(rows.first(), QStringLiteral("Course %1").arg(first));
+            }
+            first += static_cast<int>(rows.size());
+        }
+        // The last page ends with an empty line and the footer at column 10.
+        const auto lines = rec.pageLines(pages);
+        const auto& footer = lines.last();
+        ASSERT_EQ(footer.size(), 1);
+        EXPECT_EQ(footer.first().text, Format::footerLine());
+        EXPECT_EQ(footer.first().column(), 10);
+        // One empty line between the last row (or the heads and their rule) and the footer.
+        const double lastY = lines[lines.size() - 2].first().pos.y();
+        EXPECT_NEAR(footer.first().pos.y() - lastY, c.rounds > 0 ? 2.0 : 2.25, 1e-9) << c.rounds;
+        for (int p = 1; p < pages; ++p) {
+            for (const auto& t : rec.texts())
+                EXPECT_FALSE(t.page == p && t.text == Format::footerLine()) << "footer on page " << p;
+        }
+    }
+}
+
+TEST_F(ScoreLogPrint, HeaderAndRowsStandAtTheirColumns)
+{
+    Round r;
+    r.course = QStringLiteral("Pine Hollow");
+    r.tees = QStringLiteral("Blue");
+    r.date = QDate(2024, 7, 4);
+    r.holes = QStringLiteral("9-holes (front)");
+    r.adjusted = 44;
+    r.rating = 35.7;
+    r.slope = 126;
+    r.differential = 0.4;
+    addRound(r);
+    r.differential = -1.2;
+    r.date = QDate(2024, 7, 5);
+    addRound(r);
+    loadLog();
+
+    RecordingBackend rec(QSizeF(170, 60));
+    frmScoreLog::PrintLogTo(rec);
+    const auto lines = rec.pageLines(1);
+    ASSERT_GE(lines.size(), 7);
+
+    // Title: 12 point bold, centred.
+    const auto& title = lines[0].first();
+    EXPECT_EQ(title.text, QStringLiteral("Score Log"));
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.pointSize, 12);
+    EXPECT_DOUBLE_EQ(title.pos.x() + 9 * 1.2 / 2, 85.0);
+
+    auto textsAndColumns = [](const QList<RecordingBackend::Text>& line) {
+        QStringList out;
+        for (const auto& t : line)
+            out << QStringLiteral("%1@%2").arg(t.text).arg(t.column());
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(textsAndColumns(lines[1]), QStringLiteral("Golfer: Ann Palmer@10 Page 1 of 1@130"));
+    EXPECT_EQ(textsAndColumns(lines[2]), QStringLiteral("Current Handicap: 12.4@10"));
+    EXPECT_EQ(textsAndColumns(lines[3]), QStringLiteral("Course@10 Tees@55 Date@73 Holes@87 Adj. Score@105 "
+                                                        "Course Rating@118 Slope Rating@135 Differential@151"));
+    EXPECT_EQ(textsAndColumns(lines[4]), QStringLiteral("Pine Hollow@10 Blue@55 7/4/2024@73 9-holes (front)@87 44@109 "
+                                                        "35.7@124 126@140 .4@155"));
+    EXPECT_EQ(lines[5].last().text, QStringLiteral("-1.2"));
+
+    // The rule: 2 pixels, from column 10 to the end of "Differential", under the heads.
+    ASSERT_EQ(rec.lines().size(), 1);
+    const auto& rule = rec.lines().first();
+    EXPECT_DOUBLE_EQ(rule.from.x(), 9.0);
+    EXPECT_DOUBLE_EQ(rule.to.x(), 150.0 + 12.0);
+    EXPECT_DOUBLE_EQ(rule.width, 2 * 0.01);
+    EXPECT_GT(rule.from.y(), lines[3].first().pos.y());
+    EXPECT_LE(rule.from.y(), lines[4].first().pos.y());
+}
+
+TEST_F(ScoreLogPrint, ALongCourseNamePushesTheTeesToTheNextLine)
+{
+    Round r;
+    r.course = QString(50, QLatin1Char('X'));
+    addRound(r);
+    loadLog();
+    RecordingBackend rec(QSizeF(170, 60));
+    frmScoreLog::PrintLogTo(rec);
+    const auto lines = rec.pageLines(1);
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[4].size(), 1);
+    EXPECT_EQ(lines[4].first().text, r.course);
+    EXPECT_EQ(lines[5].first().text, QStringLiteral("Blue"));
+    EXPECT_EQ(lines[5].first().column(), 55);
+}
+
+TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
+{
+    const double differentials[] = {20.5, 3.1, 11.0, 7.7};
+    for (int i = 0; i < 4; ++i) {
+        Round r;
+        r.course = QStringLiteral("Course %1").arg(i + 1);
+        r.differential = differentials[i];
+        r.used = i == 2 ? QStringLiteral("N") : QStringLiteral("Y");
+        addRound(r);
+    }
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used,
+                                               {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending}));
+    RecordingBackend rec;
+    frmScoreLog::PrintLogTo(rec);
+    EXPECT_EQ(courseLines(rec, 1), (QStringList{QStringLiteral("Course 2"), QStringLiteral("Course 4"),
+                                                QStringLiteral("Course 1")}));
+    EXPECT_EQ(basLogGlobals::grsScoreLog->position(), 0) << "the log is back on its first row";
+}
+
+TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)
+{
+    addRounds(36);
+    loadLog();
+    RecordingBackend rec;
+    rec.failAtPage(2);
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    frmScoreLog::PrintLog(&rec);
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    const auto& box = TestSupport::Boxes::shown().first();
+    EXPECT_EQ(box.text, QStringLiteral("Error 482: Printer error"));
+    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_TRUE(rec.aborted());
+    EXPECT_FALSE(rec.ended());
+    for (const auto& t : rec.texts())
+        EXPECT_NE(t.text, Format::footerLine());
+}
+
+TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
+{
+    Printing::reset();
+    if (Printing::printer())
+        GTEST_SKIP() << "this machine has a default printer";
+    for (const char* command : {"mnuPrintScoreLog", "mnuSLPrintScoreLog", "mnuPrintScoringRecord",
+                                "mnuSLPrintScoringRecord"}) {
+        TestSupport::Boxes::reset();
+        TestSupport::Boxes::answer(MsgBox::Answer::OK);
+        ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
+        ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
+        const auto& box = TestSupport::Boxes::shown().first();
+        EXPECT_EQ(box.text, QStringLiteral("Unable to obtain printer information from the system.  Make sure the "
+                                           "printer is set up correctly."));
+        EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
+        EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+        EXPECT_EQ(box.buttons, MsgBox::Buttons::OK);
+    }
+}
+
+TEST_F(ScoreLogPrint, PdfOfTwoPagesReadsBackWithItsColumns)
+{
+    addRounds(36);
+    Round r;
+    r.course = QStringLiteral("Zebra Downs");
+    r.tees = QStringLiteral("Championship");
+    r.date = QDate(2024, 12, 31);
+    r.holes = QStringLiteral("9-holes (back)");
+    r.adjusted = 101;
+    r.rating = 74.6;
+    r.slope = 155;
+    r.differential = -0.4;
+    addRound(r);
+    Views::ShowScoreLog(); // newest first: Zebra Downs on top of page 1
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("log.pdf"));
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintScoreLog")));
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+
+    const QString text = PrintTestSupport::pdfText(pdf);
+    const QStringList pages = PrintTestSupport::pdfPages(text);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Score Log")));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Golfer: Ann Palmer\\s+Page 1 of 2"))));
+    EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Golfer: Ann Palmer\\s+Page 2 of 2"))));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Current Handicap: 12.4")));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(
+        QStringLiteral("Course\\s+Tees\\s+Date\\s+Holes\\s+Adj. Score\\s+Course Rating\\s+Slope Rating\\s+Differential"))));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(
+        QStringLiteral("Zebra Downs\\s+Championship\\s+12/31/2024\\s+9-holes \\(back\\)\\s+101\\s+74.6\\s+155\\s+-.4"))))
+        << pages[0].toStdString();
+    // pdftotext closes up the double blanks of the footer.
+    const QRegularExpression footer(QStringLiteral("Quorvale for Golf\\s+-\\s+Copyright \\(c\\) 2024 Orvantis"));
+    EXPECT_FALSE(pages[0].contains(footer));
+    EXPECT_TRUE(pages[1].contains(footer));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Course 1 ")));
+    EXPECT_EQ(pages[0].count(QRegularExpression(QStringLiteral("\\n\\s*Course \\d+ "))), 34);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/MDIForm1.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "support/TestSupport.h"
+#include "ui/Windows.h"
+
+#include "scores/GridModel.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <QVariant>
+
+#include <initializer_list>
+
+#include <memory>
+
+namespace ScoreTestData {
+
+// One ScoreLog row as the tests write it; unset numbers are stored as given.
+struct Round {
+    QString last = QStringLiteral("Palmer");
+    QString first = QStringLiteral("Ann");
+    QString course = QStringLiteral("Pine Hollow");
+    QString tees = QStringLiteral("Blue");
+    QDate date = QDate(2024, 5, 1);
+    QString holes = QStringLiteral("18-holes");
+    QVariant score = 90;
+    QVariant adjusted = 88;
+    QVariant rating = 71.2;
+    QVariant slope = 130;
+    QVariant differential = 14.4;
+    QString used = QStringLiteral("N");
+    QString type = QStringLiteral("A");
+};
+
+inline qint64 addRound(const Round& r)
+{
+    return basDatabase::Insert(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
+                       "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
+                       "AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, "
+                       "-1, -1, 1)"),
+        {r.last, r.first, r.course, r.tees, basDatabase::DateText(r.date), r.holes, r.score, r.adjusted, r.rating,
+         r.slope, r.differential, r.used, r.type});
+}
+
+struct RecordRow {
+    QString last = QStringLiteral("Palmer");
+    QString first = QStringLiteral("Ann");
+    QString course = QStringLiteral("Pine Hollow");
+    QDate date = QDate(2024, 5, 1);
+    qint64 scoreIndex = 0;
+    int score = 88;
+    double rating = 71.2;
+    int slope = 130;
+    double differential = 14.4;
+    QString used = QStringLiteral("Y");
+    QString details;
+};
+
+inline void addRecordRow(const RecordRow& r)
+{
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, Date, ScoreIndex, CombinedIndex, "
+                       "Score, Rating, Slope, Differential, Used, Details) VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?)"),
+        {r.last, r.first, r.course, basDatabase::DateText(r.date), r.scoreIndex, r.score, r.rating, r.slope,
+         r.differential, r.used, r.details});
+}
+
+inline void addCourse(const QString& course, const QString& tees)
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, TotalPar) "
+                                        "VALUES (?, ?, 71.2, 130, 72)"),
+                         {course, tees});
+}
+
+// A grid column as it must be: its heading (as shown, on two lines where it
+// breaks), whether it is shown and its width in twips.
+struct ExpectedColumn {
+    const char* heading;
+    bool shown;
+    int twips;
+};
+
+inline void expectColumns(const QTableView* grid, const GridModel* model, std::initializer_list<ExpectedColumn> columns)
+{
+    ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
+    const double pxPerTwip = grid->logicalDpiX() / 1440.0;
+    int i = 0;
+    for (const ExpectedColumn& c : columns) {
+        EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(c.heading)) << i;
+        EXPECT_EQ(grid->isColumnHidden(i), !c.shown) << i;
+        if (c.shown) {
+            EXPECT_NEAR(grid->columnWidth(i), c.twips * pxPerTwip, 1.0) << i;
+        }
+        ++i;
+    }
+}
+
+// A click on a column heading.
+inline void clickHeading(const QTableView* grid, int column)
+{
+    QHeaderView* h = grid->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
+}
+
+// Destroys closed windows now rather than at the next turn of the event loop.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+// A database, a shown main window and the golfer Ann Palmer as the current golfer.
+class MainWindowTest : public TestSupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        TestSupport::DbTest::SetUp();
+        addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"));
+        basLogGlobals::gstrLastName = QStringLiteral("Palmer");
+        basLogGlobals::gstrFirstName = QStringLiteral("Ann");
+        main = std::make_unique<MDIForm1>();
+        main->resize(1200, 800);
+        main->show();
+    }
+    void TearDown() override
+    {
+        Windows::closeAllExcept({});
+        flushDeletes();
+        main.reset();
+        flushDeletes();
+        basLogGlobals::grsScoreLog.reset();
+        TestSupport::DbTest::TearDown();
+    }
+    QAction* item(const char* name) const { return main->menuItem(QString::fromLatin1(name)); }
+    bool checked(const char* name) const { return item(name)->isChecked(); }
+
+    std::unique_ptr<MDIForm1> main;
+};
+
+} // namespace ScoreTestData

@@ -1,0 +1,85 @@
+#include "ui/TextPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextPrinter, PrintsAtColumnsAndWrapsWhenThePositionIsPastTheColumn)
+{
+    RecordingBackend rec(QSizeF(100, 20));
+    TextPrinter p(rec);
+    p.begin();
+    p.tab(10);
+    p.print(QStringLiteral("12345")); // ends at column 15
+    p.tab(15);                        // exactly there: same line
+    p.print(QStringLiteral("A"));
+    p.tab(12); // already past: column 12 of the next line
+    p.print(QStringLiteral("B"));
+    p.newLine();
+    p.endDoc();
+
+    ASSERT_EQ(rec.texts().size(), 3);
+    EXPECT_EQ(rec.texts()[0].column(), 10);
+    EXPECT_EQ(rec.texts()[1].column(), 15);
+    EXPECT_EQ(rec.texts()[1].pos.y(), rec.texts()[0].pos.y());
+    EXPECT_EQ(rec.texts()[2].column(), 12);
+    EXPECT_DOUBLE_EQ(rec.texts()[2].pos.y(), rec.texts()[0].pos.y() + 1.0);
+    EXPECT_TRUE(rec.ended());
+    EXPECT_FALSE(rec.aborted());
+}
+
+TEST(TextPrinter, NarrowsColumnsOnlyWhenTheLayoutWouldNotFit)
+{
+    RecordingBackend wide(QSizeF(200, 20));
+    TextPrinter a(wide);
+    a.begin();
+    a.fitColumns(151, QStringLiteral("Differential"));
+    EXPECT_DOUBLE_EQ(a.columnWidth(), 1.0);
+
+    RecordingBackend narrow(QSizeF(100, 20));
+    TextPrinter b(narrow);
+    b.begin();
+    b.fitColumns(151, QStringLiteral("Differential"));
+    EXPECT_DOUBLE_EQ(b.columnX(151) + b.textWidth(QStringLiteral("Differential")), 100.0);
+}
+
+TEST(TextPrinter, ALineBelowThePageBottomStartsANewPage)
+{
+    RecordingBackend rec(QSizeF(100, 3));
+    TextPrinter p(rec);
+    p.begin();
+    for (int i = 1; i <= 4; ++i) {
+        p.tab(5);
+        p.print(QString::number(i));
+        p.newLine();
+    }
+    p.endDoc();
+    EXPECT_EQ(rec.pages(), 2);
+    EXPECT_EQ(rec.pageLineTexts(1), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(rec.pageLineTexts(2), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(rec.texts().last().column(), 5);
+}
+
+TEST(TextPrinter, AnUnfinishedJobIsAbortedAndPrinterFailuresThrow)
+{
+    RecordingBackend rec;
+    {
+        TextPrinter p(rec);
+        p.begin();
+        p.print(QStringLiteral("half a page"));
+    }
+    EXPECT_TRUE(rec.aborted());
+    EXPECT_FALSE(rec.ended());
+
+    RecordingBackend failing;
+    failing.failAtPage(2);
+    TextPrinter p(failing);
+    p.begin();
+    EXPECT_THROW(p.newPage(), PrintError);
+
+    PainterBackend noPrinter(nullptr);
+    TextPrinter q(noPrinter);
+    EXPECT_THROW(q.begin(), PrintError);
+}
+
+} // namespace
