@@ -32,4 +32,9 @@ bool has(const QString& menuName)
     return table().contains(menuName);
 }
 
+void remove(const QString& menuName)
+{
+    table().remove(menuName);
+}
+
 } // namespace Commands

@@ -15,6 +15,7 @@ void set(const QString& menuName, Handler handler);
 // Runs the command; false when none is registered under that name.
 bool run(const QString& menuName);
 bool has(const QString& menuName);
+void remove(const QString& menuName);
 
 // Registers every part's commands (called once by the main window).
 void registerAll();

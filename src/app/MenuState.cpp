@@ -1,5 +1,9 @@
 #include "app/MenuState.h"
 
+#include "app/Commands.h"
+
+#include <QMenu>
+
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
@@ -149,6 +153,17 @@ void SetMenuState(const QString& windowName)
             case IfGraphs: action->setEnabled(windowName == QLatin1String("frmGraphs")); break;
             }
         }
+    }
+
+    // A command whose window is not part of the program yet is never offered.
+    for (const Row& row : kTable) {
+        QAction* action = item(row.item);
+        if (!action->menu() && !Commands::has(QString::fromLatin1(row.item)))
+            action->setEnabled(false);
+    }
+    for (const char* name : {"mnuViewUltimateScorecard", "mnuViewGraphs"}) {
+        if (!Commands::has(QString::fromLatin1(name)))
+            item(name)->setEnabled(false);
     }
 
     for (const QString& key : MDIForm1::toolbarKeys()) {
