@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include "data/basDatabase.h"
+#include "scores/Esc.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -45,28 +46,6 @@ struct Tee {
     int slope[3];
     int par[18];
 };
-
-// Equitable Stroke Control's most a hole may count for a course handicap.
-int escLimit(int courseHandicap, int par)
-{
-    if (courseHandicap <= 9)
-        return par + 2;
-    if (courseHandicap <= 19)
-        return 7;
-    if (courseHandicap <= 29)
-        return 8;
-    if (courseHandicap <= 39)
-        return 9;
-    return 10;
-}
-
-// (adjusted - rating) * 113 / slope in tenths, halves away from zero, in whole numbers.
-int differentialTenths(int adjusted, int ratingTenths, int slope)
-{
-    const long long num = (static_cast<long long>(adjusted) * 10 - ratingTenths) * 113;
-    const long long den = slope;
-    return static_cast<int>(num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den)));
-}
 
 QSqlQuery prepare(const basDatabase::Connection& cn, const QString& sql)
 {
@@ -303,7 +282,7 @@ Summary Generate(const QString& path, const Options& options)
                     over = -1;
                 const int strokes = std::max(1, par + over);
                 score += strokes;
-                adjusted += std::min(strokes, escLimit(courseHandicap, par));
+                adjusted += std::min(strokes, Esc::MaximumOnHole(courseHandicap, par));
                 if (!details)
                     continue;
                 int putts = 2;
@@ -345,7 +324,7 @@ Summary Generate(const QString& path, const Options& options)
             number(roundJson, scoreIndex);
             roundJson += ',';
             text(roundJson, holesText[static_cast<size_t>(kind)]);
-            for (const int v : {score, adjusted, rating, slope, differentialTenths(adjusted, rating, slope)}) {
+            for (const int v : {score, adjusted, rating, slope, Esc::DifferentialTenths(adjusted, rating, slope).value_or(0)}) {
                 roundJson += ',';
                 number(roundJson, v);
             }
