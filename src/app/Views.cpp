@@ -256,6 +256,9 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
     if (!log)
         return;
     log->bindRows();
+    // The new rows stand on their first row, as after any load of the log: the
+    // commands that take the log's current round need one.
+    log->setCurrentRow(log->model()->rowCount() > 0 ? 0 : -1);
     const bool empty = !basLogGlobals::grsScoreLog || basLogGlobals::grsScoreLog->isEmpty();
     // A failed query leaves the log usable: shown as an empty grid.
     if (filter == Filter::All || !empty || !ok) {

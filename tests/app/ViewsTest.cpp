@@ -223,6 +223,33 @@ TEST_F(ViewsTest, FiltersShowTheirRowsOrTheirMessagesAndKeepTheLogsOrder)
     EXPECT_EQ(log->model()->rowCount(), 0);
 }
 
+TEST_F(ViewsTest, AFilterLeavesTheFirstRoundCurrentForTheCommandsThatTakeIt)
+{
+    Round r;
+    r.course = QStringLiteral("Oak Hill");
+    r.used = QStringLiteral("Y");
+    addRound(r);
+    r.course = QStringLiteral("Pine Hollow");
+    r.date = QDate(2024, 6, 1);
+    r.used = QStringLiteral("N");
+    addRound(r);
+    Views::ShowScoreLog();
+    frmScoreLog* log = scoreLog();
+    ASSERT_NE(log, nullptr);
+
+    // Edit Course, Course Information and the popup's commands work on the log's
+    // current row: after a filter there is one, the first, shown selected.
+    for (const char* filter : {"mnuViewUsed", "mnuViewAll", "mnuViewCurrent"}) {
+        Commands::run(QString::fromLatin1(filter));
+        ASSERT_GT(log->model()->rowCount(), 0) << filter;
+        EXPECT_EQ(log->currentRow(), 0) << filter;
+        EXPECT_TRUE(log->grid()->selectionModel()->isRowSelected(0, {})) << filter;
+        const auto round = log->currentRound();
+        ASSERT_TRUE(round.has_value()) << filter;
+        EXPECT_EQ(round->courseName, std::string_view(filter) == "mnuViewUsed" ? "Oak Hill" : "Pine Hollow") << filter;
+    }
+}
+
 TEST_F(ViewsTest, HideAndShowTheCurrentViewAroundADialog)
 {
     addRound(Round{});
