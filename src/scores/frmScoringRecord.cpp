@@ -164,13 +164,11 @@ void frmScoringRecord::DBGrid1_HeadClick(int column)
 void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
 {
     Printout::run(backend, [](TextPrinterBackend& out) {
-        // The open view prints what it shows; without it, the golfer's rows newest first.
+        // The open view's order, else newest first. The rows are read afresh: a
+        // view left open behind the score log keeps the rows it loaded, while a
+        // round saved or deleted there has rebuilt the record since.
         const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
-        if (view && view->m_model->hasRows()) {
-            PrintRowsTo(out, view->m_model->rows());
-            return;
-        }
-        const auto rows = ReadRows(Sort{});
+        const auto rows = ReadRows(view ? view->m_sortOrder : Sort{});
         if (!rows)
             throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
         PrintRowsTo(out, *rows);

@@ -41,8 +41,8 @@ public:
     void DBGrid1_HeadClick(int column);
     Sort sortOrder() const { return m_sortOrder; }
 
-    // Prints the scoring record: the open view's rows in the order it shows
-    // them, else the golfer's rows newest first. With no back end given it
+    // Prints the golfer's scoring record as it is now: in the order the open
+    // view shows, else newest first. With no back end given it
     // prints on the program's printer; failures are reported and the job is
     // cancelled.
     static void PrintScoringRecord(TextPrinterBackend* backend = nullptr);

@@ -172,6 +172,32 @@ TEST_F(ScoringRecordView, WithoutTheViewOrRowsThePrintoutReadsTheRecordItself)
     EXPECT_TRUE(empty.ended());
 }
 
+TEST_F(ScoringRecordView, AViewLeftOpenBehindTheLogPrintsTheRecordAsItIsNowInTheViewsOrder)
+{
+    frmScoringRecord* w = open();
+    ASSERT_NE(w, nullptr);
+    clickHeading(w, 8); // differential ascending
+    // The scoring record stays open behind the log while the handicap is
+    // recomputed (a round saved or deleted there) and its rows change.
+    Commands::run(QStringLiteral("mnuViewScoreLog"));
+    ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmScoringRecord")));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("DELETE FROM ScoringRecord WHERE Date = '2024-03-01'"));
+    RecordRow added;
+    added.date = QDate(2024, 7, 4);
+    added.differential = 5.5;
+    addRecordRow(added);
+
+    RecordingBackend rec;
+    frmScoringRecord::PrintScoringRecord(&rec);
+    QStringList rowDates;
+    for (const QString& line : rec.pageLineTexts(1)) {
+        if (line.contains(QStringLiteral("/2024 | ")))
+            rowDates << line.section(QStringLiteral(" | "), 0, 0);
+    }
+    EXPECT_EQ(rowDates.join(QLatin1Char(' ')), QStringLiteral("5/20/2024 7/4/2024 4/2/2024"));
+}
+
 TEST_F(ScoringRecordView, PdfReadsBackWithItsColumns)
 {
     const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("record.pdf"));
