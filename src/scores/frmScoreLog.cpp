@@ -101,6 +101,31 @@ void printLogHeader(TextPrinter& p, int pageNo, int pageCount)
                       {118, "Course Rating"}, {135, "Slope Rating"}, {151, "Differential"}});
 }
 
+// The rows, up to 35 a page, each page under its header, then the footer and
+// the end of the document. A page breaks earlier when the next row (with the
+// footer, after the last row) would run off it. Returns the number of pages.
+int printLogPages(TextPrinter& p, const QList<QList<TextPrinter::Cell>>& rows, int pageCount)
+{
+    constexpr int kFooterLines = 2; // an empty line and the footer
+    printLogHeader(p, 1, pageCount);
+    int onPage = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int needed = p.linesFor(rows[i]) + (i + 1 == rows.size() ? kFooterLines : 0);
+        if (onPage == kRowsPerPage || (onPage > 0 && needed > p.linesLeft())) {
+            p.newPage();
+            printLogHeader(p, p.page(), pageCount);
+            onPage = 0;
+        }
+        for (const TextPrinter::Cell& c : rows[i])
+            Printout::cell(p, c.column, c.text);
+        p.newLine();
+        ++onPage;
+    }
+    const int pages = p.page();
+    Printout::footer(p);
+    return pages;
+}
+
 } // namespace
 
 frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
@@ -379,40 +404,36 @@ void frmScoreLog::PrintLog(TextPrinterBackend* backend)
 
 void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
 {
-    using Printout::cell;
     basDatabase::Resultset* rs = basLogGlobals::grsScoreLog.get();
+    QList<QList<TextPrinter::Cell>> rows;
+    if (rs) {
+        rows.reserve(rs->rowCount());
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            rows.push_back({
+                {10, plain(rs->value(QStringLiteral("CourseName")))},
+                {55, plain(rs->value(QStringLiteral("Tees")))},
+                {73, GridModel::format(rs->value(QStringLiteral("Date")), Fmt::Date)},
+                {87, plain(rs->value(QStringLiteral("Holes")))},
+                {109, plain(rs->value(QStringLiteral("AdjustedScore")))},
+                {124, GridModel::format(rs->value(QStringLiteral("Rating")), Fmt::OneDecimal)},
+                {140, plain(rs->value(QStringLiteral("Slope")))},
+                {155, GridModel::format(rs->value(QStringLiteral("Differential")), Fmt::OneDecimal)},
+            });
+        }
+    }
     TextPrinter p(backend);
     p.begin();
     p.fitColumns(151, QStringLiteral("Differential"));
-    const int rows = rs ? rs->rowCount() : 0;
-    // An empty log still prints one page, headed Page 1 of 1.
-    const int pageCount = std::max(1, (rows + kRowsPerPage - 1) / kRowsPerPage);
-    printLogHeader(p, 1, pageCount);
-    int line = 1;
-    int pageNo = 1;
-    if (rs) {
-        rs->moveFirst();
-        while (!rs->eof()) {
-            cell(p, 10, plain(rs->value(QStringLiteral("CourseName"))));
-            cell(p, 55, plain(rs->value(QStringLiteral("Tees"))));
-            cell(p, 73, GridModel::format(rs->value(QStringLiteral("Date")), Fmt::Date));
-            cell(p, 87, plain(rs->value(QStringLiteral("Holes"))));
-            cell(p, 109, plain(rs->value(QStringLiteral("AdjustedScore"))));
-            cell(p, 124, GridModel::format(rs->value(QStringLiteral("Rating")), Fmt::OneDecimal));
-            cell(p, 140, plain(rs->value(QStringLiteral("Slope"))));
-            cell(p, 155, GridModel::format(rs->value(QStringLiteral("Differential")), Fmt::OneDecimal));
-            p.newLine();
-            rs->moveNext();
-            ++line;
-            if (line > kRowsPerPage && !rs->eof()) {
-                line = 1;
-                ++pageNo;
-                p.newPage();
-                printLogHeader(p, pageNo, pageCount);
-            }
-        }
+    int pageCount = 0;
+    {
+        // Rows that wrap (a long course name) can make a page hold fewer than 35:
+        // a first pass lays the log out without printing, for the page count.
+        TextPrinter measure(backend, TextPrinter::Mode::Measure);
+        measure.begin();
+        measure.fitColumns(151, QStringLiteral("Differential"));
+        pageCount = printLogPages(measure, rows, 0);
     }
-    Printout::footer(p);
+    printLogPages(p, rows, pageCount);
     if (rs)
         rs->moveFirst();
 }

@@ -194,7 +194,7 @@ QStringList RecordingBackend::pageLineTexts(int page) const
 
 // ---- TextPrinter ---------------------------------------------------------------------------
 
-TextPrinter::TextPrinter(TextPrinterBackend& backend) : m_backend(backend) {}
+TextPrinter::TextPrinter(TextPrinterBackend& backend, Mode mode) : m_backend(backend), m_mode(mode) {}
 
 TextPrinter::~TextPrinter()
 {
@@ -210,9 +210,11 @@ QString TextPrinter::fontFamily()
 
 void TextPrinter::begin()
 {
-    if (!m_backend.begin())
-        throw PrintError(QStringLiteral("Printer error"));
-    m_open = true;
+    if (m_mode == Mode::Print) {
+        if (!m_backend.begin())
+            throw PrintError(QStringLiteral("Printer error"));
+        m_open = true;
+    }
     m_page = 1;
     m_x = 0;
     m_y = 0;
@@ -257,19 +259,43 @@ double TextPrinter::textWidth(const QString& text) const
     return m_backend.textWidth(text);
 }
 
+bool TextPrinter::pastColumn(double x, int column) const
+{
+    // A small tolerance: a text that ends exactly at the column does not wrap.
+    return x > columnX(column) + m_columnWidth * 0.01;
+}
+
 void TextPrinter::tab(int column)
 {
-    const double x = columnX(column);
-    // A small tolerance: a text that ends exactly at the column does not wrap.
-    if (m_x > x + m_columnWidth * 0.01)
+    if (pastColumn(m_x, column))
         newLine();
-    m_x = x;
+    m_x = columnX(column);
+}
+
+int TextPrinter::linesFor(const QList<Cell>& cells) const
+{
+    int lines = 1;
+    double x = 0;
+    for (const Cell& c : cells) {
+        if (pastColumn(x, c.column))
+            ++lines;
+        x = columnX(c.column) + m_backend.textWidth(c.text);
+    }
+    return lines;
+}
+
+int TextPrinter::linesLeft() const
+{
+    const double room = m_backend.pageSize().height() - m_y;
+    // A hair of tolerance, so that rounding never loses a line that fits exactly.
+    return std::max(0, static_cast<int>(room / m_backend.lineHeight() + 1e-6));
 }
 
 void TextPrinter::print(const QString& text)
 {
     breakPageIfFull();
-    m_backend.drawText(QPointF(m_x, m_y), text);
+    if (m_mode == Mode::Print)
+        m_backend.drawText(QPointF(m_x, m_y), text);
     m_x += m_backend.textWidth(text);
 }
 
@@ -282,7 +308,8 @@ void TextPrinter::newLine()
 void TextPrinter::rule(double fromX, double toX, double widthPixels)
 {
     breakPageIfFull();
-    m_backend.drawLine(QPointF(fromX, m_y), QPointF(toX, m_y), widthPixels * m_backend.pixel());
+    if (m_mode == Mode::Print)
+        m_backend.drawLine(QPointF(fromX, m_y), QPointF(toX, m_y), widthPixels * m_backend.pixel());
 }
 
 void TextPrinter::skip(double lines)
@@ -292,7 +319,7 @@ void TextPrinter::skip(double lines)
 
 void TextPrinter::newPage()
 {
-    if (!m_backend.newPage())
+    if (m_mode == Mode::Print && !m_backend.newPage())
         throw PrintError(QStringLiteral("Printer error"));
     ++m_page;
     m_x = 0;
@@ -301,8 +328,9 @@ void TextPrinter::newPage()
 
 void TextPrinter::endDoc()
 {
+    const bool open = m_open;
     m_open = false;
-    if (!m_backend.end())
+    if (open && !m_backend.end())
         throw PrintError(QStringLiteral("Printer error"));
 }
 

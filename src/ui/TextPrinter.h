@@ -140,7 +140,12 @@ private:
 // endDoc() aborts its job.
 class TextPrinter {
 public:
-    explicit TextPrinter(TextPrinterBackend& backend);
+    // Print draws on the back end; Measure only lays the text out with the back
+    // end's measures (the back end must have begun), so a printout can learn
+    // where its pages break before it prints its page count.
+    enum class Mode { Print, Measure };
+
+    explicit TextPrinter(TextPrinterBackend& backend, Mode mode = Mode::Print);
     ~TextPrinter();
     TextPrinter(const TextPrinter&) = delete;
     TextPrinter& operator=(const TextPrinter&) = delete;
@@ -169,6 +174,15 @@ public:
     // Moves to a column; when the position is already past it, to that column
     // of the next line.
     void tab(int column);
+    // A text to print at a column.
+    struct Cell {
+        int column;
+        QString text;
+    };
+    // How many lines these cells take, printed with tab() from the start of a line.
+    int linesFor(const QList<Cell>& cells) const;
+    // How many lines of the current font still fit below the position on this page.
+    int linesLeft() const;
     // Prints at the position; the line stays open.
     void print(const QString& text);
     // Ends the line (an empty line when nothing was printed on it).
@@ -185,8 +199,11 @@ public:
 
 private:
     void breakPageIfFull();
+    // Whether a position lies past a column, so that tab() goes to the next line.
+    bool pastColumn(double x, int column) const;
 
     TextPrinterBackend& m_backend;
+    Mode m_mode;
     QFont m_font;
     double m_columnWidth = 1.0;
     double m_x = 0;

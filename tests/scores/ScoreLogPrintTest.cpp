@@ -174,6 +174,42 @@ TEST_F(ScoreLogPrint, ALongCourseNamePushesTheTeesToTheNextLine)
     EXPECT_EQ(lines[5].first().column(), 55);
 }
 
+TEST_F(ScoreLogPrint, RowsThatWrapBreakThePageEarlierAndThePageCountStaysTrue)
+{
+    // 36 rounds whose course names push their tees to a second line: 72 lines of
+    // rows do not fit the 60-line page, so a page holds fewer than 35 of them, and
+    // every page still has its header with the count of the pages printed.
+    basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
+    for (int i = 1; i <= 36; ++i) {
+        Round r;
+        r.course = QStringLiteral("Course %1 ").arg(i, 2, 10, QLatin1Char('0')) + QString(50, QLatin1Char('X'));
+        r.date = QDate(2024, 1, 1).addDays(i - 1);
+        addRound(r);
+    }
+    t.commit();
+    loadLog();
+    RecordingBackend rec(QSizeF(170, 60));
+    frmScoreLog::PrintLogTo(rec);
+    const int pages = rec.pages();
+    ASSERT_EQ(pages, 2);
+    int printed = 0;
+    for (int p = 1; p <= pages; ++p) {
+        EXPECT_EQ(pageHeading(rec, p), QStringLiteral("Page %1 of %2").arg(p).arg(pages));
+        const QStringList rows = courseLines(rec, p);
+        EXPECT_GT(rows.size(), 0) << "page " << p;
+        if (!rows.isEmpty()) {
+            EXPECT_TRUE(rows.first().startsWith(QStringLiteral("Course %1 ").arg(printed + 1, 2, 10, QLatin1Char('0'))))
+                << rows.first().toStdString();
+        }
+        printed += static_cast<int>(rows.size());
+        for (const auto& text : rec.texts())
+            EXPECT_FALSE(text.page == p && text.pos.y() + 1 > 60) << "page " << p << " runs off at " << text.text.toStdString();
+    }
+    EXPECT_EQ(printed, 36);
+    // The footer follows the last row on the last page.
+    EXPECT_EQ(rec.pageLines(pages).last().first().text, Format::footerLine());
+}
+
 TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
 {
     const double differentials[] = {20.5, 3.1, 11.0, 7.7};

@@ -28,6 +28,34 @@ TEST(TextPrinter, PrintsAtColumnsAndWrapsWhenThePositionIsPastTheColumn)
     EXPECT_FALSE(rec.aborted());
 }
 
+TEST(TextPrinter, MeasuresLinesAheadAndAMeasuringPassDrawsNothing)
+{
+    RecordingBackend rec(QSizeF(100, 20));
+    TextPrinter p(rec);
+    p.begin();
+    // Wrapping as tab() does: "12345" at 10 ends exactly at 15 (same line), past 12 (next line).
+    EXPECT_EQ(p.linesFor({{10, QStringLiteral("12345")}, {15, QStringLiteral("A")}}), 1);
+    EXPECT_EQ(p.linesFor({{10, QStringLiteral("12345")}, {12, QStringLiteral("A")}, {11, QStringLiteral("B")}}), 3);
+    EXPECT_EQ(p.linesLeft(), 20);
+    p.newLine();
+    p.skip(0.5);
+    EXPECT_EQ(p.linesLeft(), 18);
+
+    TextPrinter measure(rec, TextPrinter::Mode::Measure);
+    measure.begin();
+    measure.print(QStringLiteral("not drawn"));
+    measure.rule(0, 10, 2);
+    measure.newPage();
+    measure.endDoc();
+    EXPECT_EQ(measure.page(), 2);
+    EXPECT_TRUE(rec.texts().isEmpty());
+    EXPECT_TRUE(rec.lines().isEmpty());
+    EXPECT_EQ(rec.pages(), 1);
+    EXPECT_FALSE(rec.ended()) << "the job is the printing pass's";
+    p.endDoc();
+    EXPECT_TRUE(rec.ended());
+}
+
 TEST(TextPrinter, NarrowsColumnsOnlyWhenTheLayoutWouldNotFit)
 {
     RecordingBackend wide(QSizeF(200, 20));
