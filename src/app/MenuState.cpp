@@ -155,6 +155,13 @@ void SetMenuState(const QString& windowName)
         }
     }
 
+    // A score filter that hides every round must not lock the golfer in: the
+    // filters stay on, so View All Scores leads back to the rounds.
+    if (column == A0 && !item("mnuViewAll")->isChecked()) {
+        for (const char* filter : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"})
+            item(filter)->setEnabled(true);
+    }
+
     // A command whose window is not part of the program yet is never offered.
     for (const Row& row : kTable) {
         QAction* action = item(row.item);

@@ -250,6 +250,32 @@ TEST_F(ViewsTest, AFilterLeavesTheFirstRoundCurrentForTheCommandsThatTakeIt)
     }
 }
 
+TEST_F(ViewsTest, AFilterThatHidesEveryRoundLeavesTheWayBackToAllScores)
+{
+    Round r;
+    r.date = QDate(2023, 11, 1); // last year's only
+    addRound(r);
+    Views::ShowScoreLog();
+    frmScoreLog* log = scoreLog();
+    ASSERT_NE(log, nullptr);
+    Commands::run(QStringLiteral("mnuViewCurrent"));
+    ASSERT_TRUE(message(log)->isVisible());
+    // The log comes back (another golfer chosen, a dialog closed): it sets the menus
+    // for its empty rows, and the golfer must still be able to leave the filter.
+    log->activate();
+    EXPECT_TRUE(message(log)->isVisible());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuViewAll"))->isEnabled());
+    EXPECT_TRUE(main->menuItem(QStringLiteral("mnuViewCurrent"))->isEnabled());
+    Commands::run(QStringLiteral("mnuViewAll"));
+    EXPECT_EQ(log->model()->rowCount(), 1);
+
+    // A golfer without any round under all scores has nothing to filter.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+    log->activate();
+    for (const char* filter : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"})
+        EXPECT_FALSE(main->menuItem(QString::fromLatin1(filter))->isEnabled()) << filter;
+}
+
 TEST_F(ViewsTest, HideAndShowTheCurrentViewAroundADialog)
 {
     addRound(Round{});
