@@ -65,6 +65,7 @@ void frmNewCourse::buildForm()
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
     m_cboTees->setMinimumWidth(150);
+    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboTees->addItems(designTees());
     m_cboTees->setCurrentIndex(-1);
     m_cboTees->setEnabled(false);
