@@ -242,7 +242,9 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
 {
     const QString course = m_dbcboCourses->currentText();
     QStringList tees;
-    if (!course.isEmpty()) {
+    // A listed course stored without a name is listed as empty text; its tees
+    // are read all the same.
+    if (m_dbcboCourses->currentIndex() >= 0) {
         try {
             tees = CourseStore::TeesOf(course);
         } catch (const basDatabase::DbError& e) {

@@ -165,3 +165,15 @@ TEST_F(CourseInfoTest, AVeryLongCourseNameDoesNotWidenTheCard)
     w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
     EXPECT_EQ(w->sizeHint().width(), ordinary);
 }
+
+TEST_F(CourseInfoTest, ACourseStoredWithoutANameShowsItsFigures)
+{
+    store(QString(), QStringLiteral("Blue"), 9, 70.1, 121);
+    store(QStringLiteral("Alpha"), QStringLiteral("Blue"), 18);
+    auto* w = show(QString(), QString(), false);
+    auto* courses = combo(w, "dbcboCourses");
+    courses->setCurrentIndex(courses->findText(QString()));
+    EXPECT_EQ(combo(w, "cboTees")->currentText(), QStringLiteral("Blue"));
+    EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QStringLiteral("70.1"));
+    EXPECT_EQ(text(w, QStringLiteral("lblPar0")), QStringLiteral("4"));
+}
