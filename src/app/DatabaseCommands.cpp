@@ -184,9 +184,11 @@ bool CheckRestoreVersion(const QString& chosen)
         return false;
     }
     // A missing or unreadable database leaves nothing to compare with; the
-    // restore is then the way back to a working one.
-    const std::optional<int> current = BackupRestore::ReadVersion(databasePath());
-    if (current && *current != version) {
+    // restore is then the way back to a working one, and the backup must have
+    // the layout this program knows, or the program would start on a database
+    // it cannot read.
+    const int current = BackupRestore::ReadVersion(databasePath()).value_or(basDatabase::kDatabaseVersion);
+    if (current != version) {
         MsgBox::show(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
                                     "this version of Quorvale for Golf."),
                      MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));

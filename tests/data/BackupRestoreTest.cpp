@@ -425,6 +425,39 @@ TEST_F(BackupRestoreTest, RestoreInstallsTheBackupWhereNoDatabaseCanBeRead)
     }
 }
 
+// With no database to compare with, the backup's version is compared with the
+// layout this program knows: a backup made by a newer (or older) release would
+// leave the program on a database it cannot read.
+TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
+{
+    const QString newer = makeBackup(QStringLiteral("newer.qvr"));
+    exec(newer, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = ?")}, {{basDatabase::kDatabaseVersion + 1}});
+    const QString older = makeBackup(QStringLiteral("older.qvr"));
+    exec(older, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = ?")}, {{basDatabase::kDatabaseVersion - 1}});
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"no database file", [this] { QFile::remove(dbPath()); }},
+        {"a damaged database", [this] { write(dbPath(), "garbage where the database was"); }},
+    };
+    for (const auto& [state, damage] : states) {
+        for (const QString& backup : {newer, older}) {
+            SCOPED_TRACE(std::string(state) + " " + backup.toStdString());
+            Boxes::reset();
+            basLogGlobals::gcnDatabase.reset();
+            damage();
+            const QStringList before = listing(folder());
+            const QByteArray content = bytes(dbPath());
+            FileDialogs::answer(backup);
+            Boxes::answer(MsgBox::Answer::OK);
+            DatabaseCommands::mnuDatabaseRestore_Click();
+            expectOneBox(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible "
+                                        "with this version of Quorvale for Golf."),
+                         MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
+            EXPECT_EQ(listing(folder()), before);
+            EXPECT_EQ(bytes(dbPath()), content);
+        }
+    }
+}
+
 TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)
 {
     basLogGlobals::gcnDatabase.reset();
