@@ -118,6 +118,38 @@ TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
     EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+// A restart after a restore begins without a golfer, whether the restored file
+// opens or is missing: nothing of the previous golfer stays in the globals or
+// in the status bar behind the golfer dialog or the locked-down window.
+TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
+{
+    for (const bool withDatabase : {true, false}) {
+        SCOPED_TRACE(withDatabase ? "database" : "no database");
+        Boxes::reset();
+        QFile::remove(dbPath());
+        if (withDatabase)
+            createDatabase();
+        else
+            Boxes::answer(Answer::OK);
+        basLogGlobals::gstrLastName = QStringLiteral("Smith");
+        basLogGlobals::gstrFirstName = QStringLiteral("John");
+        basLogGlobals::grsGolfer.valid = true;
+        basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
+        basLogGlobals::grsScoreLog = std::make_unique<basDatabase::Resultset>(QStringList{}, QVector<QVector<QVariant>>{});
+        m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
+        m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
+
+        m_window->MDIForm_Load();
+
+        EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
+        EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
+        EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
+        EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+        EXPECT_EQ(m_window->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer:"));
+        EXPECT_EQ(m_window->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
+    }
+}
+
 TEST_F(StartupTest, ADatabaseWithoutCoursesCountsZero)
 {
     createDatabase();
