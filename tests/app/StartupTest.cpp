@@ -8,6 +8,7 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -348,6 +349,34 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyDoesNotStopTheProgram)
     SingleInstance next(dir.path());
     EXPECT_TRUE(next.claim());
     EXPECT_TRUE(Boxes::shown().isEmpty());
+}
+
+// A lock left by a copy that crashed while the machine had another name (or on
+// another machine sharing the folder) names a process that cannot be looked up;
+// no running copy holds it, so it does not keep the program from starting.
+TEST(SingleInstanceTest, ALockLeftUnderAnotherMachineNameDoesNotStopTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+    {
+        QFile f(lockPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("4242\nquorvale\nanother-machine-name\n");
+        f.close();
+        // Written a while ago, as a lock left by a crash would be.
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    SingleInstance next(dir.path());
+    EXPECT_TRUE(next.claim());
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+
+    // The copy now running still keeps a second one out.
+    Boxes::answer(Answer::OK);
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.claim());
 }
 
 } // namespace
