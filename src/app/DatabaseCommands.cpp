@@ -135,9 +135,10 @@ void mnuDatabaseBackup_Click()
 {
     const QString title = QStringLiteral("Database Backup");
     try {
+        // The dialog opens in the folder of the last file chosen, on "Backup.qvr".
+        const CommonDialogs::FileRequest request = fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr"));
         dialogFileName() = QStringLiteral("Backup.qvr");
-        const QString chosen =
-            CommonDialogs::getFileName(fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr")));
+        const QString chosen = CommonDialogs::getFileName(request);
         if (chosen.isEmpty())
             return; // cancelled
         dialogFileName() = chosen;

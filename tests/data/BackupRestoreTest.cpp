@@ -250,6 +250,20 @@ TEST_F(BackupRestoreTest, RestoreDialogOpensOnTheLastBackupsName)
     EXPECT_EQ(Boxes::shown().size(), 1) << "a cancelled restore says nothing";
 }
 
+// The next backup is offered as "Backup.qvr" again, in the folder the last one went to.
+TEST_F(BackupRestoreTest, NextBackupOpensWhereTheLastOneWent)
+{
+    FileDialogs::answer(other(QStringLiteral("Monday.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    FileDialogs::answer(QString());
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    ASSERT_EQ(FileDialogs::shown().size(), 2);
+    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Backup.qvr"));
+    EXPECT_EQ(QDir(FileDialogs::shown()[1].directory), QDir(m_other.path()));
+    EXPECT_EQ(DatabaseCommands::BackupFileName(), QStringLiteral("Backup.qvr")) << "a backup that started names Backup.qvr";
+}
+
 // Refusals before the question: the program goes on exactly as it was.
 TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
 {
