@@ -135,9 +135,10 @@ void mnuDatabaseBackup_Click()
 {
     const QString title = QStringLiteral("Database Backup");
     try {
+        // The dialog opens in the folder of the last file chosen, on "Backup.qvr".
+        const CommonDialogs::FileRequest request = fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr"));
         dialogFileName() = QStringLiteral("Backup.qvr");
-        const QString chosen =
-            CommonDialogs::getFileName(fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr")));
+        const QString chosen = CommonDialogs::getFileName(request);
         if (chosen.isEmpty())
             return; // cancelled
         dialogFileName() = chosen;
@@ -184,9 +185,11 @@ bool CheckRestoreVersion(const QString& chosen)
         return false;
     }
     // A missing or unreadable database leaves nothing to compare with; the
-    // restore is then the way back to a working one.
-    const std::optional<int> current = BackupRestore::ReadVersion(databasePath());
-    if (current && *current != version) {
+    // restore is then the way back to a working one, and the backup must have
+    // the layout this program knows, or the program would start on a database
+    // it cannot read.
+    const int current = BackupRestore::ReadVersion(databasePath()).value_or(basDatabase::kDatabaseVersion);
+    if (current != version) {
         MsgBox::show(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
                                     "this version of Quorvale for Golf."),
                      MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));

@@ -370,6 +370,15 @@ void MDIForm1::MDIForm_Load()
             CheckForDatabaseUpdate();
         }
 
+        // No golfer yet: the golfer dialog chooses one. A restart after a
+        // restore keeps nothing of the golfer before it, whatever it finds.
+        gstrLastName.clear();
+        gstrFirstName.clear();
+        grsGolfer = GolferRecord{};
+        grsScoreLog.reset();
+        setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer:"));
+        setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap:  (not calculated)"));
+
         const QString database = AppFile(QStringLiteral("Quorvale.qvr"));
         if (!QFileInfo(database).isFile()) {
             ShowDatabaseMissing();
@@ -387,12 +396,6 @@ void MDIForm1::MDIForm_Load()
             endProgram();
             return;
         }
-
-        // No golfer yet: the golfer dialog chooses one.
-        gstrLastName.clear();
-        gstrFirstName.clear();
-        grsGolfer = GolferRecord{};
-        grsScoreLog.reset();
 
         // Only zero versus non-zero matters: no course, no new score.
         gintCourseCount = basDatabase::Scalar(*gcnDatabase,

@@ -2,7 +2,35 @@
 
 #include "ui/MsgBox.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// A running copy holds a system lock on its lock file for as long as it runs,
+// and the system lets go of it when the process ends, however it ends. A lock
+// file that nobody holds that way, and that was not written a moment ago by a
+// copy that is still starting, was left behind by a copy that is gone.
+bool leftBehind(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.lastModified().secsTo(QDateTime::currentDateTime()) < 10)
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& folder) : m_lock(QDir(folder).filePath(lockFileName()))
 {
@@ -14,6 +42,12 @@ SingleInstance::SingleInstance(const QString& folder) : m_lock(QDir(folder).file
 bool SingleInstance::claim()
 {
     if (m_lock.isLocked() || m_lock.tryLock(0))
+        return true;
+    // The lock's own test recognises a crashed copy by its process number on
+    // this machine only; a lock written under another machine name would keep
+    // the program out for good.
+    if (m_lock.error() == QLockFile::LockFailedError && leftBehind(m_lock.fileName()) && m_lock.removeStaleLockFile() &&
+        m_lock.tryLock(0))
         return true;
     if (m_lock.error() != QLockFile::LockFailedError) {
         // The folder cannot hold a lock file (read-only, say): that says

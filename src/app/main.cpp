@@ -19,6 +19,8 @@ int main(int argc, char** argv)
         return 0;
 
     MDIForm1 window;
+    // Every window of the program, dialogs included, carries its picture.
+    QApplication::setWindowIcon(window.windowIcon());
     // Start-up runs inside the event loop, so that ending the program from
     // start-up or from the golfer dialog leaves the loop like any other exit.
     QMetaObject::invokeMethod(&window, &MDIForm1::MDIForm_Load, Qt::QueuedConnection);

@@ -48,6 +48,24 @@ bool holdsPair(Resultset& rs, const QString& course, const QString& tees)
     return false;
 }
 
+// The test that a name column holds the name. The lists show a name stored
+// without a value (an old database may hold such rows) as an empty entry, so an
+// empty name matches those rows as well as empty text; any other name is bound.
+QString nameIs(const char* column, const QString& name, QVariantList& params)
+{
+    if (name.isEmpty())
+        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
+    params << name;
+    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
+}
+
+// "CourseName = ? AND Tees = ?" with the names bound, as nameIs reads them.
+QString teesAre(const QString& course, const QString& tees, QVariantList& params)
+{
+    const QString courseTest = nameIs("CourseName", course, params);
+    return courseTest + QStringLiteral(" AND ") + nameIs("Tees", tees, params);
+}
+
 QVariant noValue()
 {
     return QVariant(QMetaType::fromType<int>());
@@ -162,7 +180,9 @@ QStringList CourseNames()
 
 QStringList TeesOf(const QString& course)
 {
-    auto rs = rows(QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE CourseName = ?"), {course});
+    QVariantList params;
+    const QString where = nameIs("CourseName", course, params);
+    auto rs = rows(QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE ") + where, params);
     QStringList tees;
     for (; !rs->eof(); rs->moveNext())
         tees << rs->value(0).toString();
@@ -199,7 +219,9 @@ int CountTees()
 
 TeesFigures ReadTees(const QString& course, const QString& tees)
 {
-    auto rs = rows(QStringLiteral("SELECT * FROM CourseLog WHERE CourseName = ? AND Tees = ?"), {course, tees});
+    QVariantList params;
+    const QString where = teesAre(course, tees, params);
+    auto rs = rows(QStringLiteral("SELECT * FROM CourseLog WHERE ") + where, params);
     TeesFigures f;
     if (rs->eof())
         return f;
@@ -221,8 +243,9 @@ TeesFigures ReadTees(const QString& course, const QString& tees)
 
 QVector<HoleFigures> ReadHoles(const QString& course, const QString& tees)
 {
-    auto rs = rows(QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE CourseName = ? AND Tees = ?"),
-                   {course, tees});
+    QVariantList params;
+    const QString where = teesAre(course, tees, params);
+    auto rs = rows(QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE ") + where, params);
     QVector<HoleFigures> holes;
     for (; !rs->eof(); rs->moveNext()) {
         bool ok = false;
@@ -329,7 +352,9 @@ void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDe
 bool HasRounds(const QString& course, const QString& tees)
 {
     if (isAscii(course) && isAscii(tees)) {
-        auto rs = rows(QStringLiteral("SELECT 1 FROM ScoreLog WHERE CourseName = ? AND Tees = ? LIMIT 1"), {course, tees});
+        QVariantList params;
+        const QString where = teesAre(course, tees, params);
+        auto rs = rows(QStringLiteral("SELECT 1 FROM ScoreLog WHERE ") + where + QStringLiteral(" LIMIT 1"), params);
         return !rs->eof();
     }
     auto rs = rows(QStringLiteral("SELECT DISTINCT CourseName, Tees FROM ScoreLog"));
@@ -339,9 +364,11 @@ bool HasRounds(const QString& course, const QString& tees)
 void DeleteTees(const QString& course, const QString& tees)
 {
     const Connection& cn = connection();
+    QVariantList params;
+    const QString where = teesAre(course, tees, params);
     Transaction tx(cn);
-    Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = ? AND Tees = ?"), {course, tees});
-    Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE CourseName = ? AND Tees = ?"), {course, tees});
+    Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE ") + where, params);
+    Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE ") + where, params);
     const int count = CountTees();
     tx.commit();
     basLogGlobals::gintCourseCount = count;

@@ -64,10 +64,14 @@ void frmCourseInfo::buildForm()
     m_dbcboCourses = new QComboBox(this);
     m_dbcboCourses->setObjectName(QStringLiteral("dbcboCourses"));
     m_dbcboCourses->setMinimumWidth(340);
+    // Sized by its own width, not by the longest course name: a long name
+    // would otherwise stretch the whole card beyond the window.
+    m_dbcboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* lblTees = new QLabel(QStringLiteral("Tees:"), this);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
     m_cboTees->setMinimumWidth(150);
+    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     top->addWidget(lblCourse);
     top->addWidget(m_dbcboCourses, 1);
     top->addSpacing(16);
@@ -238,7 +242,9 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
 {
     const QString course = m_dbcboCourses->currentText();
     QStringList tees;
-    if (!course.isEmpty()) {
+    // A listed course stored without a name is listed as empty text; its tees
+    // are read all the same.
+    if (m_dbcboCourses->currentIndex() >= 0) {
         try {
             tees = CourseStore::TeesOf(course);
         } catch (const basDatabase::DbError& e) {

@@ -65,6 +65,7 @@ void frmNewCourse::buildForm()
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
     m_cboTees->setMinimumWidth(150);
+    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboTees->addItems(designTees());
     m_cboTees->setCurrentIndex(-1);
     m_cboTees->setEnabled(false);
@@ -261,6 +262,12 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
         return;
     }
     CourseCardUi::fillQuietly(m_cboCourses, names, -1);
+    // Until a course is chosen there are no tees to offer and no course name:
+    // a window reused from New Course must not keep the typed name or the
+    // design tees, or Save would write tees under a course that is not chosen.
+    m_txtCourse->clear();
+    CourseCardUi::fillQuietly(m_cboTees, {}, -1);
+    m_cboTees->setEnabled(false);
     bool courseChosen = false;
     if (!course.isEmpty()) {
         const int i = CourseStore::IndexOfName(names, course);

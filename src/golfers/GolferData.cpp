@@ -2,6 +2,10 @@
 
 #include "data/basDatabase.h"
 
+#include <QStringList>
+
+#include <utility>
+
 namespace GolferData {
 
 QVector<GolferNames::Name> ReadGolfers(const basDatabase::Connection* cn)
@@ -30,12 +34,22 @@ void DeleteGolferData(const basDatabase::Connection& cn, const GolferNames::Name
     // The scoring record goes too: left behind, a later golfer of the same name
     // would be shown the deleted golfer's rounds until the next recomputation.
     static const char* const kTables[] = {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"};
+    // A name part stored without a value (rows of an old database) is listed
+    // as empty text; an empty part matches such rows as well.
+    QVariantList params;
+    QStringList tests;
+    for (const auto& [column, part] : {std::pair{"LastName", &name.last}, std::pair{"FirstName", &name.first}}) {
+        if (part->isEmpty()) {
+            tests << QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
+        } else {
+            tests << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+            params << *part;
+        }
+    }
+    const QString where = tests.join(QStringLiteral(" AND "));
     basDatabase::Transaction transaction(cn);
     for (const char* table : kTables) {
-        basDatabase::Execute(cn,
-                             QStringLiteral("DELETE FROM %1 WHERE LastName = ? AND FirstName = ?")
-                                 .arg(QLatin1String(table)),
-                             {name.last, name.first});
+        basDatabase::Execute(cn, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), where), params);
     }
     transaction.commit();
 }

@@ -98,7 +98,7 @@ void showChild(QWidget* window, bool maximized)
         window->setAttribute(Qt::WA_DeleteOnClose);
         sub = g_area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->setWindowIcon(QIcon());
+        // No icon of its own: the child shows the main window's, the program's picture.
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
     }
     if (!sub) {

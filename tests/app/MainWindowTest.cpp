@@ -2,12 +2,14 @@
 #include "app/MDIForm1.h"
 #include "support/TestSupport.h"
 #include "ui/Printing.h"
+#include "ui/Windows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -324,6 +326,26 @@ TEST_F(MainWindowTest, PrintSetupOffersThePrinterDialogAndCancelKeepsThePrinter)
     EXPECT_EQ(title, QStringLiteral("Print Setup"));
     EXPECT_EQ(Printing::printer(), before);
     EXPECT_TRUE(Boxes::shown().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A maximized child window puts its icon in the menu bar's corner: it must be
+// the program's picture, never the toolkit's own logo that stands in for an
+// empty icon.
+TEST_F(MainWindowTest, ChildWindowsCarryTheProgramsIcon)
+{
+    auto* child = new QWidget;
+    child->setObjectName(QStringLiteral("frmProbe"));
+    Windows::add(child);
+    Windows::showChild(child, true);
+    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->windowIcon().isNull());
+    EXPECT_EQ(sub->windowIcon().cacheKey(), m_window->windowIcon().cacheKey());
+    Windows::close(child);
 }
 
 } // namespace

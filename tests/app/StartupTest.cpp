@@ -8,6 +8,7 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -116,6 +117,38 @@ TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
     EXPECT_EQ(m_golferAsked, 2);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// A restart after a restore begins without a golfer, whether the restored file
+// opens or is missing: nothing of the previous golfer stays in the globals or
+// in the status bar behind the golfer dialog or the locked-down window.
+TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
+{
+    for (const bool withDatabase : {true, false}) {
+        SCOPED_TRACE(withDatabase ? "database" : "no database");
+        Boxes::reset();
+        QFile::remove(dbPath());
+        if (withDatabase)
+            createDatabase();
+        else
+            Boxes::answer(Answer::OK);
+        basLogGlobals::gstrLastName = QStringLiteral("Smith");
+        basLogGlobals::gstrFirstName = QStringLiteral("John");
+        basLogGlobals::grsGolfer.valid = true;
+        basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
+        basLogGlobals::grsScoreLog = std::make_unique<basDatabase::Resultset>(QStringList{}, QVector<QVector<QVariant>>{});
+        m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
+        m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
+
+        m_window->MDIForm_Load();
+
+        EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
+        EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
+        EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
+        EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+        EXPECT_EQ(m_window->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer:"));
+        EXPECT_EQ(m_window->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
+    }
 }
 
 TEST_F(StartupTest, ADatabaseWithoutCoursesCountsZero)
@@ -316,6 +349,34 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyDoesNotStopTheProgram)
     SingleInstance next(dir.path());
     EXPECT_TRUE(next.claim());
     EXPECT_TRUE(Boxes::shown().isEmpty());
+}
+
+// A lock left by a copy that crashed while the machine had another name (or on
+// another machine sharing the folder) names a process that cannot be looked up;
+// no running copy holds it, so it does not keep the program from starting.
+TEST(SingleInstanceTest, ALockLeftUnderAnotherMachineNameDoesNotStopTheProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+    {
+        QFile f(lockPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("4242\nquorvale\nanother-machine-name\n");
+        f.close();
+        // Written a while ago, as a lock left by a crash would be.
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    SingleInstance next(dir.path());
+    EXPECT_TRUE(next.claim());
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+
+    // The copy now running still keeps a second one out.
+    Boxes::answer(Answer::OK);
+    SingleInstance second(dir.path());
+    EXPECT_FALSE(second.claim());
 }
 
 } // namespace

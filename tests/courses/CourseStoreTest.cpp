@@ -67,3 +67,28 @@ TEST_F(CourseStoreTest, StoredFiguresAsTheWindowsShowThem)
         EXPECT_EQ(CourseStore::RatingText(c.stored), QString::fromLatin1(c.rating)) << c.rating;
     }
 }
+
+TEST_F(CourseStoreTest, TeesStoredWithoutANameCanBeShownAndDeleted)
+{
+    // Rows brought over from an old database may lack a course or tees name;
+    // the lists show them as empty entries, and those entries must reach the rows.
+    store(QString(), QStringLiteral("Blue"), 9);
+    store(QStringLiteral("Nameless Tees"), QString(), 0);
+    const QStringList courses = CourseStore::CourseNames();
+    ASSERT_TRUE(courses.contains(QString()));
+    EXPECT_EQ(CourseStore::TeesOf(QString()), QStringList{QStringLiteral("Blue")});
+    EXPECT_EQ(CourseStore::TeesOf(QStringLiteral("")), QStringList{QStringLiteral("Blue")});
+    EXPECT_TRUE(CourseStore::ReadTees(QString(), QStringLiteral("Blue")).found);
+    EXPECT_EQ(CourseStore::ReadHoles(QStringLiteral(""), QStringLiteral("Blue")).size(), 9);
+    EXPECT_EQ(CourseStore::TeesOf(QStringLiteral("Nameless Tees")), QStringList{QString()});
+
+    addRound(QStringLiteral("Smith"), QString(), QStringLiteral("Blue"));
+    EXPECT_TRUE(CourseStore::HasRounds(QStringLiteral(""), QStringLiteral("Blue")));
+    EXPECT_FALSE(CourseStore::HasRounds(QStringLiteral("Nameless Tees"), QStringLiteral("")));
+
+    CourseStore::DeleteTees(QStringLiteral("Nameless Tees"), QStringLiteral(""));
+    CourseStore::DeleteTees(QStringLiteral(""), QStringLiteral("Blue"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
+}

@@ -151,3 +151,29 @@ TEST_F(CourseInfoTest, NoCourseClosesTheViewAndAnEmptyCourseShowsNothing)
     EXPECT_EQ(combo(w, "cboTees")->count(), 0);
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QString());
 }
+
+TEST_F(CourseInfoTest, AVeryLongCourseNameDoesNotWidenTheCard)
+{
+    store(QStringLiteral("Alpha"), QStringLiteral("Blue"), 18);
+    auto* w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
+    const int ordinary = w->sizeHint().width();
+    Windows::close(w);
+    flushDeletes();
+
+    store(QStringLiteral("The Royal and Ancient Golf and Country Club of the Northern Highlands and Islands, ").repeated(4),
+          QStringLiteral("Blue"), 0);
+    w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
+    EXPECT_EQ(w->sizeHint().width(), ordinary);
+}
+
+TEST_F(CourseInfoTest, ACourseStoredWithoutANameShowsItsFigures)
+{
+    store(QString(), QStringLiteral("Blue"), 9, 70.1, 121);
+    store(QStringLiteral("Alpha"), QStringLiteral("Blue"), 18);
+    auto* w = show(QString(), QString(), false);
+    auto* courses = combo(w, "dbcboCourses");
+    courses->setCurrentIndex(courses->findText(QString()));
+    EXPECT_EQ(combo(w, "cboTees")->currentText(), QStringLiteral("Blue"));
+    EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QStringLiteral("70.1"));
+    EXPECT_EQ(text(w, QStringLiteral("lblPar0")), QStringLiteral("4"));
+}

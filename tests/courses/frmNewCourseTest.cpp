@@ -341,6 +341,31 @@ TEST_F(NewCourseTest, ChoosingACourseFillsItsTeesAndChoosingTeesLoadsTheirFigure
     EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
 }
 
+TEST_F(NewCourseTest, EditCourseOverANewCourseKeepsNoTeesWithoutACourse)
+{
+    // A new course half typed, then Edit > Course with nothing selected reuses
+    // the open window: until a course is chosen there are no tees to choose
+    // and nothing Save could write under an empty course name.
+    store(QStringLiteral("Pebble Creek"), QStringLiteral("Black"), 0);
+    auto* w = openNew();
+    QTest::keyClicks(box(w, QStringLiteral("txtCourse")), QStringLiteral("Foo Club"));
+    chooseTees(w, QStringLiteral("Blue"));
+    openEdit(QString(), QString());
+    auto* tees = w->findChild<QComboBox*>(QStringLiteral("cboTees"));
+    EXPECT_FALSE(tees->isEnabled());
+    EXPECT_EQ(tees->currentText(), QString());
+    QTest::keyClicks(box(w, QStringLiteral("txtOverallRating")), QStringLiteral("70"));
+    QTest::keyClicks(box(w, QStringLiteral("txtOverallSlope")), QStringLiteral("120"));
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("cmdSave"))->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
+
+    // Choosing the course brings its tees back as usual.
+    auto* courses = w->findChild<QComboBox*>(QStringLiteral("cboCourses"));
+    courses->setCurrentIndex(courses->findText(QStringLiteral("Pebble Creek")));
+    EXPECT_TRUE(tees->isEnabled());
+    EXPECT_EQ(tees->currentText(), QStringLiteral("Black"));
+}
+
 TEST_F(NewCourseTest, LoadingStopsWhenTheWindowCloses)
 {
     TestSupport::Boxes::answer(Answer::OK);

@@ -250,6 +250,20 @@ TEST_F(BackupRestoreTest, RestoreDialogOpensOnTheLastBackupsName)
     EXPECT_EQ(Boxes::shown().size(), 1) << "a cancelled restore says nothing";
 }
 
+// The next backup is offered as "Backup.qvr" again, in the folder the last one went to.
+TEST_F(BackupRestoreTest, NextBackupOpensWhereTheLastOneWent)
+{
+    FileDialogs::answer(other(QStringLiteral("Monday.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    FileDialogs::answer(QString());
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    ASSERT_EQ(FileDialogs::shown().size(), 2);
+    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Backup.qvr"));
+    EXPECT_EQ(QDir(FileDialogs::shown()[1].directory), QDir(m_other.path()));
+    EXPECT_EQ(DatabaseCommands::BackupFileName(), QStringLiteral("Backup.qvr")) << "a backup that started names Backup.qvr";
+}
+
 // Refusals before the question: the program goes on exactly as it was.
 TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
 {
@@ -422,6 +436,39 @@ TEST_F(BackupRestoreTest, RestoreInstallsTheBackupWhereNoDatabaseCanBeRead)
         confirmedRestore(backup);
         EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
         EXPECT_EQ(golfers(), QStringList{QStringLiteral("Restored")});
+    }
+}
+
+// With no database to compare with, the backup's version is compared with the
+// layout this program knows: a backup made by a newer (or older) release would
+// leave the program on a database it cannot read.
+TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
+{
+    const QString newer = makeBackup(QStringLiteral("newer.qvr"));
+    exec(newer, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = ?")}, {{basDatabase::kDatabaseVersion + 1}});
+    const QString older = makeBackup(QStringLiteral("older.qvr"));
+    exec(older, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = ?")}, {{basDatabase::kDatabaseVersion - 1}});
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"no database file", [this] { QFile::remove(dbPath()); }},
+        {"a damaged database", [this] { write(dbPath(), "garbage where the database was"); }},
+    };
+    for (const auto& [state, damage] : states) {
+        for (const QString& backup : {newer, older}) {
+            SCOPED_TRACE(std::string(state) + " " + backup.toStdString());
+            Boxes::reset();
+            basLogGlobals::gcnDatabase.reset();
+            damage();
+            const QStringList before = listing(folder());
+            const QByteArray content = bytes(dbPath());
+            FileDialogs::answer(backup);
+            Boxes::answer(MsgBox::Answer::OK);
+            DatabaseCommands::mnuDatabaseRestore_Click();
+            expectOneBox(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible "
+                                        "with this version of Quorvale for Golf."),
+                         MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
+            EXPECT_EQ(listing(folder()), before);
+            EXPECT_EQ(bytes(dbPath()), content);
+        }
     }
 }
 

@@ -73,3 +73,17 @@ TEST_F(GolferDataTest, AFailedDeletionRemovesNothing)
         EXPECT_GT(rows(table, jones, QStringLiteral("Ann")), 0);
     }
 }
+
+TEST_F(GolferDataTest, AGolferStoredWithoutAFirstNameCanBeDeleted)
+{
+    // An old database may hold a golfer row without a first name; the list
+    // shows it as "Lee, " and deleting that entry must remove it.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO HandicapLog (LastName, Gender, Handicap) VALUES ('Lee', 'M', -1000)"));
+    addGolfer(QStringLiteral("Lee"), QStringLiteral("Kim"));
+    const QVector<Name> golfers = GolferData::ReadGolfers(basLogGlobals::db());
+    ASSERT_EQ(golfers.size(), 2);
+    GolferData::DeleteGolferData(*basLogGlobals::gcnDatabase, golfers.front());
+    const QVector<Name> left = GolferData::ReadGolfers(basLogGlobals::db());
+    EXPECT_EQ(left, (QVector<Name>{{QStringLiteral("Lee"), QStringLiteral("Kim")}}));
+}
