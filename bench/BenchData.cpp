@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace BenchData {
@@ -23,20 +23,19 @@ namespace BenchData {
 namespace {
 
 const std::array<const char*, 30> kLastNames{
-    "Abbott", "O'Brien", "Castillo", "Dunmore", "Ellison", "Fairweather", "Galloway", "Hargreave",
-    "Ingram", "Jessup", "Kowalczyk", "Lindqvist", "MacAllister", "Nakamura", "Okonkwo", "Pellegrini",
-    "Quintero", "Rasmussen", "Sørensen", "Thibodeaux", "Underhill", "Valdez", "Whitcombe", "Xiong",
-    "Yardley", "Zimmerman", "Ashworth", "Brennan", "Cavendish", "Delacroix"};
-const std::array<const char*, 30> kFirstNames{
-    "Pat", "Sean", "Maria", "Colin", "Ruth", "Gordon", "Fiona", "Hugh", "Iris", "Jack",
-    "Kasia", "Lars", "Moira", "Ken", "Ngozi", "Paolo", "Quinn", "Rolf", "Søren", "Therese",
-    "Uma", "Victor", "Wendy", "Xia", "Yusuf", "Zelda", "Alan", "Brid", "Clare", "Denis"};
+    "Abbott",   "O'Brien",   "Castillo",  "Dunmore",    "Ellison",     "Fairweather", "Galloway",  "Hargreave",
+    "Ingram",   "Jessup",    "Kowalczyk", "Lindqvist",  "MacAllister", "Nakamura",    "Okonkwo",   "Pellegrini",
+    "Quintero", "Rasmussen", "Sørensen",  "Thibodeaux", "Underhill",   "Valdez",      "Whitcombe", "Xiong",
+    "Yardley",  "Zimmerman", "Ashworth",  "Brennan",    "Cavendish",   "Delacroix"};
+const std::array<const char*, 30> kFirstNames{"Pat",   "Sean",  "Maria", "Colin",   "Ruth",  "Gordon", "Fiona", "Hugh",
+                                              "Iris",  "Jack",  "Kasia", "Lars",    "Moira", "Ken",    "Ngozi", "Paolo",
+                                              "Quinn", "Rolf",  "Søren", "Therese", "Uma",   "Victor", "Wendy", "Xia",
+                                              "Yusuf", "Zelda", "Alan",  "Brid",    "Clare", "Denis"};
 const std::array<const char*, 25> kPlaces{
-    "Pine Hollow", "Cedar Ridge", "Eagle Point", "Heron Lake", "Maple Glen", "Stony Brook",
-    "Willow Creek", "Fox Run", "Granite Falls", "Harbor View", "Iron Horse", "Juniper Hill",
-    "Kingsmead", "Lakeshore", "Mill Pond", "North Shore", "Oak Hill", "Prairie Dunes",
-    "Quail Hollow", "Red Tail", "Sandy Point", "Timber Ridge", "Upper Valley", "Vista Verde",
-    "Wolf Creek"};
+    "Pine Hollow",  "Cedar Ridge",   "Eagle Point", "Heron Lake",    "Maple Glen",   "Stony Brook", "Willow Creek",
+    "Fox Run",      "Granite Falls", "Harbor View", "Iron Horse",    "Juniper Hill", "Kingsmead",   "Lakeshore",
+    "Mill Pond",    "North Shore",   "Oak Hill",    "Prairie Dunes", "Quail Hollow", "Red Tail",    "Sandy Point",
+    "Timber Ridge", "Upper Valley",  "Vista Verde", "Wolf Creek"};
 const std::array<const char*, 4> kKinds{"Golf Club", "Country Club", "Links", "National"};
 
 struct Tee {
@@ -116,17 +115,21 @@ Summary Generate(const QString& path, const Options& options)
     // Courses: two sets of tees each, the white ones shorter and easier.
     std::vector<Tee> tees;
     {
-        QSqlQuery course = prepare(*cn, QStringLiteral(
-            "INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, FrontRating, FrontSlope, "
-            "BackRating, BackSlope, ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        QSqlQuery hole = prepare(*cn, QStringLiteral(
-            "INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) VALUES (?, ?, ?, ?, ?, ?)"));
+        QSqlQuery course = prepare(
+            *cn, QStringLiteral(
+                     "INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, FrontRating, FrontSlope, "
+                     "BackRating, BackSlope, ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        QSqlQuery hole = prepare(
+            *cn,
+            QStringLiteral(
+                "INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) VALUES (?, ?, ?, ?, ?, ?)"));
         for (int c = 0; c < options.courses; ++c) {
-            const QString name = QStringLiteral("%1 %2")
-                                     .arg(QString::fromUtf8(kPlaces[static_cast<size_t>(c) % kPlaces.size()]),
-                                          QString::fromUtf8(kKinds[(static_cast<size_t>(c) / kPlaces.size()) % kKinds.size()]))
-                                 + (c >= static_cast<int>(kPlaces.size() * kKinds.size()) ? QStringLiteral(" %1").arg(c) : QString());
+            const QString name =
+                QStringLiteral("%1 %2").arg(
+                    QString::fromUtf8(kPlaces[static_cast<size_t>(c) % kPlaces.size()]),
+                    QString::fromUtf8(kKinds[(static_cast<size_t>(c) / kPlaces.size()) % kKinds.size()])) +
+                (c >= static_cast<int>(kPlaces.size() * kKinds.size()) ? QStringLiteral(" %1").arg(c) : QString());
             std::array<int, 9> front{4, 4, 4, 4, 4, 3, 3, 5, 5};
             std::array<int, 9> back = front;
             std::shuffle(front.begin(), front.end(), rng);
@@ -138,7 +141,9 @@ Summary Generate(const QString& path, const Options& options)
             std::array<int, 18> yards{};
             for (int h = 0; h < 18; ++h) {
                 const int par = h < 9 ? front[static_cast<size_t>(h)] : back[static_cast<size_t>(h - 9)];
-                yards[static_cast<size_t>(h)] = par == 3 ? uniform(150, 225) : par == 4 ? uniform(340, 460) : uniform(490, 580);
+                yards[static_cast<size_t>(h)] = par == 3   ? uniform(150, 225)
+                                                : par == 4 ? uniform(340, 460)
+                                                           : uniform(490, 580);
             }
             const int blueRating = uniform(705, 755);
             const int blueSlope = uniform(125, 148);
@@ -168,11 +173,20 @@ Summary Generate(const QString& path, const Options& options)
                     run(hole);
                     ++summary.courseHoles;
                 }
-                const QVariantList values{tee.course, tee.tees,
-                                          tee.ratingTenths[0] / 10.0, tee.slope[0],
-                                          tee.ratingTenths[1] / 10.0, tee.slope[1],
-                                          tee.ratingTenths[2] / 10.0, tee.slope[2],
-                                          36, 36, 72, yOut, yIn, yOut + yIn};
+                const QVariantList values{tee.course,
+                                          tee.tees,
+                                          tee.ratingTenths[0] / 10.0,
+                                          tee.slope[0],
+                                          tee.ratingTenths[1] / 10.0,
+                                          tee.slope[1],
+                                          tee.ratingTenths[2] / 10.0,
+                                          tee.slope[2],
+                                          36,
+                                          36,
+                                          72,
+                                          yOut,
+                                          yIn,
+                                          yOut + yIn};
                 for (int i = 0; i < values.size(); ++i)
                     course.bindValue(i, values[i]);
                 run(course);
@@ -182,24 +196,33 @@ Summary Generate(const QString& path, const Options& options)
         }
     }
 
-    QSqlQuery golfer = prepare(*cn, QStringLiteral(
-        "INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap, HomeCourseName) VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery golfer = prepare(
+        *cn,
+        QStringLiteral(
+            "INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap, HomeCourseName) VALUES (?, ?, ?, ?, ?)"));
     // Rounds and hole rows go in per golfer as one JSON array each, expanded by
     // SQLite itself: binding 1.6 million rows value by value through the driver
     // would take most of a minute.
-    QSqlQuery rounds = prepare(*cn, QStringLiteral(
-        "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, Holes, Score, AdjustedScore, "
-        "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, AttemptedSaves, "
-        "CombinedIndex) "
-        "SELECT ?, ?, j.value->>0, j.value->>1, j.value->>2, j.value->>3, j.value->>4, j.value->>5, j.value->>6, "
-        "(j.value->>7) / 10.0, j.value->>8, (j.value->>9) / 10.0, 'N', j.value->>10, j.value->>11, j.value->>12, "
-        "j.value->>13, j.value->>14, j.value->>15, j.value->>16, 1 FROM json_each(?) AS j"));
-    QSqlQuery holeRows = prepare(*cn, QStringLiteral(
-        "INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, Hole, Score, Putts, PAR, "
-        "Fairway, GreenInRegulation) "
-        "SELECT s.LastName, s.FirstName, s.CourseName, s.Tees, s.Date, s.ScoreIndex, j.value->>1, j.value->>2, "
-        "j.value->>3, j.value->>4, j.value->>5, j.value->>6 "
-        "FROM json_each(?) AS j CROSS JOIN ScoreLog AS s ON s.ScoreIndex = (j.value->>0)"));
+    QSqlQuery rounds = prepare(
+        *cn,
+        QStringLiteral(
+            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, Holes, Score, "
+            "AdjustedScore, "
+            "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
+            "AttemptedSaves, "
+            "CombinedIndex) "
+            "SELECT ?, ?, j.value->>0, j.value->>1, j.value->>2, j.value->>3, j.value->>4, j.value->>5, j.value->>6, "
+            "(j.value->>7) / 10.0, j.value->>8, (j.value->>9) / 10.0, 'N', j.value->>10, j.value->>11, j.value->>12, "
+            "j.value->>13, j.value->>14, j.value->>15, j.value->>16, 1 FROM json_each(?) AS j"));
+    QSqlQuery holeRows = prepare(
+        *cn,
+        QStringLiteral(
+            "INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, Hole, Score, Putts, "
+            "PAR, "
+            "Fairway, GreenInRegulation) "
+            "SELECT s.LastName, s.FirstName, s.CourseName, s.Tees, s.Date, s.ScoreIndex, j.value->>1, j.value->>2, "
+            "j.value->>3, j.value->>4, j.value->>5, j.value->>6 "
+            "FROM json_each(?) AS j CROSS JOIN ScoreLog AS s ON s.ScoreIndex = (j.value->>0)"));
 
     const QDate last = QDate::currentDate();
     const QDate first = last.addYears(-options.years).addDays(1);
@@ -300,7 +323,8 @@ Summary Generate(const QString& path, const Options& options)
                 if (holeJson.size() > 1)
                     holeJson += ',';
                 holeJson += '[';
-                for (const int v : {scoreIndex, h + 1, strokes, putts, par, fairway, strokes - putts <= par - 2 ? 1 : 0}) {
+                for (const int v :
+                     {scoreIndex, h + 1, strokes, putts, par, fairway, strokes - putts <= par - 2 ? 1 : 0}) {
                     number(holeJson, v);
                     holeJson += ',';
                 }
@@ -324,7 +348,8 @@ Summary Generate(const QString& path, const Options& options)
             number(roundJson, scoreIndex);
             roundJson += ',';
             text(roundJson, holesText[static_cast<size_t>(kind)]);
-            for (const int v : {score, adjusted, rating, slope, Esc::DifferentialTenths(adjusted, rating, slope).value_or(0)}) {
+            for (const int v :
+                 {score, adjusted, rating, slope, Esc::DifferentialTenths(adjusted, rating, slope).value_or(0)}) {
                 roundJson += ',';
                 number(roundJson, v);
             }

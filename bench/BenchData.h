@@ -12,7 +12,7 @@ struct Options {
     int courses = 100;          // course names; each has two sets of tees
     int roundsPerGolfer = 3000; // spread over `years` years ending today
     int years = 20;
-    unsigned seed = 20240611;   // the same options always give the same rows
+    unsigned seed = 20240611; // the same options always give the same rows
 };
 
 struct Summary {

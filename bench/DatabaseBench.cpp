@@ -82,7 +82,8 @@ void BM_Floor_UpgradeInsertSelect(benchmark::State& state)
             {
                 basDatabase::Transaction tx(*cn);
                 for (const char* table : {"HandicapLog", "CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"})
-                    basDatabase::Execute(*cn, QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(QLatin1String(table)));
+                    basDatabase::Execute(
+                        *cn, QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(QLatin1String(table)));
                 tx.commit();
             }
             basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
@@ -136,9 +137,10 @@ void BM_Startup_ToGolferDialog(benchmark::State& state)
     for (auto _ : state) {
         MDIForm1 window;
         CheckForDatabaseUpdate();
-        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(basLogGlobals::AppFile(QStringLiteral("Quorvale.qvr")));
-        auto courses = basDatabase::OpenResultset(basLogGlobals::db(),
-                                                  QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
+        basLogGlobals::gcnDatabase =
+            basDatabase::OpenConnection(basLogGlobals::AppFile(QStringLiteral("Quorvale.qvr")));
+        auto courses = basDatabase::OpenResultset(
+            basLogGlobals::db(), QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
         basLogGlobals::gintCourseCount = courses ? courses->rowCount() : 0;
         window.show();
         QApplication::processEvents();
@@ -157,7 +159,8 @@ void BM_Startup_ConnectionAndCourseCount(benchmark::State& state)
     const QString path = BenchData::SharedDatabase();
     for (auto _ : state) {
         auto cn = basDatabase::OpenConnection(path);
-        auto courses = basDatabase::OpenResultset(cn.get(), QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
+        auto courses = basDatabase::OpenResultset(
+            cn.get(), QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
         benchmark::DoNotOptimize(courses ? courses->rowCount() : 0);
     }
 }

@@ -62,9 +62,9 @@ void BM_UpdateHandicap_AllMarksChanged(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        basDatabase::Execute(*copy.cn,
-                             QStringLiteral("UPDATE ScoreLog SET CombinedIndex = NULL WHERE LastName = ? AND FirstName = ?"),
-                             {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()});
+        basDatabase::Execute(
+            *copy.cn, QStringLiteral("UPDATE ScoreLog SET CombinedIndex = NULL WHERE LastName = ? AND FirstName = ?"),
+            {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()});
         state.ResumeTiming();
         benchmark::DoNotOptimize(recompute(*copy.cn).result.indexTenths);
     }
@@ -83,8 +83,9 @@ void BM_Floor_ReadGolferRounds(benchmark::State& state)
     for (auto _ : state) {
         QSqlQuery q(cn->db());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, Slope, "
-                                 "Differential, Used, CombinedIndex FROM ScoreLog WHERE LastName = ? AND FirstName = ?"));
+        q.prepare(
+            QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, Slope, "
+                           "Differential, Used, CombinedIndex FROM ScoreLog WHERE LastName = ? AND FirstName = ?"));
         q.addBindValue(BenchData::FirstGolferLastName());
         q.addBindValue(BenchData::FirstGolferFirstName());
         q.exec();

@@ -2,12 +2,12 @@
 
 // Each part of the program registers the commands it owns; the main window
 // calls them all once.
-void RegisterMainWindowCommands();  // app/MDIForm1.cpp
-void RegisterDatabaseCommands();    // app/DatabaseCommands.cpp
-void RegisterViewCommands();        // app/Views.cpp
-void RegisterGolferCommands();      // golfers/GolferCommandsUi.cpp
-void RegisterCalculatorCommands();  // courses/CalculatorCommandsUi.cpp
-void RegisterCourseCommands();      // courses/CourseCommandsUi.cpp
+void RegisterMainWindowCommands(); // app/MDIForm1.cpp
+void RegisterDatabaseCommands();   // app/DatabaseCommands.cpp
+void RegisterViewCommands();       // app/Views.cpp
+void RegisterGolferCommands();     // golfers/GolferCommandsUi.cpp
+void RegisterCalculatorCommands(); // courses/CalculatorCommandsUi.cpp
+void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
 
 void Commands::registerAll()
 {

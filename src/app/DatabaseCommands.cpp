@@ -40,7 +40,8 @@ CommonDialogs::FileRequest fileRequest(CommonDialogs::Kind kind, const QString& 
     r.title = title;
     r.filter = kFilter;
     const QFileInfo last(dialogFileName());
-    r.directory = dialogFileName().isEmpty() || last.fileName() == dialogFileName() ? QDir::homePath() : last.absolutePath();
+    r.directory =
+        dialogFileName().isEmpty() || last.fileName() == dialogFileName() ? QDir::homePath() : last.absolutePath();
     r.defaultName = name;
     return r;
 }
@@ -98,11 +99,8 @@ void CheckForDatabaseUpdate()
     const QString folder = basLogGlobals::gstrAppFolder;
     try {
         switch (Upgrade::PendingAction(folder)) {
-        case Upgrade::Action::None:
-            return;
-        case Upgrade::Action::Install:
-            Upgrade::InstallTemplate(folder);
-            return;
+        case Upgrade::Action::None: return;
+        case Upgrade::Action::Install: Upgrade::InstallTemplate(folder); return;
         case Upgrade::Action::Upgrade: {
             auto* progress = Windows::get<frmProgress>(QStringLiteral("frmProgress"));
             progress->showCentred();
@@ -136,20 +134,24 @@ void mnuDatabaseBackup_Click()
     const QString title = QStringLiteral("Database Backup");
     try {
         // The dialog opens in the folder of the last file chosen, on "Backup.qvr".
-        const CommonDialogs::FileRequest request = fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr"));
+        const CommonDialogs::FileRequest request =
+            fileRequest(CommonDialogs::Kind::Save, title, QStringLiteral("Backup.qvr"));
         dialogFileName() = QStringLiteral("Backup.qvr");
         const QString chosen = CommonDialogs::getFileName(request);
         if (chosen.isEmpty())
             return; // cancelled
         dialogFileName() = chosen;
         if (namesNoFile(chosen)) {
-            MsgBox::show(QStringLiteral("Please specify a file name."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+            MsgBox::show(QStringLiteral("Please specify a file name."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
+                         title);
             return;
         }
         const QString database = databasePath();
         if (BackupRestore::SameFile(chosen, database, Qt::CaseInsensitive)) {
-            MsgBox::show(QStringLiteral("Quorvale.qvr is currently in use.  Please specify a different name for the backup database."),
-                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+            MsgBox::show(
+                QStringLiteral(
+                    "Quorvale.qvr is currently in use.  Please specify a different name for the backup database."),
+                MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
             return;
         }
         bool copied = false;
@@ -180,8 +182,9 @@ bool CheckRestoreVersion(const QString& chosen)
         version = BackupRestore::CheckDatabaseFile(chosen);
     } catch (const basDatabase::DbError& e) {
         normalPointer();
-        MsgBox::show(QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(e.number()).arg(e.description()),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        MsgBox::show(
+            QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(e.number()).arg(e.description()),
+            MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
         return false;
     }
     // A missing or unreadable database leaves nothing to compare with; the
@@ -190,9 +193,10 @@ bool CheckRestoreVersion(const QString& chosen)
     // it cannot read.
     const int current = BackupRestore::ReadVersion(databasePath()).value_or(basDatabase::kDatabaseVersion);
     if (current != version) {
-        MsgBox::show(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
-                                    "this version of Quorvale for Golf."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
+        MsgBox::show(
+            QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
+                           "this version of Quorvale for Golf."),
+            MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
         return false;
     }
     return true;
@@ -219,8 +223,9 @@ void mnuDatabaseRestore_Click()
     }
     if (!CheckRestoreVersion(chosen))
         return;
-    if (MsgBox::show(QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
-                     MsgBox::Buttons::YesNo, MsgBox::Icon::None, title, MsgBox::Answer::Yes) != MsgBox::Answer::Yes)
+    if (MsgBox::show(
+            QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
+            MsgBox::Buttons::YesNo, MsgBox::Icon::None, title, MsgBox::Answer::Yes) != MsgBox::Answer::Yes)
         return;
 
     try {
@@ -244,12 +249,14 @@ void mnuDatabaseRestore_Click()
         }
         normalPointer();
         letWindowsDraw();
-        MsgBox::show(copied ? QStringLiteral("Database restore succeeded!") : QStringLiteral("Database restore failed!"),
+        MsgBox::show(copied ? QStringLiteral("Database restore succeeded!")
+                            : QStringLiteral("Database restore failed!"),
                      MsgBox::Buttons::OK, MsgBox::Icon::Information, title);
     } catch (const BackupRestore::FileError& e) {
         normalPointer();
-        MsgBox::show(QStringLiteral("Database Restore failed! The database %1 is currently in use by Quorvale.").arg(database),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
+        MsgBox::show(
+            QStringLiteral("Database Restore failed! The database %1 is currently in use by Quorvale.").arg(database),
+            MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
     } catch (const std::exception&) {
         normalPointer();
         MsgBox::show(QStringLiteral("Database Restore failed!"), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);

@@ -22,8 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -81,7 +81,8 @@ private:
         const QSizeF drawn = picture * scale;
         QPainter p(&m_cache);
         p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
+        svg.render(&p,
+                   QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
     }
 
     QPixmap m_cache;
@@ -293,7 +294,8 @@ void MDIForm1::buildToolbar()
     setContextMenuPolicy(Qt::NoContextMenu);
     for (const ToolEntry& t : kToolbar) {
         const QString key = QString::fromLatin1(t.key);
-        QAction* button = m_toolbar->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(t.imageKey))), key);
+        QAction* button =
+            m_toolbar->addAction(QIcon(QStringLiteral(":/toolbar/%1.svg").arg(QLatin1String(t.imageKey))), key);
         button->setObjectName(QStringLiteral("Toolbar1_") + QString::fromLatin1(t.imageKey));
         button->setData(key);
         button->setEnabled(menuItem(QString::fromLatin1(t.menuItem))->isEnabled() || key == QLatin1String("Help"));
@@ -306,7 +308,11 @@ void MDIForm1::buildToolbar()
 
 void MDIForm1::buildStatusBar()
 {
-    struct Panel { const char* key; const char* text; int stretch; };
+    struct Panel {
+        const char* key;
+        const char* text;
+        int stretch;
+    };
     const Panel panels[] = {
         {"GolferName", "Golfer:", 3},
         {"ScoreDetails", "Score Details", 1},
@@ -346,8 +352,7 @@ void MDIForm1::applyWindowChrome()
 {
     // No maximize box: the title bar offers minimize and close only.
     const Qt::WindowFlags wanted = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                                   Qt::WindowCloseButtonHint;
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     // Changing the flags of a shown window hides it, so a restart after a
     // restore leaves them alone when they are right already.
     if (windowFlags() != wanted) {
@@ -398,9 +403,9 @@ void MDIForm1::MDIForm_Load()
         }
 
         // Only zero versus non-zero matters: no course, no new score.
-        gintCourseCount = basDatabase::Scalar(*gcnDatabase,
-                                              QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog"))
-                              .toInt();
+        gintCourseCount =
+            basDatabase::Scalar(*gcnDatabase, QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog"))
+                .toInt();
 
         show();
         letWindowPaint();
@@ -435,11 +440,14 @@ void MDIForm1::ShowDatabaseMissing()
 
     // Locked down: only a restore leads on. Print Setup, Exit, the course
     // handicap calculator and Help keep their state.
-    struct Lock { const char* item; bool enabled; };
+    struct Lock {
+        const char* item;
+        bool enabled;
+    };
     const Lock items[] = {
-        {"mnuFileNew", false},         {"mnuFilePrint", false},     {"mnuEdit", false},
-        {"mnuView", false},            {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
-        {"mnuDatabaseBackup", false},  {"mnuDatabaseRestore", true}, {"mnuToolsDelete", false},
+        {"mnuFileNew", false},        {"mnuFilePrint", false},         {"mnuEdit", false},
+        {"mnuView", false},           {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
+        {"mnuDatabaseBackup", false}, {"mnuDatabaseRestore", true},    {"mnuToolsDelete", false},
     };
     for (const Lock& l : items)
         menuItem(QString::fromLatin1(l.item))->setEnabled(l.enabled);

@@ -16,7 +16,7 @@ namespace {
 
 // What a window in front does to one menu item.
 enum Rule : char {
-    Keep,     // unchanged
+    Keep, // unchanged
     On,
     Off,
     Courses,  // on exactly when there is a course
@@ -39,6 +39,7 @@ struct Row {
 // (B0/B1 likewise by the score log's rounds); C: statistics, graphs, scoring
 // record; D: Ultimate Scorecard; E: score details; F: course or score entry.
 // Rows run in order: Edit follows its two items as just set.
+// clang-format off
 const Row kTable[] = {
     //                            A0       A1        B0       B1       C         D        E        F
     {"mnuFileNew",              {On,      On,       On,      On,      On,       On,      On,      Off}},
@@ -66,6 +67,7 @@ const Row kTable[] = {
     {"mnuDeleteGolfer",         {On,      On,       On,      On,      On,       On,      On,      Keep}},
     {"mnuDeleteScore",          {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep}},
 };
+// clang-format on
 
 // The toolbar follows the menus: a button takes its item's state while the
 // menu that holds the item is enabled, and is off while it is not. Items are
@@ -107,10 +109,11 @@ int roundsWithDetails()
     const basDatabase::Connection* cn = db();
     if (!cn)
         return 0;
-    return basDatabase::Scalar(*cn,
-                               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
-                               {gstrLastName, gstrFirstName})
+    return basDatabase::Scalar(
+               *cn,
+               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
+                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
+               {gstrLastName, gstrFirstName})
         .toInt();
 }
 
@@ -148,7 +151,9 @@ void SetMenuState(const QString& windowName)
             case Courses: action->setEnabled(courses); break;
             case Details1: action->setEnabled(details >= 1); break;
             case Rows5: action->setEnabled(rows >= 5); break;
-            case EditAny: action->setEnabled(item("mnuEditCourse")->isEnabled() || item("mnuEditScore")->isEnabled()); break;
+            case EditAny:
+                action->setEnabled(item("mnuEditCourse")->isEnabled() || item("mnuEditScore")->isEnabled());
+                break;
             case IfStats: action->setEnabled(windowName == QLatin1String("frmGolferStats")); break;
             case IfGraphs: action->setEnabled(windowName == QLatin1String("frmGraphs")); break;
             }
@@ -177,7 +182,8 @@ void SetMenuState(const QString& windowName)
         const QString buttonItem = MDIForm1::menuItemForToolbarKey(key);
         const QString menu = menuHolding(buttonItem);
         if (!menu.isEmpty())
-            main->toolButton(key)->setEnabled(main->menuItem(menu)->isEnabled() && main->menuItem(buttonItem)->isEnabled());
+            main->toolButton(key)->setEnabled(main->menuItem(menu)->isEnabled() &&
+                                              main->menuItem(buttonItem)->isEnabled());
     }
 }
 

@@ -203,8 +203,7 @@ void ShowScoreLogView()
     showView<frmScoreLog>(kScoreLog);
     // The scoring record stays open behind the log.
     closeWindows({QString::fromLatin1(kCourseInfo), QString::fromLatin1(kUltimateScore),
-                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails),
-                  QString::fromLatin1(kGraphs)});
+                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails), QString::fromLatin1(kGraphs)});
     CheckView(target);
 }
 
@@ -218,8 +217,8 @@ void ShowScoringRecord()
     BusyCursor busy;
     showView<frmScoringRecord>(kScoringRecord);
     closeWindows({QString::fromLatin1(kCourseInfo), QString::fromLatin1(kUltimateScore),
-                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails),
-                  QString::fromLatin1(kGraphs), QString::fromLatin1(kScoreLog)});
+                  QString::fromLatin1(kGolferStats), QString::fromLatin1(kScoreDetails), QString::fromLatin1(kGraphs),
+                  QString::fromLatin1(kScoreLog)});
     CheckView(target);
 }
 
@@ -238,8 +237,8 @@ void ShowSelectedCourseInfo()
     // From the score details both stay open, so that the status bar's panel can lead back.
     if (!fromDetails)
         closeWindows({QString::fromLatin1(kScoreDetails), QString::fromLatin1(kScoreLog)});
-    closeWindows({QString::fromLatin1(kUltimateScore), QString::fromLatin1(kGolferStats),
-                  QString::fromLatin1(kGraphs), QString::fromLatin1(kScoringRecord)});
+    closeWindows({QString::fromLatin1(kUltimateScore), QString::fromLatin1(kGolferStats), QString::fromLatin1(kGraphs),
+                  QString::fromLatin1(kScoringRecord)});
     CheckView(target);
 }
 
@@ -365,7 +364,8 @@ void StatusBar1_PanelClick(const QString& key)
     } catch (...) {
     }
     setChecked(QStringLiteral("mnuViewScoreLog"), true);
-    for (const char* other : {"mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"})
+    for (const char* other :
+         {"mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"})
         setChecked(QString::fromLatin1(other), false);
     try {
         basLogGlobals::SetMenuState(QString::fromLatin1(kScoreDetails));

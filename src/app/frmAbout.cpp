@@ -52,7 +52,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent ? parent : Windows::dialogP
     m_version = new QLabel(QStringLiteral("Version ") + Version::text(), this);
     m_version->setObjectName(QStringLiteral("lblVersion"));
 
-    m_copyright = new QLabel(QStringLiteral("Copyright (c) %1 Orvantis.\nAll rights reserved.").arg(Clock::today().year()), this);
+    m_copyright =
+        new QLabel(QStringLiteral("Copyright (c) %1 Orvantis.\nAll rights reserved.").arg(Clock::today().year()), this);
     m_copyright->setObjectName(QStringLiteral("lblCopyright"));
 
     m_disclaimer = new QLabel(QStringLiteral("The service marks, Course Rating and "
@@ -117,8 +118,12 @@ const QStringList& frmAbout::sysInfoPrograms()
 {
     // System profilers of the common Linux desktops, best first.
     static const QStringList programs{
-        QStringLiteral("hardinfo2"),  QStringLiteral("hardinfo"),       QStringLiteral("kinfocenter"),
-        QStringLiteral("lshw-gtk"),   QStringLiteral("gnome-system-monitor"), QStringLiteral("xfce4-taskmanager"),
+        QStringLiteral("hardinfo2"),
+        QStringLiteral("hardinfo"),
+        QStringLiteral("kinfocenter"),
+        QStringLiteral("lshw-gtk"),
+        QStringLiteral("gnome-system-monitor"),
+        QStringLiteral("xfce4-taskmanager"),
     };
     return programs;
 }

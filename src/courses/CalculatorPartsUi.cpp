@@ -25,7 +25,7 @@ QLabel* instructionLabel(const QString& name, QWidget* parent)
 }
 
 QLineEdit* numberBox(const QString& name, const QString& text, EntryBox::Filter filter, int maxLength,
-    const QString& sample, QWidget* parent)
+                     const QString& sample, QWidget* parent)
 {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);

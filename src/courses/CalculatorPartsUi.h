@@ -24,7 +24,7 @@ QLabel* instructionLabel(const QString& name, QWidget* parent);
 
 // A right-aligned number box with its entry-box behaviour, wide enough for `sample`.
 QLineEdit* numberBox(const QString& name, const QString& text, EntryBox::Filter filter, int maxLength,
-    const QString& sample, QWidget* parent);
+                     const QString& sample, QWidget* parent);
 
 // A sunken, right-aligned label that shows a result, as wide as the boxes.
 QLabel* resultLabel(const QString& name, int width, QWidget* parent);
@@ -39,7 +39,8 @@ std::optional<double> readSlope(const QLineEdit* box, const QString& caption);
 
 // Shows the dialog of that name modally, creating it when it is not open, and
 // destroys it when it closes: the next opening starts afresh.
-template <class Dialog> void openModal(const QString& name)
+template <class Dialog>
+void openModal(const QString& name)
 {
     QPointer<Dialog> dialog = qobject_cast<Dialog*>(Windows::find(name));
     if (!dialog)

@@ -59,8 +59,8 @@ YardageGap GapBetween(const QString& gender, double ratedYards, double unratedYa
 
 std::optional<Band> FindBand(const basDatabase::Connection* cn, const QString& gender, int distance)
 {
-    const auto rs = basDatabase::OpenResultset(cn,
-        QStringLiteral("SELECT * FROM UnratedTees WHERE Gender = ? AND MinDistance <= ? AND MaxDistance >= ?"),
+    const auto rs = basDatabase::OpenResultset(
+        cn, QStringLiteral("SELECT * FROM UnratedTees WHERE Gender = ? AND MinDistance <= ? AND MaxDistance >= ?"),
         {gender, distance, distance});
     if (!rs)
         throw basDatabase::DbError(0, QStringLiteral("The rating and slope bands cannot be read."));

@@ -30,8 +30,8 @@ int CourseHandicap(double index, double slope);
 
 // The yardage difference looked up in UnratedTees.
 struct YardageGap {
-    int distance = 0; // the (possibly halved) difference, never negative
-    bool add = false; // the unrated tees are longer: the changes are added
+    int distance = 0;    // the (possibly halved) difference, never negative
+    bool add = false;    // the unrated tees are longer: the changes are added
     bool halved = false; // the difference was halved: the changes are doubled
 };
 

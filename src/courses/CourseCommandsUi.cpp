@@ -8,9 +8,8 @@
 // Information belongs to the view switching, which calls frmCourseInfo.)
 void RegisterCourseCommands()
 {
-    Commands::set(QStringLiteral("mnuNewCourse"), [] {
-        Windows::get<frmNewCourse>(QStringLiteral("frmNewCourse"))->NewCourse();
-    });
+    Commands::set(QStringLiteral("mnuNewCourse"),
+                  [] { Windows::get<frmNewCourse>(QStringLiteral("frmNewCourse"))->NewCourse(); });
     Commands::set(QStringLiteral("mnuEditCourse"), [] {
         const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::EditCourse);
         Windows::get<frmNewCourse>(QStringLiteral("frmNewCourse"))->EditCourse(selected.course, selected.tees);

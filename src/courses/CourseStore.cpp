@@ -132,7 +132,8 @@ QVariantList holeValues(const CourseEntry& e, int index)
     return {wholeValue(e.par[k]), wholeValue(e.yards[k]), wholeValue(e.hdcp[k])};
 }
 
-const QString kRatingColumns = QStringLiteral("OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope");
+const QString kRatingColumns =
+    QStringLiteral("OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope");
 const QString kTotalColumns = QStringLiteral("ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards");
 
 QString placeholders(int n)
@@ -205,8 +206,7 @@ bool TeesStored(const QString& course, const QString& tees)
     if (isAscii(course) && isAscii(tees)) {
         return Scalar(connection(), QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ? AND Tees = ?"),
                       {course, tees})
-                   .toInt()
-            > 0;
+                   .toInt() > 0;
     }
     auto rs = rows(QStringLiteral("SELECT CourseName, Tees FROM CourseLog"));
     return holdsPair(*rs, course, tees);
@@ -318,8 +318,9 @@ void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDe
         sets += QStringLiteral(", ParOut = ?, ParIn = ?, TotalPar = ?, YardsOut = ?, YardsIn = ?, TotalYards = ?");
     }
     Transaction tx(cn);
-    const int changed = Execute(cn, QStringLiteral("UPDATE CourseLog SET %1 WHERE CourseName = ? AND Tees = ?").arg(sets),
-                                figures + QVariantList{storedCourse, e.tees});
+    const int changed =
+        Execute(cn, QStringLiteral("UPDATE CourseLog SET %1 WHERE CourseName = ? AND Tees = ?").arg(sets),
+                figures + QVariantList{storedCourse, e.tees});
     if (changed == 0) {
         // The row went away while the window was open: it is written anew.
         insertCourseRow(cn, storedCourse, e.tees, figures, withDetails);
@@ -328,7 +329,8 @@ void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDe
         for (int i = 0; i < CourseValidation::kHoles; ++i) {
             const QVariantList key{storedCourse, e.tees, i + 1};
             if (e.par[static_cast<size_t>(i)].isEmpty()) {
-                Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = ? AND Tees = ? AND Hole = ?"), key);
+                Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = ? AND Tees = ? AND Hole = ?"),
+                        key);
                 continue;
             }
             const QVariantList values = holeValues(e, i);

@@ -31,8 +31,8 @@ struct CourseEntry {
 
 // The result codes of ValidateCourse.
 enum Code : int {
-    Valid = 0,            // at least one nine has details: save with details
-    ValidNoDetails = 1,   // neither nine has details: save without details
+    Valid = 0,          // at least one nine has details: save with details
+    ValidNoDetails = 1, // neither nine has details: save without details
     CourseEmpty = -1,
     TeesEmpty = -2,
     OverallRatingMissing = -3,

@@ -97,9 +97,8 @@ void frmCourseInfo::buildForm()
     auto* overall = new QGroupBox(QStringLiteral("Overall Rating/Slope"), this);
     overall->setObjectName(QStringLiteral("Frame2"));
     auto* overallLayout = new QVBoxLayout(overall);
-    overallLayout->addLayout(
-        pairRow(overall, QString(), m_lblOverallRating, m_lblOverallSlope, QStringLiteral("lblOverallRating"),
-                QStringLiteral("lblOverallSlope")));
+    overallLayout->addLayout(pairRow(overall, QString(), m_lblOverallRating, m_lblOverallSlope,
+                                     QStringLiteral("lblOverallRating"), QStringLiteral("lblOverallSlope")));
     body->addWidget(overall);
 
     // Each nine: hole numbers over the par, yards and handicap rows, the Out or
@@ -287,10 +286,15 @@ void frmCourseInfo::teesChosen()
     m_lblOverallRating->setText(CourseStore::RatingText(f.OverallRating));
     m_lblFrontRating->setText(CourseStore::RatingText(f.FrontRating));
     m_lblBackRating->setText(CourseStore::RatingText(f.BackRating));
-    const std::pair<QLabel*, const QVariant*> plain[] = {
-        {m_lblOverallSlope, &f.OverallSlope}, {m_lblFrontSlope, &f.FrontSlope}, {m_lblBackSlope, &f.BackSlope},
-        {m_lblParIn, &f.ParIn},               {m_lblParOut, &f.ParOut},         {m_lblTotalPar, &f.TotalPar},
-        {m_lblYardsIn, &f.YardsIn},           {m_lblYardsOut, &f.YardsOut},     {m_lblTotalYards, &f.TotalYards}};
+    const std::pair<QLabel*, const QVariant*> plain[] = {{m_lblOverallSlope, &f.OverallSlope},
+                                                         {m_lblFrontSlope, &f.FrontSlope},
+                                                         {m_lblBackSlope, &f.BackSlope},
+                                                         {m_lblParIn, &f.ParIn},
+                                                         {m_lblParOut, &f.ParOut},
+                                                         {m_lblTotalPar, &f.TotalPar},
+                                                         {m_lblYardsIn, &f.YardsIn},
+                                                         {m_lblYardsOut, &f.YardsOut},
+                                                         {m_lblTotalYards, &f.TotalYards}};
     for (const auto& [label, value] : plain)
         label->setText(CourseStore::PlainNumber(*value));
     // Hole figures show whatever is stored, a 0 included; the sums above are
@@ -306,9 +310,9 @@ void frmCourseInfo::teesChosen()
 
 void frmCourseInfo::ClearCourseInfo()
 {
-    for (QLabel* l : {m_lblOverallRating, m_lblOverallSlope, m_lblFrontRating, m_lblFrontSlope, m_lblBackRating,
-                      m_lblBackSlope, m_lblParOut, m_lblYardsOut, m_lblParIn, m_lblYardsIn, m_lblTotalPar,
-                      m_lblTotalYards})
+    for (QLabel* l :
+         {m_lblOverallRating, m_lblOverallSlope, m_lblFrontRating, m_lblFrontSlope, m_lblBackRating, m_lblBackSlope,
+          m_lblParOut, m_lblYardsOut, m_lblParIn, m_lblYardsIn, m_lblTotalPar, m_lblTotalYards})
         l->clear();
     for (size_t i = 0; i < kHoles; ++i) {
         m_lblPar[i]->clear();

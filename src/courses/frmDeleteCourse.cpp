@@ -153,11 +153,12 @@ void frmDeleteCourse::cmdOK_Click()
                     CourseStore::DeleteTees(course, tees);
             }
             if (refused) {
-                MsgBox::show(QStringLiteral("Unable to delete the course data for the %1 tees at %2 because a score has "
-                                            "been entered using this data.  You must delete all scores from the %1 tees "
-                                            "on %2 before deleting this course data.")
-                                 .arg(tees, course),
-                             MsgBox::Buttons::OK, MsgBox::Icon::Critical, kTitle);
+                MsgBox::show(
+                    QStringLiteral("Unable to delete the course data for the %1 tees at %2 because a score has "
+                                   "been entered using this data.  You must delete all scores from the %1 tees "
+                                   "on %2 before deleting this course data.")
+                        .arg(tees, course),
+                    MsgBox::Buttons::OK, MsgBox::Icon::Critical, kTitle);
             }
         } catch (const basDatabase::DbError& e) {
             // The tees deleted so far stay deleted; the list shows what is left.
@@ -196,8 +197,8 @@ void frmDeleteCourse::noCourseLeft()
     if (MDIForm1* main = MDIForm1::instance()) {
         if (QAction* a = main->menuItem(QStringLiteral("mnuViewScoreLog")))
             a->setChecked(true);
-        for (const char* name : {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard",
-                                 "mnuViewGraphs"}) {
+        for (const char* name :
+             {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"}) {
             if (QAction* a = main->menuItem(QString::fromLatin1(name)))
                 a->setChecked(false);
         }

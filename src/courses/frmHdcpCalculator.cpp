@@ -28,16 +28,16 @@ frmHdcpCalculator::frmHdcpCalculator(QWidget* parent) : QDialog(parent)
 
     m_lblInstructions = CalculatorParts::instructionLabel(QStringLiteral("lblInstructions"), this);
 
-    QLabel* slopeCaption
-        = CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), 1, QStringLiteral("Slope Rating:"), this);
-    m_txtSlope = CalculatorParts::numberBox(
-        QStringLiteral("txtSlope"), QStringLiteral("113"), EntryBox::Filter::Digits, 3, QStringLiteral("00000"), this);
+    QLabel* slopeCaption =
+        CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), 1, QStringLiteral("Slope Rating:"), this);
+    m_txtSlope = CalculatorParts::numberBox(QStringLiteral("txtSlope"), QStringLiteral("113"), EntryBox::Filter::Digits,
+                                            3, QStringLiteral("00000"), this);
     QPushButton* dec = EntryBox::makeSpinButton(QStringLiteral("cmdSlopeDec"), false, this);
     QPushButton* inc = EntryBox::makeSpinButton(QStringLiteral("cmdSlopeInc"), true, this);
     EntryBox::attachSpin(m_txtSlope, EntryBox::Spin::Slope, dec, inc);
 
-    QLabel* resultCaption
-        = CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), 2, QStringLiteral("Course Handicap:"), this);
+    QLabel* resultCaption =
+        CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), 2, QStringLiteral("Course Handicap:"), this);
     m_lblHandicap = CalculatorParts::resultLabel(QStringLiteral("lblHandicap"), m_txtSlope->width(), this);
 
     m_cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
@@ -75,14 +75,15 @@ frmHdcpCalculator::frmHdcpCalculator(QWidget* parent) : QDialog(parent)
     setTabOrder(m_cmdCancel, m_txtSlope);
 
     connect(m_txtSlope, &QLineEdit::textChanged, this,
-        [this](const QString& text) { m_cmdCalculate->setEnabled(!text.isEmpty()); });
+            [this](const QString& text) { m_cmdCalculate->setEnabled(!text.isEmpty()); });
     connect(m_cmdCalculate, &QPushButton::clicked, this, &frmHdcpCalculator::calculate);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load.
-    m_lblInstructions->setText(QStringLiteral("The Course Handicap Calculator will calculate your ")
-        + QStringLiteral("handicap on a specific course.  Enter the slope of the course and press Calculate ")
-        + QStringLiteral("to obtain your course handicap.  If the tees are unrated, enter 113 for the slope."));
+    m_lblInstructions->setText(
+        QStringLiteral("The Course Handicap Calculator will calculate your ") +
+        QStringLiteral("handicap on a specific course.  Enter the slope of the course and press Calculate ") +
+        QStringLiteral("to obtain your course handicap.  If the tees are unrated, enter 113 for the slope."));
 }
 
 void frmHdcpCalculator::Open()
@@ -123,7 +124,7 @@ void frmHdcpCalculator::calculate()
         m_lblHandicap->setText(QString::number(Calculators::CourseHandicap(golfer.Handicap, *slope)));
     } catch (const std::exception&) {
         MsgBox::show(QStringLiteral("Calculation error."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
-            MsgBox::programTitle());
+                     MsgBox::programTitle());
         reject();
     }
 }

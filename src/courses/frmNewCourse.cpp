@@ -30,9 +30,9 @@ const QString kSaveTitle = QStringLiteral("Save Course Data");
 
 const QStringList& frmNewCourse::designTees()
 {
-    static const QStringList tees{QStringLiteral("Championship"), QStringLiteral("Black"), QStringLiteral("Blue"),
-                                  QStringLiteral("White"),        QStringLiteral("Ladies White"), QStringLiteral("Red"),
-                                  QStringLiteral("Gold")};
+    static const QStringList tees{
+        QStringLiteral("Championship"), QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("White"),
+        QStringLiteral("Ladies White"), QStringLiteral("Red"),   QStringLiteral("Gold")};
     return tees;
 }
 
@@ -118,7 +118,12 @@ void frmNewCourse::buildForm()
         frame->setObjectName(front ? QStringLiteral("fraFrontNine") : QStringLiteral("fraBackNine"));
         const int first = front ? 0 : 9;
         for (int i = first; i < first + 9; ++i) {
-            struct Box { std::array<QLineEdit*, kHoles>* boxes; const char* stem; EntryBox::Filter filter; int length; };
+            struct Box {
+                std::array<QLineEdit*, kHoles>* boxes;
+                const char* stem;
+                EntryBox::Filter filter;
+                int length;
+            };
             const Box kinds[] = {{&m_txtPar, "txtPar", EntryBox::Filter::HolePar, 1},
                                  {&m_txtYards, "txtYards", EntryBox::Filter::NoLeadingZero, 3},
                                  {&m_txtHdcp, "txtHdcp", EntryBox::Filter::NoLeadingZero, 2}};
@@ -155,8 +160,8 @@ void frmNewCourse::buildForm()
             ratingRow(grid, 5, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope,
                       QStringLiteral("txtFrontRating"), QStringLiteral("txtFrontSlope"));
         else
-            ratingRow(grid, 5, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope,
-                      QStringLiteral("txtBackRating"), QStringLiteral("txtBackSlope"));
+            ratingRow(grid, 5, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope, QStringLiteral("txtBackRating"),
+                      QStringLiteral("txtBackSlope"));
         return frame;
     };
     outer->addWidget(nineFrame(Nine::Front));
@@ -199,8 +204,8 @@ void frmNewCourse::buildForm()
         connect(m_txtYards[k], &QLineEdit::textChanged, this, [this, i] { sumsChanged(i, false); });
         connect(m_txtHdcp[k], &QLineEdit::textChanged, this, [this, i] { txtHdcp_Change(i); });
     }
-    for (QLineEdit* box : {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating,
-                           m_txtBackSlope})
+    for (QLineEdit* box :
+         {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating, m_txtBackSlope})
         connect(box, &QLineEdit::textChanged, this, [this] { EnableSave(); });
     connect(m_cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
@@ -414,8 +419,8 @@ void frmNewCourse::cboTees_Click()
 
 void frmNewCourse::ClearCourseFields()
 {
-    for (QLineEdit* box : {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating,
-                           m_txtBackSlope})
+    for (QLineEdit* box :
+         {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating, m_txtBackSlope})
         box->clear();
     for (size_t i = 0; i < kHoles; ++i) {
         m_txtPar[i]->clear();
@@ -504,7 +509,10 @@ bool frmNewCourse::dispatch(int code)
 {
     if (code == Valid || code == ValidNoDetails)
         return true;
-    struct Message { int code; const char* text; };
+    struct Message {
+        int code;
+        const char* text;
+    };
     static const Message messages[] = {
         {AlreadyStored, "Course already exists.  Please change the course name or select a different set of tees."},
         {NoSlope, "Please enter course slope information for either the overall (18-hole) course, the front 9 or the "
@@ -567,10 +575,11 @@ bool frmNewCourse::save(bool withDetails)
         // Nothing was written; the window stays open with what was typed.
         if (CourseStore::IsDuplicateKey(err.number())) {
             CourseCardUi::restoreNormalPointer();
-            MsgBox::show(QStringLiteral("Data for the %1 tees on %2 already exists.  Please select different tees or use "
-                                        "the Edit/Course menu option to update the course data.")
-                             .arg(e.tees, e.course),
-                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kSaveTitle);
+            MsgBox::show(
+                QStringLiteral("Data for the %1 tees on %2 already exists.  Please select different tees or use "
+                               "the Edit/Course menu option to update the course data.")
+                    .arg(e.tees, e.course),
+                MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kSaveTitle);
         } else {
             MsgBox::errorReport(err.number(), err.description());
         }
@@ -580,10 +589,11 @@ bool frmNewCourse::save(bool withDetails)
         MsgBox::show(QStringLiteral("Course information has been updated."), MsgBox::Buttons::OK,
                      MsgBox::Icon::Information, QStringLiteral("Edit Course"));
     } else {
-        MsgBox::show(QStringLiteral("Course information for the %1 tees at %2 has been saved.  You can now enter scores "
-                                    "for rounds played at this course.")
-                         .arg(e.tees, e.course),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Information, QStringLiteral("New Course"));
+        MsgBox::show(
+            QStringLiteral("Course information for the %1 tees at %2 has been saved.  You can now enter scores "
+                           "for rounds played at this course.")
+                .arg(e.tees, e.course),
+            MsgBox::Buttons::OK, MsgBox::Icon::Information, QStringLiteral("New Course"));
     }
     return true;
 }

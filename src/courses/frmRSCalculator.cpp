@@ -39,12 +39,12 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     // Rated tees.
     auto* frame1 = new QGroupBox(QStringLiteral("Rated Tees"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    m_txtRatedYards = CalculatorParts::numberBox(
-        QStringLiteral("txtRatedYards"), QString(), EntryBox::Filter::NoLeadingZero, 4, kBoxSample, frame1);
-    m_txtRating = CalculatorParts::numberBox(
-        QStringLiteral("txtRating"), kDesignRating, EntryBox::Filter::Decimal, 4, kBoxSample, frame1);
-    m_txtSlope = CalculatorParts::numberBox(
-        QStringLiteral("txtSlope"), kDesignSlope, EntryBox::Filter::Digits, 3, kBoxSample, frame1);
+    m_txtRatedYards = CalculatorParts::numberBox(QStringLiteral("txtRatedYards"), QString(),
+                                                 EntryBox::Filter::NoLeadingZero, 4, kBoxSample, frame1);
+    m_txtRating = CalculatorParts::numberBox(QStringLiteral("txtRating"), kDesignRating, EntryBox::Filter::Decimal, 4,
+                                             kBoxSample, frame1);
+    m_txtSlope = CalculatorParts::numberBox(QStringLiteral("txtSlope"), kDesignSlope, EntryBox::Filter::Digits, 3,
+                                            kBoxSample, frame1);
     struct SpinRow {
         QLineEdit* box;
         EntryBox::Spin kind;
@@ -74,8 +74,8 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     auto* frame3 = new QGroupBox(QStringLiteral("Unrated Tees"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     m_lblUnratedYards = CalculatorParts::instructionLabel(QStringLiteral("lblUnratedYards"), frame3);
-    m_txtUnratedYards = CalculatorParts::numberBox(
-        QStringLiteral("txtUnratedYards"), QString(), EntryBox::Filter::NoLeadingZero, 4, kBoxSample, frame3);
+    m_txtUnratedYards = CalculatorParts::numberBox(QStringLiteral("txtUnratedYards"), QString(),
+                                                   EntryBox::Filter::NoLeadingZero, 4, kBoxSample, frame3);
     m_lblRating = CalculatorParts::resultLabel(QStringLiteral("lblRating"), m_txtRating->width(), frame3);
     m_lblSlope = CalculatorParts::resultLabel(QStringLiteral("lblSlope"), m_txtRating->width(), frame3);
     auto* unratedGrid = new QGridLayout(frame3);
@@ -160,8 +160,8 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load.
-    m_lblRatings->setText(QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set ")
-        + QStringLiteral("of rated tees on this course for your gender."));
+    m_lblRatings->setText(QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set ") +
+                          QStringLiteral("of rated tees on this course for your gender."));
     m_lblUnratedYards->setText(QStringLiteral("Enter the yardage for the unrated tees."));
     if (!Windows::isOpen(kCourseWindow))
         m_cmdCancel->setText(QStringLiteral("Cl&ose"));
@@ -213,8 +213,8 @@ void frmRSCalculator::enableCalculate()
 {
     // The shown estimate no longer belongs to the input.
     m_cmdAccept->setEnabled(false);
-    m_cmdCalculate->setEnabled(m_gender->checkedButton()
-        && EntryBox::allFilled({m_txtRatedYards, m_txtRating, m_txtSlope, m_txtUnratedYards}));
+    m_cmdCalculate->setEnabled(m_gender->checkedButton() &&
+                               EntryBox::allFilled({m_txtRatedYards, m_txtRating, m_txtSlope, m_txtUnratedYards}));
 }
 
 void frmRSCalculator::warn(const QString& text)
@@ -265,7 +265,7 @@ void frmRSCalculator::calculate()
         const std::optional<Calculators::Band> band = Calculators::FindBand(basLogGlobals::db(), gender, gap.distance);
         if (!band) {
             MsgBox::show(QStringLiteral("Unable to calculate the rating and slope for these tees."),
-                MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
+                         MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
             reject();
             return;
         }
@@ -273,7 +273,7 @@ void frmRSCalculator::calculate()
     } catch (const std::exception&) {
         // The previous estimate stays shown.
         MsgBox::show(QStringLiteral("Calculation error."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
-            MsgBox::programTitle());
+                     MsgBox::programTitle());
         return;
     }
     m_lblRating->setText(Format::oneDecimal(estimate.rating));

@@ -3,13 +3,13 @@
 #include "data/basDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QFile>
-#include <QHash>
 
 #include <atomic>
 #include <cerrno>
@@ -129,8 +129,7 @@ void copyInto(const QString& source, const QString& temp)
 // A read-only look at a file through its own short-lived connection.
 class ReadOnlyConnection {
 public:
-    explicit ReadOnlyConnection(const QString& path)
-        : m_name(QStringLiteral("qvr-check-%1").arg(++serial()))
+    explicit ReadOnlyConnection(const QString& path) : m_name(QStringLiteral("qvr-check-%1").arg(++serial()))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
@@ -192,7 +191,9 @@ private:
 } // namespace
 
 FileError::FileError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+    : std::runtime_error(description.toStdString()),
+      m_number(number),
+      m_description(description)
 {
 }
 
@@ -248,7 +249,8 @@ int CheckDatabaseFile(const QString& path)
         const QString type = row.value(0).toString();
         const QString name = row.value(1).toString();
         if (type == QLatin1String("trigger") || type == QLatin1String("view"))
-            throw DbError(1, QStringLiteral("the file holds the %1 %2, which no Quorvale database has").arg(type, name));
+            throw DbError(1,
+                          QStringLiteral("the file holds the %1 %2, which no Quorvale database has").arg(type, name));
         if (type == QLatin1String("table"))
             kinds.insert(name.toLower(), type);
     }

@@ -54,7 +54,8 @@ QString id(const QString& name)
 // copy ("main"), in their order. A table that is missing is a failure.
 QStringList columnsOf(const Connection& cn, const char* schema, const QString& table)
 {
-    auto rs = basDatabase::OpenResultset(&cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)));
+    auto rs = basDatabase::OpenResultset(
+        &cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)));
     if (!rs)
         throw DbError(-1, QStringLiteral("Unable to read the layout of %1.").arg(table));
     QStringList names;
@@ -131,7 +132,7 @@ ColumnMap mapColumns(const QStringList& from, const QStringList& to, const QStri
             continue;
         map.targets << id(to[i]);
         map.values << (from[i] == QLatin1String("Used") ? QStringLiteral("substr(%1%2, 1, 1)").arg(source, id(from[i]))
-                                                         : source + id(from[i]));
+                                                        : source + id(from[i]));
         map.keyWritten = map.keyWritten || (from[i] == key && to[i] == key);
     }
     return map;
@@ -144,20 +145,25 @@ void copyTable(const Connection& cn, const QString& table, Bar& bar)
     const QStringList to = columnsOf(cn, "main", table);
     requireRoom(from, to, table);
     const ColumnMap map = mapColumns(from, to, QString());
-    bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
-                                         .arg(id(table), map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", ")))));
+    bar.add(basDatabase::Execute(
+        cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
+                .arg(id(table), map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", ")))));
 }
 
 // Keys are never given twice: the old database's counter, which may stand
 // above its highest key after deletions, carries over with the kept keys.
 void keepKeyCounter(const Connection& cn)
 {
-    auto seq = basDatabase::OpenResultset(&cn, QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = 'ScoreLog'"));
+    auto seq =
+        basDatabase::OpenResultset(&cn, QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = 'ScoreLog'"));
     if (!seq || seq->eof())
         return;
     const qint64 old = seq->value(0).toLongLong();
-    if (basDatabase::Execute(cn, QStringLiteral("UPDATE main.sqlite_sequence SET seq = MAX(seq, ?) WHERE name = 'ScoreLog'"), {old}) == 0)
-        basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES ('ScoreLog', ?)"), {old});
+    if (basDatabase::Execute(
+            cn, QStringLiteral("UPDATE main.sqlite_sequence SET seq = MAX(seq, ?) WHERE name = 'ScoreLog'"), {old}) ==
+        0)
+        basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES ('ScoreLog', ?)"),
+                             {old});
 }
 
 // ScoreLog, and the hole rows of its rounds saved with details. Rounds keep
@@ -181,7 +187,8 @@ void copyScores(const Connection& cn, Bar& bar)
     // New keys continue the template's own numbering, as the database would give them.
     const qint64 base = std::max(
         basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(ScoreIndex), 0) FROM main.ScoreLog")).toLongLong(),
-        basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM main.sqlite_sequence WHERE name = 'ScoreLog'"))
+        basDatabase::Scalar(
+            cn, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM main.sqlite_sequence WHERE name = 'ScoreLog'"))
             .toLongLong());
     const QString newKey = QStringLiteral("(? + row_number() OVER (ORDER BY s.rowid))");
     const QVariantList newKeyBase{base};
@@ -191,9 +198,11 @@ void copyScores(const Connection& cn, Bar& bar)
         map.targets << id(key);
         map.values << newKey;
     }
-    bar.add(basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.ScoreLog (%1) SELECT %2 FROM old.ScoreLog AS s ORDER BY s.rowid")
-                                         .arg(map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", "))),
-                                 map.keyWritten ? QVariantList{} : newKeyBase));
+    bar.add(basDatabase::Execute(
+        cn,
+        QStringLiteral("INSERT INTO main.ScoreLog (%1) SELECT %2 FROM old.ScoreLog AS s ORDER BY s.rowid")
+            .arg(map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", "))),
+        map.keyWritten ? QVariantList{} : newKeyBase));
     if (keyed)
         keepKeyCounter(cn);
     if (!withDetails)
@@ -213,24 +222,29 @@ void copyScores(const Connection& cn, Bar& bar)
     const QString rounds =
         QStringLiteral("WITH r AS (SELECT s.LastName, s.FirstName, s.Date, s.CourseName, s.Tees, s.Details, "
                        "%1 AS HoleKey, %2 AS OldKey, %3 AS Round FROM old.ScoreLog AS s) ")
-            .arg(keyed ? QStringLiteral("s.") + id(key) : newKey, keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
+            .arg(keyed ? QStringLiteral("s.") + id(key) : newKey,
+                 keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
                  linkedByRound ? QStringLiteral("COALESCE(s.\"Round\", -1)") : QStringLiteral("-1"));
     const QString sameRound = QStringLiteral(
         "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
         "AND d.Tees = r.Tees");
-    const QString insert = QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
-    const QString select = QStringLiteral("SELECT %1 FROM r JOIN old.ScoreDetails AS d ON ").arg(holeValues.join(QLatin1String(", ")));
+    const QString insert =
+        QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
+    const QString select =
+        QStringLiteral("SELECT %1 FROM r JOIN old.ScoreDetails AS d ON ").arg(holeValues.join(QLatin1String(", ")));
     if (linkedByRound) {
         // A Round above 0 links the hole rows of the older layout to their round.
-        bar.add(basDatabase::Execute(cn, insert + rounds + select +
-                                             QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0")
-                                                 .arg(sameRound),
-                                     keyed ? QVariantList{} : newKeyBase));
+        bar.add(basDatabase::Execute(
+            cn,
+            insert + rounds + select +
+                QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0").arg(sameRound),
+            keyed ? QVariantList{} : newKeyBase));
     }
     if (keyed) {
-        bar.add(basDatabase::Execute(cn, insert + rounds + select +
-                                             QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
-                                                 .arg(id(key), sameRound)));
+        bar.add(
+            basDatabase::Execute(cn, insert + rounds + select +
+                                         QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
+                                             .arg(id(key), sameRound)));
     }
     // A round of the older layout without a Round link has no hole rows that
     // could be told apart from another round's; none are copied for it.

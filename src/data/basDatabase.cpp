@@ -75,20 +75,24 @@ bool hasOurTables(const QSqlDatabase& db)
 } // namespace
 
 DbError::DbError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+    : std::runtime_error(description.toStdString()),
+      m_number(number),
+      m_description(description)
 {
 }
 
 const QStringList& TableNames()
 {
-    static const QStringList names{
-        QStringLiteral("ScoreLog"),    QStringLiteral("ScoreDetails"),  QStringLiteral("HandicapLog"),
-        QStringLiteral("CourseLog"),   QStringLiteral("CourseDetails"), QStringLiteral("ScoringRecord"),
-        QStringLiteral("UnratedTees"), QStringLiteral("DBVersion")};
+    static const QStringList names{QStringLiteral("ScoreLog"),      QStringLiteral("ScoreDetails"),
+                                   QStringLiteral("HandicapLog"),   QStringLiteral("CourseLog"),
+                                   QStringLiteral("CourseDetails"), QStringLiteral("ScoringRecord"),
+                                   QStringLiteral("UnratedTees"),   QStringLiteral("DBVersion")};
     return names;
 }
 
-Connection::Connection(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path)) {}
+Connection::Connection(QString name, QString path) : m_name(std::move(name)), m_path(std::move(path))
+{
+}
 
 Connection::~Connection()
 {
@@ -136,7 +140,8 @@ std::unique_ptr<Connection> OpenConnection(const QString& path)
 }
 
 Resultset::Resultset(QStringList columns, QVector<QVector<QVariant>> rows)
-    : m_columns(std::move(columns)), m_rows(std::move(rows))
+    : m_columns(std::move(columns)),
+      m_rows(std::move(rows))
 {
 }
 
@@ -285,7 +290,11 @@ void CreateDatabase(const QString& path, const QString& unratedTeesCsv)
     QFile csv(unratedTeesCsv);
     if (!csv.open(QIODevice::ReadOnly | QIODevice::Text))
         throw DbError(-1, QStringLiteral("Unable to read %1.").arg(unratedTeesCsv));
-    { QFile create(path); if (!create.open(QIODevice::WriteOnly)) throw DbError(-1, QStringLiteral("Unable to create %1.").arg(path)); }
+    {
+        QFile create(path);
+        if (!create.open(QIODevice::WriteOnly))
+            throw DbError(-1, QStringLiteral("Unable to create %1.").arg(path));
+    }
     auto cn = OpenRawConnection(path);
     if (!cn) {
         QFile::remove(path);

@@ -62,8 +62,16 @@ public:
     bool isEmpty() const { return m_rows.isEmpty(); }
     void moveFirst() { m_pos = 0; }
     void moveLast() { m_pos = static_cast<int>(m_rows.size()) - 1; }
-    void moveNext() { if (m_pos < m_rows.size()) ++m_pos; }
-    void movePrevious() { if (m_pos >= 0) --m_pos; }
+    void moveNext()
+    {
+        if (m_pos < m_rows.size())
+            ++m_pos;
+    }
+    void movePrevious()
+    {
+        if (m_pos >= 0)
+            --m_pos;
+    }
     void moveTo(int row) { m_pos = row; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int position() const { return m_pos; }
@@ -99,8 +107,7 @@ std::unique_ptr<Connection> OpenRawConnection(const QString& path);
 
 // Runs one statement with bound parameters and returns its rows, or nothing
 // when anything fails. Shows no message.
-std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql,
-                                         const QVariantList& params = {});
+std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params = {});
 
 // Runs one statement that returns no rows. Throws DbError on failure.
 // Returns the number of rows changed.

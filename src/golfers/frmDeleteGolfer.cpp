@@ -135,10 +135,10 @@ void frmDeleteGolfer::cmdOK_Click()
                 selected.append(GolferList::GolferOf(item));
         }
         for (const GolferNames::Name& golfer : selected) {
-            const MsgBox::Answer answer = MsgBox::show(
-                QStringLiteral("Are you sure you want to delete golfer ") + golfer.first + QStringLiteral(" ") +
-                    golfer.last + QStringLiteral("?"),
-                MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
+            const MsgBox::Answer answer =
+                MsgBox::show(QStringLiteral("Are you sure you want to delete golfer ") + golfer.first +
+                                 QStringLiteral(" ") + golfer.last + QStringLiteral("?"),
+                             MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
             if (answer != MsgBox::Answer::Yes)
                 continue;
             try {
@@ -150,8 +150,8 @@ void frmDeleteGolfer::cmdOK_Click()
                 // Nothing of this golfer was removed; go on with the next one.
                 while (QApplication::overrideCursor())
                     QApplication::restoreOverrideCursor();
-                MsgBox::show(QStringLiteral("Error: %1: %2").arg(e.number()).arg(e.description()),
-                             MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+                MsgBox::show(QStringLiteral("Error: %1: %2").arg(e.number()).arg(e.description()), MsgBox::Buttons::OK,
+                             MsgBox::Icon::Critical, MsgBox::programTitle());
                 continue;
             }
             if (golfer.last == basLogGlobals::gstrLastName && golfer.first == basLogGlobals::gstrFirstName)

@@ -42,10 +42,9 @@ void showGolferPanel()
     if (!main)
         return;
     const bool none = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
-    main->setPanelText(QStringLiteral("GolferName"),
-                       none ? QString()
-                            : QStringLiteral("Golfer: ") + basLogGlobals::gstrFirstName + QStringLiteral(" ") +
-                                  basLogGlobals::gstrLastName);
+    main->setPanelText(QStringLiteral("GolferName"), none ? QString()
+                                                          : QStringLiteral("Golfer: ") + basLogGlobals::gstrFirstName +
+                                                                QStringLiteral(" ") + basLogGlobals::gstrLastName);
 }
 
 // A chosen golfer is shown in the score log: its item checked, the other views not.
@@ -54,9 +53,8 @@ void checkScoreLogView()
     MDIForm1* main = MDIForm1::instance();
     if (!main)
         return;
-    static const char* const kViews[] = {"mnuViewScoreLog",         "mnuViewScoringRecord",
-                                         "mnuViewGolferStatistics", "mnuViewCourseInfo",
-                                         "mnuViewUltimateScorecard", "mnuViewGraphs"};
+    static const char* const kViews[] = {"mnuViewScoreLog",   "mnuViewScoringRecord",     "mnuViewGolferStatistics",
+                                         "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"};
     for (const char* name : kViews) {
         if (QAction* item = main->menuItem(QLatin1String(name)))
             item->setChecked(qstrcmp(name, "mnuViewScoreLog") == 0);
@@ -72,7 +70,8 @@ frmNewGolfer::frmNewGolfer(QWidget* parent) : QDialog(parent ? parent : Windows:
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setProperty("helpTopic", 908);
 
-    m_instructions = new QLabel(QStringLiteral("Enter the name of a new golfer or select a golfer from the list."), this);
+    m_instructions =
+        new QLabel(QStringLiteral("Enter the name of a new golfer or select a golfer from the list."), this);
     m_instructions->setObjectName(QStringLiteral("lblInstructions"));
     m_instructions->setWordWrap(true);
     auto* label = new QLabel(QStringLiteral("Golfer (Last name, First name):"), this);
@@ -243,10 +242,9 @@ bool frmNewGolfer::AddNewGolfer()
         showAgain(true);
         return false;
     }
-    const MsgBox::Answer answer =
-        MsgBox::show(QStringLiteral("Add golfer ") + m_typed.first + QStringLiteral(" ") + m_typed.last +
-                         QStringLiteral("?"),
-                     MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::Yes);
+    const MsgBox::Answer answer = MsgBox::show(
+        QStringLiteral("Add golfer ") + m_typed.first + QStringLiteral(" ") + m_typed.last + QStringLiteral("?"),
+        MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::Yes);
     if (answer != MsgBox::Answer::Yes) {
         m_golfer->clear();
         showAgain(false);

@@ -150,7 +150,7 @@ int DifferentialsUsed(int entries)
     if (entries < kMinimumEntries)
         return 0;
     if (entries <= 16)
-        return (entries - 3) / 2; // 5-6: 1, 7-8: 2, ... 15-16: 6
+        return (entries - 3) / 2;               // 5-6: 1, 7-8: 2, ... 15-16: 6
     return std::min(entries, kRecordSize) - 10; // 17: 7, 18: 8, 19: 9, 20 and more: 10
 }
 

@@ -32,15 +32,15 @@ Holes holesFromText(const QString& text);
 struct Round {
     qint64 scoreIndex = 0;
     QString courseName;
-    QDate date;          // invalid when the row has none
-    QString holes;       // "18-holes", "9-holes (front)" or "9-holes (back)"
-    QString type;        // "A", "H" or "T"
+    QDate date;    // invalid when the row has none
+    QString holes; // "18-holes", "9-holes (front)" or "9-holes (back)"
+    QString type;  // "A", "H" or "T"
     int adjustedScore = 0;
     int ratingTenths = 0;
     int slope = 0;
     std::optional<int> differentialTenths; // none when the row has no differential
-    QString used;        // "N", "Y", "C" or "E" (excluded by the golfer: never touched)
-    std::optional<qint64> combinedIndex; // as stored; none when the row has no value yet
+    QString used;                          // "N", "Y", "C" or "E" (excluded by the golfer: never touched)
+    std::optional<qint64> combinedIndex;   // as stored; none when the row has no value yet
 
     bool excluded() const;
 };
@@ -48,16 +48,16 @@ struct Round {
 // One ScoringRecord row: an 18-hole round, or a pair of 9-hole rounds combined
 // into one score. A pair is known by its combinedIndex, never by its course name.
 struct RecordEntry {
-    QString courseName;  // the round's course; "Combined" for a pair
-    QDate date;          // a pair carries its partner's date and ScoreIndex
+    QString courseName; // the round's course; "Combined" for a pair
+    QDate date;         // a pair carries its partner's date and ScoreIndex
     qint64 scoreIndex = 0;
     std::optional<qint64> combinedIndex; // a pair: the ScoreIndex of the half being processed
-    int score = 0;       // adjusted score (a pair: the sum)
-    int ratingTenths = 0; // a pair: the sum
-    int slope = 0;       // a pair: the whole part of the mean
-    int differentialTenths = 0; // a pair: the sum
+    int score = 0;                       // adjusted score (a pair: the sum)
+    int ratingTenths = 0;                // a pair: the sum
+    int slope = 0;                       // a pair: the whole part of the mean
+    int differentialTenths = 0;          // a pair: the sum
     bool used = false;
-    QString details;     // empty, or "Combined 9-hole rounds from <date> and <date>"
+    QString details; // empty, or "Combined 9-hole rounds from <date> and <date>"
 
     bool isPair() const { return combinedIndex.has_value(); }
 };
@@ -65,16 +65,16 @@ struct RecordEntry {
 // What a round's Used and CombinedIndex become.
 struct RoundMark {
     qint64 scoreIndex = 0;
-    QString used;        // "N", "Y" or "C"
+    QString used;             // "N", "Y" or "C"
     qint64 combinedIndex = 1; // 1, or the other half of a used pair
 };
 
 struct Result {
-    QVector<RecordEntry> record;  // oldest first
-    QVector<RoundMark> marks;     // one per round not excluded, in the order given
+    QVector<RecordEntry> record;    // oldest first
+    QVector<RoundMark> marks;       // one per round not excluded, in the order given
     std::optional<int> indexTenths; // none: no index
-    QString gender;               // the gender the cap used (the stored one or the answer)
-    bool genderAsked = false;     // the answer is new and must be stored
+    QString gender;                 // the gender the cap used (the stored one or the answer)
+    bool genderAsked = false;       // the answer is new and must be stored
 
     // The value stored in HandicapLog.Handicap: the index, or -1000.
     double storedIndex() const;

@@ -142,8 +142,8 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
     }
     const QVector<Round> rounds = ReadRounds(cn, lastName, firstName);
     // The question needs a golfer row to keep its answer in.
-    outcome.result = HandicapEngine::Compute(rounds, gender, outcome.golferFound ? askGender
-                                                                                  : HandicapEngine::GenderQuestion{});
+    outcome.result =
+        HandicapEngine::Compute(rounds, gender, outcome.golferFound ? askGender : HandicapEngine::GenderQuestion{});
     const HandicapEngine::Result& result = outcome.result;
 
     basDatabase::Transaction tx(cn);

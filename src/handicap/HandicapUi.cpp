@@ -18,8 +18,8 @@ void UpdateHandicap()
         throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
-        *gcnDatabase, gstrLastName, gstrFirstName, [] { return frmGender::GetGender(); });
+    const HandicapStore::Outcome outcome =
+        HandicapStore::Recompute(*gcnDatabase, gstrLastName, gstrFirstName, [] { return frmGender::GetGender(); });
     ReloadGolfer();
     if (!outcome.golferFound) {
         MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,
@@ -51,9 +51,9 @@ void SetHomeCourseName(const QString& courseName)
 {
     if (!gcnDatabase || !grsGolfer.valid)
         return;
-    basDatabase::Execute(*gcnDatabase,
-                         QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-                         {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    basDatabase::Execute(
+        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
     grsGolfer.HomeCourseName = courseName;
 }
 

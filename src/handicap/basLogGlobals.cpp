@@ -19,8 +19,9 @@ void ReloadGolfer()
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
     auto rs = basDatabase::OpenResultset(
-        db(), QStringLiteral("SELECT LastName, FirstName, Gender, Handicap, HomeCourseName FROM HandicapLog "
-                             "WHERE LastName = ? AND FirstName = ?"),
+        db(),
+        QStringLiteral("SELECT LastName, FirstName, Gender, Handicap, HomeCourseName FROM HandicapLog "
+                       "WHERE LastName = ? AND FirstName = ?"),
         {gstrLastName, gstrFirstName});
     if (!rs || rs->eof())
         return;

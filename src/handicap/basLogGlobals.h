@@ -26,7 +26,7 @@ struct GolferRecord {
     bool valid = false;
     QString LastName;
     QString FirstName;
-    QString Gender;         // "M", "F" or empty when not known yet
+    QString Gender;          // "M", "F" or empty when not known yet
     double Handicap = -1000; // -1000: no index
     QString HomeCourseName;
 };

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 
 GridModel::GridModel(QList<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns)), m_rows({}, {})
+    : QAbstractTableModel(parent),
+      m_columns(std::move(columns)),
+      m_rows({}, {})
 {
     m_ordinals.fill(-1, m_columns.size());
 }
@@ -64,8 +66,7 @@ QString GridModel::format(const QVariant& v, Format format)
         return d.isValid() ? ::Format::shortDate(d) : v.toString();
     }
     case Format::Number:
-    case Format::Plain:
-        break;
+    case Format::Plain: break;
     }
     return v.toString();
 }

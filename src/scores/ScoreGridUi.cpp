@@ -48,8 +48,9 @@ void setUp(QTableView* grid, GridModel* model)
     selectors->setSectionsClickable(false);
     selectors->setHighlightSections(false);
     // The record selector marks the current row.
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
-                     [model](const QModelIndex& current) { model->setCurrentRow(current.isValid() ? current.row() : -1); });
+    QObject::connect(
+        grid->selectionModel(), &QItemSelectionModel::currentRowChanged, model,
+        [model](const QModelIndex& current) { model->setCurrentRow(current.isValid() ? current.row() : -1); });
     applyColumns(grid, model);
 }
 

@@ -14,21 +14,26 @@ struct ColumnEntry {
 
 // The only column names that ever enter an ORDER BY.
 constexpr ColumnEntry kColumns[] = {
-    {Column::CourseName, "CourseName"}, {Column::Tees, "Tees"},     {Column::Date, "Date"},
-    {Column::Holes, "Holes"},           {Column::AdjustedScore, "AdjustedScore"},
-    {Column::Rating, "Rating"},         {Column::Slope, "Slope"},   {Column::Differential, "Differential"},
+    {Column::CourseName, "CourseName"},
+    {Column::Tees, "Tees"},
+    {Column::Date, "Date"},
+    {Column::Holes, "Holes"},
+    {Column::AdjustedScore, "AdjustedScore"},
+    {Column::Rating, "Rating"},
+    {Column::Slope, "Slope"},
+    {Column::Differential, "Differential"},
 };
 
 const QStringList& scoreLogColumns()
 {
     static const QStringList names{
-        QStringLiteral("LastName"),      QStringLiteral("FirstName"),    QStringLiteral("CourseName"),
-        QStringLiteral("Tees"),          QStringLiteral("Date"),         QStringLiteral("ScoreIndex"),
-        QStringLiteral("Holes"),         QStringLiteral("Score"),        QStringLiteral("AdjustedScore"),
-        QStringLiteral("Rating"),        QStringLiteral("Slope"),        QStringLiteral("Differential"),
-        QStringLiteral("Used"),          QStringLiteral("Details"),      QStringLiteral("Type"),
-        QStringLiteral("Penalties"),     QStringLiteral("LostBalls"),    QStringLiteral("Bunkers"),
-        QStringLiteral("SandSaves"),     QStringLiteral("AttemptedSaves"), QStringLiteral("CombinedIndex")};
+        QStringLiteral("LastName"),  QStringLiteral("FirstName"),      QStringLiteral("CourseName"),
+        QStringLiteral("Tees"),      QStringLiteral("Date"),           QStringLiteral("ScoreIndex"),
+        QStringLiteral("Holes"),     QStringLiteral("Score"),          QStringLiteral("AdjustedScore"),
+        QStringLiteral("Rating"),    QStringLiteral("Slope"),          QStringLiteral("Differential"),
+        QStringLiteral("Used"),      QStringLiteral("Details"),        QStringLiteral("Type"),
+        QStringLiteral("Penalties"), QStringLiteral("LostBalls"),      QStringLiteral("Bunkers"),
+        QStringLiteral("SandSaves"), QStringLiteral("AttemptedSaves"), QStringLiteral("CombinedIndex")};
     return names;
 }
 
@@ -82,11 +87,8 @@ std::unique_ptr<basDatabase::Resultset> Read(const basDatabase::Connection* cn, 
     QString sql = QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ?");
     QVariantList params{lastName, firstName};
     switch (filter) {
-    case Filter::All:
-        break;
-    case Filter::Used:
-        sql += QStringLiteral(" AND (Used = 'Y' OR Used = 'C')");
-        break;
+    case Filter::All: break;
+    case Filter::Used: sql += QStringLiteral(" AND (Used = 'Y' OR Used = 'C')"); break;
     case Filter::CurrentYear:
         sql += QStringLiteral(" AND Date >= ?");
         params << basDatabase::DateText(QDate(today.year(), 1, 1));

@@ -97,8 +97,14 @@ constexpr int kRowsPerPage = 35;
 void printLogHeader(TextPrinter& p, int pageNo, int pageCount)
 {
     Printout::header(p, QStringLiteral("Score Log"), QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount),
-                     {{10, "Course"}, {55, "Tees"}, {73, "Date"}, {87, "Holes"}, {105, "Adj. Score"},
-                      {118, "Course Rating"}, {135, "Slope Rating"}, {151, "Differential"}});
+                     {{10, "Course"},
+                      {55, "Tees"},
+                      {73, "Date"},
+                      {87, "Holes"},
+                      {105, "Adj. Score"},
+                      {118, "Course Rating"},
+                      {135, "Slope Rating"},
+                      {151, "Differential"}});
 }
 
 // The rows, up to 35 a page, each page under its header, then the footer and
@@ -268,10 +274,9 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
     const auto sortColumn = sortColumnOf(column);
     if (!sortColumn) {
         // Only the shown columns sort; the heading keeps showing the current order.
-        m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column),
-                                                     m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
-                                                         ? Qt::AscendingOrder
-                                                         : Qt::DescendingOrder);
+        m_grid->horizontalHeader()->setSortIndicator(
+            gridColumnOf(m_sortOrder.column),
+            m_sortOrder.direction == ScoreLogQuery::Direction::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
         return;
     }
     m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
@@ -280,8 +285,9 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
         ScoreLogQuery::GetScoreLogData(Views::CheckedFilter(), m_sortOrder);
         bindRows();
     }
-    m_grid->horizontalHeader()->setSortIndicator(
-        column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
+                                                             ? Qt::AscendingOrder
+                                                             : Qt::DescendingOrder);
     if (m_model->rowCount() > 0)
         setCurrentRow(0);
 }

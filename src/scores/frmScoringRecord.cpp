@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-
 namespace {
 
 using Fmt = GridModel::Format;
@@ -80,10 +79,10 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(8, 6, 8, 8);
     layout->setSpacing(6);
 
-    m_instructions = new QLabel(
-        QStringLiteral("Single-click on a column heading to sort in ascending order (click again to sort in "
-                       "descending order)."),
-        this);
+    m_instructions =
+        new QLabel(QStringLiteral("Single-click on a column heading to sort in ascending order (click again to sort in "
+                                  "descending order)."),
+                   this);
     m_instructions->setObjectName(QStringLiteral("lblInstructions"));
     layout->addWidget(m_instructions);
 
@@ -122,8 +121,8 @@ void frmScoringRecord::load()
     m_grid->horizontalHeader()->setSortIndicator(e.gridColumn,
                                                  m_sortOrder.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (m_model->rowCount() > 0)
-        m_grid->selectionModel()->setCurrentIndex(m_model->index(0, 3), QItemSelectionModel::ClearAndSelect |
-                                                                            QItemSelectionModel::Rows);
+        m_grid->selectionModel()->setCurrentIndex(m_model->index(0, 3),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void frmScoringRecord::InitializeForm()
@@ -182,8 +181,13 @@ void frmScoringRecord::PrintRowsTo(TextPrinterBackend& backend, const basDatabas
     p.begin();
     p.fitColumns(152, QString());
     Printout::header(p, QStringLiteral("Scoring Record"), QString(),
-                     {{10, "Date"}, {24, "Adj. Score"}, {37, "Course Rating"}, {53, "Slope Rating"},
-                      {69, "Differential"}, {84, "Used"}, {94, "Details"}},
+                     {{10, "Date"},
+                      {24, "Adj. Score"},
+                      {37, "Course Rating"},
+                      {53, "Slope Rating"},
+                      {69, "Differential"},
+                      {84, "Used"},
+                      {94, "Details"}},
                      152);
     for (const auto& row : rows.rows()) {
         const auto value = [&](const char* column) {

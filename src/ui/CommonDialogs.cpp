@@ -19,9 +19,8 @@ QString getFileName(const FileRequest& request)
 {
     if (handler())
         return handler()(request);
-    const QString start = request.defaultName.isEmpty()
-                              ? request.directory
-                              : QDir(request.directory).filePath(request.defaultName);
+    const QString start =
+        request.defaultName.isEmpty() ? request.directory : QDir(request.directory).filePath(request.defaultName);
     if (request.kind == Kind::Save)
         return QFileDialog::getSaveFileName(Windows::dialogParent(), request.title, start, request.filter);
     return QFileDialog::getOpenFileName(Windows::dialogParent(), request.title, start, request.filter);

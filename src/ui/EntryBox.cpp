@@ -61,18 +61,14 @@ protected:
         if (watched != m_box)
             return false;
         switch (event->type()) {
-        case QEvent::FocusIn:
-            selectAllSoon();
-            return false;
-        case QEvent::KeyPress:
-            return refuseKey(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn: selectAllSoon(); return false;
+        case QEvent::KeyPress: return refuseKey(static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
             if (maxLength <= 0)
                 return false;
             showContextMenu(static_cast<QContextMenuEvent*>(event));
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -100,10 +96,8 @@ private:
         case Qt::Key_Delete:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-        case Qt::Key_Escape:
-            return false;
-        default:
-            break;
+        case Qt::Key_Escape: return false;
+        default: break;
         }
         if (key->matches(QKeySequence::Paste)) {
             // Ctrl+V types a control character, which a filtered box refuses;
@@ -206,16 +200,11 @@ bool accepts(Filter filter, QChar typed, const QString& textBefore)
     if (code == kBackspace)
         return true;
     switch (filter) {
-    case Filter::None:
-        return true;
-    case Filter::Digits:
-        return code >= u'0' && code <= u'9';
-    case Filter::Decimal:
-        return (code >= u'0' && code <= u'9') || code == u'.';
-    case Filter::NoLeadingZero:
-        return (code >= u'1' && code <= u'9') || (code == u'0' && !textBefore.isEmpty());
-    case Filter::HolePar:
-        return code >= u'3' && code <= u'6';
+    case Filter::None: return true;
+    case Filter::Digits: return code >= u'0' && code <= u'9';
+    case Filter::Decimal: return (code >= u'0' && code <= u'9') || code == u'.';
+    case Filter::NoLeadingZero: return (code >= u'1' && code <= u'9') || (code == u'0' && !textBefore.isEmpty());
+    case Filter::HolePar: return code >= u'3' && code <= u'6';
     }
     return false;
 }

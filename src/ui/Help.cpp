@@ -23,12 +23,8 @@ struct TopicPage {
 };
 
 const TopicPage kPages[] = {
-    {NewCourse, "new-course.html"},
-    {NewScore, "new-score.html"},
-    {EditCourse, "edit-course.html"},
-    {EditScore, "edit-score.html"},
-    {DeleteCourse, "delete-course.html"},
-    {DeleteGolfer, "delete-golfer.html"},
+    {NewCourse, "new-course.html"},       {NewScore, "new-score.html"},         {EditCourse, "edit-course.html"},
+    {EditScore, "edit-score.html"},       {DeleteCourse, "delete-course.html"}, {DeleteGolfer, "delete-golfer.html"},
     {GolferDialog, "golfer-dialog.html"},
 };
 

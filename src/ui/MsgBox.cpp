@@ -40,14 +40,18 @@ Answer showReal(const Message& m)
     case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    struct Choice { Answer answer; QMessageBox::StandardButton button; };
+    struct Choice {
+        Answer answer;
+        QMessageBox::StandardButton button;
+    };
     QList<Choice> choices;
     switch (m.buttons) {
     case Buttons::OK: choices = {{Answer::OK, QMessageBox::Ok}}; break;
     case Buttons::OKCancel: choices = {{Answer::OK, QMessageBox::Ok}, {Answer::Cancel, QMessageBox::Cancel}}; break;
     case Buttons::YesNo: choices = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}}; break;
     case Buttons::YesNoCancel:
-        choices = {{Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}, {Answer::Cancel, QMessageBox::Cancel}};
+        choices = {
+            {Answer::Yes, QMessageBox::Yes}, {Answer::No, QMessageBox::No}, {Answer::Cancel, QMessageBox::Cancel}};
         break;
     case Buttons::RetryCancel:
         choices = {{Answer::Retry, QMessageBox::Retry}, {Answer::Cancel, QMessageBox::Cancel}};

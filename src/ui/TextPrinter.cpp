@@ -8,11 +8,15 @@
 
 #include <algorithm>
 
-PrintError::PrintError(const QString& description) : std::runtime_error(description.toStdString()) {}
+PrintError::PrintError(const QString& description) : std::runtime_error(description.toStdString())
+{
+}
 
 // ---- PainterBackend ------------------------------------------------------------------------
 
-PainterBackend::PainterBackend(QPrinter* printer) : m_printer(printer) {}
+PainterBackend::PainterBackend(QPrinter* printer) : m_printer(printer)
+{
+}
 
 PainterBackend::~PainterBackend()
 {
@@ -119,7 +123,9 @@ void PainterBackend::abort()
 
 // ---- RecordingBackend ----------------------------------------------------------------------
 
-RecordingBackend::RecordingBackend(QSizeF page) : m_page(page) {}
+RecordingBackend::RecordingBackend(QSizeF page) : m_page(page)
+{
+}
 
 bool RecordingBackend::begin()
 {
@@ -194,7 +200,9 @@ QStringList RecordingBackend::pageLineTexts(int page) const
 
 // ---- TextPrinter ---------------------------------------------------------------------------
 
-TextPrinter::TextPrinter(TextPrinterBackend& backend, Mode mode) : m_backend(backend), m_mode(mode) {}
+TextPrinter::TextPrinter(TextPrinterBackend& backend, Mode mode) : m_backend(backend), m_mode(mode)
+{
+}
 
 TextPrinter::~TextPrinter()
 {

@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 using TestSupport::Boxes;
@@ -174,13 +174,17 @@ TEST_F(MainWindowTest, ToolbarButtonsSeparatorsImagesAndInitialStates)
               QStringLiteral("New Course,New Golfer,New Score,|,|,|,Edit Course,Edit Score,|,|,|,"
                              "Score Log,Course Info,Statistics,Graphs,|,|,Help"));
 
-    struct Case { const char* key; const char* image; bool enabled; };
+    struct Case {
+        const char* key;
+        const char* image;
+        bool enabled;
+    };
     const Case cases[] = {
-        {"New Course", "NewCourse", true},   {"New Golfer", "NewGolfer", true},
-        {"New Score", "NewScore", false},    {"Edit Course", "EditCourse", false},
-        {"Edit Score", "EditScore", false},  {"Score Log", "ScoreLog", true},
+        {"New Course", "NewCourse", true},    {"New Golfer", "NewGolfer", true},
+        {"New Score", "NewScore", false},     {"Edit Course", "EditCourse", false},
+        {"Edit Score", "EditScore", false},   {"Score Log", "ScoreLog", true},
         {"Course Info", "CourseInfo", false}, {"Statistics", "GolferStats", false},
-        {"Graphs", "Graphs", false},         {"Help", "Help", true},
+        {"Graphs", "Graphs", false},          {"Help", "Help", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -238,13 +242,16 @@ TEST_F(MainWindowTest, StatusBarPanelsAndTheirHelper)
 
 TEST_F(MainWindowTest, ToolbarClicksRunTheirMenuCommandsByExactKey)
 {
-    struct Case { const char* key; const char* item; };
+    struct Case {
+        const char* key;
+        const char* item;
+    };
     const Case cases[] = {
-        {"New Course", "mnuNewCourse"},   {"New Golfer", "mnuNewGolfer"},
-        {"New Score", "mnuNewScore"},     {"Edit Course", "mnuEditCourse"},
-        {"Edit Score", "mnuEditScore"},   {"Score Log", "mnuViewScoreLog"},
+        {"New Course", "mnuNewCourse"},       {"New Golfer", "mnuNewGolfer"},
+        {"New Score", "mnuNewScore"},         {"Edit Course", "mnuEditCourse"},
+        {"Edit Score", "mnuEditScore"},       {"Score Log", "mnuViewScoreLog"},
         {"Course Info", "mnuViewCourseInfo"}, {"Statistics", "mnuViewGolferStatistics"},
-        {"Graphs", "mnuViewGraphs"},      {"Help", "mnuHelpContents"},
+        {"Graphs", "mnuViewGraphs"},          {"Help", "mnuHelpContents"},
     };
     QStringList items;
     for (const Case& c : cases)
@@ -264,8 +271,10 @@ TEST_F(MainWindowTest, ToolbarClicksRunTheirMenuCommandsByExactKey)
 
     // A real click on a button goes the same way; a disabled button does nothing.
     m_window->show();
-    auto* courseButton = qobject_cast<QToolButton*>(m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("New Course"))));
-    auto* scoreButton = qobject_cast<QToolButton*>(m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("Edit Score"))));
+    auto* courseButton = qobject_cast<QToolButton*>(
+        m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("New Course"))));
+    auto* scoreButton = qobject_cast<QToolButton*>(
+        m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("Edit Score"))));
     ASSERT_NE(courseButton, nullptr);
     ASSERT_NE(scoreButton, nullptr);
     m_ran.clear();
@@ -286,10 +295,13 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
     EXPECT_EQ(m_ran, QStringList{QStringLiteral("mnuSLPrintScoreLog")});
 
     // A popup item with no command of its own runs its twin's operation.
-    const QStringList pairs{"mnuSLViewScoringRecord", "mnuViewScoringRecord", "mnuSLViewCourseInfo", "mnuViewCourseInfo",
-                            "mnuSLViewUltimateScorecard", "mnuViewUltimateScorecard", "mnuSLPrintScorecard",
-                            "mnuPrintScorecard", "mnuSLPrintScoreDetails", "mnuPrintScoreDetails",
-                            "mnuSLPrintScoringRecord", "mnuPrintScoringRecord", "mnuSLDeleteScore", "mnuDeleteScore"};
+    const QStringList pairs{"mnuSLViewScoringRecord",     "mnuViewScoringRecord",
+                            "mnuSLViewCourseInfo",        "mnuViewCourseInfo",
+                            "mnuSLViewUltimateScorecard", "mnuViewUltimateScorecard",
+                            "mnuSLPrintScorecard",        "mnuPrintScorecard",
+                            "mnuSLPrintScoreDetails",     "mnuPrintScoreDetails",
+                            "mnuSLPrintScoringRecord",    "mnuPrintScoringRecord",
+                            "mnuSLDeleteScore",           "mnuDeleteScore"};
     for (int i = 0; i < pairs.size(); i += 2) {
         Commands::set(pairs[i], {});
         recordCommands({pairs[i + 1]});

@@ -1,6 +1,6 @@
+#include "app/MenuState.h"
 #include "app/Commands.h"
 #include "app/MDIForm1.h"
-#include "app/MenuState.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
@@ -15,22 +15,52 @@ using namespace basLogGlobals;
 namespace {
 
 // Every item SetMenuState may set, and the ones it must leave alone.
-const QStringList kSetItems{
-    "mnuFileNew",        "mnuNewScore",          "mnuFilePrint",           "mnuPrintScorecard",
-    "mnuPrintScoreLog",  "mnuPrintScoreDetails", "mnuPrintStatistics",     "mnuPrintGraph",
-    "mnuPrintUltimateScorecard", "mnuEdit",      "mnuEditCourse",          "mnuEditScore",
-    "mnuView",           "mnuViewGolferStatistics", "mnuViewGraphs",       "mnuViewUltimateScorecard",
-    "mnuViewCourseInfo", "mnuViewAll",           "mnuViewUsed",            "mnuViewCurrent",
-    "mnuTools",          "mnuToolsRSCalculator", "mnuToolsDatabase",       "mnuToolsDelete",
-    "mnuDeleteCourse",   "mnuDeleteGolfer",      "mnuDeleteScore"};
-const QStringList kUntouched{
-    "mnuNewCourse",      "mnuNewGolfer",         "mnuViewScoreLog",        "mnuViewScoringRecord",
-    "mnuPrintScoringRecord", "mnuToolsCourseHdcpCalculator", "mnuFilePrintSetup", "mnuCourseExit",
-    "mnuDatabaseBackup", "mnuDatabaseRestore",   "mnuHelp",                "mnuHelpContents",
-    "mnuHelpAbout",      "mnuSLViewScoreDetails", "mnuSLPrintScoreLog",    "mnuSLDeleteScore"};
-const QStringList kWindows{"frmScoreLog",  "frmCourseInfo",     "frmScoringRecord",    "frmGolferStats",
-                           "frmGraphs",    "frmUltimateScore",  "frmViewScoreDetails", "frmNewCourse",
-                           "frmScore",     "frmAbout",          "frmscorelog"};
+const QStringList kSetItems{"mnuFileNew",
+                            "mnuNewScore",
+                            "mnuFilePrint",
+                            "mnuPrintScorecard",
+                            "mnuPrintScoreLog",
+                            "mnuPrintScoreDetails",
+                            "mnuPrintStatistics",
+                            "mnuPrintGraph",
+                            "mnuPrintUltimateScorecard",
+                            "mnuEdit",
+                            "mnuEditCourse",
+                            "mnuEditScore",
+                            "mnuView",
+                            "mnuViewGolferStatistics",
+                            "mnuViewGraphs",
+                            "mnuViewUltimateScorecard",
+                            "mnuViewCourseInfo",
+                            "mnuViewAll",
+                            "mnuViewUsed",
+                            "mnuViewCurrent",
+                            "mnuTools",
+                            "mnuToolsRSCalculator",
+                            "mnuToolsDatabase",
+                            "mnuToolsDelete",
+                            "mnuDeleteCourse",
+                            "mnuDeleteGolfer",
+                            "mnuDeleteScore"};
+const QStringList kUntouched{"mnuNewCourse",
+                             "mnuNewGolfer",
+                             "mnuViewScoreLog",
+                             "mnuViewScoringRecord",
+                             "mnuPrintScoringRecord",
+                             "mnuToolsCourseHdcpCalculator",
+                             "mnuFilePrintSetup",
+                             "mnuCourseExit",
+                             "mnuDatabaseBackup",
+                             "mnuDatabaseRestore",
+                             "mnuHelp",
+                             "mnuHelpContents",
+                             "mnuHelpAbout",
+                             "mnuSLViewScoreDetails",
+                             "mnuSLPrintScoreLog",
+                             "mnuSLDeleteScore"};
+const QStringList kWindows{"frmScoreLog", "frmCourseInfo",    "frmScoringRecord",    "frmGolferStats",
+                           "frmGraphs",   "frmUltimateScore", "frmViewScoreDetails", "frmNewCourse",
+                           "frmScore",    "frmAbout",         "frmscorelog"};
 
 class MenuStateTest : public TestSupport::DbTest {
 protected:
@@ -78,13 +108,15 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             ++m_rounds;
-            basDatabase::Execute(*gcnDatabase,
-                                 QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date) "
-                                                "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
-                                 {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
+            basDatabase::Execute(
+                *gcnDatabase,
+                QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date) "
+                               "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
+                {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
         }
-        grsScoreLog = basDatabase::OpenResultset(db(), QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ?"),
-                                                 {gstrLastName, gstrFirstName});
+        grsScoreLog = basDatabase::OpenResultset(
+            db(), QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ?"),
+            {gstrLastName, gstrFirstName});
         ASSERT_NE(grsScoreLog, nullptr);
         ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
     }
@@ -93,10 +125,11 @@ protected:
     void addDetailedRound(const QString& last, const QString& first, int scoreIndex)
     {
         for (int hole = 1; hole <= 18; ++hole) {
-            basDatabase::Execute(*gcnDatabase,
-                                 QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                                "ScoreIndex, Hole, Score) VALUES (?, ?, 'Oak Hill', 'Blue', '2024-06-01', ?, ?, 4)"),
-                                 {last, first, scoreIndex, hole});
+            basDatabase::Execute(
+                *gcnDatabase,
+                QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
+                               "ScoreIndex, Hole, Score) VALUES (?, ?, 'Oak Hill', 'Blue', '2024-06-01', ?, ?, 4)"),
+                {last, first, scoreIndex, hole});
         }
     }
 
@@ -127,7 +160,11 @@ TEST_F(MenuStateTest, RoundsWithHoleDetailsEnableUltimateScorecardAndGraphs)
     // Rows of other golfers, even with a similar name, do not count.
     addDetailedRound(QStringLiteral("O'Brien"), QStringLiteral("Patrick"), 900);
     addDetailedRound(QStringLiteral("OBrien"), QStringLiteral("Pat"), 901);
-    struct Case { int rounds; bool ultimate; bool graphs; };
+    struct Case {
+        int rounds;
+        bool ultimate;
+        bool graphs;
+    };
     const Case cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, true, true}};
     int added = 0;
     for (const Case& c : cases) {
@@ -190,10 +227,11 @@ TEST_F(MenuStateTest, ScoreLogWithRoundsAndTheFiveRoundsOfUsedScores)
     addRounds(4);
     setAll(false);
     SetMenuState(QStringLiteral("frmScoreLog"));
-    const QStringList onItems{"mnuFileNew",   "mnuNewScore",  "mnuFilePrint",  "mnuPrintScorecard", "mnuPrintScoreLog",
-                              "mnuEdit",      "mnuEditCourse", "mnuEditScore", "mnuView",           "mnuViewAll",
-                              "mnuViewCurrent", "mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuTools",
-                              "mnuToolsDatabase", "mnuToolsDelete", "mnuDeleteCourse", "mnuDeleteGolfer", "mnuDeleteScore"};
+    const QStringList onItems{"mnuFileNew",        "mnuNewScore",     "mnuFilePrint",     "mnuPrintScorecard",
+                              "mnuPrintScoreLog",  "mnuEdit",         "mnuEditCourse",    "mnuEditScore",
+                              "mnuView",           "mnuViewAll",      "mnuViewCurrent",   "mnuViewGolferStatistics",
+                              "mnuViewCourseInfo", "mnuTools",        "mnuToolsDatabase", "mnuToolsDelete",
+                              "mnuDeleteCourse",   "mnuDeleteGolfer", "mnuDeleteScore"};
     EXPECT_EQ(states(onItems), expect(onItems, true));
     const QStringList offItems{"mnuViewUsed", "mnuPrintScoreDetails", "mnuPrintStatistics", "mnuPrintGraph",
                                "mnuPrintUltimateScorecard"};
@@ -247,7 +285,12 @@ TEST_F(MenuStateTest, EntryWindowsTurnOffTheMenusAndEveryButtonButHelp)
 TEST_F(MenuStateTest, PrintItemsOfTheViews)
 {
     addRounds(5);
-    struct Case { const char* window; bool statistics; bool graph; bool ultimate; };
+    struct Case {
+        const char* window;
+        bool statistics;
+        bool graph;
+        bool ultimate;
+    };
     const Case cases[] = {
         {"frmGraphs", false, true, false},
         {"frmGolferStats", true, false, false},
@@ -353,7 +396,8 @@ TEST_F(MenuStateTest, AFailingDetailsQueryReachesTheCallerAndChangesNothing)
     addRounds(5);
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
     setAll(false);
-    m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(), MDIForm1::PanelBevel::Inset);
+    m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(),
+                       MDIForm1::PanelBevel::Inset);
     EXPECT_THROW(SetMenuState(QStringLiteral("frmScoreLog")), basDatabase::DbError);
     EXPECT_EQ(states(kSetItems), expect(kSetItems, false));
     EXPECT_EQ(m_window->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));

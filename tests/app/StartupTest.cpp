@@ -68,7 +68,8 @@ protected:
     {
         auto cn = basDatabase::OpenConnection(dbPath());
         ASSERT_NE(cn, nullptr);
-        basDatabase::Execute(*cn, QStringLiteral("INSERT INTO CourseLog (CourseName, Tees) VALUES (?, ?)"), {course, tees});
+        basDatabase::Execute(*cn, QStringLiteral("INSERT INTO CourseLog (CourseName, Tees) VALUES (?, ?)"),
+                             {course, tees});
     }
 
     bool enabled(const QString& item) const { return m_window->menuItem(item)->isEnabled(); }
@@ -136,7 +137,8 @@ TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
         basLogGlobals::gstrFirstName = QStringLiteral("John");
         basLogGlobals::grsGolfer.valid = true;
         basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
-        basLogGlobals::grsScoreLog = std::make_unique<basDatabase::Resultset>(QStringList{}, QVector<QVector<QVariant>>{});
+        basLogGlobals::grsScoreLog =
+            std::make_unique<basDatabase::Resultset>(QStringList{}, QVector<QVector<QVariant>>{});
         m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
         m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
 
@@ -178,15 +180,29 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_FALSE(m_window->ended());
 
-    struct Case { const char* item; bool enabled; };
+    struct Case {
+        const char* item;
+        bool enabled;
+    };
     const Case cases[] = {
-        {"mnuFileNew", false},       {"mnuFilePrint", false},        {"mnuEdit", false},
-        {"mnuView", false},          {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
-        {"mnuDatabaseBackup", false}, {"mnuDatabaseRestore", true},  {"mnuToolsDelete", false},
+        {"mnuFileNew", false},
+        {"mnuFilePrint", false},
+        {"mnuEdit", false},
+        {"mnuView", false},
+        {"mnuToolsRSCalculator", false},
+        {"mnuToolsDatabase", true},
+        {"mnuDatabaseBackup", false},
+        {"mnuDatabaseRestore", true},
+        {"mnuToolsDelete", false},
         // Untouched, usable from their creation.
-        {"mnuFile", true},           {"mnuFilePrintSetup", true},    {"mnuCourseExit", true},
-        {"mnuTools", true},          {"mnuToolsCourseHdcpCalculator", true},
-        {"mnuHelp", true},           {"mnuHelpContents", true},      {"mnuHelpAbout", true},
+        {"mnuFile", true},
+        {"mnuFilePrintSetup", true},
+        {"mnuCourseExit", true},
+        {"mnuTools", true},
+        {"mnuToolsCourseHdcpCalculator", true},
+        {"mnuHelp", true},
+        {"mnuHelpContents", true},
+        {"mnuHelpAbout", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(enabled(QString::fromLatin1(c.item)), c.enabled) << c.item;
@@ -196,15 +212,23 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
 
 TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
 {
-    struct Case { const char* name; std::function<void(const QString&)> make; };
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
     const Case cases[] = {
-        {"text file", [](const QString& path) {
+        {"text file",
+         [](const QString& path) {
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("not a database at all\n");
          }},
-        {"other SQLite file", [](const QString& path) {
-             { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+        {"other SQLite file",
+         [](const QString& path) {
+             {
+                 QFile f(path);
+                 ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             }
              auto raw = basDatabase::OpenRawConnection(path);
              ASSERT_NE(raw, nullptr);
              basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE Things (a INTEGER)"));
@@ -214,7 +238,11 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
         SCOPED_TRACE(c.name);
         QFile::remove(dbPath());
         c.make(dbPath());
-        const QByteArray before = [&] { QFile f(dbPath()); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(dbPath());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         Boxes::reset();
         Boxes::answer(Answer::OK);
         m_window = std::make_unique<MDIForm1>();
@@ -246,7 +274,8 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
         auto raw = basDatabase::OpenRawConnection(dbPath());
         ASSERT_NE(raw, nullptr);
         for (const QString& t : basDatabase::TableNames()) {
-            const QString column = t == QLatin1String("CourseLog") ? QStringLiteral("Name") : QStringLiteral("CourseName");
+            const QString column =
+                t == QLatin1String("CourseLog") ? QStringLiteral("Name") : QStringLiteral("CourseName");
             basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE %1 (%2 TEXT)").arg(t, column));
         }
     }
@@ -255,7 +284,8 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
     m_window->MDIForm_Load();
 
     ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Error "))) << Boxes::shown().first().text.toStdString();
+    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Error ")))
+        << Boxes::shown().first().text.toStdString();
     EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("CourseName")));
     EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
     EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
@@ -277,7 +307,8 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    basLogGlobals::grsScoreLog = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    basLogGlobals::grsScoreLog =
+        basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
     ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));

@@ -1,6 +1,6 @@
+#include "app/frmAbout.h"
 #include "app/Commands.h"
 #include "app/MDIForm1.h"
-#include "app/frmAbout.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 

@@ -24,7 +24,8 @@ using TestSupport::Boxes;
 
 namespace {
 
-template <class T> T* child(QWidget* parent, const char* name)
+template <class T>
+T* child(QWidget* parent, const char* name)
 {
     T* w = parent->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
@@ -84,8 +85,8 @@ protected:
     }
 
     // Fills the four boxes and the gender, then presses Calculate.
-    void calculate(
-        int gender, const QString& rated, const QString& rating, const QString& slope, const QString& unrated)
+    void calculate(int gender, const QString& rated, const QString& rating, const QString& slope,
+                   const QString& unrated)
     {
         QTest::mouseClick(m_dlg->optGender(gender), Qt::LeftButton);
         type(m_dlg.get(), "txtRatedYards", rated);
@@ -108,14 +109,14 @@ TEST_F(RSCalculatorTest, OpensWithDesignTextsAndCloseCaptionWithoutCourseWindow)
     EXPECT_EQ(text(m_dlg.get(), "txtRating"), QStringLiteral("72.0"));
     EXPECT_EQ(text(m_dlg.get(), "txtSlope"), QStringLiteral("113"));
     EXPECT_EQ(text(m_dlg.get(), "lblRatings"),
-        QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set of rated tees on "
-                       "this course for your gender."));
+              QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set of rated tees on "
+                             "this course for your gender."));
     EXPECT_EQ(text(m_dlg.get(), "lblUnratedYards"), QStringLiteral("Enter the yardage for the unrated tees."));
     EXPECT_EQ(button("cmdCancel")->text(), QStringLiteral("Cl&ose"));
     EXPECT_FALSE(button("cmdCalculate")->isEnabled());
     EXPECT_FALSE(button("cmdAccept")->isEnabled());
     for (const char* name : {"cmdRYardageDec", "cmdRYardageInc", "cmdRatingDec", "cmdRatingInc", "cmdSlopeDec",
-             "cmdSlopeInc", "cmdUYardageDec", "cmdUYardageInc"})
+                             "cmdSlopeInc", "cmdUYardageDec", "cmdUYardageInc"})
         EXPECT_EQ(button(name)->focusPolicy(), Qt::NoFocus) << name;
     EXPECT_EQ(m_dlg->optGender(0)->text(), QStringLiteral("&Male"));
     EXPECT_EQ(m_dlg->optGender(1)->objectName(), QStringLiteral("optGender"));
@@ -149,16 +150,16 @@ TEST_F(RSCalculatorTest, EstimatesFromTheBandsIncludingHalvedDifferences)
         {0, "6500", "72.0", "113", "6900", "73.8", "117"}, // 400 longer: added
         {0, "7302", "72.0", "113", "6500", "68.4", "106"}, // 802: not halved
         {0, "7303", "72.0", "113", "6500", "68.4", "105"}, // 803: 402 looked up, doubled
-        {1, "6750", "72.0", "113", "5500", "65.1", "98"}, // 1250: not halved
-        {1, "6751", "72.0", "113", "5500", "65.0", "99"}, // 1251: 626, doubled
-        {1, "6753", "72.0", "113", "5500", "65.0", "99"}, // 1253: 626 too
-        {0, "6600", "1.0", "113", "6500", ".5", "112"}, // below 1: no leading zero
-        {0, "6500", "7.2.", "120", "6489", "7.1", "120"}, // read by the numeric prefix
+        {1, "6750", "72.0", "113", "5500", "65.1", "98"},  // 1250: not halved
+        {1, "6751", "72.0", "113", "5500", "65.0", "99"},  // 1251: 626, doubled
+        {1, "6753", "72.0", "113", "5500", "65.0", "99"},  // 1253: 626 too
+        {0, "6600", "1.0", "113", "6500", ".5", "112"},    // below 1: no leading zero
+        {0, "6500", "7.2.", "120", "6489", "7.1", "120"},  // read by the numeric prefix
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.rated) + " vs " + c.unrated);
         calculate(c.gender, QString::fromLatin1(c.rated), QString::fromLatin1(c.rating), QString::fromLatin1(c.slope),
-            QString::fromLatin1(c.unrated));
+                  QString::fromLatin1(c.unrated));
         EXPECT_EQ(text(m_dlg.get(), "lblRating"), QString::fromLatin1(c.estRating));
         EXPECT_EQ(text(m_dlg.get(), "lblSlope"), QString::fromLatin1(c.estSlope));
         EXPECT_FALSE(button("cmdAccept")->isEnabled()); // no course entry window open
@@ -188,7 +189,7 @@ TEST_F(RSCalculatorTest, ZeroYardagesAreRefused)
     QTest::mouseClick(m_dlg->optGender(0), Qt::LeftButton);
     QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
     EXPECT_EQ(Boxes::texts(),
-        QStringList {QStringLiteral("Invalid value for rated yards.  Please enter a number greater than zero.")});
+              QStringList{QStringLiteral("Invalid value for rated yards.  Please enter a number greater than zero.")});
 
     Boxes::reset();
     Boxes::answer(MsgBox::Answer::OK);
@@ -196,8 +197,8 @@ TEST_F(RSCalculatorTest, ZeroYardagesAreRefused)
     type(m_dlg.get(), "txtUnratedYards", QStringLiteral("1"));
     QTest::mouseClick(button("cmdUYardageDec"), Qt::LeftButton);
     QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
-    EXPECT_EQ(Boxes::texts(),
-        QStringList {QStringLiteral("Invalid value for unrated yards.  Please enter a number greater than zero.")});
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral(
+                                  "Invalid value for unrated yards.  Please enter a number greater than zero.")});
     EXPECT_EQ(text(m_dlg.get(), "lblRating"), QString());
 }
 
@@ -367,7 +368,7 @@ TEST_F(HdcpCalculatorTest, CourseHandicapOfTheStoredIndex)
     Boxes::answer(MsgBox::Answer::OK);
     type(m_dlg.get(), "txtSlope", QStringLiteral("160"));
     QTest::mouseClick(calc(), Qt::LeftButton);
-    EXPECT_EQ(Boxes::texts(), QStringList {QStringLiteral("Invalid slope!  Please enter a value from 55 to 155.")});
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Invalid slope!  Please enter a value from 55 to 155.")});
     EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Course Handicap Calculator"));
     EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QStringLiteral("17"));
     EXPECT_TRUE(m_dlg->isVisible());
@@ -401,8 +402,8 @@ TEST_F(HdcpCalculatorTest, NoIndexClosesWithoutAResult)
         QTest::mouseClick(calc(), Qt::LeftButton);
         ASSERT_EQ(Boxes::shown().size(), 1);
         EXPECT_EQ(Boxes::shown()[0].text,
-            QStringLiteral("Unable to calculate a course handicap.  You must establish a handicap before "
-                           "calculating your handicap on a specific course."));
+                  QStringLiteral("Unable to calculate a course handicap.  You must establish a handicap before "
+                                 "calculating your handicap on a specific course."));
         EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
         EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Course Handicap Calculator"));
         EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QString());

@@ -12,8 +12,8 @@ TEST(CalculatorsTest, RoundHalfEven)
     const struct {
         double in;
         double out;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {401.5, 402}, {402.5, 402}, {2.4999, 2}, {2.5001, 3},
-        {-1.06, -1}, {0, 0}};
+    } cases[] = {{2.5, 2},     {3.5, 4},    {-2.5, -2},  {-3.5, -4},  {401.5, 402},
+                 {402.5, 402}, {2.4999, 2}, {2.5001, 3}, {-1.06, -1}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }
@@ -53,18 +53,12 @@ TEST(CalculatorsTest, YardageGapDirectionAndHalving)
         bool add;
         bool halved;
     } cases[] = {
-        {"Men", 6500, 6500, 0, false, false},
-        {"Men", 6500, 6900, 400, true, false},
-        {"Men", 6500, 6225, 275, false, false},
-        {"Men", 7302, 6500, 802, false, false},
-        {"Men", 7303, 6500, 402, false, true},
-        {"Men", 7305, 6500, 402, false, true},
-        {"Men", 6500, 7303, 402, true, true},
-        {"Women", 6750, 5500, 1250, false, false},
-        {"Women", 6751, 5500, 626, false, true},
-        {"Women", 6753, 5500, 626, false, true},
-        {"Women", 5500, 6751, 626, true, true},
-        {"Women", 6300, 5500, 800, false, false},
+        {"Men", 6500, 6500, 0, false, false},    {"Men", 6500, 6900, 400, true, false},
+        {"Men", 6500, 6225, 275, false, false},  {"Men", 7302, 6500, 802, false, false},
+        {"Men", 7303, 6500, 402, false, true},   {"Men", 7305, 6500, 402, false, true},
+        {"Men", 6500, 7303, 402, true, true},    {"Women", 6750, 5500, 1250, false, false},
+        {"Women", 6751, 5500, 626, false, true}, {"Women", 6753, 5500, 626, false, true},
+        {"Women", 5500, 6751, 626, true, true},  {"Women", 6300, 5500, 800, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gender) + " " + std::to_string(c.rated) + " / " + std::to_string(c.unrated));
@@ -78,7 +72,7 @@ TEST(CalculatorsTest, YardageGapDirectionAndHalving)
 
 TEST(CalculatorsTest, EstimateDoublesHalvedChangesAndRoundsTheSlopeAfterwards)
 {
-    const Band band {1.3, 3};
+    const Band band{1.3, 3};
     Estimate e = EstimateTees(72.0, 113, {275, false, false}, band);
     EXPECT_DOUBLE_EQ(e.rating, 70.7);
     EXPECT_EQ(e.slope, 110);
@@ -86,15 +80,14 @@ TEST(CalculatorsTest, EstimateDoublesHalvedChangesAndRoundsTheSlopeAfterwards)
     EXPECT_DOUBLE_EQ(e.rating, 74.6);
     EXPECT_EQ(e.slope, 119);
     // A half slope change is rounded after doubling, not before.
-    e = EstimateTees(70.0, 120, {10, false, false}, Band {0.1, 2.5});
+    e = EstimateTees(70.0, 120, {10, false, false}, Band{0.1, 2.5});
     EXPECT_EQ(e.slope, 118);
-    e = EstimateTees(70.0, 120, {10, false, true}, Band {0.1, 2.5});
+    e = EstimateTees(70.0, 120, {10, false, true}, Band{0.1, 2.5});
     EXPECT_EQ(e.slope, 115);
-    EXPECT_THROW(EstimateTees(70.0, 32767, {10, true, false}, Band {0.1, 3}), CalculationError);
+    EXPECT_THROW(EstimateTees(70.0, 32767, {10, true, false}, Band{0.1, 3}), CalculationError);
 }
 
-class CalculatorBandsTest : public TestSupport::DbTest {
-};
+class CalculatorBandsTest : public TestSupport::DbTest {};
 
 TEST_F(CalculatorBandsTest, BandsOfTheShippedTableAndTheirEdges)
 {
@@ -105,15 +98,9 @@ TEST_F(CalculatorBandsTest, BandsOfTheShippedTableAndTheirEdges)
         double rating;
         double slope;
     } cases[] = {
-        {"Men", 0, true, 0.0, 0},
-        {"Men", 275, true, 1.3, 3},
-        {"Men", 402, true, 1.8, 4},
-        {"Men", 802, true, 3.6, 7},
-        {"Men", 803, false, 0, 0},
-        {"Women", 626, true, 3.5, 7},
-        {"Women", 1250, true, 6.9, 15},
-        {"Women", 1251, false, 0, 0},
-        {"Women", 8, true, 0.0, 0},
+        {"Men", 0, true, 0.0, 0},       {"Men", 275, true, 1.3, 3},   {"Men", 402, true, 1.8, 4},
+        {"Men", 802, true, 3.6, 7},     {"Men", 803, false, 0, 0},    {"Women", 626, true, 3.5, 7},
+        {"Women", 1250, true, 6.9, 15}, {"Women", 1251, false, 0, 0}, {"Women", 8, true, 0.0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gender) + " " + std::to_string(c.distance));

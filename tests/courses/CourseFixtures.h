@@ -17,7 +17,7 @@ namespace CourseCard {
 
 inline constexpr std::array<int, 18> kPar{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 5, 3, 4, 4, 3, 4, 5, 4};
 inline constexpr std::array<int, 18> kYards{412, 385, 176, 528, 441, 367, 198, 545, 420,
-                                           398, 510, 165, 433, 372, 189, 405, 560, 447};
+                                            398, 510, 165, 433, 372, 189, 405, 560, 447};
 inline constexpr std::array<int, 18> kHdcp{7, 3, 17, 1, 11, 5, 15, 9, 13, 8, 4, 18, 2, 10, 16, 6, 12, 14};
 
 inline int sum(const std::array<int, 18>& v, int first, int count)
@@ -41,24 +41,29 @@ inline void store(const QString& course, const QString& tees, int holes, const Q
     const QVariant yardsIn = holes == 18 ? QVariant(sum(kYards, 9, 9)) : none;
     basDatabase::Execute(
         cn,
-        QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, FrontRating, FrontSlope, "
-                       "ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, FrontRating, FrontSlope, "
+            "ParOut, ParIn, TotalPar, YardsOut, YardsIn, TotalYards) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {course, tees, overallRating, overallSlope, frontRating, frontSlope, parOut, parIn,
-         holes ? QVariant(sum(kPar, 0, holes)) : none, yardsOut, yardsIn, holes ? QVariant(sum(kYards, 0, holes)) : none});
+         holes ? QVariant(sum(kPar, 0, holes)) : none, yardsOut, yardsIn,
+         holes ? QVariant(sum(kYards, 0, holes)) : none});
     for (int i = 0; i < holes; ++i) {
         const auto k = static_cast<size_t>(i);
         basDatabase::Execute(
-            cn, QStringLiteral("INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) VALUES (?, ?, ?, ?, ?, ?)"),
+            cn,
+            QStringLiteral(
+                "INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) VALUES (?, ?, ?, ?, ?, ?)"),
             {course, tees, i + 1, kPar[k], kYards[k], holes == 9 ? (kHdcp[k] + 1) / 2 : kHdcp[k]});
     }
 }
 
 inline void addRound(const QString& last, const QString& course, const QString& tees)
 {
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score) "
-                                        "VALUES (?, 'Pat', ?, ?, '2024-05-01', '18-holes', 88)"),
-                         {last, course, tees});
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score) "
+                       "VALUES (?, 'Pat', ?, ?, '2024-05-01', '18-holes', 88)"),
+        {last, course, tees});
 }
 
 inline int count(const QString& sql, const QVariantList& params = {})

@@ -12,12 +12,15 @@ TEST_F(CourseStoreTest, NamesMatchWithoutRegardToLetterCaseInEveryAlphabet)
     store(QStringLiteral("St. Andrew's"), QStringLiteral("Blue"), 0);
     addRound(QStringLiteral("Smith"), QStringLiteral("ærøskøbing golf"), QStringLiteral("BLÅ"));
 
-    struct Case { const char* course; const char* tees; bool stored; bool rounds; };
+    struct Case {
+        const char* course;
+        const char* tees;
+        bool stored;
+        bool rounds;
+    };
     const Case cases[] = {
-        {"Ærøskøbing Golf", "Blå", true, true},
-        {"ÆRØSKØBING GOLF", "blå", true, true},
-        {"Ærøskøbing Golf", "Red", false, false},
-        {"st. andrew's", "BLUE", true, false},
+        {"Ærøskøbing Golf", "Blå", true, true},   {"ÆRØSKØBING GOLF", "blå", true, true},
+        {"Ærøskøbing Golf", "Red", false, false}, {"st. andrew's", "BLUE", true, false},
         {"St. Andrews", "Blue", false, false},
     };
     for (const Case& c : cases) {
@@ -50,7 +53,11 @@ TEST_F(CourseStoreTest, AnEditOfTeesThatWentAwayWritesThemAgain)
 
 TEST_F(CourseStoreTest, StoredFiguresAsTheWindowsShowThem)
 {
-    struct Case { QVariant stored; const char* plain; const char* rating; };
+    struct Case {
+        QVariant stored;
+        const char* plain;
+        const char* rating;
+    };
     const Case cases[] = {
         {QVariant(), "", ""},
         {QVariant(0), "", ""},

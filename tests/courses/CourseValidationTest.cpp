@@ -62,6 +62,7 @@ struct Case {
 
 TEST(CourseValidation, CodesInTheirOrder)
 {
+    // clang-format off
     const Case cases[] = {
         {"full card", [](CourseEntry&) {}, Valid},
         {"no details", [](CourseEntry& e) { e = noDetails(); }, ValidNoDetails},
@@ -139,6 +140,7 @@ TEST(CourseValidation, CodesInTheirOrder)
          true},
         {"-17 still comes first when accepted", [](CourseEntry& e) { e.alreadyStored = true; }, AlreadyStored, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CourseEntry e = fullCard();
         c.change(e);

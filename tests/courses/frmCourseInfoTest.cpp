@@ -105,12 +105,15 @@ TEST_F(CourseInfoTest, ActivationRereadsTheFiguresAndAnotherCourseClearsThem)
     auto* w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QStringLiteral("72.4"));
 
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE CourseLog SET OverallRating = 71.9 WHERE CourseName = 'Alpha'"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE CourseLog SET OverallRating = 71.9 WHERE CourseName = 'Alpha'"));
     w->activate();
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QStringLiteral("71.9"));
 
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Alpha'"));
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = 'Alpha'"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Alpha'"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("DELETE FROM CourseDetails WHERE CourseName = 'Alpha'"));
     w->activate();
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QString());
     EXPECT_EQ(text(w, QStringLiteral("lblPar0")), QString());
@@ -123,7 +126,8 @@ TEST_F(CourseInfoTest, ActivationRereadsTheFiguresAndAnotherCourseClearsThem)
     store(QStringLiteral("Gamma"), QStringLiteral("Gold"), 0);
     w->RefreshCourses();
     EXPECT_EQ(combo(w, "dbcboCourses")->currentText(), QStringLiteral("Beta")) << "refreshing keeps the course shown";
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Gamma'"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Gamma'"));
     TestSupport::Boxes::answer(Answer::OK);
     combo(w, "dbcboCourses")->setCurrentIndex(combo(w, "dbcboCourses")->findText(QStringLiteral("Gamma")));
     EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("Course data is not available.")});
@@ -160,7 +164,8 @@ TEST_F(CourseInfoTest, AVeryLongCourseNameDoesNotWidenTheCard)
     Windows::close(w);
     flushDeletes();
 
-    store(QStringLiteral("The Royal and Ancient Golf and Country Club of the Northern Highlands and Islands, ").repeated(4),
+    store(QStringLiteral("The Royal and Ancient Golf and Country Club of the Northern Highlands and Islands, ")
+              .repeated(4),
           QStringLiteral("Blue"), 0);
     w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
     EXPECT_EQ(w->sizeHint().width(), ordinary);

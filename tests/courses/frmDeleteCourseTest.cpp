@@ -100,7 +100,8 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
 
     const auto& shown = TestSupport::Boxes::shown();
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].text, QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"));
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"));
     EXPECT_EQ(shown[0].icon, MsgBox::Icon::Question);
     EXPECT_EQ(shown[0].defaultButton, Answer::No);
     EXPECT_EQ(shown[2].text,
@@ -111,9 +112,13 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
     EXPECT_EQ(shown[2].title, QStringLiteral("Delete Course"));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
 
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {QStringLiteral("O'Hara Hills")}), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {QStringLiteral("O'Hara Hills")}),
+        1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'Blue'")), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE CourseName = ?"), {QStringLiteral("O'Hara Hills")}), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE CourseName = ?"),
+                    {QStringLiteral("O'Hara Hills")}),
+              9);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 27);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
 }
@@ -125,7 +130,8 @@ TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
     basLogGlobals::gintCourseCount = 1;
     m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
     m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->setChecked(true);
-    Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"))->ShowCourseInfo(QStringLiteral("Lone Pine"), QString(), false);
+    Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"))
+        ->ShowCourseInfo(QStringLiteral("Lone Pine"), QString(), false);
     ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
 
     runDialog([](frmDeleteCourse* d) {

@@ -4,14 +4,14 @@
 #include "ui/EntryBox.h"
 #include "ui/Windows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QApplication>
-#include <QDialog>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -264,9 +264,10 @@ TEST_F(NewCourseTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
     flushDeletes();
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TRIGGER Failing"));
     store(QStringLiteral("Glen Abbey"), QStringLiteral("Blue"), 18);
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("CREATE TRIGGER FailingDelete BEFORE DELETE ON CourseDetails WHEN OLD.Hole = 18 "
-                                        "BEGIN SELECT RAISE(ABORT, 'still on fire'); END"));
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("CREATE TRIGGER FailingDelete BEFORE DELETE ON CourseDetails WHEN OLD.Hole = 18 "
+                       "BEGIN SELECT RAISE(ABORT, 'still on fire'); END"));
     w = openEdit(QStringLiteral("Glen Abbey"), QStringLiteral("Blue"));
     box(w, QStringLiteral("txtOverallRating"))->setText(QStringLiteral("70.1"));
     for (int i = 9; i < 18; ++i) {
@@ -384,7 +385,8 @@ TEST_F(NewCourseTest, LoadingStopsWhenTheWindowCloses)
     store(QStringLiteral("Gone Links"), QStringLiteral("Blue"), 18);
     store(QStringLiteral("Kept Links"), QStringLiteral("Blue"), 0);
     w = openEdit(QString(), QString());
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Gone Links'"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Gone Links'"));
     TestSupport::Boxes::reset();
     TestSupport::Boxes::answer(Answer::OK);
     auto* courses = w->findChild<QComboBox*>(QStringLiteral("cboCourses"));
@@ -429,7 +431,8 @@ TEST_F(NewCourseTest, HoleHandicapOutsideOneToEighteenIsReportedAndKept)
     TestSupport::Boxes::answer(Answer::OK);
     QTest::keyClicks(h, QStringLiteral("9"));
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().front().text, QStringLiteral("Invalid handicap!  Please enter a value from 1 to 18"));
+    EXPECT_EQ(TestSupport::Boxes::shown().front().text,
+              QStringLiteral("Invalid handicap!  Please enter a value from 1 to 18"));
     EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Save Course Data"));
     EXPECT_EQ(h->text(), QStringLiteral("19"));
 
@@ -454,7 +457,8 @@ TEST_F(NewCourseTest, SaveShowsTheFirstFaultAndMovesTheFocus)
         QString focus;
     };
     const Step steps[] = {
-        {[] {}, QStringLiteral("Course already exists.  Please change the course name or select a different set of tees."),
+        {[] {},
+         QStringLiteral("Course already exists.  Please change the course name or select a different set of tees."),
          QStringLiteral("txtCourse")},
         {[&] { box(w, QStringLiteral("txtCourse"))->setText(QStringLiteral("Sandy Ridge")); },
          QStringLiteral("Please enter course rating information for either the overall (18-hole) course, the front 9, "
@@ -471,7 +475,10 @@ TEST_F(NewCourseTest, SaveShowsTheFirstFaultAndMovesTheFocus)
              box(w, QStringLiteral("txtBackSlope"))->setText(QStringLiteral("129"));
          },
          QStringLiteral("Please enter the back 9 course rating."), QStringLiteral("txtBackRating")},
-        {[&] { box(w, QStringLiteral("txtBackRating"))->setText(QStringLiteral("35.7")); hole(w, "txtHdcp", 0)->setText("1"); },
+        {[&] {
+             box(w, QStringLiteral("txtBackRating"))->setText(QStringLiteral("35.7"));
+             hole(w, "txtHdcp", 0)->setText("1");
+         },
          QStringLiteral("Hole details for the front 9 are missing.  Press OK to save course data WITHOUT details or "
                         "Cancel to enter missing details."),
          QString()},
@@ -511,8 +518,9 @@ TEST_F(NewCourseTest, SaveShowsTheFirstFaultAndMovesTheFocus)
     flushDeletes();
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewCourse")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0) << "saved without details";
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = 'Sandy Ridge' AND BackSlope = 129")),
-              1);
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = 'Sandy Ridge' AND BackSlope = 129")),
+        1);
 }
 
 TEST_F(NewCourseTest, CalculateFillsTheOverallPairFromTheCalculator)

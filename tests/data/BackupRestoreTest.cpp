@@ -69,7 +69,8 @@ protected:
     QStringList golfers() const
     {
         QStringList names;
-        auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT LastName FROM HandicapLog ORDER BY LastName"));
+        auto rs = basDatabase::OpenResultset(basLogGlobals::db(),
+                                             QStringLiteral("SELECT LastName FROM HandicapLog ORDER BY LastName"));
         for (; rs && !rs->eof(); rs->moveNext())
             names << rs->text(QStringLiteral("LastName"));
         return names;
@@ -113,7 +114,8 @@ TEST_F(BackupRestoreTest, BackupCopiesTheWholeDatabaseWhileItStaysOpen)
     EXPECT_EQ(request.kind, CommonDialogs::Kind::Save);
     EXPECT_EQ(request.filter, QStringLiteral("Quorvale Data (*.qvr)"));
     EXPECT_EQ(request.defaultName, QStringLiteral("Backup.qvr"));
-    expectOneBox(QStringLiteral("Database backup complete!"), MsgBox::Icon::Information, QStringLiteral("Database Backup"));
+    expectOneBox(QStringLiteral("Database backup complete!"), MsgBox::Icon::Information,
+                 QStringLiteral("Database Backup"));
     EXPECT_EQ(bytes(target), bytes(dbPath()));
     EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Saturday.qvr")}) << "no temporary file left";
     EXPECT_EQ(golfers(), m_sampleGolfers);
@@ -136,7 +138,8 @@ QString unwritableFolder(const QString& scratch)
 
 TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
 {
-    ::symlink(QFile::encodeName(dbPath()).constData(), QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
+    ::symlink(QFile::encodeName(dbPath()).constData(),
+              QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
     const QString locked = unwritableFolder(m_other.path());
     const QString inUse =
         QStringLiteral("Quorvale.qvr is currently in use.  Please specify a different name for the backup database.");
@@ -148,15 +151,18 @@ TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
     };
     QList<Case> cases{
         {QStringLiteral("cancelled"), QString(), QString(), MsgBox::Icon::None},
-        {QStringLiteral("blank name"), QStringLiteral("   "), QStringLiteral("Please specify a file name."), MsgBox::Icon::Exclamation},
+        {QStringLiteral("blank name"), QStringLiteral("   "), QStringLiteral("Please specify a file name."),
+         MsgBox::Icon::Exclamation},
         {QStringLiteral("a folder"), m_other.path() + QLatin1Char('/'), QStringLiteral("Please specify a file name."),
          MsgBox::Icon::Exclamation},
-        {QStringLiteral("the database, other letter case"), QDir(folder()).filePath(QStringLiteral("QUORVALE.QVR")), inUse,
+        {QStringLiteral("the database, other letter case"), QDir(folder()).filePath(QStringLiteral("QUORVALE.QVR")),
+         inUse, MsgBox::Icon::Exclamation},
+        {QStringLiteral("the database by another path"), folder() + QStringLiteral("/./Quorvale.qvr"), inUse,
          MsgBox::Icon::Exclamation},
-        {QStringLiteral("the database by another path"), folder() + QStringLiteral("/./Quorvale.qvr"), inUse, MsgBox::Icon::Exclamation},
-        {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")), inUse, MsgBox::Icon::Exclamation},
-        {QStringLiteral("missing folder"), other(QStringLiteral("gone/Backup.qvr")), QStringLiteral("Database backup failed!"),
-         MsgBox::Icon::Information},
+        {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")), inUse,
+         MsgBox::Icon::Exclamation},
+        {QStringLiteral("missing folder"), other(QStringLiteral("gone/Backup.qvr")),
+         QStringLiteral("Database backup failed!"), MsgBox::Icon::Information},
     };
     if (!locked.isEmpty()) {
         cases << Case{QStringLiteral("read-only folder"), QDir(locked).filePath(QStringLiteral("Backup.qvr")),
@@ -261,7 +267,8 @@ TEST_F(BackupRestoreTest, NextBackupOpensWhereTheLastOneWent)
     ASSERT_EQ(FileDialogs::shown().size(), 2);
     EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Backup.qvr"));
     EXPECT_EQ(QDir(FileDialogs::shown()[1].directory), QDir(m_other.path()));
-    EXPECT_EQ(DatabaseCommands::BackupFileName(), QStringLiteral("Backup.qvr")) << "a backup that started names Backup.qvr";
+    EXPECT_EQ(DatabaseCommands::BackupFileName(), QStringLiteral("Backup.qvr"))
+        << "a backup that started names Backup.qvr";
 }
 
 // Refusals before the question: the program goes on exactly as it was.
@@ -269,7 +276,8 @@ TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
 {
     const QString differentVersion = makeBackup(QStringLiteral("v2.qvr"));
     exec(differentVersion, {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = 2")});
-    ::symlink(QFile::encodeName(dbPath()).constData(), QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
+    ::symlink(QFile::encodeName(dbPath()).constData(),
+              QFile::encodeName(other(QStringLiteral("link.qvr"))).constData());
     struct Case {
         QString name;
         QString chosen;
@@ -279,17 +287,19 @@ TEST_F(BackupRestoreTest, RefusedRestoresLeaveEverythingAsItWas)
     };
     const QList<Case> cases{
         {QStringLiteral("cancelled"), QString(), QString(), MsgBox::Icon::None, QString()},
-        {QStringLiteral("blank name"), QStringLiteral("  "), QStringLiteral("Please specify a file name."), MsgBox::Icon::None,
-         QStringLiteral("Database Restore")},
+        {QStringLiteral("blank name"), QStringLiteral("  "), QStringLiteral("Please specify a file name."),
+         MsgBox::Icon::None, QStringLiteral("Database Restore")},
         {QStringLiteral("the database itself"), dbPath(),
          QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.").arg(dbPath()),
          MsgBox::Icon::Exclamation, QStringLiteral("Database Restore")},
         {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")),
-         QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.").arg(other(QStringLiteral("link.qvr"))),
+         QStringLiteral("Invalid database! The database %1 is currently in use by Quorvale.")
+             .arg(other(QStringLiteral("link.qvr"))),
          MsgBox::Icon::Exclamation, QStringLiteral("Database Restore")},
         {QStringLiteral("another version"), differentVersion,
-         QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with this version "
-                        "of Quorvale for Golf."),
+         QStringLiteral(
+             "Invalid Database!  The database you have selected to restore is not compatible with this version "
+             "of Quorvale for Golf."),
          MsgBox::Icon::Critical, QStringLiteral("Database Restore Error")},
     };
     const QPointer<QWidget> view = openView();
@@ -344,10 +354,11 @@ TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
               {QStringLiteral("CREATE TRIGGER Wipe AFTER INSERT ON ScoreLog BEGIN DELETE FROM HandicapLog; END")}),
          1, QStringLiteral("the file holds the trigger Wipe, which no Quorvale database has")},
         {QStringLiteral("a view in place of a table"),
-         ours(QStringLiteral("view.qvr"),
-              {QStringLiteral("DROP TABLE CourseDetails"), QStringLiteral("CREATE VIEW CourseDetails AS SELECT * FROM CourseLog")}),
+         ours(QStringLiteral("view.qvr"), {QStringLiteral("DROP TABLE CourseDetails"),
+                                           QStringLiteral("CREATE VIEW CourseDetails AS SELECT * FROM CourseLog")}),
          1, QStringLiteral("the file holds the view CourseDetails, which no Quorvale database has")},
-        {QStringLiteral("no version row"), ours(QStringLiteral("noversion.qvr"), {QStringLiteral("DELETE FROM DBVersion")}), 1,
+        {QStringLiteral("no version row"),
+         ours(QStringLiteral("noversion.qvr"), {QStringLiteral("DELETE FROM DBVersion")}), 1,
          QStringLiteral("the table DBVersion has no row")},
     };
     const basDatabase::Connection* connection = basLogGlobals::db();
@@ -463,9 +474,10 @@ TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
             FileDialogs::answer(backup);
             Boxes::answer(MsgBox::Answer::OK);
             DatabaseCommands::mnuDatabaseRestore_Click();
-            expectOneBox(QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible "
-                                        "with this version of Quorvale for Golf."),
-                         MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
+            expectOneBox(
+                QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible "
+                               "with this version of Quorvale for Golf."),
+                MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
             EXPECT_EQ(listing(folder()), before);
             EXPECT_EQ(bytes(dbPath()), content);
         }

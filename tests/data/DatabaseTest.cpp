@@ -23,7 +23,10 @@ TEST_F(DatabaseTest, OpenConnectionRefusesWhatIsNotOurDatabase)
     EXPECT_EQ(OpenConnection(text), nullptr);
 
     const QString other = m_dir.filePath(QStringLiteral("other.qvr"));
-    { QFile f(other); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     {
         auto raw = OpenRawConnection(other);
         ASSERT_NE(raw, nullptr);
@@ -65,9 +68,10 @@ TEST_F(DatabaseTest, ResultsetNavigationAndFailures)
     EXPECT_EQ(OpenResultset(nullptr, QStringLiteral("SELECT 1")), nullptr);
     EXPECT_THROW(Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM NoSuchTable")), DbError);
 
-    auto bands = OpenResultset(basLogGlobals::db(),
-                               QStringLiteral("SELECT MinDistance FROM UnratedTees WHERE Gender = ? ORDER BY MinDistance"),
-                               {QStringLiteral("men")});
+    auto bands =
+        OpenResultset(basLogGlobals::db(),
+                      QStringLiteral("SELECT MinDistance FROM UnratedTees WHERE Gender = ? ORDER BY MinDistance"),
+                      {QStringLiteral("men")});
     ASSERT_NE(bands, nullptr);
     ASSERT_GT(bands->rowCount(), 2);
     EXPECT_EQ(bands->integer(QStringLiteral("MinDistance")), 0);

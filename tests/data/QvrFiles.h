@@ -77,12 +77,13 @@ inline void addHoles(const basDatabase::Connection& cn, const QVariantList& roun
 {
     for (int h = from; h <= to; ++h) {
         const int par = h % 3 == 0 ? 3 : (h % 5 == 0 ? 5 : 4);
-        basDatabase::Execute(cn,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, %1, Hole, "
-                                            "Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(keyColumn),
-                             {round[0], round[1], round[2], round[3], round[4], key, h, par + h % 3 - 1, 1 + h % 2, par,
-                              par == 3 ? -1 : h % 2, h % 3 == 0 ? 1 : 0});
+        basDatabase::Execute(
+            cn,
+            QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, %1, Hole, "
+                           "Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(keyColumn),
+            {round[0], round[1], round[2], round[3], round[4], key, h, par + h % 3 - 1, 1 + h % 2, par,
+             par == 3 ? -1 : h % 2, h % 3 == 0 ? 1 : 0});
     }
 }
 
@@ -97,20 +98,33 @@ inline void fillSample(const QString& path)
     ASSERT_NE(cn, nullptr);
     using basDatabase::Execute;
     const QString golfer = QStringLiteral("INSERT INTO HandicapLog VALUES (?, ?, ?, ?, ?)");
-    Execute(*cn, golfer, {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("M"), 12.3, QStringLiteral("Oak Hill")});
+    Execute(*cn, golfer,
+            {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("M"), 12.3, QStringLiteral("Oak Hill")});
     Execute(*cn, golfer, {QStringLiteral("Lee"), QStringLiteral("Ann"), QStringLiteral("F"), -1000.0, QVariant()});
     Execute(*cn, golfer, {QStringLiteral("Ng"), QStringLiteral("Bo"), QVariant(), -1000.0, QVariant()});
     const QString tees = QStringLiteral("INSERT INTO CourseLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    Execute(*cn, tees, {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), 71.2, 131, 35.5, 129, 35.7, 133, 36, 36, 72, 3500, 3450, 6950});
-    Execute(*cn, tees, {QStringLiteral("Oak Hill"), QStringLiteral("White"), 69.9, 125, 34.8, 122, QVariant(), QVariant(), 36, 36, 72,
-                        3300, 3200, 6500});
+    Execute(*cn, tees,
+            {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), 71.2, 131, 35.5, 129, 35.7, 133, 36, 36, 72, 3500,
+             3450, 6950});
+    Execute(*cn, tees,
+            {QStringLiteral("Oak Hill"), QStringLiteral("White"), 69.9, 125, 34.8, 122, QVariant(), QVariant(), 36, 36,
+             72, 3300, 3200, 6500});
     for (int h = 1; h <= 18; ++h) {
         Execute(*cn, QStringLiteral("INSERT INTO CourseDetails VALUES (?, ?, ?, ?, ?, ?)"),
-                {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), h, h % 3 == 0 ? 3 : 4, 150 + h * 20, (h * 7) % 18 + 1});
+                {QStringLiteral("Oak Hill"), QStringLiteral("Blue"), h, h % 3 == 0 ? 3 : 4, 150 + h * 20,
+                 (h * 7) % 18 + 1});
     }
-    const QString round = QStringLiteral(
-        "INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    struct R { const char* last; const char* first; const char* date; int key; const char* holes; const char* used; int details; };
+    const QString round =
+        QStringLiteral("INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    struct R {
+        const char* last;
+        const char* first;
+        const char* date;
+        int key;
+        const char* holes;
+        const char* used;
+        int details;
+    };
     const R rounds[] = {
         {"O'Brien", "Sean", "2020-05-01", 3, "18-holes", "Y", 1},
         {"O'Brien", "Sean", "2020-05-09", 7, "9-holes (front)", "Yes", 1},
@@ -130,9 +144,12 @@ inline void fillSample(const QString& path)
     }
     // Rounds 13 to 20 were deleted: the key counter stands above the highest key.
     Execute(*cn, QStringLiteral("UPDATE sqlite_sequence SET seq = 20 WHERE name = 'ScoreLog'"));
-    Execute(*cn, QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, ScoreIndex) VALUES (?, ?, ?, ?)"),
-            {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("Oak Hill"), 3});
-    Execute(*cn, QStringLiteral("INSERT INTO UnratedTees VALUES (?, ?, ?, ?, ?)"), {QStringLiteral("Men"), 999, 1000, 9.9, 9});
+    Execute(
+        *cn,
+        QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, ScoreIndex) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("Oak Hill"), 3});
+    Execute(*cn, QStringLiteral("INSERT INTO UnratedTees VALUES (?, ?, ?, ?, ?)"),
+            {QStringLiteral("Men"), 999, 1000, 9.9, 9});
 }
 
 } // namespace QvrFiles

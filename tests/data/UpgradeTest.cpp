@@ -99,7 +99,8 @@ TEST_F(UpgradeTest, UpgradeKeepsEveryRowAndKeyAndOnlyDetailedRoundsHoles)
 
     CheckForDatabaseUpdate();
 
-    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty()) << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty())
+        << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(listing(m_dir.path()), (QStringList{QStringLiteral("Quorvale.qvr"), QStringLiteral("quorvale.bak")}));
     EXPECT_EQ(bytes(bak()), oldBytes) << "the backup is the old database as it was";
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
@@ -130,8 +131,9 @@ TEST_F(UpgradeTest, ProgressReportsEachStepAndCountsToTheTotal)
     create(update());
     Recorder progress;
     Upgrade::UpgradeDatabase(m_dir.path(), &progress);
-    EXPECT_EQ(progress.statuses, (QStringList{QStringLiteral("Copying handicap data"), QStringLiteral("Copying course data"),
-                                              QStringLiteral("Copying score data"), QStringLiteral("Restoring ...")}));
+    EXPECT_EQ(progress.statuses,
+              (QStringList{QStringLiteral("Copying handicap data"), QStringLiteral("Copying course data"),
+                           QStringLiteral("Copying score data"), QStringLiteral("Restoring ...")}));
     // 3 golfers, 2 tees, 18 course holes, 4 rounds and 49 hole rows, 4 of which are not copied.
     EXPECT_EQ(progress.maximum, 3 + 2 + 18 + 4 + 49);
     EXPECT_EQ(progress.value, progress.maximum - 4);
@@ -170,13 +172,23 @@ TEST_F(UpgradeTest, OlderLayoutGetsNewKeysThatTheHoleRowsFollow)
         "Details INTEGER, Type TEXT, Penalties INTEGER, LostBalls INTEGER, Bunkers INTEGER, SandSaves INTEGER, "
         "AttemptedSaves INTEGER, CombinedIndex INTEGER)");
     const QString scoreDetails = QStringLiteral(
-        "CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, Date TEXT, Round INTEGER, "
+        "CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, Date TEXT, Round "
+        "INTEGER, "
         "Hole INTEGER, Score INTEGER, Putts INTEGER, PAR INTEGER, Fairway INTEGER, GreenInRegulation INTEGER)");
-    exec(db(), {QStringLiteral("DROP TABLE ScoreLog"), QStringLiteral("DROP TABLE ScoreDetails"), scoreLog, scoreDetails});
+    exec(db(),
+         {QStringLiteral("DROP TABLE ScoreLog"), QStringLiteral("DROP TABLE ScoreDetails"), scoreLog, scoreDetails});
     {
         auto cn = basDatabase::OpenRawConnection(db());
         ASSERT_NE(cn, nullptr);
-        struct R { const char* last; const char* date; int round; int details; int holes; int holeRowsStored; const char* used; };
+        struct R {
+            const char* last;
+            const char* date;
+            int round;
+            int details;
+            int holes;
+            int holeRowsStored;
+            const char* used;
+        };
         const R rounds[] = {
             {"Smith", "2019-04-01", 1, 1, 18, 18, "Yes"}, // A
             {"Smith", "2019-04-08", 2, 1, 9, 9, "N"},     // B: a nine
@@ -187,10 +199,13 @@ TEST_F(UpgradeTest, OlderLayoutGetsNewKeysThatTheHoleRowsFollow)
         for (const R& r : rounds) {
             const QVariantList v{QString::fromUtf8(r.last), QStringLiteral("Al"), QStringLiteral("Oak Hill"),
                                  QStringLiteral("Blue"), QString::fromUtf8(r.date)};
-            basDatabase::Execute(*cn, QStringLiteral("INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                 v + QVariantList{r.round, r.holes == 9 ? QStringLiteral("9-holes (front)") : QStringLiteral("18-holes"),
-                                                  90, 88, 71.2, 131, 14.5, QString::fromUtf8(r.used), r.details, QStringLiteral("A"),
-                                                  -1, -1, -1, -1, -1, 1});
+            basDatabase::Execute(
+                *cn,
+                QStringLiteral(
+                    "INSERT INTO ScoreLog VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                v + QVariantList{r.round, r.holes == 9 ? QStringLiteral("9-holes (front)") : QStringLiteral("18-holes"),
+                                 90, 88, 71.2, 131, 14.5, QString::fromUtf8(r.used), r.details, QStringLiteral("A"), -1,
+                                 -1, -1, -1, -1, 1});
             if (r.holeRowsStored)
                 addHoles(*cn, v, r.round, 1, r.holeRowsStored, QStringLiteral("Round"));
         }
@@ -201,15 +216,19 @@ TEST_F(UpgradeTest, OlderLayoutGetsNewKeysThatTheHoleRowsFollow)
 
     CheckForDatabaseUpdate();
 
-    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty()) << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty())
+        << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rows(db(), QStringLiteral("SELECT LastName, Date, ScoreIndex, Used FROM ScoreLog ORDER BY ScoreIndex")),
               (QList<QVariantList>{{QStringLiteral("Smith"), QStringLiteral("2019-04-01"), 1, QStringLiteral("Y")},
                                    {QStringLiteral("Smith"), QStringLiteral("2019-04-08"), 2, QStringLiteral("N")},
                                    {QStringLiteral("Jones"), QStringLiteral("2019-04-01"), 3, QStringLiteral("Y")},
                                    {QStringLiteral("Jones"), QStringLiteral("2019-04-15"), 4, QStringLiteral("N")},
                                    {QStringLiteral("Jones"), QStringLiteral("2019-04-22"), 5, QStringLiteral("N")}}));
-    EXPECT_EQ(rows(db(), QStringLiteral("SELECT ScoreIndex, LastName, COUNT(*) FROM ScoreDetails GROUP BY ScoreIndex, LastName")),
-              (QList<QVariantList>{{1, QStringLiteral("Smith"), 18}, {2, QStringLiteral("Smith"), 9}, {3, QStringLiteral("Jones"), 18}}));
+    EXPECT_EQ(
+        rows(db(),
+             QStringLiteral("SELECT ScoreIndex, LastName, COUNT(*) FROM ScoreDetails GROUP BY ScoreIndex, LastName")),
+        (QList<QVariantList>{
+            {1, QStringLiteral("Smith"), 18}, {2, QStringLiteral("Smith"), 9}, {3, QStringLiteral("Jones"), 18}}));
     // Each hole row keeps its own values: round C's are Jones's, one stroke above Smith's.
     EXPECT_EQ(rows(db(), QStringLiteral("SELECT COUNT(*) FROM ScoreDetails a JOIN ScoreDetails b ON a.Hole = b.Hole "
                                         "WHERE a.ScoreIndex = 1 AND b.ScoreIndex = 3 AND b.Score = a.Score + 1")),
@@ -239,8 +258,9 @@ TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
          [](const QString& folder) {
              exec(Upgrade::TemplateFile(folder),
                   {QStringLiteral("DROP TABLE ScoreDetails"),
-                   QStringLiteral("CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, "
-                                  "Date TEXT, ScoreIndex INTEGER)")});
+                   QStringLiteral(
+                       "CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, "
+                       "Date TEXT, ScoreIndex INTEGER)")});
          },
          freshTemplate},
         {"a value the new column cannot take",

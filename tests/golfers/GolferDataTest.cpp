@@ -18,9 +18,9 @@ TEST_F(GolferDataTest, AddsAGolferWithoutAnIndex)
 {
     GolferData::AddGolfer(*basLogGlobals::gcnDatabase, {QStringLiteral("O'Brien"), QStringLiteral("Pat")},
                           QStringLiteral("F"));
-    auto rs = basDatabase::OpenResultset(basLogGlobals::db(),
-                                         QStringLiteral("SELECT * FROM HandicapLog WHERE LastName = ?"),
-                                         {QStringLiteral("O'Brien")});
+    auto rs =
+        basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM HandicapLog WHERE LastName = ?"),
+                                   {QStringLiteral("O'Brien")});
     ASSERT_TRUE(rs && !rs->eof());
     EXPECT_EQ(rs->rowCount(), 1);
     EXPECT_EQ(rs->text(QStringLiteral("FirstName")), QStringLiteral("Pat"));
@@ -78,8 +78,9 @@ TEST_F(GolferDataTest, AGolferStoredWithoutAFirstNameCanBeDeleted)
 {
     // An old database may hold a golfer row without a first name; the list
     // shows it as "Lee, " and deleting that entry must remove it.
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO HandicapLog (LastName, Gender, Handicap) VALUES ('Lee', 'M', -1000)"));
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO HandicapLog (LastName, Gender, Handicap) VALUES ('Lee', 'M', -1000)"));
     addGolfer(QStringLiteral("Lee"), QStringLiteral("Kim"));
     const QVector<Name> golfers = GolferData::ReadGolfers(basLogGlobals::db());
     ASSERT_EQ(golfers.size(), 2);

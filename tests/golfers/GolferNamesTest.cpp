@@ -64,9 +64,10 @@ TEST(GolferNames, FindsTheSameGolferWhateverTheLetterCase)
     EXPECT_EQ(GolferNames::FindEntry(entries, QStringLiteral("Smith, Jo")), -1);
     EXPECT_EQ(GolferNames::FindEntry({}, QStringLiteral("Smith, John")), -1);
     // Several matches: the last in list order.
-    EXPECT_EQ(GolferNames::FindEntry({QStringLiteral("ålund, Bo"), QStringLiteral("Berg, Al"), QStringLiteral("Ålund, Bo")},
-                                     QStringLiteral("ÅLUND, BO")),
-              2);
+    EXPECT_EQ(
+        GolferNames::FindEntry({QStringLiteral("ålund, Bo"), QStringLiteral("Berg, Al"), QStringLiteral("Ålund, Bo")},
+                               QStringLiteral("ÅLUND, BO")),
+        2);
 }
 
 TEST(GolferNames, SortsWithoutRegardToLetterCase)

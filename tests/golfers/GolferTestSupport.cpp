@@ -129,8 +129,9 @@ void GolferDbTest::addRound(const QString& last, const QString& first)
     const auto& cn = *basLogGlobals::gcnDatabase;
     const qint64 index = basDatabase::Insert(
         cn,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Used, Details, "
-                       "Type) VALUES (?, ?, 'Pine Hill', 'White', '2023-05-01', '18-holes', 90, 'N', 1, 'A')"),
+        QStringLiteral(
+            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Used, Details, "
+            "Type) VALUES (?, ?, 'Pine Hill', 'White', '2023-05-01', '18-holes', 90, 'N', 1, 'A')"),
         {last, first});
     for (int hole = 1; hole <= 2; ++hole) {
         basDatabase::Execute(cn,
@@ -148,10 +149,10 @@ void GolferDbTest::addRound(const QString& last, const QString& first)
 
 int GolferDbTest::rows(const char* table, const QString& last, const QString& first)
 {
-    return basDatabase::Scalar(*basLogGlobals::gcnDatabase,
-                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LastName = ? AND FirstName = ?")
-                                   .arg(QLatin1String(table)),
-                               {last, first})
+    return basDatabase::Scalar(
+               *basLogGlobals::gcnDatabase,
+               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LastName = ? AND FirstName = ?").arg(QLatin1String(table)),
+               {last, first})
         .toInt();
 }
 

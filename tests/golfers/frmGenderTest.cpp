@@ -28,17 +28,21 @@ TEST_F(GenderTest, AlwaysAnswersAndStartsWithMale)
     const auto escape = [](QWidget* g) { QTest::keyClick(g, Qt::Key_Escape); };
     const auto closeBox = [](QWidget* g) { g->close(); };
     const Case cases[] = {
-        {"OK", false, ok, "M"},          {"OK", true, ok, "F"},
-        {"Esc", false, escape, "M"},     {"Esc", true, escape, "F"},
-        {"close box", false, closeBox, "M"}, {"close box", true, closeBox, "F"},
+        {"OK", false, ok, "M"},
+        {"OK", true, ok, "F"},
+        {"Esc", false, escape, "M"},
+        {"Esc", true, escape, "F"},
+        {"close box", false, closeBox, "M"},
+        {"close box", true, closeBox, "F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.how) + (c.chooseFemale ? " after Female" : " unchanged"));
         whenShown(QStringLiteral("frmGender"), [&](QWidget* g) {
             EXPECT_EQ(g->windowTitle(), QStringLiteral("Gender"));
-            EXPECT_EQ(control<QLabel>(g, "lblInstructions")->text(),
-                      QStringLiteral("Please indicate the gender of golfer Mary Ann O'Neil.  This information is needed "
-                                     "for the handicap calculations."));
+            EXPECT_EQ(
+                control<QLabel>(g, "lblInstructions")->text(),
+                QStringLiteral("Please indicate the gender of golfer Mary Ann O'Neil.  This information is needed "
+                               "for the handicap calculations."));
             EXPECT_TRUE(control<QRadioButton>(g, "optMale")->isChecked());
             EXPECT_FALSE(control<QRadioButton>(g, "optFemale")->isChecked());
             EXPECT_TRUE(centredOnMain(g));
@@ -46,7 +50,8 @@ TEST_F(GenderTest, AlwaysAnswersAndStartsWithMale)
                 chooseOption(control<QRadioButton>(g, "optFemale"));
             c.close(g);
         });
-        EXPECT_EQ(frmGender::GetGender(QStringLiteral("Mary Ann"), QStringLiteral("O'Neil")), QLatin1String(c.expected));
+        EXPECT_EQ(frmGender::GetGender(QStringLiteral("Mary Ann"), QStringLiteral("O'Neil")),
+                  QLatin1String(c.expected));
     }
 }
 
@@ -55,8 +60,9 @@ TEST_F(GenderTest, AsksAboutTheCurrentGolferWhenNoNameIsGiven)
     basLogGlobals::gstrLastName = QStringLiteral("Doe");
     basLogGlobals::gstrFirstName = QStringLiteral("Jane");
     whenShown(QStringLiteral("frmGender"), [](QWidget* g) {
-        EXPECT_TRUE(control<QLabel>(g, "lblInstructions")->text().startsWith(
-            QStringLiteral("Please indicate the gender of golfer Jane Doe.")));
+        EXPECT_TRUE(control<QLabel>(g, "lblInstructions")
+                        ->text()
+                        .startsWith(QStringLiteral("Please indicate the gender of golfer Jane Doe.")));
         chooseOption(control<QRadioButton>(g, "optFemale"));
         QTest::keyClick(g, Qt::Key_Return);
     });

@@ -75,7 +75,8 @@ protected:
 
     int golferCount()
     {
-        return basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt();
+        return basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM HandicapLog"))
+            .toInt();
     }
 };
 
@@ -129,7 +130,8 @@ TEST_F(NewGolferTest, ATypedNameFindsTheGolferAsStored)
         SCOPED_TRACE(c.typed.toStdString());
         getNewGolfer([&](QWidget* d) { typeAndEnter(d, c.typed); });
         EXPECT_TRUE(isCurrent(c.last, c.first));
-        EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: ") + c.first + QStringLiteral(" ") + c.last);
+        EXPECT_EQ(panelText(QStringLiteral("GolferName")),
+                  QStringLiteral("Golfer: ") + c.first + QStringLiteral(" ") + c.last);
     }
     EXPECT_EQ(golferCount(), 3);
     EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
@@ -210,7 +212,8 @@ TEST_F(NewGolferTest, RefusedNamesLeaveTheDialogOpenAndStoreNothing)
     EXPECT_EQ(boxes[0].title, QStringLiteral("New Golfer"));
     EXPECT_EQ(boxes[1].text, QStringLiteral("Add golfer Jane Doe?"));
     EXPECT_EQ(boxes[2].text, invalid);
-    EXPECT_EQ(boxes[3].text, QStringLiteral("Please select a golfer from the list or \nenter the name of a new golfer."));
+    EXPECT_EQ(boxes[3].text,
+              QStringLiteral("Please select a golfer from the list or \nenter the name of a new golfer."));
     EXPECT_EQ(boxes[3].icon, MsgBox::Icon::Exclamation);
     EXPECT_EQ(boxes[3].title, QStringLiteral("ERROR:  New Golfer"));
     EXPECT_EQ(boxes[4].text, QStringLiteral("Add golfer John Smith ?"));

@@ -19,7 +19,8 @@ QDate day(int n)
     return kDay0.addDays(n);
 }
 
-Round eighteen(qint64 scoreIndex, QDate date, int differentialTenths, const QString& course = QStringLiteral("Oak Hill"))
+Round eighteen(qint64 scoreIndex, QDate date, int differentialTenths,
+               const QString& course = QStringLiteral("Oak Hill"))
 {
     Round r;
     r.scoreIndex = scoreIndex;
@@ -81,8 +82,8 @@ QSet<qint64> recordRounds(const QVector<RecordEntry>& record)
 
 TEST(HandicapEngineTest, DifferentialsUsedFollowsTheTableAtEveryBoundary)
 {
-    const QVector<std::pair<int, int>> table{{0, 0},  {1, 0},  {4, 0},  {5, 1},  {6, 1},  {7, 2},  {8, 2},
-                                             {9, 3},  {10, 3}, {11, 4}, {12, 4}, {13, 5}, {14, 5}, {15, 6},
+    const QVector<std::pair<int, int>> table{{0, 0},  {1, 0},  {4, 0},  {5, 1},  {6, 1},   {7, 2},   {8, 2},
+                                             {9, 3},  {10, 3}, {11, 4}, {12, 4}, {13, 5},  {14, 5},  {15, 6},
                                              {16, 6}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {21, 10}, {40, 10}};
     for (const auto& [n, k] : table)
         EXPECT_EQ(DifferentialsUsed(n), k) << n << " entries";
@@ -95,11 +96,11 @@ TEST(HandicapEngineTest, IndexIsTheMeanTimesPoint96CutAfterTheFirstDecimalInExac
         int expectedTenths;
     };
     const QVector<Case> cases{
-        {{100}, 96},               // 10.0 -> 9.6
-        {{225}, 216},              // 22.5 x 0.96 is exactly 21.6 (a float product gives 21.5999...)
-        {{129, 129}, 123},         // mean 12.9 -> 12.384 -> 12.3, not 12.4
-        {{-3}, -2},                // -0.288 is cut toward zero: -0.2
-        {{154, 155}, 148},         // mean 15.45 (not cut to 15.4 first) -> 14.832 -> 14.8
+        {{100}, 96},       // 10.0 -> 9.6
+        {{225}, 216},      // 22.5 x 0.96 is exactly 21.6 (a float product gives 21.5999...)
+        {{129, 129}, 123}, // mean 12.9 -> 12.384 -> 12.3, not 12.4
+        {{-3}, -2},        // -0.288 is cut toward zero: -0.2
+        {{154, 155}, 148}, // mean 15.45 (not cut to 15.4 first) -> 14.832 -> 14.8
         {{0, 0, 0}, 0},
     };
     for (const Case& c : cases)
@@ -175,7 +176,7 @@ TEST(HandicapEngineTest, EqualDifferentialsMarkTheNewestEntry)
 TEST(HandicapEngineTest, CapsDependOnGender)
 {
     struct Case {
-        int lowest;    // the one used differential of five rounds
+        int lowest; // the one used differential of five rounds
         QString gender;
         int expected;
     };
@@ -249,9 +250,9 @@ TEST(HandicapEngineTest, NinesPairByTypeInDateOrder)
 {
     // Home and Away do not pair; three Tournament nines pair the two oldest; two front nines pair.
     const QVector<Round> rounds{
-        nine(1, day(1), QStringLiteral("H")), nine(2, day(2), QStringLiteral("A"), kBack),
-        nine(3, day(3), QStringLiteral("T")), nine(4, day(4), QStringLiteral("T"), kBack),
-        nine(5, day(5), QStringLiteral("T")), nine(6, day(6), QStringLiteral("A"), kFront),
+        nine(1, day(1), QStringLiteral("H")),         nine(2, day(2), QStringLiteral("A"), kBack),
+        nine(3, day(3), QStringLiteral("T")),         nine(4, day(4), QStringLiteral("T"), kBack),
+        nine(5, day(5), QStringLiteral("T")),         nine(6, day(6), QStringLiteral("A"), kFront),
         nine(7, day(7), QStringLiteral("h"), kFront),
     };
     const QVector<RecordEntry> record = BuildScoringRecord(rounds);
@@ -335,7 +336,7 @@ TEST(HandicapEngineTest, TheWindowKeepsTheTwentyLatestAndCutsOffOlderNines)
     QVector<Round> rounds;
     for (int i = 0; i < 25; ++i)
         rounds.push_back(eighteen(100 + i, day(10 * i), 100 + i));
-    rounds.push_back(nine(1, day(41), QStringLiteral("A")));  // before the cut-off (day 50)
+    rounds.push_back(nine(1, day(41), QStringLiteral("A"))); // before the cut-off (day 50)
     rounds.push_back(nine(2, day(42), QStringLiteral("A")));
     const Result r = Compute(rounds, QStringLiteral("M"));
     ASSERT_EQ(r.record.size(), 20);

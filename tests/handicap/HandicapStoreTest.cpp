@@ -37,9 +37,8 @@ QVector<qint64> addEighteens(int n, QDate start, double differential)
 
 QVariant column(const QString& table, const QString& col, qint64 scoreIndex)
 {
-    auto rs = basDatabase::OpenResultset(basLogGlobals::db(),
-                                         QStringLiteral("SELECT %1 FROM %2 WHERE ScoreIndex = ?").arg(col, table),
-                                         {scoreIndex});
+    auto rs = basDatabase::OpenResultset(
+        basLogGlobals::db(), QStringLiteral("SELECT %1 FROM %2 WHERE ScoreIndex = ?").arg(col, table), {scoreIndex});
     return rs && !rs->eof() ? rs->value(0) : QVariant();
 }
 
@@ -83,8 +82,9 @@ TEST_F(HandicapStoreTest, WritesTheRecordTheMarksAndTheIndex)
     jones.used = QStringLiteral("Y");
     jones.combinedIndex = 1;
     const qint64 j = addRound(jones);
-    Execute(cn(), QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, ScoreIndex, Used) "
-                                 "VALUES ('Jones', 'Pat', 'Combined', ?, 'Y')"),
+    Execute(cn(),
+            QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, ScoreIndex, Used) "
+                           "VALUES ('Jones', 'Pat', 'Combined', ?, 'Y')"),
             {f});
 
     const HandicapStore::Outcome out = recompute();
@@ -93,7 +93,8 @@ TEST_F(HandicapStoreTest, WritesTheRecordTheMarksAndTheIndex)
 
     auto rs = basDatabase::OpenResultset(
         basLogGlobals::db(),
-        QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ORDER BY Date"), {kSmith, kPat});
+        QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ORDER BY Date"),
+        {kSmith, kPat});
     ASSERT_NE(rs, nullptr);
     ASSERT_EQ(rs->rowCount(), 5);
     EXPECT_EQ(rs->text(QStringLiteral("CourseName")), "Oak Hill");
@@ -126,10 +127,10 @@ TEST_F(HandicapStoreTest, WritesTheRecordTheMarksAndTheIndex)
     EXPECT_EQ(column(QStringLiteral("ScoreLog"), QStringLiteral("CombinedIndex"), e).toLongLong(), 77);
     EXPECT_EQ(column(QStringLiteral("ScoreLog"), QStringLiteral("Used"), j).toString(), "Y");
 
-    EXPECT_DOUBLE_EQ(Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = 'Smith'")).toDouble(),
-                     10.8);
-    EXPECT_DOUBLE_EQ(Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = 'Jones'")).toDouble(),
-                     -1000);
+    EXPECT_DOUBLE_EQ(
+        Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = 'Smith'")).toDouble(), 10.8);
+    EXPECT_DOUBLE_EQ(
+        Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = 'Jones'")).toDouble(), -1000);
     EXPECT_EQ(Scalar(cn(), QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE LastName = 'Jones'")).toInt(), 1);
 }
 

@@ -40,7 +40,8 @@ inline qint64 addRound(const RoundRow& r)
 // Every row of a table, one text per row, in storage order.
 inline QStringList rowsOf(const QString& table)
 {
-    auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+    auto rs =
+        basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     QStringList out;
     if (!rs)
         return {QStringLiteral("<query failed>")};

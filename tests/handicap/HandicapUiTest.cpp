@@ -27,7 +27,10 @@ protected:
     }
 
     QString panelText() const { return m_main->panel(QStringLiteral("Handicap"))->text(); }
-    bool calculatorEnabled() const { return m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled(); }
+    bool calculatorEnabled() const
+    {
+        return m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled();
+    }
 
     void addRounds(int n, double differential)
     {
@@ -83,8 +86,9 @@ TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
     EXPECT_EQ(panelText(), "Handicap: 9.6");
     EXPECT_TRUE(calculatorEnabled());
     EXPECT_DOUBLE_EQ(basLogGlobals::grsGolfer.Handicap, 9.6) << "the golfer row is read again";
-    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used = 'Y'")).toInt(),
-              1);
+    EXPECT_EQ(
+        Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used = 'Y'")).toInt(),
+        1);
 
     // Down to 4 rounds again: no index, nothing used.
     Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = 1"));
@@ -92,8 +96,9 @@ TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
     EXPECT_EQ(panelText(), "Handicap: (not calculated)");
     EXPECT_DOUBLE_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(),
                      -1000);
-    EXPECT_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used <> 'N'")).toInt(),
-              0);
+    EXPECT_EQ(
+        Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used <> 'N'")).toInt(),
+        0);
 }
 
 TEST_F(HandicapUiTest, AMissingGolferRowIsReportedAndTheIndexStillShown)
@@ -114,8 +119,9 @@ TEST_F(HandicapUiTest, AFailureReachesTheCallerAndTheStatusBarStays)
     addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
     addRounds(5, 10.0);
     basLogGlobals::ShowHandicap(20.1);
-    Execute(*basLogGlobals::gcnDatabase,
-            QStringLiteral("CREATE TRIGGER Fail BEFORE UPDATE ON HandicapLog BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("CREATE TRIGGER Fail BEFORE UPDATE ON HandicapLog BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     const QStringList before = handicapTables();
     EXPECT_THROW(basLogGlobals::UpdateHandicap(), basDatabase::DbError);
     EXPECT_EQ(panelText(), "Handicap: 20.1");

@@ -37,7 +37,7 @@ TEST(EscTest, OneMaximumTableServesNineAndEighteenHoles)
         int par;
         int expected;
     };
-    const QVector<Case> cases{{-3, 3, 5}, {0, 4, 6},  {9, 5, 7},  {10, 3, 7},  {19, 5, 7},  {20, 3, 8},
+    const QVector<Case> cases{{-3, 3, 5}, {0, 4, 6},  {9, 5, 7},  {10, 3, 7},  {19, 5, 7}, {20, 3, 8},
                               {29, 4, 8}, {30, 4, 9}, {39, 4, 9}, {40, 3, 10}, {54, 5, 10}};
     for (const Case& c : cases)
         EXPECT_EQ(MaximumOnHole(c.courseHandicap, c.par), c.expected) << c.courseHandicap << " par " << c.par;
@@ -73,12 +73,12 @@ TEST(EscTest, DifferentialRoundsTheExactValueHalfAwayFromZero)
         int expectedTenths;
     };
     const QVector<Case> cases{
-        {92, 721, 130, 173},   // 17.2977
-        {102, 720, 120, 283},  // exactly 28.25
-        {73, 672, 116, 57},    // exactly 5.65 (a float holds 5.6499...)
-        {61, 668, 116, -57},   // exactly -5.65
-        {70, 712, 118, -11},   // -1.149
-        {36, 358, 113, 2},     // .2
+        {92, 721, 130, 173},  // 17.2977
+        {102, 720, 120, 283}, // exactly 28.25
+        {73, 672, 116, 57},   // exactly 5.65 (a float holds 5.6499...)
+        {61, 668, 116, -57},  // exactly -5.65
+        {70, 712, 118, -11},  // -1.149
+        {36, 358, 113, 2},    // .2
         {72, 720, 130, 0},
     };
     for (const Case& c : cases)

@@ -203,7 +203,8 @@ TEST_F(ScoreLogPrint, RowsThatWrapBreakThePageEarlierAndThePageCountStaysTrue)
         }
         printed += static_cast<int>(rows.size());
         for (const auto& text : rec.texts())
-            EXPECT_FALSE(text.page == p && text.pos.y() + 1 > 60) << "page " << p << " runs off at " << text.text.toStdString();
+            EXPECT_FALSE(text.page == p && text.pos.y() + 1 > 60)
+                << "page " << p << " runs off at " << text.text.toStdString();
     }
     EXPECT_EQ(printed, 36);
     // The footer follows the last row on the last page.
@@ -220,12 +221,12 @@ TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
         r.used = i == 2 ? QStringLiteral("N") : QStringLiteral("Y");
         addRound(r);
     }
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used,
-                                               {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending}));
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(
+        ScoreLogQuery::Filter::Used, {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending}));
     RecordingBackend rec;
     frmScoreLog::PrintLogTo(rec);
-    EXPECT_EQ(courseLines(rec, 1), (QStringList{QStringLiteral("Course 2"), QStringLiteral("Course 4"),
-                                                QStringLiteral("Course 1")}));
+    EXPECT_EQ(courseLines(rec, 1),
+              (QStringList{QStringLiteral("Course 2"), QStringLiteral("Course 4"), QStringLiteral("Course 1")}));
     EXPECT_EQ(basLogGlobals::grsScoreLog->position(), 0) << "the log is back on its first row";
 }
 
@@ -253,8 +254,8 @@ TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
     Printing::reset();
     if (Printing::printer())
         GTEST_SKIP() << "this machine has a default printer";
-    for (const char* command : {"mnuPrintScoreLog", "mnuSLPrintScoreLog", "mnuPrintScoringRecord",
-                                "mnuSLPrintScoringRecord"}) {
+    for (const char* command :
+         {"mnuPrintScoreLog", "mnuSLPrintScoreLog", "mnuPrintScoringRecord", "mnuSLPrintScoringRecord"}) {
         TestSupport::Boxes::reset();
         TestSupport::Boxes::answer(MsgBox::Answer::OK);
         ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
@@ -293,10 +294,10 @@ TEST_F(ScoreLogPrint, PdfOfTwoPagesReadsBackWithItsColumns)
     EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("Golfer: Ann Palmer\\s+Page 1 of 2"))));
     EXPECT_TRUE(pages[1].contains(QRegularExpression(QStringLiteral("Golfer: Ann Palmer\\s+Page 2 of 2"))));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Current Handicap: 12.4")));
-    EXPECT_TRUE(pages[0].contains(QRegularExpression(
-        QStringLiteral("Course\\s+Tees\\s+Date\\s+Holes\\s+Adj. Score\\s+Course Rating\\s+Slope Rating\\s+Differential"))));
-    EXPECT_TRUE(pages[0].contains(QRegularExpression(
-        QStringLiteral("Zebra Downs\\s+Championship\\s+12/31/2024\\s+9-holes \\(back\\)\\s+101\\s+74.6\\s+155\\s+-.4"))))
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral(
+        "Course\\s+Tees\\s+Date\\s+Holes\\s+Adj. Score\\s+Course Rating\\s+Slope Rating\\s+Differential"))));
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral(
+        "Zebra Downs\\s+Championship\\s+12/31/2024\\s+9-holes \\(back\\)\\s+101\\s+74.6\\s+155\\s+-.4"))))
         << pages[0].toStdString();
     // pdftotext closes up the double blanks of the footer.
     const QRegularExpression footer(QStringLiteral("Quorvale for Golf\\s+-\\s+Copyright \\(c\\) 2024 Orvantis"));

@@ -99,8 +99,8 @@ TEST_F(ScoreLogQueryTest, SortsByEachColumnBothWays)
         qint64 firstAscending;
     } cases[] = {
         {Column::CourseName, ia}, // letter case does not count
-        {Column::Tees, ib},        {Column::Date, ia},  {Column::Holes, ib},         {Column::AdjustedScore, ia},
-        {Column::Rating, ia},      {Column::Slope, ia}, {Column::Differential, ib},
+        {Column::Tees, ib},       {Column::Date, ia},  {Column::Holes, ib},        {Column::AdjustedScore, ia},
+        {Column::Rating, ia},     {Column::Slope, ia}, {Column::Differential, ib},
     };
     for (const auto& c : cases) {
         const qint64 other = c.firstAscending == ia ? ib : ia;

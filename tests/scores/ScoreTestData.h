@@ -42,10 +42,11 @@ inline qint64 addRound(const Round& r)
 {
     return basDatabase::Insert(
         *basLogGlobals::gcnDatabase,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
-                       "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
-                       "AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, "
-                       "-1, -1, 1)"),
+        QStringLiteral(
+            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
+            "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
+            "AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, "
+            "-1, -1, 1)"),
         {r.last, r.first, r.course, r.tees, basDatabase::DateText(r.date), r.holes, r.score, r.adjusted, r.rating,
          r.slope, r.differential, r.used, r.type});
 }
@@ -68,18 +69,20 @@ inline void addRecordRow(const RecordRow& r)
 {
     basDatabase::Execute(
         *basLogGlobals::gcnDatabase,
-        QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, Date, ScoreIndex, CombinedIndex, "
-                       "Score, Rating, Slope, Differential, Used, Details) VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO ScoringRecord (LastName, FirstName, CourseName, Date, ScoreIndex, CombinedIndex, "
+            "Score, Rating, Slope, Differential, Used, Details) VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, ?, ?)"),
         {r.last, r.first, r.course, basDatabase::DateText(r.date), r.scoreIndex, r.score, r.rating, r.slope,
          r.differential, r.used, r.details});
 }
 
 inline void addCourse(const QString& course, const QString& tees)
 {
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, TotalPar) "
-                                        "VALUES (?, ?, 71.2, 130, 72)"),
-                         {course, tees});
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, TotalPar) "
+                       "VALUES (?, ?, 71.2, 130, 72)"),
+        {course, tees});
 }
 
 // A grid column as it must be: its heading (as shown, on two lines where it
@@ -109,7 +112,8 @@ inline void expectColumns(const QTableView* grid, const GridModel* model, std::i
 inline void clickHeading(const QTableView* grid, int column)
 {
     QHeaderView* h = grid->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
 }
 
 // Destroys closed windows now rather than at the next turn of the event loop.

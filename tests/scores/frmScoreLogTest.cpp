@@ -64,12 +64,24 @@ TEST_F(ScoreLogView, GridHasItsEighteenColumnsAndFormats)
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Score Log"));
     expectColumns(log->grid(), log->model(),
                   {
-                      {"LastName", false, 2725},     {"FirstName", false, 2725},    {"Course", true, 5371},
-                      {"Tees", true, 2117},          {"Date", true, 1931},          {"ScoreIndex", false, 1535},
-                      {"Holes", true, 2117},         {"Adj. Score", true, 1588},    {"Course\nRating", true, 1244},
-                      {"Slope\nRating", true, 1244}, {"Type", false, 1667},         {"Differential", true, 1667},
-                      {"Used", false, 873},          {"Penalties", false, 1667},    {"LostBalls", false, 1667},
-                      {"Bunkers", false, 1535},      {"SandSaves", false, 1667},    {"AttemptedSaves", false, 2328},
+                      {"LastName", false, 2725},
+                      {"FirstName", false, 2725},
+                      {"Course", true, 5371},
+                      {"Tees", true, 2117},
+                      {"Date", true, 1931},
+                      {"ScoreIndex", false, 1535},
+                      {"Holes", true, 2117},
+                      {"Adj. Score", true, 1588},
+                      {"Course\nRating", true, 1244},
+                      {"Slope\nRating", true, 1244},
+                      {"Type", false, 1667},
+                      {"Differential", true, 1667},
+                      {"Used", false, 873},
+                      {"Penalties", false, 1667},
+                      {"LostBalls", false, 1667},
+                      {"Bunkers", false, 1535},
+                      {"SandSaves", false, 1667},
+                      {"AttemptedSaves", false, 2328},
                   });
     QTableView* grid = log->grid();
     // Newest first; Rating and Differential with one decimal and no leading zero.
@@ -157,7 +169,7 @@ TEST_F(ScoreLogView, HeadingClicksToggleTheOrderAndHiddenColumnsNeverSort)
     EXPECT_EQ(columnTexts(log, 6).first(), QStringLiteral("18-holes"));
     EXPECT_EQ(columnTexts(log, 6).last(), QStringLiteral("9-holes (back)"));
 
-    log->DBGrid1_HeadClick(5); // ScoreIndex: hidden
+    log->DBGrid1_HeadClick(5);  // ScoreIndex: hidden
     log->DBGrid1_HeadClick(13); // Penalties: hidden
     EXPECT_EQ(log->ScoreLogSort().text(), QStringLiteral("Holes ASC"));
 

@@ -79,17 +79,25 @@ TEST_F(ScoringRecordView, ShowsTheGolfersRowsNewestFirstInItsElevenColumns)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scoring Record"));
     expectColumns(w->grid(), w->model(),
                   {
-                      {"LastName", false, 2725},      {"FirstName", false, 2725},    {"Course", false, 5371},
-                      {"Date", true, 1931},           {"ScoreIndex", false, 1535},   {"Adj. Score", true, 1588},
-                      {"Course\nRating", true, 1323}, {"Slope\nRating", true, 1323}, {"Differential", true, 1667},
-                      {"Used", true, 1244},           {"Details", true, 8731},
+                      {"LastName", false, 2725},
+                      {"FirstName", false, 2725},
+                      {"Course", false, 5371},
+                      {"Date", true, 1931},
+                      {"ScoreIndex", false, 1535},
+                      {"Adj. Score", true, 1588},
+                      {"Course\nRating", true, 1323},
+                      {"Slope\nRating", true, 1323},
+                      {"Differential", true, 1667},
+                      {"Used", true, 1244},
+                      {"Details", true, 8731},
                   });
-    EXPECT_EQ(dates(w), (QStringList{QStringLiteral("5/20/2024"), QStringLiteral("4/2/2024"), QStringLiteral("3/1/2024")}));
+    EXPECT_EQ(dates(w),
+              (QStringList{QStringLiteral("5/20/2024"), QStringLiteral("4/2/2024"), QStringLiteral("3/1/2024")}));
     QStringList row0;
     for (int c : {5, 6, 7, 8, 9, 10})
         row0 << w->model()->displayText(0, c);
-    EXPECT_EQ(row0, (QStringList{QStringLiteral("84"), QStringLiteral("70.4"), QStringLiteral("125"), QStringLiteral(".4"),
-                                 QStringLiteral("Y"), QString()}));
+    EXPECT_EQ(row0, (QStringList{QStringLiteral("84"), QStringLiteral("70.4"), QStringLiteral("125"),
+                                 QStringLiteral(".4"), QStringLiteral("Y"), QString()}));
     EXPECT_EQ(w->model()->displayText(1, 10), QStringLiteral("Combined 9-hole rounds from 4/2/2024 and 4/9/2024"));
     EXPECT_TRUE(checked("mnuViewScoringRecord"));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));

@@ -133,9 +133,10 @@ void DbTest::TearDown()
 
 void DbTest::addGolfer(const QString& last, const QString& first, const QString& gender, double handicap)
 {
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap) VALUES (?, ?, ?, ?)"),
-                         {last, first, gender, handicap});
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap) VALUES (?, ?, ?, ?)"),
+        {last, first, gender, handicap});
 }
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/MsgBox.h"
 #include "ui/CommonDialogs.h"
+#include "ui/MsgBox.h"
 
 #include <QDir>
 #include <QList>

@@ -4,9 +4,14 @@
 
 TEST(FormatTest, TenthsAndOneDecimal)
 {
-    struct Case { int tenths; const char* hash; const char* zero; };
+    struct Case {
+        int tenths;
+        const char* hash;
+        const char* zero;
+    };
     const Case cases[] = {
-        {5, ".5", "0.5"}, {-2, "-.2", "-0.2"}, {0, ".0", "0.0"}, {123, "12.3", "12.3"}, {-76, "-7.6", "-7.6"}, {364, "36.4", "36.4"},
+        {5, ".5", "0.5"},      {-2, "-.2", "-0.2"},   {0, ".0", "0.0"},
+        {123, "12.3", "12.3"}, {-76, "-7.6", "-7.6"}, {364, "36.4", "36.4"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Format::tenths(c.tenths), QString::fromLatin1(c.hash));

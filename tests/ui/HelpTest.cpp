@@ -1,7 +1,7 @@
+#include "ui/Help.h"
 #include "app/MDIForm1.h"
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
-#include "ui/Help.h"
 #include "ui/Windows.h"
 
 #include <QDialog>
@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -51,7 +51,11 @@ protected:
 
 TEST_F(HelpTest, EveryTopicHasItsOwnPage)
 {
-    struct Case { int topic; const char* page; const char* title; };
+    struct Case {
+        int topic;
+        const char* page;
+        const char* title;
+    };
     const Case cases[] = {
         {Help::NewCourse, "new-course.html", "Entering a new course"},
         {Help::NewScore, "new-score.html", "Recording a new score"},
