@@ -9,8 +9,10 @@ class QTableView;
 namespace ScoreGrid {
 
 void setUp(QTableView* grid, GridModel* model);
-// Widths and hidden columns again (a model reset forgets them).
-void applyColumns(QTableView* grid, const GridModel* model);
+// Widths and hidden columns again (a model reset forgets them). The widest
+// shown column narrows, to half its width at most, when the grid is too narrow
+// for all of them.
+void applyColumns(QTableView* grid);
 // The top visible row (0 when the grid shows none).
 int topRow(const QTableView* grid);
 

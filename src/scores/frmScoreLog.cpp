@@ -235,7 +235,7 @@ void frmScoreLog::bindRows()
         m_model->setRows(*basLogGlobals::grsScoreLog);
     else
         m_model->clear();
-    ScoreGrid::applyColumns(m_grid, m_model);
+    ScoreGrid::applyColumns(m_grid);
 }
 
 void frmScoreLog::showGrid()

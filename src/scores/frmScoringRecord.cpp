@@ -116,7 +116,7 @@ void frmScoringRecord::load()
         m_model->setRows(*rows);
     else
         m_model->setRows(basDatabase::Resultset({}, {}));
-    ScoreGrid::applyColumns(m_grid, m_model);
+    ScoreGrid::applyColumns(m_grid);
     const auto e = entryOf(m_sortOrder.column);
     m_grid->horizontalHeader()->setSortIndicator(e.gridColumn,
                                                  m_sortOrder.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);

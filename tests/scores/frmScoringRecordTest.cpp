@@ -74,6 +74,7 @@ protected:
 
 TEST_F(ScoringRecordView, ShowsTheGolfersRowsNewestFirstInItsElevenColumns)
 {
+    main->resize(1700, 800); // wide enough for every column at its set width
     frmScoringRecord* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scoring Record"));
@@ -227,3 +228,35 @@ TEST_F(ScoringRecordView, PdfReadsBackWithItsColumns)
 }
 
 } // namespace
+
+TEST_F(ScoringRecordView, OnANarrowWindowTheWidestColumnGivesWaySoTheFiguresStayInSight)
+{
+    main->resize(1700, 800);
+    frmScoringRecord* w = open();
+    ASSERT_NE(w, nullptr);
+    QTableView* grid = w->grid();
+    const int details = 10;
+    QList<int> wide;
+    for (int c = 0; c < details; ++c)
+        wide << grid->columnWidth(c);
+    const int fullDetails = grid->columnWidth(details);
+
+    main->resize(1000, 800);
+    QCoreApplication::processEvents();
+    int shown = 0;
+    for (int c = 0; c < details; ++c) {
+        EXPECT_EQ(grid->columnWidth(c), wide[c]) << c; // the figures keep their widths
+        if (!grid->isColumnHidden(c))
+            shown += grid->columnWidth(c);
+    }
+    EXPECT_LT(grid->columnWidth(details), fullDetails);
+    EXPECT_LE(shown + grid->columnWidth(details), grid->viewport()->width());
+
+    main->resize(500, 800); // far too narrow: the details column stops at half its width
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(details), fullDetails / 2);
+
+    main->resize(1700, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(details), fullDetails);
+}
