@@ -1,6 +1,8 @@
 #include "courses/CourseCardUi.h"
 
 #include "courses/CourseStore.h"
+#include "data/basDatabase.h"
+#include "ui/MsgBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,6 +108,17 @@ void restoreNormalPointer()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+}
+
+bool readTees(const QString& course, QStringList& tees)
+{
+    try {
+        tees = CourseStore::TeesOf(course);
+        return true;
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return false;
+    }
 }
 
 } // namespace CourseCardUi

@@ -49,6 +49,10 @@ void fillQuietly(QComboBox* list, const QStringList& entries, int current);
 // ignored), else the first.
 int preferredIndex(const QStringList& tees, const QString& preferred);
 
+// The tees of a course, into `tees`; a database failure is shown with the
+// common error report and gives false.
+bool readTees(const QString& course, QStringList& tees);
+
 // The normal pointer, whatever hourglasses are stacked.
 void restoreNormalPointer();
 

@@ -243,14 +243,8 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
     QStringList tees;
     // A listed course stored without a name is listed as empty text; its tees
     // are read all the same.
-    if (m_dbcboCourses->currentIndex() >= 0) {
-        try {
-            tees = CourseStore::TeesOf(course);
-        } catch (const basDatabase::DbError& e) {
-            MsgBox::errorReport(e.number(), e.description());
-            return;
-        }
-    }
+    if (m_dbcboCourses->currentIndex() >= 0 && !CourseCardUi::readTees(course, tees))
+        return;
     CourseCardUi::fillQuietly(m_cboTees, {}, -1);
     // The figures belong to the course shown before; they never stay under another name.
     ClearCourseInfo();

@@ -342,12 +342,8 @@ void frmNewCourse::cboCourses_Click(const QString& preferredTees)
         return;
     m_txtCourse->setText(course);
     QStringList tees;
-    try {
-        tees = CourseStore::TeesOf(course);
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
+    if (!CourseCardUi::readTees(course, tees))
         return;
-    }
     CourseCardUi::fillQuietly(m_cboTees, {}, -1);
     ClearCourseFields();
     if (tees.isEmpty()) {
