@@ -6,8 +6,11 @@
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariant>
+
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
@@ -391,6 +394,32 @@ QString SharedDatabase()
         Generate(path);
     }
     return path;
+}
+
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
+{
+    auto cn = basDatabase::OpenConnection(SharedDatabase());
+    if (!cn) {
+        state.SkipWithError("no database");
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(cn->db());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        q.addBindValue(FirstGolferLastName());
+        q.addBindValue(FirstGolferFirstName());
+        q.exec();
+        const int columns = q.record().count();
+        rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < columns; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
 }
 
 } // namespace BenchData

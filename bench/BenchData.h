@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace benchmark {
+class State;
+}
+
 // A golfer's lifetime of data, written fast, for the benchmarks: 30 golfers,
 // 100 courses with two sets of tees and 18 hole rows each, and N rounds per
 // golfer over 20 years, nearly all with hole details.
@@ -39,5 +43,10 @@ QString SharedDatabase();
 // The first golfer's names in generated data (a golfer with a full lifetime).
 QString FirstGolferLastName();
 QString FirstGolferFirstName();
+
+// The floor of a per-golfer figure: `sql`, which takes the first golfer's last
+// and first names as its two parameters, run by one plain SQLite query on the
+// shared database, every column of every row read; reports the row count.
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql);
 
 } // namespace BenchData

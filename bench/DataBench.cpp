@@ -4,7 +4,6 @@
 
 #include "data/basDatabase.h"
 
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,26 +23,8 @@ BENCHMARK(BM_GenerateDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Floor_ReadGolferScoreLog(benchmark::State& state)
 {
-    auto cn = basDatabase::OpenConnection(BenchData::SharedDatabase());
-    if (!cn) {
-        state.SkipWithError("no database");
-        return;
-    }
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(cn->db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC"));
-        q.addBindValue(BenchData::FirstGolferLastName());
-        q.addBindValue(BenchData::FirstGolferFirstName());
-        q.exec();
-        rows = 0;
-        while (q.next()) {
-            benchmark::DoNotOptimize(q.value(0));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    BenchData::FloorReadFirstGolfer(
+        state, QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC"));
 }
 BENCHMARK(BM_Floor_ReadGolferScoreLog)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include "handicap/HandicapStore.h"
 
 #include <QFile>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,29 +73,9 @@ BENCHMARK(BM_UpdateHandicap_AllMarksChanged)->Unit(benchmark::kMillisecond);
 // The floor: the golfer's rows, the columns the handicap reads, by one plain query.
 void BM_Floor_ReadGolferRounds(benchmark::State& state)
 {
-    auto cn = basDatabase::OpenConnection(BenchData::SharedDatabase());
-    if (!cn) {
-        state.SkipWithError("no database");
-        return;
-    }
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(cn->db());
-        q.setForwardOnly(true);
-        q.prepare(
-            QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, Slope, "
-                           "Differential, Used, CombinedIndex FROM ScoreLog WHERE LastName = ? AND FirstName = ?"));
-        q.addBindValue(BenchData::FirstGolferLastName());
-        q.addBindValue(BenchData::FirstGolferFirstName());
-        q.exec();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < 11; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    BenchData::FloorReadFirstGolfer(
+        state, QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, Slope, "
+                              "Differential, Used, CombinedIndex FROM ScoreLog WHERE LastName = ? AND FirstName = ?"));
 }
 BENCHMARK(BM_Floor_ReadGolferRounds)->Unit(benchmark::kMillisecond);
 
