@@ -272,12 +272,14 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
         BusyCursor busy;
         gstrLastName = golfer.last;
         gstrFirstName = golfer.first;
-        Views::RequeryScoreLog();
         showGolferPanel();
         checkScoreLogView();
         ReloadGolfer();
-        // A new golfer has no rounds, so there is nothing to recompute.
-        if (!isNew) {
+        // A new golfer has no rounds, so there is nothing to recompute; the
+        // recomputation re-reads the score log's rows itself.
+        if (isNew) {
+            Views::RequeryScoreLog();
+        } else {
             UpdateHandicap();
             ReloadGolfer();
         }
