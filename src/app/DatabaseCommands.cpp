@@ -97,6 +97,7 @@ void restart()
 void CheckForDatabaseUpdate()
 {
     const QString folder = basLogGlobals::gstrAppFolder;
+    Upgrade::RemoveLeftovers(folder);
     try {
         switch (Upgrade::PendingAction(folder)) {
         case Upgrade::Action::None: return;

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 #include <atomic>
 #include <cerrno>
@@ -79,8 +81,10 @@ void syncFolder(const QString& folder)
 }
 
 // Writes all of source into a new file at temp (which must not exist), flushed
-// to disk, with source's permissions.
-void copyInto(const QString& source, const QString& temp)
+// to disk. The file gets the permissions of the file it is going to replace,
+// or those of any new file, never the source's: a read-only backup or
+// template must not give a read-only database.
+void copyInto(const QString& source, const QString& temp, const QString& target)
 {
     Fd in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
@@ -90,10 +94,14 @@ void copyInto(const QString& source, const QString& temp)
         raiseErrno(errno, source);
     if (!S_ISREG(st.st_mode))
         throw FileError(EISDIR, QStringLiteral("%1 is not a file").arg(source));
-    Fd out(::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777));
+    struct stat old {};
+    const bool replaces = ::stat(native(target).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    Fd out(::open(native(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0644));
     if (out.get() < 0)
         raiseErrno(errno, temp);
     try {
+        if (replaces && ::fchmod(out.get(), old.st_mode & 0777) != 0)
+            raiseErrno(errno, temp);
         static constexpr size_t kChunk = 1 << 20;
         std::unique_ptr<char[]> buffer(new char[kChunk]);
         for (;;) {
@@ -126,14 +134,18 @@ void copyInto(const QString& source, const QString& temp)
     }
 }
 
-// A read-only look at a file through its own short-lived connection.
+// A look at a file through its own short-lived connection that writes
+// nothing, not even the WAL index files SQLite puts beside a WAL database
+// that is read: the file is opened as immutable.
 class ReadOnlyConnection {
 public:
     explicit ReadOnlyConnection(const QString& path) : m_name(QStringLiteral("qvr-check-%1").arg(++serial()))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open())
             raise(db.lastError());
     }
@@ -148,6 +160,8 @@ public:
     }
     ReadOnlyConnection(const ReadOnlyConnection&) = delete;
     ReadOnlyConnection& operator=(const ReadOnlyConnection&) = delete;
+
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
 
     // The rows of a fixed statement as lists of values.
     QList<QVariantList> rows(const QString& sql) const
@@ -215,6 +229,32 @@ QString TemporaryNameBeside(const QString& near)
     }
 }
 
+void RemoveLeftovers(const QString& target)
+{
+    const QFileInfo info(target);
+    // The names TemporaryNameBeside gives, and the journal or WAL files
+    // SQLite kept beside such a file while it was open.
+    const QString pattern =
+        QStringLiteral("\\.%1\\.[0-9]{9}\\.tmp(-journal|-wal|-shm)?").arg(QRegularExpression::escape(info.fileName()));
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(pattern));
+    std::error_code ec;
+    const std::filesystem::path folder(native(info.absolutePath()).toStdString());
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        std::error_code typeError;
+        if (leftover.match(name).hasMatch() && !it->is_directory(typeError))
+            ::unlink(it->path().c_str());
+    }
+}
+
+QString CopyBeside(const QString& source, const QString& target)
+{
+    const QString temp = TemporaryNameBeside(target);
+    copyInto(source, temp, target);
+    return temp;
+}
+
 void RenameReplacing(const QString& source, const QString& target)
 {
     if (::rename(native(source).constData(), native(target).constData()) != 0)
@@ -224,8 +264,7 @@ void RenameReplacing(const QString& source, const QString& target)
 
 void CopyReplacing(const QString& source, const QString& target)
 {
-    const QString temp = TemporaryNameBeside(target);
-    copyInto(source, temp);
+    const QString temp = CopyBeside(source, target);
     try {
         RenameReplacing(temp, target);
     } catch (...) {
@@ -258,6 +297,9 @@ int CheckDatabaseFile(const QString& path)
         if (!kinds.contains(table.toLower()))
             throw DbError(1, QStringLiteral("no such table: %1").arg(table));
     }
+    const QString fault = basDatabase::LayoutFault(cn.db());
+    if (!fault.isEmpty())
+        throw DbError(1, fault);
     const QList<QVariantList> check = cn.rows(QStringLiteral("PRAGMA quick_check"));
     if (check.isEmpty() || check.first().value(0).toString() != QLatin1String("ok"))
         throw DbError(11, QStringLiteral("database disk image is malformed"));
@@ -298,27 +340,33 @@ bool SameFile(const QString& a, const QString& b, Qt::CaseSensitivity cs)
 
 void Backup(const QString& databasePath, const QString& backupPath)
 {
+    RemoveLeftovers(backupPath);
     step("copy");
     CopyReplacing(databasePath, backupPath);
 }
 
 void Restore(const QString& backupPath, const QString& databasePath, std::optional<int> expectedVersion)
 {
-    const QString temp = TemporaryNameBeside(databasePath);
+    RemoveLeftovers(databasePath);
     step("copy");
-    copyInto(backupPath, temp);
+    const QString temp = CopyBeside(backupPath, databasePath);
     try {
         step("check");
         const int version = CheckDatabaseFile(temp);
         if (expectedVersion && version != *expectedVersion)
             throw basDatabase::DbError(1, QStringLiteral("the database version changed while it was copied"));
-        // A journal left by the file being replaced would be played back into
-        // the restored one at its first opening.
-        ::unlink(native(databasePath + QStringLiteral("-journal")).constData());
+        // A backup kept in WAL mode becomes a database in DELETE mode, whose
+        // file alone holds every change (and so every later backup does).
+        if (!basDatabase::OpenRawConnection(temp))
+            throw basDatabase::DbError(1, QStringLiteral("the copy could not be set to the journal mode DELETE"));
+        // A journal or WAL file left by the file being replaced would be
+        // played back into the restored one at its first opening.
+        for (const char* sidecar : {"-journal", "-wal", "-shm"})
+            ::unlink(native(databasePath + QLatin1String(sidecar)).constData());
         step("rename");
         RenameReplacing(temp, databasePath);
     } catch (...) {
-        ::unlink(native(temp).constData());
+        RemoveLeftovers(databasePath);
         throw;
     }
 }

@@ -28,19 +28,31 @@ private:
 // Copies source over target so that target is always either the old file or
 // the whole new one: the bytes go to a temporary file in target's folder, are
 // flushed to disk, and that file is renamed over target. Throws FileError;
-// target is untouched and no temporary file is left on failure.
+// target is untouched and no temporary file is left on failure. The new file
+// has target's permissions, or those of any new file when there is no target.
 void CopyReplacing(const QString& source, const QString& target);
+
+// The first half of CopyReplacing: copies source into a new temporary file
+// beside target (with target's permissions, as above) and returns its name.
+QString CopyBeside(const QString& source, const QString& target);
 
 // Renames source over target (same folder) and flushes the folder. Throws FileError.
 void RenameReplacing(const QString& source, const QString& target);
 
-// A temporary file name beside `near` that no file has yet.
+// A temporary file name beside `near` that no file has yet, always of one
+// pattern: ".<near's name>.<nine digits>.tmp".
 QString TemporaryNameBeside(const QString& near);
 
+// Deletes what a crash may have left of the temporary files for target: the
+// files of TemporaryNameBeside's pattern, with their SQLite journal and WAL
+// files. Nothing else is touched; failures are ignored.
+void RemoveLeftovers(const QString& target);
+
 // Checks that the file is a database of ours and returns its layout version:
-// it opens as SQLite (read-only, so a file that is not ours is never changed),
-// holds our eight tables as tables, no triggers or views, passes PRAGMA
-// quick_check, and has a DBVersion row with a whole number. Throws
+// it opens as SQLite (read-only and immutable, so nothing is written into or
+// beside a file that is checked), holds our eight tables as tables with
+// exactly our columns (basDatabase::LayoutFault), no triggers or views,
+// passes PRAGMA quick_check, and has a DBVersion row with a whole number. Throws
 // basDatabase::DbError (number and description) naming what is wrong.
 int CheckDatabaseFile(const QString& path);
 
@@ -52,13 +64,15 @@ std::optional<int> ReadVersion(const QString& path);
 // case as told) or they resolve to the same file on disk.
 bool SameFile(const QString& a, const QString& b, Qt::CaseSensitivity cs);
 
-// Copies the database to the backup file. Throws FileError.
+// Copies the database to the backup file, after clearing the leftovers of
+// earlier backups to that file. Throws FileError.
 void Backup(const QString& databasePath, const QString& backupPath);
 
-// Puts a backup in the database's place: copies it to a temporary file beside
-// the database, checks the copy (CheckDatabaseFile, and its version equals
-// expectedVersion when one is given), removes a leftover journal of the
-// replaced file, and renames the copy over the database. Throws FileError for
+// Puts a backup in the database's place: clears the leftovers of earlier
+// restores, copies it to a temporary file beside the database, checks the copy
+// (CheckDatabaseFile, and its version equals expectedVersion when one is
+// given), sets its journal mode to DELETE, removes a leftover journal or WAL
+// file of the replaced file, and renames the copy over the database. Throws FileError for
 // a failed copy or rename, basDatabase::DbError for a copy that fails the
 // check; the database is untouched in either case. No connection may be open
 // on databasePath.

@@ -36,11 +36,6 @@ bool exists(const QString& path)
     return std::filesystem::exists(fsPath(path), ec);
 }
 
-void removeQuietly(const QString& path)
-{
-    ::unlink(QFile::encodeName(path).constData());
-}
-
 // Column names come from the files' own layouts, never from what a user typed;
 // they are quoted all the same.
 QString id(const QString& name)
@@ -282,8 +277,19 @@ void InstallTemplate(const QString& folder)
         throw BackupRestore::FileError(EISDIR, QStringLiteral("%1 is not a file").arg(from));
     if (exists(to))
         throw BackupRestore::FileError(EEXIST, QStringLiteral("%1 exists already").arg(to));
-    // One rename: the template becomes the database whole, or stays the template.
-    BackupRestore::RenameReplacing(from, to);
+    // A copy, not a rename: the database is a file of the user's own with the
+    // mode of any new file, whoever owns the template and whatever its mode.
+    // It appears whole or not at all; should the template outlive it, the next
+    // start takes the database's rows through it, which are none.
+    BackupRestore::CopyReplacing(from, to);
+    if (::unlink(QFile::encodeName(from).constData()) != 0)
+        throw BackupRestore::FileError(errno, QStringLiteral("Unable to delete %1").arg(from));
+}
+
+void RemoveLeftovers(const QString& folder)
+{
+    BackupRestore::RemoveLeftovers(DatabaseFile(folder));
+    BackupRestore::RemoveLeftovers(BackupFile(folder));
 }
 
 void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress)
@@ -297,6 +303,9 @@ void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* prog
     basDatabase::Execute(*cn, QStringLiteral("PRAGMA temp_store = MEMORY"));
     basDatabase::Execute(*cn, QStringLiteral("PRAGMA cache_size = -65536"));
     basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {oldPath});
+    // Whatever mode the old file was left in, its file alone holds its rows
+    // when it is copied to the backup file.
+    basDatabase::Execute(*cn, QStringLiteral("PRAGMA old.journal_mode = DELETE"));
     {
         basDatabase::Transaction tx(*cn);
         qint64 total = 0;
@@ -325,17 +334,17 @@ void UpgradeDatabase(const QString& folder, Progress* progress)
 
     // The template itself is never written: a failure anywhere before the
     // rename leaves both files as they were, and the next start begins again.
-    const QString work = BackupRestore::TemporaryNameBeside(database);
+    QString work;
     try {
-        BackupRestore::CopyReplacing(update, work);
+        // The working copy takes the database's place, with its permissions.
+        work = BackupRestore::CopyBeside(update, database);
         CopyUserRows(database, work, progress);
         if (progress)
             progress->setStatus(QStringLiteral("Restoring ..."));
         BackupRestore::CopyReplacing(database, BackupFile(folder));
         BackupRestore::RenameReplacing(work, database);
     } catch (...) {
-        removeQuietly(work);
-        removeQuietly(work + QStringLiteral("-journal"));
+        BackupRestore::RemoveLeftovers(database);
         throw;
     }
     // Should this fail, the next start repeats the upgrade from the upgraded

@@ -28,8 +28,14 @@ public:
 };
 
 // Makes the template the database (no database exists yet): Update.qvr is
-// renamed to Quorvale.qvr. Throws on failure, leaving Update.qvr in place.
+// copied to Quorvale.qvr, which has the permissions of any new file, and then
+// deleted. Throws on failure, leaving Update.qvr in place.
 void InstallTemplate(const QString& folder);
+
+// Deletes the temporary files a crash left beside the database and the
+// upgrade's backup file (BackupRestore::RemoveLeftovers). Start-up runs it
+// before it looks for a template.
+void RemoveLeftovers(const QString& folder);
 
 // Copies the user's rows of Quorvale.qvr into a working copy of Update.qvr, in
 // one transaction: HandicapLog, CourseLog, CourseDetails and ScoreLog by column

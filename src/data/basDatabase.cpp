@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -57,22 +59,89 @@ QSqlQuery prepared(const Connection& cn, const QString& sql, const QVariantList&
     return query;
 }
 
-bool hasOurTables(const QSqlDatabase& db)
+// One column as the file declares it: the layout check compares these.
+struct Column {
+    QString name;
+    QString type;
+    bool key = false;
+    bool operator==(const Column& o) const
+    {
+        return name == o.name && type.compare(o.type, Qt::CaseInsensitive) == 0 && key == o.key;
+    }
+    QString text() const
+    {
+        return key ? name + QLatin1Char(' ') + type + QLatin1String(" PRIMARY KEY") : name + QLatin1Char(' ') + type;
+    }
+};
+
+// The columns of a table in their order; empty when the file has no such table.
+QVector<Column> columnsOf(const QSqlDatabase& db, const QString& table)
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return false;
-    QStringList found;
+    QVector<Column> columns;
+    // The name comes from the fixed list of our tables, never from a file or a user.
+    if (!q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
+        return columns;
     while (q.next())
-        found << q.value(0).toString().toLower();
-    for (const QString& t : TableNames()) {
-        if (!found.contains(t.toLower()))
-            return false;
-    }
-    return true;
+        columns.push_back({q.value(1).toString(), q.value(2).toString(), q.value(5).toInt() != 0});
+    return columns;
+}
+
+// Our own layout, read once from a database made in memory from the schema.
+const QHash<QString, QVector<Column>>& ourLayout()
+{
+    static const QHash<QString, QVector<Column>> layout = [] {
+        QHash<QString, QVector<Column>> tables;
+        const QString name = QStringLiteral("qvr-layout");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                for (const QString& statement : SchemaStatements())
+                    q.exec(statement);
+                for (const QString& table : TableNames())
+                    tables.insert(table, columnsOf(db, table));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return tables;
+    }();
+    return layout;
+}
+
+// SQLite keeps a WAL database's latest changes beside the file, where a copy of
+// the file alone misses them; in DELETE mode the file holds every commit.
+bool useDeleteJournal(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.next() &&
+           q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
+
+QString LayoutFault(const QSqlDatabase& db)
+{
+    for (const QString& table : TableNames()) {
+        const QVector<Column> theirs = columnsOf(db, table);
+        const QVector<Column> ours = ourLayout().value(table);
+        if (theirs.isEmpty())
+            return QStringLiteral("no such table: %1").arg(table);
+        for (qsizetype i = 0; i < std::max(theirs.size(), ours.size()); ++i) {
+            if (i >= theirs.size())
+                return QStringLiteral("the table %1 lacks its column %2").arg(table, ours[i].text());
+            if (i >= ours.size())
+                return QStringLiteral("the table %1 has the column %2, which no Quorvale database has")
+                    .arg(table, theirs[i].text());
+            if (!(theirs[i] == ours[i]))
+                return QStringLiteral("the table %1 has the column %2 where a Quorvale database has %3")
+                    .arg(table, theirs[i].text(), ours[i].text());
+        }
+    }
+    return {};
+}
 
 DbError::DbError(int number, const QString& description)
     : std::runtime_error(description.toStdString()),
@@ -109,7 +178,7 @@ QSqlDatabase Connection::db() const
     return QSqlDatabase::database(m_name, false);
 }
 
-std::unique_ptr<Connection> OpenRawConnection(const QString& path)
+std::unique_ptr<Connection> Connection::open(const QString& path)
 {
     std::error_code ec;
     const std::filesystem::path p = path.toStdString();
@@ -131,10 +200,20 @@ std::unique_ptr<Connection> OpenRawConnection(const QString& path)
     return cn;
 }
 
+std::unique_ptr<Connection> OpenRawConnection(const QString& path)
+{
+    auto cn = Connection::open(path);
+    if (!cn || !useDeleteJournal(cn->db()))
+        return nullptr;
+    return cn;
+}
+
 std::unique_ptr<Connection> OpenConnection(const QString& path)
 {
-    auto cn = OpenRawConnection(path);
-    if (!cn || !hasOurTables(cn->db()))
+    // A file that is not ours is looked at, never changed: the journal mode
+    // is set only once the layout is known to be ours.
+    auto cn = Connection::open(path);
+    if (!cn || !LayoutFault(cn->db()).isEmpty() || !useDeleteJournal(cn->db()))
         return nullptr;
     return cn;
 }

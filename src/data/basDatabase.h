@@ -45,6 +45,8 @@ public:
 private:
     friend std::unique_ptr<Connection> OpenConnection(const QString& path);
     friend std::unique_ptr<Connection> OpenRawConnection(const QString& path);
+    // Opens an existing SQLite file as it is, or returns nothing.
+    static std::unique_ptr<Connection> open(const QString& path);
     explicit Connection(QString name, QString path);
     QString m_name;
     QString m_path;
@@ -97,10 +99,16 @@ private:
 };
 
 // Opens an existing database of ours. Returns nothing, without any message,
-// when the file is missing, is not an SQLite database or lacks our tables.
-// Never creates a file.
+// when the file is missing, is not an SQLite database or its tables are not
+// exactly ours (LayoutFault). Never creates a file. Every connection keeps its
+// journal in DELETE mode, so the file alone always holds every commit.
 std::unique_ptr<Connection> OpenConnection(const QString& path);
 
+// What keeps the file open on db from being a database of ours: a missing
+// table, or a table whose columns differ from schema.sql's in name, order,
+// declared type or key ("no such table: ScoreLog", "the table HandicapLog
+// lacks its column HomeCourseName TEXT"). Empty when every table is ours.
+QString LayoutFault(const QSqlDatabase& db);
 // Opens any existing SQLite file without checking its tables (the upgrade
 // reads older layouts through this). Never creates a file.
 std::unique_ptr<Connection> OpenRawConnection(const QString& path);

@@ -233,6 +233,15 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
              ASSERT_NE(raw, nullptr);
              basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE Things (a INTEGER)"));
          }},
+        // Our eight tables, one of them with other columns: the program would
+        // fail at every start with "no such column".
+        {"our tables, other columns",
+         [](const QString& path) {
+             basDatabase::CreateDatabase(path, TestSupport::unratedTeesCsv());
+             auto raw = basDatabase::OpenRawConnection(path);
+             ASSERT_NE(raw, nullptr);
+             basDatabase::Execute(*raw, QStringLiteral("ALTER TABLE CourseLog RENAME COLUMN CourseName TO Name"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,18 +274,26 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
 
 TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
 {
-    // Our eight tables, but a CourseLog without the column the count reads.
+    // Our layout, but the pages that hold CourseLog's rows and its index are
+    // damaged: the file opens, and the count of courses fails.
+    createDatabase();
+    QList<qint64> offsets;
     {
-        QFile f(dbPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        auto cn = basDatabase::OpenConnection(dbPath());
+        ASSERT_NE(cn, nullptr);
+        const qint64 size = basDatabase::Scalar(*cn, QStringLiteral("PRAGMA page_size")).toLongLong();
+        auto pages = basDatabase::OpenResultset(
+            cn.get(), QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = 'CourseLog'"));
+        ASSERT_NE(pages, nullptr);
+        for (; !pages->eof(); pages->moveNext())
+            offsets << (pages->value(0).toLongLong() - 1) * size;
     }
     {
-        auto raw = basDatabase::OpenRawConnection(dbPath());
-        ASSERT_NE(raw, nullptr);
-        for (const QString& t : basDatabase::TableNames()) {
-            const QString column =
-                t == QLatin1String("CourseLog") ? QStringLiteral("Name") : QStringLiteral("CourseName");
-            basDatabase::Execute(*raw, QStringLiteral("CREATE TABLE %1 (%2 TEXT)").arg(t, column));
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        for (const qint64 offset : offsets) {
+            ASSERT_TRUE(f.seek(offset));
+            f.write(QByteArray(64, '\xEE'));
         }
     }
     Boxes::answer(Answer::OK);
@@ -286,7 +303,8 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
     ASSERT_EQ(Boxes::shown().size(), 1);
     EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Error ")))
         << Boxes::shown().first().text.toStdString();
-    EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("CourseName")));
+    EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("malformed")))
+        << Boxes::shown().first().text.toStdString();
     EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
     EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
     EXPECT_EQ(m_golferAsked, 0);

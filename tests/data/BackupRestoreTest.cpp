@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -360,6 +361,43 @@ TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
         {QStringLiteral("no version row"),
          ours(QStringLiteral("noversion.qvr"), {QStringLiteral("DELETE FROM DBVersion")}), 1,
          QStringLiteral("the table DBVersion has no row")},
+        // Our table names with other columns: the program would fail at every
+        // start, or read a stored value as missing.
+        {QStringLiteral("a column renamed"),
+         ours(QStringLiteral("renamed.qvr"),
+              {QStringLiteral("ALTER TABLE CourseLog RENAME COLUMN CourseName TO Name")}),
+         1,
+         QStringLiteral("the table CourseLog has the column Name TEXT where a Quorvale database has CourseName TEXT")},
+        {QStringLiteral("a column missing"),
+         ours(QStringLiteral("missing.qvr"), {QStringLiteral("ALTER TABLE HandicapLog DROP COLUMN HomeCourseName")}), 1,
+         QStringLiteral("the table HandicapLog lacks its column HomeCourseName TEXT")},
+        {QStringLiteral("a column more"),
+         ours(QStringLiteral("more.qvr"), {QStringLiteral("ALTER TABLE ScoreLog ADD COLUMN Notes TEXT")}), 1,
+         QStringLiteral("the table ScoreLog has the column Notes TEXT, which no Quorvale database has")},
+        {QStringLiteral("columns in another order"),
+         ours(QStringLiteral("order.qvr"),
+              {QStringLiteral("DROP TABLE HandicapLog"),
+               QStringLiteral("CREATE TABLE HandicapLog (FirstName TEXT, LastName TEXT, Gender TEXT, Handicap REAL, "
+                              "HomeCourseName TEXT)")}),
+         1,
+         QStringLiteral(
+             "the table HandicapLog has the column FirstName TEXT where a Quorvale database has LastName TEXT")},
+        {QStringLiteral("another type"),
+         ours(QStringLiteral("type.qvr"),
+              {QStringLiteral("DROP TABLE UnratedTees"),
+               QStringLiteral("CREATE TABLE UnratedTees (Gender TEXT, MinDistance TEXT, MaxDistance INTEGER, "
+                              "RatingChange REAL, SlopeChange INTEGER)")}),
+         1,
+         QStringLiteral("the table UnratedTees has the column MinDistance TEXT where a Quorvale database has "
+                        "MinDistance INTEGER")},
+        {QStringLiteral("another key"),
+         ours(QStringLiteral("key.qvr"),
+              {QStringLiteral("DROP TABLE DBVersion"),
+               QStringLiteral("CREATE TABLE DBVersion (DatabaseVersion INTEGER PRIMARY KEY)"),
+               QStringLiteral("INSERT INTO DBVersion VALUES (1)")}),
+         1,
+         QStringLiteral("the table DBVersion has the column DatabaseVersion INTEGER PRIMARY KEY where a Quorvale "
+                        "database has DatabaseVersion INTEGER")},
     };
     const basDatabase::Connection* connection = basLogGlobals::db();
     const QByteArray before = bytes(dbPath());
@@ -482,6 +520,120 @@ TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
             EXPECT_EQ(bytes(dbPath()), content);
         }
     }
+}
+
+// A backup kept in WAL mode is restored as a database whose file alone holds
+// every change: the next backup carries the session's last changes, and no
+// WAL file is left beside the backup or the database.
+TEST_F(BackupRestoreTest, ARestoredWalBackupKeepsEveryLaterChangeInItsFile)
+{
+    const QString backup = makeBackup();
+    exec(backup, {QStringLiteral("PRAGMA journal_mode = WAL")});
+    ASSERT_EQ(journalKind(backup), 2);
+
+    confirmedRestore(backup);
+
+    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
+    EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Backup.qvr")}) << "the check wrote nothing";
+    EXPECT_EQ(journalKind(dbPath()), 1);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES ('Later', 'Lou')"));
+    EXPECT_EQ(listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")});
+
+    Boxes::reset();
+    FileDialogs::answer(other(QStringLiteral("After.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    EXPECT_EQ(rows(other(QStringLiteral("After.qvr")), QStringLiteral("SELECT LastName FROM HandicapLog ORDER BY 1")),
+              (QList<QVariantList>{{QStringLiteral("Later")}, {QStringLiteral("Restored")}}));
+}
+
+// A crash in the middle of a copy leaves its temporary file behind; the next
+// start, backup or restore deletes such files of its own target, and nothing else.
+TEST_F(BackupRestoreTest, LeftoversOfInterruptedCopiesAreDeleted)
+{
+    const QStringList leftovers{QStringLiteral(".Quorvale.qvr.123456789.tmp"),
+                                QStringLiteral(".Quorvale.qvr.000000042.tmp-journal"),
+                                QStringLiteral(".quorvale.bak.987654321.tmp")};
+    const QStringList kept{QStringLiteral(".Quorvale.qvr.123456789.tmp.notes"), QStringLiteral(".Quorvale.qvr.tmp"),
+                           QStringLiteral("Quorvale.qvr"), QStringLiteral("Quorvale.qvr.123456789.tmp")};
+    auto leave = [](const QString& dir, const QStringList& names) {
+        for (const QString& name : names) {
+            if (!QFile::exists(QDir(dir).filePath(name)))
+                write(QDir(dir).filePath(name), "left");
+        }
+    };
+    auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    leave(folder(), leftovers + kept);
+    QDir(folder()).mkdir(QStringLiteral(".Quorvale.qvr.111111111.tmp"));
+
+    CheckForDatabaseUpdate();
+    EXPECT_EQ(sorted(listing(folder())), sorted(kept + QStringList{QStringLiteral(".Quorvale.qvr.111111111.tmp")}))
+        << "start-up";
+
+    leave(m_other.path(), {QStringLiteral(".Backup.qvr.555555555.tmp"), QStringLiteral(".Other.qvr.555555555.tmp")});
+    FileDialogs::answer(other(QStringLiteral("Backup.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    EXPECT_EQ(listing(m_other.path()),
+              (QStringList{QStringLiteral(".Other.qvr.555555555.tmp"), QStringLiteral("Backup.qvr")}))
+        << "backup";
+
+    // The restore's own copy has the same pattern while it lives.
+    leave(folder(), leftovers.mid(0, 2));
+    QStringList during;
+    BackupRestore::setStepHook([&](const QString& step) {
+        if (step == QLatin1String("check"))
+            during = listing(folder());
+    });
+    Boxes::reset();
+    confirmedRestore(makeBackup(QStringLiteral("Monday.qvr")));
+    EXPECT_EQ(sorted(listing(folder())), sorted(kept + QStringList{QStringLiteral(".Quorvale.qvr.111111111.tmp")}))
+        << "restore";
+    ASSERT_EQ(during.size(), listing(folder()).size() + 1);
+    const QStringList after = listing(folder());
+    for (const QString& name : during) {
+        if (after.contains(name))
+            continue;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.Quorvale\\.qvr\\.[0-9]{9}\\.tmp$")).match(name).hasMatch())
+            << name.toStdString();
+    }
+}
+
+// A file that takes the database's place gets the permissions of the database
+// it replaces, or those of any new file, whatever the backup's.
+TEST_F(BackupRestoreTest, TheRestoredDatabaseKeepsTheDatabasesPermissions)
+{
+    const QString backup = makeBackup();
+    setMode(backup, 0444);
+    setMode(dbPath(), 0640);
+    confirmedRestore(backup);
+    EXPECT_EQ(mode(dbPath()), 0640);
+
+    basLogGlobals::gcnDatabase.reset();
+    QFile::remove(dbPath());
+    Boxes::reset();
+    confirmedRestore(backup);
+    EXPECT_EQ(mode(dbPath()), newFileMode());
+
+    // A backup into a new file is a new file; one that replaces a backup keeps its mode.
+    setMode(dbPath(), 0600);
+    const QString fresh = other(QStringLiteral("Fresh.qvr"));
+    const QString old = other(QStringLiteral("Old.qvr"));
+    write(old, "an older backup");
+    setMode(old, 0604);
+    for (const QString& target : {fresh, old}) {
+        Boxes::reset();
+        FileDialogs::answer(target);
+        Boxes::answer(MsgBox::Answer::OK);
+        DatabaseCommands::mnuDatabaseBackup_Click();
+    }
+    EXPECT_EQ(mode(fresh), newFileMode());
+    EXPECT_EQ(mode(old), 0604);
+    EXPECT_EQ(bytes(old), bytes(dbPath()));
 }
 
 TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)

@@ -1,3 +1,4 @@
+#include "QvrFiles.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
@@ -34,6 +35,36 @@ TEST_F(DatabaseTest, OpenConnectionRefusesWhatIsNotOurDatabase)
     }
     EXPECT_EQ(OpenConnection(other), nullptr);
     EXPECT_NE(OpenConnection(dbPath()), nullptr);
+
+    // Our table names with another column: refused, and left as it was.
+    {
+        auto raw = OpenRawConnection(other);
+        ASSERT_NE(raw, nullptr);
+        for (const QString& statement : SchemaStatements())
+            Execute(*raw, statement);
+        Execute(*raw, QStringLiteral("ALTER TABLE ScoreLog RENAME COLUMN Score TO Strokes"));
+        Execute(*raw, QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    EXPECT_EQ(OpenConnection(other), nullptr);
+    EXPECT_EQ(QvrFiles::journalKind(other), 2);
+}
+
+// A whole-file copy taken between transactions holds every commit: no
+// connection keeps changes in a WAL file beside the database.
+TEST_F(DatabaseTest, EveryConnectionKeepsItsChangesInTheFile)
+{
+    basLogGlobals::gcnDatabase.reset();
+    {
+        auto raw = OpenRawConnection(dbPath());
+        ASSERT_NE(raw, nullptr);
+        Execute(*raw, QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    ASSERT_EQ(QvrFiles::journalKind(dbPath()), 2);
+    auto cn = OpenConnection(dbPath());
+    ASSERT_NE(cn, nullptr);
+    Execute(*cn, QStringLiteral("INSERT INTO HandicapLog (LastName) VALUES ('Kept')"));
+    EXPECT_EQ(QvrFiles::journalKind(dbPath()), 1);
+    EXPECT_EQ(QvrFiles::listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")});
 }
 
 TEST_F(DatabaseTest, NamesWithQuotesAndKeywordsAreStoredAndFoundCaseInsensitively)

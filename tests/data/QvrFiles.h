@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <sys/stat.h>
+
 namespace QvrFiles {
 
 inline QByteArray bytes(const QString& path)
@@ -35,6 +37,29 @@ inline void write(const QString& path, const QByteArray& data)
 inline QStringList listing(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The permission bits of a file, and those the system gives any new file.
+inline int mode(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+inline int newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<int>(0644 & ~mask);
+}
+inline void setMode(const QString& path, int mode)
+{
+    ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode));
+}
+
+// SQLite's file header says a database keeps a rollback journal (1) or a WAL (2).
+inline int journalKind(const QString& path)
+{
+    return bytes(path).mid(18, 1).isEmpty() ? -1 : bytes(path).at(18);
 }
 
 inline void create(const QString& path)

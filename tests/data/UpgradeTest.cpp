@@ -73,6 +73,25 @@ TEST_F(UpgradeTest, TemplateBecomesTheDatabaseWhenThereIsNone)
     EXPECT_NE(basDatabase::OpenConnection(db()), nullptr);
 }
 
+// The database made from the template or by the upgrade is the user's file
+// with the ordinary permissions or those of the database it replaces, not the
+// template's (a template installed read-only).
+TEST_F(UpgradeTest, TheDatabaseNeverTakesTheTemplatesPermissions)
+{
+    create(update());
+    setMode(update(), 0444);
+    CheckForDatabaseUpdate();
+    EXPECT_EQ(mode(db()), newFileMode());
+    EXPECT_EQ(listing(m_dir.path()), QStringList{QStringLiteral("Quorvale.qvr")});
+
+    create(update());
+    setMode(update(), 0444);
+    setMode(db(), 0640);
+    CheckForDatabaseUpdate();
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+    EXPECT_EQ(mode(db()), 0640);
+}
+
 TEST_F(UpgradeTest, NothingHappensWithoutTemplate)
 {
     makeSampleDatabase();
