@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -30,6 +32,27 @@ bool leftBehind(const QString& path)
     return free;
 }
 
+// What stands at the lock's place when it is no file a lock could be: the
+// message that says so, or nothing.
+QString notALockFile(const QString& path)
+{
+    const std::filesystem::path p(QFile::encodeName(path).toStdString());
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec)))
+        return {};
+    const std::filesystem::file_status target = std::filesystem::status(p, ec);
+    if (std::filesystem::is_regular_file(target))
+        return {};
+    const QString shown = QDir::toNativeSeparators(path);
+    if (std::filesystem::is_directory(target))
+        return QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
+                              "that folder.")
+            .arg(shown);
+    return QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is not a regular file.  Please move or "
+                          "rename it.")
+        .arg(shown);
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& folder) : m_lock(QDir(folder).filePath(lockFileName()))
@@ -41,7 +64,16 @@ SingleInstance::SingleInstance(const QString& folder) : m_lock(QDir(folder).file
 
 bool SingleInstance::claim()
 {
-    if (m_lock.isLocked() || m_lock.tryLock(0))
+    if (m_lock.isLocked())
+        return true;
+    // A folder (or any other thing) under the lock's name is no running copy,
+    // and would keep every copy out for good; it is named for what it is.
+    const QString blocked = notALockFile(m_lock.fileName());
+    if (!blocked.isEmpty()) {
+        MsgBox::show(blocked, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        return false;
+    }
+    if (m_lock.tryLock(0))
         return true;
     // The lock's own test recognises a crashed copy by its process number on
     // this machine only; a lock written under another machine name would keep

@@ -13,7 +13,9 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // Takes the lock. When another running copy holds it, tells the user
-    // "Quorvale for Golf is already running." and returns false.
+    // "Quorvale for Golf is already running." and returns false; when the
+    // lock's name is taken by a folder or another thing that is no regular
+    // file, says so and returns false.
     bool claim();
 
     static QString lockFileName() { return QStringLiteral("Quorvale.lock"); }

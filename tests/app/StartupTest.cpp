@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -362,6 +363,33 @@ TEST(SingleInstanceTest, ASecondCopyIsRefusedWhileTheFirstRuns)
     first.reset();
     SingleInstance third(dir.path());
     EXPECT_TRUE(third.claim());
+    EXPECT_EQ(Boxes::shown().size(), 1);
+}
+
+// Something other than a file under the lock's name is no running copy: it is
+// reported as what it is.
+TEST(SingleInstanceTest, AFolderUnderTheLocksNameIsReportedAsAFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+    ASSERT_TRUE(QDir().mkdir(lockPath));
+
+    Boxes::answer(Answer::OK);
+    SingleInstance blocked(dir.path());
+    EXPECT_FALSE(blocked.claim());
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().first().text,
+              QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
+                             "that folder.")
+                  .arg(lockPath));
+    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    EXPECT_TRUE(QFileInfo(lockPath).isDir()) << "the folder is left as it is";
+
+    // Once the folder is gone, the program starts.
+    ASSERT_TRUE(QDir(lockPath).removeRecursively());
+    SingleInstance next(dir.path());
+    EXPECT_TRUE(next.claim());
     EXPECT_EQ(Boxes::shown().size(), 1);
 }
 
