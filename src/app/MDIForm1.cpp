@@ -7,6 +7,7 @@
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/Help.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
@@ -607,7 +608,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
             if (it.value() == watched) {
-                emit statusPanelClicked(it.key());
+                const QString key = it.key();
+                Guard::run([this, &key] { emit statusPanelClicked(key); });
                 break;
             }
         }
@@ -623,7 +625,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
         return;
     m_lastActivated = sub;
     if (auto* form = dynamic_cast<Windows::Activatable*>(sub->widget()))
-        form->activate();
+        Guard::run([form] { form->activate(); });
 }
 
 // Commands the main window owns itself.

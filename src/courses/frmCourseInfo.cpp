@@ -5,6 +5,7 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
 #include <QComboBox>
@@ -148,8 +149,8 @@ void frmCourseInfo::buildForm()
         body->addWidget(frame);
     }
 
-    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, [this] { courseChanged(); });
-    connect(m_cboTees, &QComboBox::currentIndexChanged, this, [this] { teesChosen(); });
+    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { courseChanged(); }));
+    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { teesChosen(); }));
 }
 
 void frmCourseInfo::setBackToDetailsPanel(bool on)
@@ -232,8 +233,10 @@ void frmCourseInfo::fillCourseList(const QStringList& names)
 
 void frmCourseInfo::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
-    teesChosen();
+    Guard::run([this] {
+        basLogGlobals::SetMenuState(objectName());
+        teesChosen();
+    });
     CourseCardUi::restoreNormalPointer();
 }
 

@@ -9,6 +9,7 @@
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
 
@@ -170,9 +171,10 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
-    connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
+    connect(m_grid, &QTableView::clicked, this, Guard::slot([this] { rememberRow(); }));
+    connect(m_grid, &QTableView::doubleClicked, this, Guard::slot([this] { ShowScoreDetails(); }));
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);
@@ -256,11 +258,7 @@ void frmScoreLog::showMessage(const QString& text)
 void frmScoreLog::activate()
 {
     ++m_activations;
-    try {
-        InitializeForm();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    Guard::run([this] { InitializeForm(); });
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
             sub->showMaximized();
