@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/DatabaseCommands.h"
+#include "app/Views.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
 #include "golfers/frmNewGolfer.h"
@@ -286,6 +287,8 @@ void MDIForm1::buildMenus()
             if (!name.isEmpty())
                 m_items.value(name)->setEnabled(Commands::has(name) || Commands::has(menuBarTwin(name)));
         }
+        // View Score Details leads to the score details view, which must be part of the program.
+        m_items.value(QStringLiteral("mnuSLViewScoreDetails"))->setEnabled(Views::ScoreDetailsAvailable());
     });
 }
 
