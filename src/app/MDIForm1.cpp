@@ -15,6 +15,7 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -261,6 +262,18 @@ void MDIForm1::buildMenus()
         action->setChecked(e.flags & Checked);
         action->setEnabled(!(e.flags & Disabled));
         m_items.insert(name, action);
+    }
+    // The views and the score filters are each a choice of one: drawn with
+    // radio marks, and a click on the checked one leaves it checked.
+    for (const auto& group :
+         {QStringList{QStringLiteral("mnuViewScoreLog"), QStringLiteral("mnuViewScoringRecord"),
+                      QStringLiteral("mnuViewGolferStatistics"), QStringLiteral("mnuViewGraphs"),
+                      QStringLiteral("mnuViewUltimateScorecard"), QStringLiteral("mnuViewCourseInfo")},
+          QStringList{QStringLiteral("mnuViewAll"), QStringLiteral("mnuViewUsed"), QStringLiteral("mnuViewCurrent")}}) {
+        auto* choice = new QActionGroup(this);
+        choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (const QString& name : group)
+            choice->addAction(m_items.value(name));
     }
     // The popup menu of the score log: a hidden top-level menu of its own.
     m_scoreLogMenu = new QMenu(QStringLiteral("Score Log Menu"), this);
