@@ -11,6 +11,7 @@
 #include "ui/Guard.h"
 #include "ui/Help.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
@@ -197,6 +198,7 @@ const ToolEntry kToolbar[] = {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
     initAppResources();
+    PlainText::guardAllLabels();
     g_instance = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quorvale for Golf"));
@@ -347,7 +349,8 @@ void MDIForm1::buildStatusBar()
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     for (const Panel& p : panels) {
-        auto* label = new QLabel(QString::fromLatin1(p.text), statusBar());
+        // The panels show golfer names: plain text only.
+        QLabel* label = PlainText::label(QString::fromLatin1(p.text), statusBar());
         label->setObjectName(QString::fromLatin1(p.key));
         label->setContentsMargins(4, 1, 4, 1);
         label->installEventFilter(this);
@@ -531,7 +534,7 @@ QLabel* MDIForm1::panel(const QString& key) const
 void MDIForm1::setPanelText(const QString& key, const QString& text)
 {
     if (QLabel* p = panel(key))
-        p->setText(text);
+        PlainText::set(p, text);
 }
 
 void MDIForm1::setPanel(const QString& key, const QString& text, const QString& toolTip, PanelBevel bevel)
@@ -539,7 +542,7 @@ void MDIForm1::setPanel(const QString& key, const QString& text, const QString& 
     QLabel* p = panel(key);
     if (!p)
         return;
-    p->setText(text);
+    PlainText::set(p, text);
     p->setToolTip(toolTip);
     switch (bevel) {
     case PanelBevel::None:

@@ -7,6 +7,7 @@
 #include "data/basDatabase.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -299,9 +300,10 @@ void frmCourseInfo::teesChosen()
     auto holeText = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     for (const CourseStore::HoleFigures& h : holes) {
         const auto k = static_cast<size_t>(h.hole - 1);
-        m_lblPar[k]->setText(holeText(h.par));
-        m_lblYards[k]->setText(holeText(h.yards));
-        m_lblHdcp[k]->setText(holeText(h.handicap));
+        // A restored file may hold any text in these columns.
+        PlainText::set(m_lblPar[k], holeText(h.par));
+        PlainText::set(m_lblYards[k], holeText(h.yards));
+        PlainText::set(m_lblHdcp[k], holeText(h.handicap));
     }
 }
 
