@@ -1,5 +1,7 @@
 #include "app/Commands.h"
 
+#include "ui/Guard.h"
+
 #include <QHash>
 
 namespace Commands {
@@ -23,7 +25,9 @@ bool run(const QString& menuName)
     if (it == table().constEnd() || !it.value())
         return false;
     const Handler h = it.value(); // the handler may re-register commands while it runs
-    h();
+    // Every menu item, popup item and toolbar button ends here: a failure the
+    // command did not report itself is reported now, never left to the event loop.
+    Guard::run(h);
     return true;
 }
 

@@ -2,17 +2,21 @@
 
 #include "app/Commands.h"
 #include "app/DatabaseCommands.h"
+#include "app/Views.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/Help.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -194,6 +198,7 @@ const ToolEntry kToolbar[] = {
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
     initAppResources();
+    PlainText::guardAllLabels();
     g_instance = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quorvale for Golf"));
@@ -260,6 +265,18 @@ void MDIForm1::buildMenus()
         action->setEnabled(!(e.flags & Disabled));
         m_items.insert(name, action);
     }
+    // The views and the score filters are each a choice of one: drawn with
+    // radio marks, and a click on the checked one leaves it checked.
+    for (const auto& group :
+         {QStringList{QStringLiteral("mnuViewScoreLog"), QStringLiteral("mnuViewScoringRecord"),
+                      QStringLiteral("mnuViewGolferStatistics"), QStringLiteral("mnuViewGraphs"),
+                      QStringLiteral("mnuViewUltimateScorecard"), QStringLiteral("mnuViewCourseInfo")},
+          QStringList{QStringLiteral("mnuViewAll"), QStringLiteral("mnuViewUsed"), QStringLiteral("mnuViewCurrent")}}) {
+        auto* choice = new QActionGroup(this);
+        choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+        for (const QString& name : group)
+            choice->addAction(m_items.value(name));
+    }
     // The popup menu of the score log: a hidden top-level menu of its own.
     m_scoreLogMenu = new QMenu(QStringLiteral("Score Log Menu"), this);
     m_scoreLogMenu->setObjectName(QStringLiteral("mnuScoreLogMenu"));
@@ -285,6 +302,8 @@ void MDIForm1::buildMenus()
             if (!name.isEmpty())
                 m_items.value(name)->setEnabled(Commands::has(name) || Commands::has(menuBarTwin(name)));
         }
+        // View Score Details leads to the score details view, which must be part of the program.
+        m_items.value(QStringLiteral("mnuSLViewScoreDetails"))->setEnabled(Views::ScoreDetailsAvailable());
     });
 }
 
@@ -330,7 +349,8 @@ void MDIForm1::buildStatusBar()
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     for (const Panel& p : panels) {
-        auto* label = new QLabel(QString::fromLatin1(p.text), statusBar());
+        // The panels show golfer names: plain text only.
+        QLabel* label = PlainText::label(QString::fromLatin1(p.text), statusBar());
         label->setObjectName(QString::fromLatin1(p.key));
         label->setContentsMargins(4, 1, 4, 1);
         label->installEventFilter(this);
@@ -514,7 +534,7 @@ QLabel* MDIForm1::panel(const QString& key) const
 void MDIForm1::setPanelText(const QString& key, const QString& text)
 {
     if (QLabel* p = panel(key))
-        p->setText(text);
+        PlainText::set(p, text);
 }
 
 void MDIForm1::setPanel(const QString& key, const QString& text, const QString& toolTip, PanelBevel bevel)
@@ -522,7 +542,7 @@ void MDIForm1::setPanel(const QString& key, const QString& text, const QString& 
     QLabel* p = panel(key);
     if (!p)
         return;
-    p->setText(text);
+    PlainText::set(p, text);
     p->setToolTip(toolTip);
     switch (bevel) {
     case PanelBevel::None:
@@ -607,7 +627,8 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease) {
         for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
             if (it.value() == watched) {
-                emit statusPanelClicked(it.key());
+                const QString key = it.key();
+                Guard::run([this, &key] { emit statusPanelClicked(key); });
                 break;
             }
         }
@@ -623,7 +644,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
         return;
     m_lastActivated = sub;
     if (auto* form = dynamic_cast<Windows::Activatable*>(sub->widget()))
-        form->activate();
+        Guard::run([form] { form->activate(); });
 }
 
 // Commands the main window owns itself.

@@ -122,7 +122,9 @@ int roundsWithDetails()
 void SetMenuState(const QString& windowName)
 {
     MDIForm1* main = MDIForm1::instance();
-    if (!main)
+    // Without a database the program is locked down until a restore; nothing
+    // here may open a menu that leads to the missing data.
+    if (!main || !db())
         return;
     auto item = [main](const char* name) { return main->menuItem(QString::fromLatin1(name)); };
 

@@ -373,6 +373,11 @@ void StatusBar1_PanelClick(const QString& key)
     }
 }
 
+bool ScoreDetailsAvailable()
+{
+    return Commands::has(QString::fromLatin1(kScoreDetailsCommand));
+}
+
 QString HandicapPanelText()
 {
     MDIForm1* main = MDIForm1::instance();

@@ -34,6 +34,11 @@ inline constexpr const char* kScoreDetails = "frmViewScoreDetails";
 inline constexpr const char* kGolferStats = "frmGolferStats";
 inline constexpr const char* kGraphs = "frmGraphs";
 inline constexpr const char* kUltimateScore = "frmUltimateScore";
+// The command that opens the score details view. The score log offers score
+// details (its instructions, double-click, Enter and popup item) only while
+// the program has this command.
+inline constexpr const char* kScoreDetailsCommand = "mnuViewScoreDetails";
+bool ScoreDetailsAvailable();
 
 // The six view items of the View menu, in menu order.
 const QStringList& ViewItems();

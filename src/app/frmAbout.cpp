@@ -2,6 +2,7 @@
 
 #include "app/Version.h"
 #include "ui/Clock.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -102,7 +103,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent ? parent : Windows::dialogP
 
     // Enter presses OK (the default button) and Esc rejects: both close the box.
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_sysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    connect(m_sysInfo, &QPushButton::clicked, this, Guard::slot([this] { StartSysInfo(); }));
 }
 
 void frmAbout::showEvent(QShowEvent* event)

@@ -5,7 +5,9 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -148,8 +150,8 @@ void frmCourseInfo::buildForm()
         body->addWidget(frame);
     }
 
-    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, [this] { courseChanged(); });
-    connect(m_cboTees, &QComboBox::currentIndexChanged, this, [this] { teesChosen(); });
+    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { courseChanged(); }));
+    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { teesChosen(); }));
 }
 
 void frmCourseInfo::setBackToDetailsPanel(bool on)
@@ -232,8 +234,10 @@ void frmCourseInfo::fillCourseList(const QStringList& names)
 
 void frmCourseInfo::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
-    teesChosen();
+    Guard::run([this] {
+        basLogGlobals::SetMenuState(objectName());
+        teesChosen();
+    });
     CourseCardUi::restoreNormalPointer();
 }
 
@@ -296,9 +300,10 @@ void frmCourseInfo::teesChosen()
     auto holeText = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     for (const CourseStore::HoleFigures& h : holes) {
         const auto k = static_cast<size_t>(h.hole - 1);
-        m_lblPar[k]->setText(holeText(h.par));
-        m_lblYards[k]->setText(holeText(h.yards));
-        m_lblHdcp[k]->setText(holeText(h.handicap));
+        // A restored file may hold any text in these columns.
+        PlainText::set(m_lblPar[k], holeText(h.par));
+        PlainText::set(m_lblYards[k], holeText(h.yards));
+        PlainText::set(m_lblHdcp[k], holeText(h.handicap));
     }
 }
 

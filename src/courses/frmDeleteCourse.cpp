@@ -7,6 +7,7 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -69,10 +70,10 @@ frmDeleteCourse::frmDeleteCourse(QWidget* parent) : QDialog(parent ? parent : Wi
     outer->addLayout(buttons);
     resize(480, 300);
 
-    connect(m_dblstCourses, &QListWidget::currentRowChanged, this, [this] { dblstCourses_Click(); });
-    connect(m_lstTees, &QListWidget::itemSelectionChanged, this, [this] { lstTees_Click(); });
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(m_dblstCourses, &QListWidget::currentRowChanged, this, Guard::slot([this] { dblstCourses_Click(); }));
+    connect(m_lstTees, &QListWidget::itemSelectionChanged, this, Guard::slot([this] { lstTees_Click(); }));
+    connect(m_cmdOK, &QPushButton::clicked, this, Guard::slot([this] { cmdOK_Click(); }));
+    connect(m_cmdCancel, &QPushButton::clicked, this, Guard::slot([this] { cmdCancel_Click(); }));
 }
 
 void frmDeleteCourse::DeleteCourse()

@@ -4,6 +4,7 @@
 #include "courses/Calculators.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -76,7 +77,7 @@ frmHdcpCalculator::frmHdcpCalculator(QWidget* parent) : QDialog(parent)
 
     connect(m_txtSlope, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_cmdCalculate->setEnabled(!text.isEmpty()); });
-    connect(m_cmdCalculate, &QPushButton::clicked, this, &frmHdcpCalculator::calculate);
+    connect(m_cmdCalculate, &QPushButton::clicked, this, Guard::slot([this] { calculate(); }));
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load.

@@ -8,6 +8,7 @@
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
 #include "ui/EntryBox.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
 #include <QComboBox>
@@ -195,21 +196,21 @@ void frmNewCourse::buildForm()
     outer->addLayout(bottom);
 
     // Handlers.
-    connect(m_txtCourse, &QLineEdit::textChanged, this, [this] { EnableSave(); });
-    connect(m_cboCourses, &QComboBox::currentIndexChanged, this, [this] { cboCourses_Click(); });
-    connect(m_cboTees, &QComboBox::currentIndexChanged, this, [this] { cboTees_Click(); });
+    connect(m_txtCourse, &QLineEdit::textChanged, this, Guard::slot([this] { EnableSave(); }));
+    connect(m_cboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { cboCourses_Click(); }));
+    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { cboTees_Click(); }));
     for (int i = 0; i < kHoles; ++i) {
         const auto k = static_cast<size_t>(i);
-        connect(m_txtPar[k], &QLineEdit::textChanged, this, [this, i] { sumsChanged(i, true); });
-        connect(m_txtYards[k], &QLineEdit::textChanged, this, [this, i] { sumsChanged(i, false); });
-        connect(m_txtHdcp[k], &QLineEdit::textChanged, this, [this, i] { txtHdcp_Change(i); });
+        connect(m_txtPar[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { sumsChanged(i, true); }));
+        connect(m_txtYards[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { sumsChanged(i, false); }));
+        connect(m_txtHdcp[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { txtHdcp_Change(i); }));
     }
     for (QLineEdit* box :
          {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating, m_txtBackSlope})
-        connect(box, &QLineEdit::textChanged, this, [this] { EnableSave(); });
-    connect(m_cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
-    connect(m_cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
+        connect(box, &QLineEdit::textChanged, this, Guard::slot([this] { EnableSave(); }));
+    connect(m_cmdCalculate, &QPushButton::clicked, this, Guard::slot([this] { cmdCalculate_Click(); }));
+    connect(m_cmdSave, &QPushButton::clicked, this, Guard::slot([this] { cmdSave_Click(); }));
+    connect(m_cmdCancel, &QPushButton::clicked, this, Guard::slot([this] { unload(); }));
 }
 
 void frmNewCourse::setUpTabOrder()
@@ -312,7 +313,9 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
 
 void frmNewCourse::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
+    // A database that fails here (locked by another program, say) is reported;
+    // the window stays open with what was typed and the menus as they were.
+    Guard::run([this] { basLogGlobals::SetMenuState(objectName()); });
 }
 
 CourseEntry frmNewCourse::entry() const

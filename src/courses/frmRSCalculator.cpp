@@ -6,6 +6,7 @@
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
 #include "ui/Format.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -154,8 +155,8 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     for (QLineEdit* box : {m_txtRatedYards, m_txtRating, m_txtSlope, m_txtUnratedYards})
         connect(box, &QLineEdit::textChanged, this, &frmRSCalculator::enableCalculate);
     connect(m_gender, &QButtonGroup::idClicked, this, &frmRSCalculator::enableCalculate);
-    connect(m_cmdCalculate, &QPushButton::clicked, this, &frmRSCalculator::calculate);
-    connect(m_cmdAccept, &QPushButton::clicked, this, &frmRSCalculator::acceptEstimate);
+    connect(m_cmdCalculate, &QPushButton::clicked, this, Guard::slot([this] { calculate(); }));
+    connect(m_cmdAccept, &QPushButton::clicked, this, Guard::slot([this] { acceptEstimate(); }));
     connect(m_cmdClear, &QPushButton::clicked, this, &frmRSCalculator::clear);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -7,6 +7,7 @@
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -76,10 +77,10 @@ frmDeleteGolfer::frmDeleteGolfer(QWidget* parent) : QDialog(parent ? parent : Wi
     grid->setHorizontalSpacing(12);
     resize(380, 300);
 
-    connect(m_ok, &QPushButton::clicked, this, &frmDeleteGolfer::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &frmDeleteGolfer::cmdCancel_Click);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &frmDeleteGolfer::lstGolferList_Click);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmDeleteGolfer::cmdOK_Click);
+    connect(m_ok, &QPushButton::clicked, this, Guard::slot([this] { cmdOK_Click(); }));
+    connect(m_cancel, &QPushButton::clicked, this, Guard::slot([this] { cmdCancel_Click(); }));
+    connect(m_list, &QListWidget::itemSelectionChanged, this, Guard::slot([this] { lstGolferList_Click(); }));
+    connect(m_list, &QListWidget::itemDoubleClicked, this, Guard::slot([this] { cmdOK_Click(); }));
 }
 
 void frmDeleteGolfer::DeleteGolfer()

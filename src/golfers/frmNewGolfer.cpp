@@ -8,6 +8,7 @@
 #include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -111,14 +112,14 @@ frmNewGolfer::frmNewGolfer(QWidget* parent) : QDialog(parent ? parent : Windows:
     grid->setRowMinimumHeight(1, label->sizeHint().height() + 6);
     resize(420, 320);
 
-    connect(m_ok, &QPushButton::clicked, this, &frmNewGolfer::cmdOK_Click);
-    connect(m_cancel, &QPushButton::clicked, this, &frmNewGolfer::cmdCancel_Click);
-    connect(m_golfer, &QLineEdit::textChanged, this, &frmNewGolfer::txtGolfer_Change);
+    connect(m_ok, &QPushButton::clicked, this, Guard::slot([this] { cmdOK_Click(); }));
+    connect(m_cancel, &QPushButton::clicked, this, Guard::slot([this] { cmdCancel_Click(); }));
+    connect(m_golfer, &QLineEdit::textChanged, this, Guard::slot([this] { txtGolfer_Change(); }));
     // Text changed by the user by any means (a paste with the mouse too) decides
     // over an entry clicked before, as a key press does.
     connect(m_golfer, &QLineEdit::textEdited, m_list, &QListWidget::clearSelection);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &frmNewGolfer::lstGolferList_Click);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &frmNewGolfer::cmdOK_Click);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, Guard::slot([this] { lstGolferList_Click(); }));
+    connect(m_list, &QListWidget::itemDoubleClicked, this, Guard::slot([this] { cmdOK_Click(); }));
     m_golfer->installEventFilter(this);
 }
 

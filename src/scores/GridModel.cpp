@@ -104,7 +104,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return displayText(index.row(), index.column());
+        return ::Format::shown(displayText(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole) {
         const Format f = m_columns[index.column()].format;
         const bool numeric = f == Format::OneDecimal || f == Format::Number;

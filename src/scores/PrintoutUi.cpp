@@ -5,6 +5,7 @@
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Format.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
@@ -64,24 +65,14 @@ void footer(TextPrinter& p)
 void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
 {
     BusyCursor busy;
-    int number = 0;
-    QString description;
-    try {
+    Guard::run([&] {
         if (backend) {
             body(*backend);
         } else {
             PainterBackend painter(Printing::printer());
             body(painter);
         }
-        return;
-    } catch (const PrintError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const basDatabase::DbError& e) {
-        number = e.number();
-        description = e.description();
-    }
-    MsgBox::errorReport(number, description);
+    });
 }
 
 } // namespace Printout

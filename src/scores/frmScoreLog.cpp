@@ -9,6 +9,7 @@
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
 
@@ -143,9 +144,7 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_instructions = new QLabel(this);
     m_instructions->setObjectName(QStringLiteral("lblInstructions"));
-    m_instructions->setText(QStringLiteral(
-        "Single-click on a column heading to sort in ascending order (click again to sort in descending order).\n"
-        "Double-click on a row in the Score Log to view score details."));
+    m_instructions->setText(instructionsText());
     layout->addWidget(m_instructions);
 
     m_model = new GridModel(scoreLogColumns(), this);
@@ -170,9 +169,10 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
-    connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
+    connect(m_grid, &QTableView::clicked, this, Guard::slot([this] { rememberRow(); }));
+    connect(m_grid, &QTableView::doubleClicked, this, Guard::slot([this] { ShowScoreDetails(); }));
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);
@@ -196,6 +196,15 @@ QString frmScoreLog::noCurrentYearScoresText(int year)
     return QStringLiteral("No scores have been recorded for %1.\nSelect View\\View All Scores on the Quorvale menu to "
                           "view all recorded scores.")
         .arg(year);
+}
+
+QString frmScoreLog::instructionsText()
+{
+    QString text = QStringLiteral(
+        "Single-click on a column heading to sort in ascending order (click again to sort in descending order).");
+    if (Views::ScoreDetailsAvailable())
+        text += QStringLiteral("\nDouble-click on a row in the Score Log to view score details.");
+    return text;
 }
 
 void frmScoreLog::InitializeForm()
@@ -240,6 +249,7 @@ void frmScoreLog::bindRows()
 
 void frmScoreLog::showGrid()
 {
+    m_instructions->setText(instructionsText());
     m_message->hide();
     m_instructions->show();
     m_grid->show();
@@ -256,11 +266,7 @@ void frmScoreLog::showMessage(const QString& text)
 void frmScoreLog::activate()
 {
     ++m_activations;
-    try {
-        InitializeForm();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    Guard::run([this] { InitializeForm(); });
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
             sub->showMaximized();
@@ -361,6 +367,9 @@ std::optional<frmScoreLog::Round> frmScoreLog::CurrentRound()
 
 void frmScoreLog::ShowScoreDetails()
 {
+    // Without the score details view a double-click or Enter does nothing.
+    if (!Views::ScoreDetailsAvailable())
+        return;
     BusyCursor busy;
     rememberRow();
     const auto round = currentRound();

@@ -6,6 +6,7 @@
 #include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
 
@@ -94,7 +95,8 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     layout->addWidget(m_grid, 1);
 
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoringRecord::DBGrid1_HeadClick);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
 }
 
 frmScoringRecord::~frmScoringRecord() = default;
@@ -136,11 +138,7 @@ void frmScoringRecord::InitializeForm()
 void frmScoringRecord::activate()
 {
     ++m_activations;
-    try {
-        InitializeForm();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    Guard::run([this] { InitializeForm(); });
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
             sub->showMaximized();

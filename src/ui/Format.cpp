@@ -111,4 +111,15 @@ QString footerLine()
     return QStringLiteral("Quorvale for Golf  -  Copyright (c) %1 Orvantis").arg(Clock::today().year());
 }
 
+QString shown(const QString& stored)
+{
+    QString out = stored;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return out;
+}
+
 } // namespace Format

@@ -1,5 +1,6 @@
 #include "ui/MsgBox.h"
 
+#include "ui/PlainText.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ Answer showReal(const Message& m)
 {
     QMessageBox box(Windows::dialogParent());
     box.setWindowTitle(m.title);
+    // Messages carry names and other stored values: never read as HTML.
+    box.setTextFormat(Qt::PlainText);
     box.setText(m.text);
     switch (m.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -96,7 +99,7 @@ Answer show(const QString& text, Buttons buttons, Icon icon, const QString& titl
 
 Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer defaultButton)
 {
-    const Message m{icon, title, text, buttons, defaultButton};
+    const Message m{icon, PlainText::shown(title), PlainText::shown(text), buttons, defaultButton};
     if (handler())
         return handler()(m);
     return showReal(m);
@@ -105,6 +108,11 @@ Answer show(const QString& text, Buttons buttons, Icon icon, const QString& titl
 void setHandler(Handler h)
 {
     handler() = std::move(h);
+}
+
+Handler currentHandler()
+{
+    return handler();
 }
 
 void errorReport(int number, const QString& description)

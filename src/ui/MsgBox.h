@@ -26,6 +26,7 @@ struct Message {
 QString programTitle();
 
 // Shows a box and returns the answer. With no default given, the first button is the default.
+// Text and title are plain text (PlainText::shown), whatever names they carry.
 Answer show(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
             const QString& title = programTitle());
 Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title, Answer defaultButton);
@@ -33,6 +34,7 @@ Answer show(const QString& text, Buttons buttons, Icon icon, const QString& titl
 // Tests replace the real box with a handler; an empty handler restores the real box.
 using Handler = std::function<Answer(const Message&)>;
 void setHandler(Handler handler);
+Handler currentHandler();
 
 // The common error report: "Error <number>: <description>", critical icon,
 // program title. Restores the normal pointer first.

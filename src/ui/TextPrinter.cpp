@@ -1,5 +1,7 @@
 #include "ui/TextPrinter.h"
 
+#include "ui/Format.h"
+
 #include <QFontMetricsF>
 #include <QMap>
 #include <QPainter>
@@ -302,9 +304,10 @@ int TextPrinter::linesLeft() const
 void TextPrinter::print(const QString& text)
 {
     breakPageIfFull();
+    const QString plain = Format::shown(text);
     if (m_mode == Mode::Print)
-        m_backend.drawText(QPointF(m_x, m_y), text);
-    m_x += m_backend.textWidth(text);
+        m_backend.drawText(QPointF(m_x, m_y), plain);
+    m_x += m_backend.textWidth(plain);
 }
 
 void TextPrinter::newLine()

@@ -1,5 +1,7 @@
 #include "ui/Windows.h"
 
+#include "ui/PlainText.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -53,6 +55,8 @@ void add(QWidget* window)
         if (p == window)
             return;
     }
+    // Every window of the program shows stored values as plain text.
+    PlainText::guardAllLabels();
     registry().append(window);
     QObject::connect(window, &QObject::destroyed, [] { prune(); });
 }

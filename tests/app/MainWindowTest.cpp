@@ -5,6 +5,7 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -132,6 +133,30 @@ TEST_F(MainWindowTest, MenuBarVocabularyAndInitialStates)
         EXPECT_EQ(m_window->findChild<QAction*>(name), a) << name.toStdString();
         EXPECT_TRUE(a->shortcut().isEmpty()) << name.toStdString();
     }
+}
+
+TEST_F(MainWindowTest, TheViewsAndTheScoreFiltersAreEachAChoiceOfOne)
+{
+    const QList<QStringList> groups{
+        {QStringLiteral("mnuViewScoreLog"), QStringLiteral("mnuViewScoringRecord"),
+         QStringLiteral("mnuViewGolferStatistics"), QStringLiteral("mnuViewGraphs"),
+         QStringLiteral("mnuViewUltimateScorecard"), QStringLiteral("mnuViewCourseInfo")},
+        {QStringLiteral("mnuViewAll"), QStringLiteral("mnuViewUsed"), QStringLiteral("mnuViewCurrent")}};
+    QList<QActionGroup*> seen;
+    for (const QStringList& group : groups) {
+        QActionGroup* choice = m_window->menuItem(group.first())->actionGroup();
+        ASSERT_NE(choice, nullptr) << group.first().toStdString();
+        EXPECT_FALSE(seen.contains(choice));
+        seen << choice;
+        // An exclusive group is what the menu draws with radio marks.
+        EXPECT_EQ(choice->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        EXPECT_EQ(choice->actions().size(), group.size());
+        for (const QString& name : group)
+            EXPECT_EQ(m_window->menuItem(name)->actionGroup(), choice) << name.toStdString();
+    }
+    // Checking another keeps exactly one checked.
+    m_window->menuItem(QStringLiteral("mnuViewUsed"))->setChecked(true);
+    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuViewAll"))->isChecked());
 }
 
 TEST_F(MainWindowTest, ScoreLogPopupIsAHiddenMenuWithoutAccessKeys)

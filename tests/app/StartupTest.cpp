@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/MenuState.h"
 #include "app/SingleInstance.h"
 #include "data/basDatabase.h"
 #include "golfers/frmNewGolfer.h"
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -207,6 +209,29 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
     };
     for (const Case& c : cases)
         EXPECT_EQ(enabled(QString::fromLatin1(c.item)), c.enabled) << c.item;
+    for (const QString& key : MDIForm1::toolbarKeys())
+        EXPECT_EQ(m_window->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
+}
+
+TEST_F(StartupTest, TheLockDownHoldsWhateverAsksForTheMenuState)
+{
+    Boxes::answer(Answer::OK);
+    m_window->MDIForm_Load();
+    ASSERT_EQ(basLogGlobals::gcnDatabase, nullptr);
+    QHash<QString, bool> before;
+    for (const char* name : {"mnuFileNew", "mnuNewCourse", "mnuNewGolfer", "mnuFilePrint", "mnuEdit", "mnuView",
+                             "mnuToolsRSCalculator", "mnuDatabaseBackup", "mnuToolsDelete", "mnuViewUltimateScorecard"})
+        before.insert(QString::fromLatin1(name), enabled(QString::fromLatin1(name)));
+
+    // The status bar's "Score Details" panel reads its caption at start; a click on it asks for the menu state.
+    QLabel* panel = m_window->panel(QStringLiteral("ScoreDetails"));
+    ASSERT_EQ(panel->text(), QStringLiteral("Score Details"));
+    QTest::mouseClick(panel, Qt::LeftButton);
+    for (const char* window : {"frmScoreLog", "frmViewScoreDetails", "frmCourseInfo", "frmUltimateScore"})
+        basLogGlobals::SetMenuState(QString::fromLatin1(window));
+
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(enabled(it.key()), it.value()) << it.key().toStdString();
     for (const QString& key : MDIForm1::toolbarKeys())
         EXPECT_EQ(m_window->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
 }

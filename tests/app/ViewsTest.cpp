@@ -159,11 +159,11 @@ TEST_F(ViewsTest, StatusBarClickDoesNothingUnlessThePanelReadsScoreDetails)
         EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")}) << text;
         EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo"))) << text;
     }
-    // The scoring record's mark is not touched by the way back.
+    // The views are a choice of one: the way back leaves the score log alone checked.
     main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
     main->setPanelText(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"));
     emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
-    EXPECT_EQ(checkedViews(), (QStringList{QStringLiteral("mnuViewScoreLog"), QStringLiteral("mnuViewScoringRecord")}));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
 }
 
 TEST_F(ViewsTest, FiltersShowTheirRowsOrTheirMessagesAndKeepTheLogsOrder)

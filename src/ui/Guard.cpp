@@ -1,0 +1,44 @@
+#include "ui/Guard.h"
+
+#include "data/BackupRestore.h"
+#include "data/basDatabase.h"
+#include "ui/MsgBox.h"
+#include "ui/TextPrinter.h"
+
+#include <new>
+
+namespace Guard {
+
+bool run(const std::function<void()>& work)
+{
+    int number = 0;
+    QString description;
+    try {
+        work();
+        return true;
+    } catch (const basDatabase::DbError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const PrintError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const BackupRestore::FileError& e) {
+        number = e.number();
+        description = e.description();
+    } catch (const std::bad_alloc&) {
+        number = 7;
+        description = QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        description = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        description = QStringLiteral("Unexpected failure");
+    }
+    // The report itself must not throw out of the slot either.
+    try {
+        MsgBox::errorReport(number, description);
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace Guard

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// Every slot and event handler runs its work through here: a failure that
+// escapes the work (a locked or vanished database, a printer error, a file
+// error) is shown with the common error report ("Error N: description") and
+// goes no further. An exception that left a slot would travel through Qt's
+// event loop and end the program.
+namespace Guard {
+
+// Runs the work; false when it failed (the failure has been reported).
+bool run(const std::function<void()>& work);
+
+// A slot for connect(): the work runs under run() whatever the signal carries.
+template <class Work>
+auto slot(Work work)
+{
+    return [work = std::move(work)](auto&&...) { run(work); };
+}
+
+} // namespace Guard
