@@ -219,6 +219,7 @@ void frmScore::buildForm()
     bottom->addLayout(finish);
     outer->addLayout(bottom);
 
+    // A popup of its own under the date box; it takes no place in the tab order.
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("Calendar1"));
     m_calendar->setWindowFlags(Qt::Popup);
@@ -259,7 +260,7 @@ void frmScore::setUpTabOrder()
             order << m_chkFairway[static_cast<size_t>(i)];
     }
     order << m_txtPenalties << m_txtLostBalls << m_txtTotalBunkers << m_txtAttemptedSaves << m_txtSandSaves
-          << m_cmdSave << m_cmdCancel << m_cmdCalendar << m_calendar << m_txtTotalScore;
+          << m_cmdSave << m_cmdCancel << m_cmdCalendar << m_txtTotalScore;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
