@@ -1,0 +1,307 @@
+#include "scores/RoundStore.h"
+
+#include "scores/Esc.h"
+#include "ui/Format.h"
+
+using namespace basDatabase;
+
+namespace RoundStore {
+
+namespace {
+
+std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    auto rs = OpenResultset(&cn, sql, params);
+    if (!rs)
+        throw DbError(-1, QStringLiteral("Unable to read the data of the round."));
+    return rs;
+}
+
+std::optional<int> tenths(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return Format::toTenths(v.toDouble());
+}
+
+std::optional<int> whole(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return v.toInt();
+}
+
+QString nineName(const QString& holes)
+{
+    if (holes == QLatin1String("9-holes (front)"))
+        return QStringLiteral("front nine");
+    if (holes == QLatin1String("9-holes (back)"))
+        return QStringLiteral("back nine");
+    return QStringLiteral("18 holes");
+}
+
+QString noFigure(const QString& holes, const char* figure)
+{
+    return QStringLiteral("Unable to save this round: the %1 of these tees have no %2.  Please enter it with Edit > "
+                          "Course first.")
+        .arg(nineName(holes), QLatin1String(figure));
+}
+
+// The pair stored for the holes played: overall, front or back.
+std::pair<std::optional<int>, std::optional<int>> pairFor(const QString& holes, const Context& c)
+{
+    if (holes == QLatin1String("9-holes (front)"))
+        return {c.frontRating, c.frontSlope};
+    if (holes == QLatin1String("9-holes (back)"))
+        return {c.backRating, c.backSlope};
+    return {c.overallRating, c.overallSlope};
+}
+
+} // namespace
+
+QString RoundMissingText()
+{
+    return QStringLiteral("Error retrieving score.");
+}
+
+Context ReadContext(const Connection& cn, const Entered& e)
+{
+    Context c;
+    auto golfer = rows(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE LastName = ? AND FirstName = ?"),
+                       {e.lastName, e.firstName});
+    if (!golfer->eof()) {
+        c.golferFound = true;
+        c.gender = golfer->text(QStringLiteral("Gender"));
+        const auto index = tenths(golfer->value(QStringLiteral("Handicap")));
+        if (index && *index != -10000)
+            c.indexTenths = index;
+    }
+    auto course =
+        rows(cn,
+             QStringLiteral("SELECT OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope "
+                            "FROM CourseLog WHERE CourseName = ? AND Tees = ?"),
+             {e.courseName, e.tees});
+    if (!course->eof()) {
+        c.courseFound = true;
+        c.overallRating = tenths(course->value(0));
+        c.overallSlope = whole(course->value(1));
+        c.frontRating = tenths(course->value(2));
+        c.frontSlope = whole(course->value(3));
+        c.backRating = tenths(course->value(4));
+        c.backSlope = whole(course->value(5));
+    }
+    auto pars = rows(cn, QStringLiteral("SELECT Hole, PAR FROM CourseDetails WHERE CourseName = ? AND Tees = ?"),
+                     {e.courseName, e.tees});
+    for (pars->moveFirst(); !pars->eof(); pars->moveNext()) {
+        const int hole = pars->integer(QStringLiteral("Hole"));
+        if (hole >= 1 && hole <= kHoles)
+            c.pars[static_cast<size_t>(hole - 1)] = whole(pars->value(1));
+    }
+    if (e.edit) {
+        auto round = rows(cn,
+                          QStringLiteral("SELECT Rating, Slope FROM ScoreLog WHERE ScoreIndex = ? AND LastName = ? "
+                                         "AND FirstName = ? AND CourseName = ? AND Tees = ? AND Date = ?"),
+                          {e.scoreIndex, e.lastName, e.firstName, e.courseName, e.tees, DateText(e.date)});
+        if (!round->eof()) {
+            c.roundFound = true;
+            c.storedRating = tenths(round->value(0));
+            c.storedSlope = whole(round->value(1));
+        }
+    }
+    return c;
+}
+
+Plan PlanRound(const Entered& e, const Context& c)
+{
+    Plan plan;
+    if (!c.golferFound) {
+        plan.refusal = QStringLiteral("Unable to save this round: the golfer's record is missing from the database.");
+        return plan;
+    }
+    if (!c.courseFound) {
+        plan.refusal = QStringLiteral("Unable to retrieve rating and slope data for this course.");
+        return plan;
+    }
+    if (e.edit && !c.roundFound) {
+        plan.refusal = RoundMissingText();
+        return plan;
+    }
+    // An edited round keeps the pair it was first saved with; stroke control
+    // always uses the tees' slope as stored now.
+    const auto [courseRating, courseSlope] = pairFor(e.holes, c);
+    const std::optional<int> rating = e.edit ? c.storedRating : courseRating;
+    const std::optional<int> slope = e.edit ? c.storedSlope : courseSlope;
+    if (!rating || *rating <= 0) {
+        plan.refusal = noFigure(e.holes, "course rating");
+        return plan;
+    }
+    if (!slope || *slope <= 0 || !courseSlope || *courseSlope <= 0) {
+        plan.refusal = noFigure(e.holes, "slope rating");
+        return plan;
+    }
+
+    Round r;
+    r.edit = e.edit;
+    r.scoreIndex = e.scoreIndex;
+    r.lastName = e.lastName;
+    r.firstName = e.firstName;
+    r.courseName = e.courseName;
+    r.tees = e.tees;
+    r.date = e.date;
+    r.holes = e.holes;
+    r.score = e.totalScore;
+    r.ratingTenths = *rating;
+    r.slope = *slope;
+    r.used = e.exclude ? QStringLiteral("E") : QStringLiteral("N");
+    r.details = e.details;
+    r.type = e.type;
+    r.penalties = e.penalties.value_or(-1);
+    r.lostBalls = e.lostBalls.value_or(-1);
+    r.bunkers = e.bunkers.value_or(-1);
+    r.sandSaves = e.sandSaves.value_or(-1);
+    r.attemptedSaves = e.attemptedSaves.value_or(-1);
+    r.setHomeCourse = e.type == QLatin1String("H");
+
+    QVector<Esc::HoleScore> escHoles;
+    if (e.details) {
+        for (int i = 0; i < kHoles; ++i) {
+            const auto k = static_cast<size_t>(i);
+            if (!e.score[k])
+                continue;
+            const std::optional<int> par = c.pars[k];
+            if (!par || *par <= 0) {
+                plan.refusal = QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  "
+                                              "Please enter it with Edit > Course first.")
+                                   .arg(i + 1);
+                return plan;
+            }
+            HoleRow h;
+            h.hole = i + 1;
+            h.score = *e.score[k];
+            h.putts = e.putts[k];
+            h.par = *par;
+            h.fairway = e.fairway[k];
+            h.greenInRegulation = h.score - h.putts <= h.par - 2;
+            r.holeRows << h;
+            escHoles << Esc::HoleScore{h.score, h.par};
+        }
+    }
+    const int courseHandicap = Esc::CourseHandicapForHoles(c.indexTenths, c.gender, e.holes, c.overallSlope.value_or(0),
+                                                           c.frontSlope.value_or(0), c.backSlope.value_or(0));
+    r.adjustedScore = Esc::CalcAdjustedScore(e.totalScore, escHoles, courseHandicap);
+    r.differentialTenths = Esc::DifferentialTenths(r.adjustedScore, r.ratingTenths, r.slope).value_or(0);
+    plan.round = r;
+    return plan;
+}
+
+std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastName, const QString& firstName,
+                                     const RoundKey& key)
+{
+    auto rs = rows(cn,
+                   QStringLiteral("SELECT Holes, Score, Type, Used, Details, Penalties, LostBalls, Bunkers, SandSaves, "
+                                  "AttemptedSaves FROM ScoreLog WHERE ScoreIndex = ? AND LastName = ? AND "
+                                  "FirstName = ? AND CourseName = ? AND Tees = ? AND Date = ?"),
+                   {key.scoreIndex, lastName, firstName, key.courseName, key.tees, DateText(key.date)});
+    if (rs->eof())
+        return std::nullopt;
+    StoredRound r;
+    r.holes = rs->text(QStringLiteral("Holes"));
+    r.score = rs->value(QStringLiteral("Score"));
+    r.type = rs->text(QStringLiteral("Type"));
+    r.used = rs->text(QStringLiteral("Used"));
+    r.details = rs->integer(QStringLiteral("Details")) != 0;
+    for (int i = 0; i < 5; ++i)
+        r.statistics[static_cast<size_t>(i)] = rs->value(5 + i);
+    return r;
+}
+
+QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, const QString& firstName,
+                              const RoundKey& key)
+{
+    auto rs = rows(cn,
+                   QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
+                                  "WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND "
+                                  "CourseName = ? AND Tees = ? ORDER BY Hole"),
+                   {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    QVector<HoleRow> out;
+    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        HoleRow h;
+        h.hole = rs->integer(QStringLiteral("Hole"));
+        if (h.hole < 1 || h.hole > kHoles)
+            continue;
+        h.score = rs->integer(QStringLiteral("Score"));
+        h.putts = rs->integer(QStringLiteral("Putts"));
+        h.par = rs->integer(QStringLiteral("PAR"));
+        h.fairway = rs->integer(QStringLiteral("Fairway"), -1);
+        h.greenInRegulation = rs->integer(QStringLiteral("GreenInRegulation")) != 0;
+        out << h;
+    }
+    return out;
+}
+
+qint32 SaveRound(const Connection& cn, const Round& r)
+{
+    Transaction tx(cn);
+    const QString date = DateText(r.date);
+    const QVariant differential = r.differentialTenths / 10.0;
+    qint32 scoreIndex = r.scoreIndex;
+    if (r.edit) {
+        const int changed = Execute(
+            cn,
+            QStringLiteral("UPDATE ScoreLog SET Score = ?, Details = ?, Penalties = ?, LostBalls = ?, Bunkers = ?, "
+                           "SandSaves = ?, AttemptedSaves = ?, Type = COALESCE(?, Type), Used = ?, AdjustedScore = ?, "
+                           "Differential = ? WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
+            {r.score, r.details ? 1 : 0, r.penalties, r.lostBalls, r.bunkers,
+             r.sandSaves, r.attemptedSaves,
+             r.type.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.type), r.used, r.adjustedScore,
+             differential, r.scoreIndex, r.lastName, r.firstName});
+        if (changed != 1)
+            throw DbError(-1, RoundMissingText());
+        // Holes emptied, a nine cleared or details given up: their old rows go.
+        Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
+                {r.scoreIndex, r.lastName, r.firstName});
+    } else {
+        scoreIndex = static_cast<qint32>(Insert(
+            cn,
+            QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
+                           "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
+                           "Bunkers, SandSaves, AttemptedSaves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"),
+            {r.lastName, r.firstName, r.courseName, r.tees, date, r.holes, r.score, r.adjustedScore,
+             r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type, r.penalties,
+             r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
+    }
+    for (const HoleRow& h : r.holeRows) {
+        Execute(cn,
+                QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
+                               "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?)"),
+                {r.lastName, r.firstName, r.courseName, r.tees, date, scoreIndex, h.hole, h.score, h.putts, h.par,
+                 h.fairway, h.greenInRegulation ? 1 : 0});
+    }
+    if (r.setHomeCourse) {
+        Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+                {r.courseName, r.lastName, r.firstName});
+    }
+    tx.commit();
+    return scoreIndex;
+}
+
+void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
+{
+    Transaction tx(cn);
+    Execute(cn,
+            QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND "
+                           "Date = ? AND CourseName = ? AND Tees = ?"),
+            {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    // Only the first of the golfer's scoring-record rows of the round.
+    Execute(cn,
+            QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE LastName = ? "
+                           "AND FirstName = ? AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
+            {lastName, firstName, key.scoreIndex});
+    Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
+            {lastName, firstName, key.scoreIndex});
+    tx.commit();
+}
+
+} // namespace RoundStore

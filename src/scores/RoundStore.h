@@ -1,0 +1,132 @@
+#pragma once
+
+#include "data/basDatabase.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+// Saving and deleting a round. The round to write is computed first, as a
+// plain value, from what was entered and what the database holds; then it is
+// written in one transaction, so a failure leaves the database as it was and
+// a second attempt stores the round once.
+namespace RoundStore {
+
+constexpr int kHoles = 18;
+
+// One ScoreDetails row.
+struct HoleRow {
+    int hole = 0; // 1-18
+    int score = 0;
+    int putts = 0;
+    int par = 0;
+    int fairway = -1; // 1 hit, 0 missed, -1 no fairway box
+    bool greenInRegulation = false;
+};
+
+// The ScoreLog row with its final values, and its hole rows.
+struct Round {
+    bool edit = false;
+    qint32 scoreIndex = 0; // the edited round's key; set by the save for a new round
+    QString lastName, firstName, courseName, tees;
+    QDate date;
+    QString holes;
+    int score = 0;
+    int adjustedScore = 0;
+    int ratingTenths = 0;
+    int slope = 0;
+    int differentialTenths = 0;
+    QString used; // "N" or "E"
+    bool details = false;
+    QString type; // "A", "H", "T"; empty keeps an edited round's type
+    int penalties = -1, lostBalls = -1, bunkers = -1, sandSaves = -1, attemptedSaves = -1;
+    QVector<HoleRow> holeRows;
+    bool setHomeCourse = false;
+};
+
+// What was entered in the window, as plain values.
+struct Entered {
+    bool edit = false;
+    qint32 scoreIndex = 0;
+    QString lastName, firstName, courseName, tees;
+    QDate date;
+    QString holes;
+    int totalScore = 0;
+    QString type;
+    bool exclude = false;
+    // The five statistics; an empty box is nothing (stored as -1).
+    std::optional<int> penalties, lostBalls, bunkers, sandSaves, attemptedSaves;
+    bool details = false;
+    // Per hole: the score (nothing when its box is empty), the putts, and the
+    // fairway mark (-1 when the hole has no fairway box).
+    std::array<std::optional<int>, kHoles> score{};
+    std::array<int, kHoles> putts{};
+    std::array<int, kHoles> fairway{};
+};
+
+// What the save needs from the database, read before anything is written.
+struct Context {
+    bool golferFound = false;
+    std::optional<int> indexTenths; // none: no index yet
+    QString gender;
+    bool courseFound = false;
+    // Ratings in tenths and slopes of the tees as stored now; none when not stored.
+    std::optional<int> overallRating, frontRating, backRating;
+    std::optional<int> overallSlope, frontSlope, backSlope;
+    std::array<std::optional<int>, kHoles> pars{};
+    // Edit mode: the round as stored.
+    bool roundFound = false;
+    std::optional<int> storedRating, storedSlope;
+};
+
+// The stored key of a round: its ScoreIndex with the golfer, course, tees and date.
+struct RoundKey {
+    qint32 scoreIndex = 0;
+    QString courseName, tees;
+    QDate date;
+};
+
+Context ReadContext(const basDatabase::Connection& cn, const Entered& entered);
+
+// The round to write, or the message that says why it cannot be saved.
+struct Plan {
+    std::optional<Round> round;
+    QString refusal;
+};
+Plan PlanRound(const Entered& entered, const Context& context);
+
+// The refusal for a round that is no longer stored.
+QString RoundMissingText();
+
+// A stored round as the edit window loads it.
+struct StoredRound {
+    QString holes;
+    QVariant score;
+    QString type;
+    QString used;
+    bool details = false;
+    // Penalties, LostBalls, Bunkers, SandSaves, AttemptedSaves; -1 or no value: not recorded.
+    std::array<QVariant, 5> statistics;
+};
+std::optional<StoredRound> ReadRound(const basDatabase::Connection& cn, const QString& lastName,
+                                     const QString& firstName, const RoundKey& key);
+// The round's hole rows, in hole order; rows outside holes 1-18 are left out.
+QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                              const RoundKey& key);
+
+// Writes the round in one transaction: its ScoreLog row (inserted or updated),
+// its hole rows (those of an edit that are no longer played removed), the
+// golfer's home course. Returns the round's ScoreIndex. Throws
+// basDatabase::DbError; nothing is written then.
+qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
+
+// Deletes a round of the golfer: its hole rows, its scoring-record row and
+// its ScoreLog row, in one transaction. Throws basDatabase::DbError; nothing is
+// deleted then.
+void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                 const RoundKey& key);
+
+} // namespace RoundStore

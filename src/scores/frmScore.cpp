@@ -1,0 +1,709 @@
+#include "scores/frmScore.h"
+
+#include "app/MenuState.h"
+#include "app/Views.h"
+#include "courses/CourseStore.h"
+#include "handicap/HandicapUi.h"
+#include "handicap/basLogGlobals.h"
+#include "scores/RoundStore.h"
+#include "scores/RoundViewsUi.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clock.h"
+#include "ui/EntryBox.h"
+#include "ui/Format.h"
+#include "ui/MsgBox.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ScoreValidation::Focus;
+using ScoreValidation::Number;
+
+namespace {
+
+const QString kNewCaption = QStringLiteral("New Score");
+const QString kEditCaption = QStringLiteral("Edit Score");
+
+QLabel* borderedLabel(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(120);
+    l->hide();
+    return l;
+}
+
+QComboBox* dropDown(const QString& name, QWidget* parent, int width)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setMinimumWidth(width);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return c;
+}
+
+// A small page of a wall calendar, drawn so the button needs no image file.
+QIcon calendarIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 3.5, 15, 14));
+    p.fillRect(QRectF(3, 4, 14, 4), QColor(190, 40, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 60));
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            p.drawRect(QRectF(4.5 + c * 3, 9.5 + r * 2.6, 1.8, 1.6));
+    }
+    return QIcon(pm);
+}
+
+std::optional<int> statisticValue(const QLineEdit* box)
+{
+    if (box->text().isEmpty())
+        return std::nullopt;
+    return Number(box->text());
+}
+
+} // namespace
+
+frmScore::frmScore(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(kName));
+    setWindowTitle(kNewCaption);
+    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    buildForm();
+    setUpTabOrder();
+    EnableScoreDetails(false);
+}
+
+frmScore* frmScore::ForNewScore()
+{
+    auto* open = qobject_cast<frmScore*>(Windows::find(QString::fromLatin1(kName)));
+    if (open && open->editMode())
+        Windows::close(open);
+    return Windows::get<frmScore>(QString::fromLatin1(kName));
+}
+
+frmScore* frmScore::ForEditScore()
+{
+    Windows::close(QString::fromLatin1(kName));
+    return Windows::get<frmScore>(QString::fromLatin1(kName));
+}
+
+void frmScore::buildForm()
+{
+    auto* outer = new QVBoxLayout(this);
+
+    // Date, course, tees and holes, with the labels that replace them in edit mode.
+    auto* choices = new QGridLayout;
+    const char* captions[] = {"Date:", "Course:", "Tees:", "Holes:"};
+    for (int i = 0; i < 4; ++i) {
+        auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
+        caption->setObjectName(QStringLiteral("lblCaption%1").arg(i));
+        choices->addWidget(caption, i, 0);
+    }
+    m_txtDate = new QLineEdit(this);
+    m_txtDate->setObjectName(QStringLiteral("txtDate"));
+    m_txtDate->setFixedWidth(110);
+    EntryBox::selectAllOnFocus(m_txtDate);
+    m_txtDate->installEventFilter(this);
+    m_cmdCalendar = new QToolButton(this);
+    m_cmdCalendar->setObjectName(QStringLiteral("cmdCalendar"));
+    m_cmdCalendar->setIcon(calendarIcon());
+    m_cmdCalendar->setToolTip(QStringLiteral("Choose the date from a calendar"));
+    m_lblDate = borderedLabel(QStringLiteral("lblDate"), this);
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(m_txtDate);
+    dateRow->addWidget(m_cmdCalendar);
+    dateRow->addWidget(m_lblDate);
+    dateRow->addStretch(1);
+    choices->addLayout(dateRow, 0, 1);
+
+    m_cboCourses = dropDown(QStringLiteral("cboCourses"), this, 280);
+    m_lblCourse = borderedLabel(QStringLiteral("lblCourse"), this);
+    m_cboTees = dropDown(QStringLiteral("cboTees"), this, 160);
+    m_cboTees->setEnabled(false);
+    m_lblTees = borderedLabel(QStringLiteral("lblTees"), this);
+    m_cboHoles = dropDown(QStringLiteral("cboHoles"), this, 160);
+    m_cboHoles->setEnabled(false);
+    m_lblHoles = borderedLabel(QStringLiteral("lblHoles"), this);
+    const std::pair<QWidget*, QWidget*> rows[] = {
+        {m_cboCourses, m_lblCourse}, {m_cboTees, m_lblTees}, {m_cboHoles, m_lblHoles}};
+    int r = 1;
+    for (const auto& [input, label] : rows) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(input);
+        line->addWidget(label);
+        line->addStretch(1);
+        choices->addLayout(line, r++, 1);
+    }
+
+    m_chkExclude = new QCheckBox(QStringLiteral("Exclude from handicap calculation"), this);
+    m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
+    m_fraType = new QGroupBox(QStringLiteral("Type"), this);
+    m_fraType->setObjectName(QStringLiteral("fraType"));
+    auto* typeColumn = new QVBoxLayout(m_fraType);
+    m_typeGroup = new QButtonGroup(this);
+    const char* types[] = {"&Away", "&Home", "&Tournament"};
+    for (int i = 0; i < 3; ++i) {
+        auto* opt = new QRadioButton(QString::fromLatin1(types[i]), m_fraType);
+        opt->setObjectName(QStringLiteral("optType%1").arg(i));
+        m_typeGroup->addButton(opt, i);
+        typeColumn->addWidget(opt);
+        m_optType[static_cast<size_t>(i)] = opt;
+    }
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_chkExclude);
+    side->addWidget(m_fraType);
+    side->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addSpacing(24);
+    top->addLayout(side);
+    top->addStretch(1);
+    outer->addLayout(top);
+
+    outer->addWidget(buildGrid());
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildStatistics());
+    bottom->addStretch(1);
+    auto* finish = new QVBoxLayout;
+    auto* scoreLine = new QHBoxLayout;
+    m_lblTotalScoreCaption = new QLabel(QStringLiteral("Score:"), this);
+    m_lblTotalScoreCaption->setObjectName(QStringLiteral("lblTotalScoreCaption"));
+    m_txtTotalScore = new QLineEdit(this);
+    m_txtTotalScore->setObjectName(QStringLiteral("txtTotalScore"));
+    m_txtTotalScore->setAlignment(Qt::AlignRight);
+    m_txtTotalScore->setFixedWidth(60);
+    EntryBox::attach(m_txtTotalScore, EntryBox::Filter::Digits, 3);
+    m_lblTotalScoreCaption->hide();
+    m_txtTotalScore->hide();
+    scoreLine->addStretch(1);
+    scoreLine->addWidget(m_lblTotalScoreCaption);
+    scoreLine->addWidget(m_txtTotalScore);
+    m_cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    m_cmdSave->setEnabled(false);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_cmdCancel);
+    finish->addStretch(1);
+    finish->addLayout(scoreLine);
+    finish->addLayout(buttons);
+    bottom->addLayout(finish);
+    outer->addLayout(bottom);
+
+    // A popup of its own under the date box; it takes no place in the tab order.
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("Calendar1"));
+    m_calendar->setWindowFlags(Qt::Popup);
+    m_calendar->setGridVisible(true);
+    m_calendar->installEventFilter(this);
+    m_calendar->hide();
+
+    connect(m_txtDate, &QLineEdit::textChanged, this, [this] { UpdateSaveButton(); });
+    connect(m_cmdCalendar, &QToolButton::clicked, this, [this] { cmdCalendar_Click(); });
+    connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& d) { Calendar1_Click(d); });
+    connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate& d) { Calendar1_Click(d); });
+    connect(m_cboCourses, &QComboBox::currentIndexChanged, this, [this] { cboCourses_Click(); });
+    connect(m_cboTees, &QComboBox::currentIndexChanged, this, [this] { cboTees_Click(); });
+    connect(m_cboHoles, &QComboBox::currentIndexChanged, this, [this] { cboHoles_Click(); });
+    connect(m_chkExclude, &QCheckBox::clicked, this, [this] { UpdateSaveButton(); });
+    connect(m_typeGroup, &QButtonGroup::idClicked, this, [this] { UpdateSaveButton(); });
+    connect(m_txtTotalScore, &QLineEdit::textChanged, this, [this] { UpdateSaveButton(); });
+    connect(m_cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
+    connectGrid();
+}
+
+void frmScore::setUpTabOrder()
+{
+    QList<QWidget*> order{m_txtDate, m_chkExclude, m_cboCourses, m_cboTees, m_cboHoles};
+    for (QRadioButton* opt : m_optType)
+        order << opt;
+    for (int first : {0, 9}) {
+        for (int i = first; i < first + 9; ++i)
+            order << m_txtScore[static_cast<size_t>(i)];
+        if (first == 0)
+            order << m_txtOut;
+        else
+            order << m_txtIn << m_txtTotal;
+        for (int i = first; i < first + 9; ++i)
+            order << m_txtPutts[static_cast<size_t>(i)];
+        for (int i = first; i < first + 9; ++i)
+            order << m_chkFairway[static_cast<size_t>(i)];
+    }
+    order << m_txtPenalties << m_txtLostBalls << m_txtTotalBunkers << m_txtAttemptedSaves << m_txtSandSaves
+          << m_cmdSave << m_cmdCancel << m_cmdCalendar << m_txtTotalScore;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QString frmScore::CourseName() const
+{
+    return m_bEdit ? m_lblCourse->text() : m_cboCourses->currentText();
+}
+
+QString frmScore::ScoreDate() const
+{
+    return m_bEdit ? m_lblDate->text() : m_txtDate->text();
+}
+
+QString frmScore::Tees() const
+{
+    return m_bEdit ? m_lblTees->text() : m_cboTees->currentText();
+}
+
+void frmScore::NewScore()
+{
+    setProperty("helpTopic", 903);
+    m_bEdit = false;
+    m_txtDate->setText(Format::shortDate(Clock::today()));
+    m_calendar->setSelectedDate(Clock::today());
+    {
+        const QSignalBlocker courses(m_cboCourses);
+        const QSignalBlocker tees(m_cboTees);
+        m_cboCourses->clear();
+        m_cboTees->clear();
+    }
+    setWindowTitle(kNewCaption);
+    for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
+        label->hide();
+    for (QWidget* input : {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees),
+                           static_cast<QWidget*>(m_cboHoles), static_cast<QWidget*>(m_cboCourses),
+                           static_cast<QWidget*>(m_cmdCalendar)})
+        input->show();
+    QStringList courses;
+    try {
+        courses = CourseStore::CourseNames();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        unload();
+        return;
+    }
+    if (courses.isEmpty()) {
+        MsgBox::show(QStringLiteral("You must enter course data before entering a new score.  Please select New "
+                                    "Course from the File menu to enter course data."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
+        unload();
+        return;
+    }
+    {
+        const QSignalBlocker block(m_cboCourses);
+        m_cboCourses->addItems(courses);
+        m_cboCourses->setCurrentIndex(-1);
+    }
+    UpdateSaveButton();
+    Windows::showChild(this, false);
+    m_txtDate->setFocus();
+}
+
+void frmScore::EditScore(const QString& course, const QString& tees, const QDate& date, qint32 scoreIndex)
+{
+    setProperty("helpTopic", 905);
+    m_bEdit = true;
+    m_ScoreIndex = scoreIndex;
+    m_editDate = date;
+    setWindowTitle(kEditCaption);
+    m_lblDate->setText(Format::shortDate(date));
+    m_lblTees->setText(tees);
+    m_lblCourse->setText(course);
+    for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
+        label->show();
+    for (QWidget* input : {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees),
+                           static_cast<QWidget*>(m_cboHoles), static_cast<QWidget*>(m_cboCourses),
+                           static_cast<QWidget*>(m_cmdCalendar)})
+        input->hide();
+
+    const RoundStore::RoundKey key{scoreIndex, course, tees, date};
+    std::optional<RoundStore::StoredRound> round;
+    QVector<RoundStore::HoleRow> holeRows;
+    QVector<CourseStore::HoleFigures> courseHoles;
+    try {
+        const auto& cn = *basLogGlobals::gcnDatabase;
+        round = RoundStore::ReadRound(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
+        if (round) {
+            if (round->details)
+                holeRows = RoundStore::ReadHoleRows(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
+            courseHoles = CourseStore::ReadHoles(course, tees);
+        }
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        unload();
+        return;
+    }
+    if (!round) {
+        MsgBox::show(RoundStore::RoundMissingText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, kEditCaption);
+        unload();
+        return;
+    }
+    m_pars = {};
+    m_holeRows = 0;
+    for (const CourseStore::HoleFigures& h : courseHoles) {
+        m_pars[static_cast<size_t>(h.hole - 1)] = h.par.isNull() ? 0 : h.par.toInt();
+        ++m_holeRows;
+    }
+    m_lblHoles->setText(round->holes);
+    const int type = round->type == QLatin1String("A")   ? 0
+                     : round->type == QLatin1String("H") ? 1
+                     : round->type == QLatin1String("T") ? 2
+                                                         : -1;
+    m_typeGroup->setExclusive(false);
+    for (size_t i = 0; i < 3; ++i)
+        m_optType[i]->setChecked(static_cast<int>(i) == type);
+    m_typeGroup->setExclusive(true);
+    m_chkExclude->setChecked(round->used == QLatin1String("E"));
+    QLineEdit* statBoxes[] = {m_txtPenalties, m_txtLostBalls, m_txtTotalBunkers, m_txtSandSaves, m_txtAttemptedSaves};
+    for (size_t i = 0; i < 5; ++i) {
+        const QVariant& v = round->statistics[i];
+        if (!v.isNull() && v.toInt() != -1)
+            statBoxes[i]->setText(QString::number(v.toInt()));
+    }
+    SetFairwayBoxes();
+    // The grid follows the holes of the round itself, so a nine-hole round
+    // shows only its nine.
+    SetupHoles(round->holes);
+    const QString score = round->score.isNull() ? QString() : QString::number(round->score.toInt());
+    if (round->details) {
+        for (const RoundStore::HoleRow& h : holeRows) {
+            const auto k = static_cast<size_t>(h.hole - 1);
+            if ((h.hole <= 9 && !frontUsable()) || (h.hole > 9 && !backUsable()))
+                continue;
+            m_txtScore[k]->setText(QString::number(h.score));
+            m_txtPutts[k]->setText(QString::number(h.putts));
+            if (h.fairway == 1)
+                m_chkFairway[k]->setChecked(true);
+        }
+    }
+    if (m_txtTotalScore->text().isEmpty()) {
+        if (frontUsable() || backUsable()) {
+            // The round's score stands in the box of the nine (or the 18) played.
+            QLineEdit* box = round->holes == QLatin1String("9-holes (front)")  ? m_txtOut
+                             : round->holes == QLatin1String("9-holes (back)") ? m_txtIn
+                                                                               : m_txtTotal;
+            box->setText(score);
+            m_txtTotalScore->setText(score);
+        } else {
+            m_txtTotalScore->setText(score);
+        }
+    }
+    m_cmdSave->setEnabled(false);
+    Windows::showChild(this, false);
+}
+
+void frmScore::activate()
+{
+    basLogGlobals::SetMenuState(objectName());
+    if (m_txtDate->isVisible())
+        m_txtDate->setFocus();
+}
+
+void frmScore::cboCourses_Click()
+{
+    const QString course = m_cboCourses->currentText();
+    if (course.isEmpty() || m_unloaded)
+        return;
+    QStringList tees;
+    try {
+        tees = CourseStore::TeesOf(course);
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return;
+    }
+    {
+        const QSignalBlocker block(m_cboTees);
+        m_cboTees->clear();
+    }
+    if (tees.isEmpty()) {
+        MsgBox::show(QStringLiteral("Course data is not available."), MsgBox::Buttons::OK, MsgBox::Icon::Critical,
+                     windowTitle());
+        unload();
+        return;
+    }
+    {
+        const QSignalBlocker block(m_cboTees);
+        m_cboTees->addItems(tees);
+        m_cboTees->setCurrentIndex(0);
+    }
+    m_cboTees->setEnabled(true);
+    cboTees_Click();
+    if (m_unloaded)
+        return;
+    // Home is preset only for the golfer's home course as stored, letter case and all.
+    const bool home = basLogGlobals::grsGolfer.valid && basLogGlobals::grsGolfer.HomeCourseName == course;
+    m_optType[home ? 1 : 0]->setChecked(true);
+    UpdateSaveButton();
+}
+
+void frmScore::cboTees_Click()
+{
+    const QString course = CourseName();
+    const QString tees = m_cboTees->currentText();
+    if (tees.isEmpty() || m_unloaded)
+        return;
+    CourseStore::TeesFigures figures;
+    QVector<CourseStore::HoleFigures> holes;
+    try {
+        figures = CourseStore::ReadTees(course, tees);
+        holes = CourseStore::ReadHoles(course, tees);
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return;
+    }
+    if (!figures.found) {
+        MsgBox::show(QStringLiteral("Unable to retrieve rating and slope data for this course."), MsgBox::Buttons::OK,
+                     MsgBox::Icon::Critical, windowTitle());
+        return;
+    }
+    m_pars = {};
+    m_holeRows = 0;
+    for (const CourseStore::HoleFigures& h : holes) {
+        m_pars[static_cast<size_t>(h.hole - 1)] = h.par.isNull() ? 0 : h.par.toInt();
+        ++m_holeRows;
+    }
+    // A rating without a value passes neither test.
+    auto above = [](const QVariant& v) { return !v.isNull() && v.toDouble() > 0; };
+    auto notAbove = [](const QVariant& v) { return !v.isNull() && v.toDouble() <= 0; };
+    QStringList entries;
+    int chosen = -1;
+    if (above(figures.FrontRating))
+        entries << QStringLiteral("9-holes (front)");
+    if (above(figures.BackRating))
+        entries << QStringLiteral("9-holes (back)");
+    if (above(figures.OverallRating)) {
+        entries << QStringLiteral("18-holes");
+        chosen = static_cast<int>(entries.size()) - 1;
+        if (notAbove(figures.FrontRating) && m_pars[0])
+            entries << QStringLiteral("9-holes (front)");
+        if (notAbove(figures.BackRating) && m_pars[9])
+            entries << QStringLiteral("9-holes (back)");
+    }
+    if (chosen < 0 && !entries.isEmpty())
+        chosen = 0;
+    {
+        const QSignalBlocker block(m_cboHoles);
+        m_cboHoles->clear();
+        m_cboHoles->addItems(entries);
+        m_cboHoles->setCurrentIndex(chosen);
+    }
+    m_cboHoles->setEnabled(true);
+    if (chosen >= 0)
+        cboHoles_Click();
+    ClearScoreDetails();
+    SetFairwayBoxes();
+    UpdateSaveButton();
+}
+
+void frmScore::cboHoles_Click()
+{
+    const QString holes = m_cboHoles->currentText();
+    m_lblHoles->setText(holes);
+    SetupHoles(holes);
+}
+
+void frmScore::UpdateSaveButton()
+{
+    m_cmdSave->setEnabled(!CourseName().isEmpty() && !Tees().isEmpty() && !ScoreDate().isEmpty() &&
+                          !m_txtTotalScore->text().isEmpty());
+}
+
+void frmScore::cmdCalendar_Click()
+{
+    const QDate typed = ScoreValidation::ParseDate(m_txtDate->text(), Clock::today());
+    if (typed.isValid())
+        m_calendar->setSelectedDate(typed);
+    m_calendar->adjustSize();
+    m_calendar->move(m_txtDate->mapToGlobal(QPoint(0, m_txtDate->height())));
+    m_calendar->show();
+    m_calendar->raise();
+    m_calendar->setFocus();
+}
+
+void frmScore::Calendar1_Click(const QDate& date)
+{
+    m_txtDate->setText(Format::shortDate(date));
+    m_calendar->hide();
+}
+
+ScoreValidation::Entry frmScore::entry() const
+{
+    ScoreValidation::Entry e;
+    e.editMode = m_bEdit;
+    e.course = CourseName();
+    e.tees = Tees();
+    e.dateText = ScoreDate();
+    e.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
+    e.totalScore = m_txtTotalScore->text();
+    e.type = m_typeGroup->checkedId();
+    e.penalties = m_txtPenalties->text();
+    e.lostBalls = m_txtLostBalls->text();
+    e.totalBunkers = m_txtTotalBunkers->text();
+    e.attemptedSaves = m_txtAttemptedSaves->text();
+    e.sandSaves = m_txtSandSaves->text();
+    for (size_t i = 0; i < kHoles; ++i) {
+        e.score[i] = m_txtScore[i]->text();
+        e.putts[i] = m_txtPutts[i]->text();
+    }
+    e.frontUsable = frontUsable();
+    e.backUsable = backUsable();
+    return e;
+}
+
+void frmScore::focusFor(const ScoreValidation::Failure& failure)
+{
+    QWidget* target = nullptr;
+    switch (failure.focus) {
+    case Focus::Courses: target = m_cboCourses; break;
+    case Focus::Tees: target = m_cboTees; break;
+    case Focus::Date: target = m_txtDate; break;
+    case Focus::Holes: target = m_cboHoles; break;
+    case Focus::TotalScore: target = m_txtTotalScore->isVisible() ? m_txtTotalScore : m_txtTotal; break;
+    case Focus::Penalties: target = m_txtPenalties; break;
+    case Focus::AttemptedSaves: target = m_txtAttemptedSaves; break;
+    default: break;
+    }
+    // Only a control that can take the focus gets it.
+    if (target && target->isVisible() && target->isEnabled())
+        target->setFocus();
+}
+
+bool frmScore::askSum(const QString& which, int sum, QLineEdit* box)
+{
+    if (sum == Number(box->text()))
+        return true;
+    const auto answer = MsgBox::show(ScoreValidation::SumQuestion(which, sum, box->text()), MsgBox::Buttons::OKCancel,
+                                     MsgBox::Icon::Question, MsgBox::programTitle(), MsgBox::Answer::OK);
+    if (answer != MsgBox::Answer::OK)
+        return false;
+    box->setText(QString::number(sum));
+    return true;
+}
+
+bool frmScore::ValidateScore()
+{
+    if (auto failure = ScoreValidation::CheckHoles(entry())) {
+        showHoleFailure(*failure);
+        return false;
+    }
+    if (auto failure = ScoreValidation::Validate(entry(), Clock::today())) {
+        MsgBox::show(failure->message, MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, windowTitle());
+        focusFor(*failure);
+        return false;
+    }
+    if (!m_bEdit) {
+        // A year typed with two digits is shown as the date that will be stored.
+        m_txtDate->setText(Format::shortDate(ScoreValidation::ParseDate(m_txtDate->text(), Clock::today())));
+    }
+    const ScoreValidation::Entry e = entry();
+    if (!ScoreValidation::FrontHasDetails(e) && !ScoreValidation::BackHasDetails(e)) {
+        m_bDetails = false;
+        return true;
+    }
+    const int front = ScoreValidation::FrontSum(e);
+    const int back = ScoreValidation::BackSum(e);
+    if (!askSum(QStringLiteral("front nine score"), front, m_txtOut) ||
+        !askSum(QStringLiteral("back nine score"), back, m_txtIn) ||
+        !askSum(QStringLiteral("total score"), front + back, m_txtTotalScore))
+        return false;
+    m_bDetails = true;
+    return true;
+}
+
+void frmScore::cmdSave_Click()
+{
+    if (!ValidateScore())
+        return;
+    RoundStore::Entered in;
+    in.edit = m_bEdit;
+    in.scoreIndex = m_ScoreIndex;
+    in.lastName = basLogGlobals::gstrLastName;
+    in.firstName = basLogGlobals::gstrFirstName;
+    in.courseName = CourseName();
+    in.tees = Tees();
+    in.date = m_bEdit ? m_editDate : ScoreValidation::ParseDate(m_txtDate->text(), Clock::today());
+    in.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
+    in.totalScore = Number(m_txtTotalScore->text());
+    const char* types[] = {"A", "H", "T"};
+    const int type = m_typeGroup->checkedId();
+    in.type = type >= 0 ? QString::fromLatin1(types[type]) : QString();
+    in.exclude = m_chkExclude->isChecked();
+    in.penalties = statisticValue(m_txtPenalties);
+    in.lostBalls = statisticValue(m_txtLostBalls);
+    in.bunkers = statisticValue(m_txtTotalBunkers);
+    in.sandSaves = statisticValue(m_txtSandSaves);
+    in.attemptedSaves = statisticValue(m_txtAttemptedSaves);
+    in.details = m_bDetails;
+    for (size_t i = 0; i < kHoles; ++i) {
+        const bool usable = i < 9 ? frontUsable() : backUsable();
+        if (usable && !m_txtScore[i]->text().isEmpty())
+            in.score[i] = Number(m_txtScore[i]->text());
+        in.putts[i] = Number(m_txtPutts[i]->text());
+        in.fairway[i] = m_chkFairway[i]->isHidden() ? -1 : (m_chkFairway[i]->isChecked() ? 1 : 0);
+    }
+
+    RoundStore::Plan plan;
+    try {
+        const BusyCursor busy;
+        const auto& cn = *basLogGlobals::gcnDatabase;
+        plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
+        if (plan.round)
+            m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);
+    } catch (const basDatabase::DbError& e) {
+        // Nothing was written; the window keeps what was typed.
+        MsgBox::errorReport(e.number(), e.description());
+        return;
+    }
+    if (!plan.round) {
+        MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
+        return;
+    }
+    // The round is stored: whatever fails from here is reported, and the window
+    // closes all the same, so the round cannot be saved twice.
+    try {
+        const BusyCursor busy;
+        basLogGlobals::UpdateHandicap();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        basLogGlobals::ReloadGolfer();
+        Views::RequeryScoreLog();
+    }
+    try {
+        RoundViews::RefreshAfterSave();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+    unload();
+}
+
+void frmScore::unload()
+{
+    m_unloaded = true;
+    m_calendar->hide();
+    Windows::close(this);
+}

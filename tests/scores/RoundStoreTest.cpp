@@ -1,0 +1,269 @@
+#include "scores/RoundStore.h"
+
+#include "scores/RoundFixtures.h"
+#include "support/TestSupport.h"
+
+#include <functional>
+
+using namespace RoundStore;
+using RoundFixtures::count;
+
+namespace {
+
+// Tees with 18 hole rows (the scorecard's pars), every pair rated.
+Context context()
+{
+    Context c;
+    c.golferFound = true;
+    c.indexTenths = 124;
+    c.gender = QStringLiteral("M");
+    c.courseFound = true;
+    c.overallRating = 721;
+    c.overallSlope = 130;
+    c.frontRating = 356;
+    c.frontSlope = 128;
+    c.backRating = 358;
+    c.backSlope = 132;
+    for (size_t i = 0; i < kHoles; ++i)
+        c.pars[i] = CourseCard::kPar[i];
+    return c;
+}
+
+Entered entered()
+{
+    Entered e;
+    e.lastName = QStringLiteral("Palmer");
+    e.firstName = QStringLiteral("Ann");
+    e.courseName = QStringLiteral("Pine Hollow");
+    e.tees = QStringLiteral("Blue");
+    e.date = QDate(2026, 5, 1);
+    e.holes = QStringLiteral("18-holes");
+    e.totalScore = 92;
+    e.type = QStringLiteral("A");
+    e.fairway.fill(-1);
+    return e;
+}
+
+// Par on every hole but an 8 on hole 1 (par 4) and a 9 on hole 4 (par 5).
+void withHoles(Entered& e, int first = 0, int last = 18)
+{
+    e.details = true;
+    for (int i = first; i < last; ++i) {
+        const auto k = static_cast<size_t>(i);
+        e.score[k] = CourseCard::kPar[k];
+        e.putts[k] = 2;
+    }
+    if (first == 0) {
+        e.score[0] = 8;
+        e.score[3] = 9;
+    }
+}
+
+} // namespace
+
+TEST(RoundPlan, AdjustedScoreDifferentialAndHoleRows)
+{
+    // Index 12.4 on slope 130: course handicap 14, at most 7 on a hole.
+    Entered e = entered();
+    withHoles(e);
+    e.totalScore = 95;
+    e.fairway[0] = 1;
+    e.fairway[1] = 0;
+    const Plan plan = PlanRound(e, context());
+    ASSERT_TRUE(plan.round) << plan.refusal.toStdString();
+    const Round& r = *plan.round;
+    EXPECT_EQ(r.adjustedScore, 92); // 95 - (1 + 2)
+    EXPECT_EQ(r.differentialTenths, 173);
+    EXPECT_EQ(r.ratingTenths, 721);
+    EXPECT_EQ(r.slope, 130);
+    EXPECT_EQ(r.used, QStringLiteral("N"));
+    ASSERT_EQ(r.holeRows.size(), 18);
+    EXPECT_EQ(r.holeRows[0].fairway, 1);
+    EXPECT_EQ(r.holeRows[1].fairway, 0);
+    EXPECT_EQ(r.holeRows[2].fairway, -1);
+    // Green in regulation: score - putts <= par - 2.
+    EXPECT_TRUE(r.holeRows[1].greenInRegulation);  // 4 in 2 putts on a par 4
+    EXPECT_FALSE(r.holeRows[0].greenInRegulation); // 8 in 2 putts on a par 4
+
+    // Without details the total stands as the adjusted score, however high.
+    Entered plain = entered();
+    plain.totalScore = 130;
+    EXPECT_EQ(PlanRound(plain, context()).round->adjustedScore, 130);
+    EXPECT_TRUE(PlanRound(plain, context()).round->holeRows.isEmpty());
+}
+
+TEST(RoundPlan, NinesTakeTheirOwnPairAndEditsKeepTheStoredOne)
+{
+    Entered back = entered();
+    back.holes = QStringLiteral("9-holes (back)");
+    back.totalScore = 40;
+    withHoles(back, 9, 18);
+    const Round r = *PlanRound(back, context()).round;
+    EXPECT_EQ(r.ratingTenths, 358);
+    EXPECT_EQ(r.slope, 132);
+    EXPECT_EQ(r.holeRows.size(), 9);
+    EXPECT_EQ(r.holeRows.front().hole, 10);
+
+    Entered edit = entered();
+    edit.edit = true;
+    edit.scoreIndex = 7;
+    Context c = context();
+    c.roundFound = true;
+    c.storedRating = 700;
+    c.storedSlope = 113;
+    edit.exclude = true;
+    const Round edited = *PlanRound(edit, c).round;
+    EXPECT_EQ(edited.ratingTenths, 700);
+    EXPECT_EQ(edited.slope, 113);
+    EXPECT_EQ(edited.differentialTenths, 220);
+    EXPECT_EQ(edited.used, QStringLiteral("E"));
+}
+
+TEST(RoundPlan, RefusesBeforeWritingWhatCannotBeSaved)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Entered&, Context&)> change;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"golfer gone", [](Entered&, Context& c) { c.golferFound = false; },
+         "Unable to save this round: the golfer's record is missing from the database."},
+        {"tees gone", [](Entered&, Context& c) { c.courseFound = false; },
+         "Unable to retrieve rating and slope data for this course."},
+        {"round gone", [](Entered& e, Context&) { e.edit = true; }, "Error retrieving score."},
+        {"front slope 0",
+         [](Entered& e, Context& c) {
+             e.holes = QStringLiteral("9-holes (front)");
+             c.frontSlope = 0;
+         },
+         "Unable to save this round: the front nine of these tees have no slope rating.  Please enter it with Edit > "
+         "Course first."},
+        {"no overall rating", [](Entered&, Context& c) { c.overallRating.reset(); },
+         "Unable to save this round: the 18 holes of these tees have no course rating.  Please enter it with Edit > "
+         "Course first."},
+        {"edit: tees' slope for stroke control is 0",
+         [](Entered& e, Context& c) {
+             e.edit = true;
+             c.roundFound = true;
+             c.storedRating = 700;
+             c.storedSlope = 113;
+             c.overallSlope = 0;
+         },
+         "Unable to save this round: the 18 holes of these tees have no slope rating.  Please enter it with Edit > "
+         "Course first."},
+        {"hole without par",
+         [](Entered& e, Context& c) {
+             withHoles(e);
+             c.pars[6].reset();
+         },
+         "Unable to save the score details: hole 7 of these tees has no par.  Please enter it with Edit > Course "
+         "first."},
+    };
+    for (const Case& k : cases) {
+        Entered e = entered();
+        Context c = context();
+        k.change(e, c);
+        const Plan plan = PlanRound(e, c);
+        EXPECT_FALSE(plan.round.has_value()) << k.what;
+        EXPECT_EQ(plan.refusal, QString::fromLatin1(k.refusal)) << k.what;
+    }
+}
+
+class RoundStoreTest : public TestSupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        TestSupport::DbTest::SetUp();
+        addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"), QStringLiteral("M"), 12.4);
+        RoundFixtures::store({});
+    }
+    const basDatabase::Connection& cn() const { return *basLogGlobals::gcnDatabase; }
+    qint32 save(const Entered& e) { return SaveRound(cn(), *PlanRound(e, ReadContext(cn(), e)).round); }
+};
+
+TEST_F(RoundStoreTest, NewRoundThenAnEditThatDropsTheBackNine)
+{
+    Entered e = entered();
+    withHoles(e);
+    e.totalScore = 95;
+    e.type = QStringLiteral("H");
+    e.penalties = 0;
+    const qint32 id = save(e);
+    auto rs = basDatabase::OpenResultset(&cn(), QStringLiteral("SELECT * FROM ScoreLog WHERE ScoreIndex = ?"), {id});
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->integer(QStringLiteral("AdjustedScore")), 92);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Differential")), 18.1);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Rating")), 71.2);
+    EXPECT_EQ(rs->integer(QStringLiteral("Details")), 1);
+    EXPECT_EQ(rs->integer(QStringLiteral("Penalties")), 0);
+    EXPECT_EQ(rs->integer(QStringLiteral("LostBalls")), -1);
+    EXPECT_EQ(rs->text(QStringLiteral("Date")), QStringLiteral("2026-05-01"));
+    EXPECT_TRUE(rs->value(QStringLiteral("CombinedIndex")).isNull());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 18);
+    EXPECT_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT HomeCourseName FROM HandicapLog")).toString(),
+              QStringLiteral("Pine Hollow"));
+
+    // The course's ratings change; the edit keeps the round's own pair and
+    // leaves no hole rows of the back nine it no longer has.
+    basDatabase::Execute(cn(), QStringLiteral("UPDATE CourseLog SET OverallRating = 74.0, OverallSlope = 140"));
+    Entered edit = entered();
+    edit.edit = true;
+    edit.scoreIndex = id;
+    edit.type.clear();
+    withHoles(edit, 0, 9);
+    edit.totalScore = 88;
+    save(edit);
+    rs = basDatabase::OpenResultset(&cn(), QStringLiteral("SELECT * FROM ScoreLog WHERE ScoreIndex = ?"), {id});
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Rating")), 71.2);
+    EXPECT_EQ(rs->integer(QStringLiteral("Slope")), 130);
+    EXPECT_EQ(rs->text(QStringLiteral("Type")), QStringLiteral("H")); // no option: kept
+    EXPECT_EQ(rs->integer(QStringLiteral("Penalties")), -1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(Hole) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 9);
+
+    // Saved without details: every hole row goes.
+    edit.details = false;
+    save(edit);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 1);
+}
+
+TEST_F(RoundStoreTest, AFailedWriteLeavesTheFileAsItWas)
+{
+    Entered e = entered();
+    withHoles(e);
+    e.type = QStringLiteral("H");
+    const Round round = *PlanRound(e, ReadContext(cn(), e)).round;
+    const QByteArray before = RoundFixtures::fileBytes(dbPath());
+    // The ScoreLog row, 18 hole rows and the home course: 20 writes.
+    for (int n = 1; n <= 20; ++n) {
+        RoundFixtures::failWrite(n);
+        EXPECT_THROW(SaveRound(cn(), round), basDatabase::DbError) << n;
+        RoundFixtures::stopFailing();
+        EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), before) << n;
+    }
+    RoundFixtures::failWrite(21);
+    const qint32 id = SaveRound(cn(), round);
+    RoundFixtures::stopFailing();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 1);
+
+    // Deleting: hole rows, the scoring-record row, the ScoreLog row.
+    basDatabase::Execute(cn(),
+                         QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, ScoreIndex) VALUES "
+                                        "('Palmer', 'Ann', ?), ('Palmer', 'Ann', ?)"),
+                         {id, id});
+    const QByteArray saved = RoundFixtures::fileBytes(dbPath());
+    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    for (int n : {1, 18, 19, 20}) {
+        RoundFixtures::failWrite(n);
+        EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
+        RoundFixtures::stopFailing();
+        EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), saved) << n;
+    }
+    DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
+    // Only the first of the round's scoring-record rows.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
+}

@@ -1,0 +1,653 @@
+#include "scores/frmScore.h"
+
+#include "app/Views.h"
+#include "handicap/HandicapUi.h"
+#include "scores/RoundFixtures.h"
+#include "scores/ScoreTestData.h"
+#include "scores/frmScoreLog.h"
+#include "ui/Clock.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+using MsgBox::Answer;
+using RoundFixtures::count;
+using TestSupport::Boxes;
+
+namespace {
+
+class ScoreEntry : public ScoreTestData::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        RoundFixtures::store({});
+        basLogGlobals::gintCourseCount = 1;
+        basLogGlobals::ReloadGolfer();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    static frmScore* window() { return qobject_cast<frmScore*>(Windows::find(QStringLiteral("frmScore"))); }
+
+    frmScore* openNew()
+    {
+        main->runMenuCommand(QStringLiteral("mnuNewScore"));
+        frmScore* w = window();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    // A new round on Pine Hollow's Blue tees, played 5/1/2026 (the date typed).
+    frmScore* openNewOnBlue(const QString& holes = QString())
+    {
+        frmScore* w = openNew();
+        box(w, "txtDate")->selectAll();
+        QTest::keyClicks(box(w, "txtDate"), QStringLiteral("5/1/2026"));
+        choose(w, "cboCourses", QStringLiteral("Pine Hollow"));
+        if (!holes.isEmpty())
+            choose(w, "cboHoles", holes);
+        return w;
+    }
+
+    template <class T = QLineEdit>
+    static T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QLineEdit* box(QWidget* w, const char* name) { return child(w, QString::fromLatin1(name)); }
+    static QLineEdit* score(QWidget* w, int i) { return child(w, QStringLiteral("txtScore%1").arg(i)); }
+    static QLineEdit* putts(QWidget* w, int i) { return child(w, QStringLiteral("txtPutts%1").arg(i)); }
+    static QString text(QWidget* w, const char* name)
+    {
+        if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
+            return l->text();
+        return box(w, name)->text();
+    }
+    static void choose(QWidget* w, const char* name, const QString& entry)
+    {
+        auto* c = child<QComboBox>(w, QString::fromLatin1(name));
+        const int i = c->findText(entry);
+        ASSERT_GE(i, 0) << entry.toStdString();
+        c->setCurrentIndex(i);
+    }
+    static QStringList entries(QWidget* w, const char* name)
+    {
+        auto* c = child<QComboBox>(w, QString::fromLatin1(name));
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    }
+    // Types a hole's score and putts key by key.
+    static void hole(QWidget* w, int i, int s, int p)
+    {
+        QTest::keyClicks(score(w, i), QString::number(s));
+        QTest::keyClicks(putts(w, i), QString::number(p));
+    }
+    // Pars on every hole of a nine (the scorecard's), two putts each.
+    static void parNine(QWidget* w, int first)
+    {
+        for (int i = first; i < first + 9; ++i)
+            hole(w, i, CourseCard::kPar[static_cast<size_t>(i)], 2);
+    }
+    // A click on an option button's mark.
+    static void clickOption(QWidget* w, int type)
+    {
+        auto* opt = child<QRadioButton>(w, QStringLiteral("optType%1").arg(type));
+        QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(6, opt->height() / 2));
+    }
+    static QPushButton* saveButton(QWidget* w) { return child<QPushButton>(w, QStringLiteral("cmdSave")); }
+    static void clickSave(QWidget* w)
+    {
+        QPushButton* save = saveButton(w);
+        ASSERT_TRUE(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        ScoreTestData::flushDeletes();
+    }
+    static bool usable(QWidget* w, const char* frame)
+    {
+        return child<QWidget>(w, QString::fromLatin1(frame))->isEnabled() &&
+               child<QWidget>(w, QStringLiteral("fraScoreDetails"))->isEnabled();
+    }
+    QByteArray bytes() const { return RoundFixtures::fileBytes(dbPath()); }
+    static int rounds() { return count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")); }
+};
+
+} // namespace
+
+TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
+{
+    frmScore* w = openNewOnBlue();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("New Score"));
+    EXPECT_EQ(w->property("helpTopic").toInt(), 903);
+    EXPECT_EQ(entries(w, "cboTees"), QStringList{QStringLiteral("Blue")});
+    EXPECT_EQ(entries(w, "cboHoles"),
+              (QStringList{QStringLiteral("9-holes (front)"), QStringLiteral("9-holes (back)"), QStringLiteral("18-holes")}));
+    EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cboHoles"))->currentText(), QStringLiteral("18-holes"));
+    EXPECT_TRUE(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked()) << "Away preset";
+    EXPECT_FALSE(child<QWidget>(w, QStringLiteral("txtTotalScore"))->isVisible());
+    // Par 3 holes have no fairway box.
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkFairway0"))->isVisible());
+    EXPECT_FALSE(child<QCheckBox>(w, QStringLiteral("chkFairway2"))->isVisible());
+
+    // Every keystroke carries through Out, Total and the total score.
+    QTest::keyClicks(score(w, 0), QStringLiteral("1"));
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("1"));
+    EXPECT_EQ(text(w, "txtTotal"), QStringLiteral("1"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("1"));
+    EXPECT_FALSE(box(w, "txtOut")->isEnabled());
+    QTest::keyClicks(score(w, 0), QStringLiteral("1")); // an 11 on a par 4
+    QTest::keyClicks(putts(w, 0), QStringLiteral("3"));
+    for (int i = 1; i < 18; ++i)
+        hole(w, i, CourseCard::kPar[static_cast<size_t>(i)], i == 5 ? 1 : 2);
+    QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkFairway0")), Qt::LeftButton);
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("43"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("36"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("79"));
+    EXPECT_EQ(text(w, "lblOutPutts"), QStringLiteral("18"));
+    EXPECT_EQ(text(w, "lblTotalPutts"), QStringLiteral("36"));
+
+    clickSave(w);
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window(), nullptr);
+    auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    ASSERT_EQ(rs->rowCount(), 1);
+    // No index yet: 36.4 on slope 130 is a course handicap of 41, at most 10 on a hole.
+    EXPECT_EQ(rs->integer(QStringLiteral("Score")), 79);
+    EXPECT_EQ(rs->integer(QStringLiteral("AdjustedScore")), 78);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Rating")), 71.2);
+    EXPECT_EQ(rs->integer(QStringLiteral("Slope")), 130);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Differential")), 5.9); // 6.8 x 113 / 130 = 5.91
+    EXPECT_EQ(rs->text(QStringLiteral("Type")), QStringLiteral("A"));
+    EXPECT_EQ(rs->text(QStringLiteral("Used")), QStringLiteral("N"));
+    EXPECT_EQ(rs->text(QStringLiteral("Date")), QStringLiteral("2026-05-01"));
+    EXPECT_EQ(rs->integer(QStringLiteral("Details")), 1);
+    EXPECT_EQ(rs->integer(QStringLiteral("Bunkers")), -1);
+    auto holes = basDatabase::OpenResultset(
+        basLogGlobals::db(), QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM "
+                                            "ScoreDetails ORDER BY Hole"));
+    ASSERT_EQ(holes->rowCount(), 18);
+    const QVector<QVariant> first = holes->rows()[0];
+    EXPECT_EQ(first, (QVector<QVariant>{1, 11, 3, 4, 1, 0}));
+    EXPECT_EQ(holes->rows()[1][4].toInt(), 0);  // shown, not checked
+    EXPECT_EQ(holes->rows()[2][4].toInt(), -1); // par 3: no box
+    EXPECT_EQ(holes->rows()[1][5].toInt(), 1); // par 4 in 2 putts
+    EXPECT_EQ(holes->rows()[5][5].toInt(), 0); // par 4 in 1 putt: the green took three
+    EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: (not calculated)"));
+}
+
+TEST_F(ScoreEntry, TheTeesDecideTheHolesOfferedAndTheGrid)
+{
+    struct Case {
+        const char* what;
+        QVariant overall, front, back;
+        int holeRows;
+        QStringList offered;
+        const char* chosen;
+        bool front9, back9, scoreBox;
+    };
+    const QString f = QStringLiteral("9-holes (front)"), b = QStringLiteral("9-holes (back)"),
+                  o = QStringLiteral("18-holes");
+    const Case cases[] = {
+        {"back rated, 18 rows", 71.2, 0.0, 35.6, 18, {b, o, f}, "18-holes", true, true, false},
+        {"nines rated only", 0.0, 35.0, 35.4, 18, {f, b}, "9-holes (front)", true, false, false},
+        {"no hole rows", 71.2, 0.0, 35.6, 0, {b, o}, "18-holes", false, false, true},
+        {"nine rows on 18", 71.2, QVariant(), QVariant(), 9, {o}, "18-holes", false, false, true},
+        {"back rows, back nine", 0.0, QVariant(), 35.5, 10, {b}, "9-holes (back)", false, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        RoundFixtures::Tees t;
+        t.course = QStringLiteral("Course %1").arg(++n);
+        t.overallRating = c.overall;
+        t.frontRating = c.front;
+        t.backRating = c.back;
+        t.holes = c.holeRows;
+        RoundFixtures::store(t);
+        frmScore* w = openNew();
+        choose(w, "cboCourses", t.course);
+        EXPECT_EQ(entries(w, "cboHoles"), c.offered) << c.what;
+        EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cboHoles"))->currentText(), QLatin1String(c.chosen)) << c.what;
+        EXPECT_EQ(usable(w, "fraFrontNine"), c.front9) << c.what;
+        EXPECT_EQ(usable(w, "fraBackNine"), c.back9) << c.what;
+        EXPECT_EQ(box(w, "txtTotalScore")->isVisible(), c.scoreBox) << c.what;
+        if (c.front9 != c.back9) {
+            EXPECT_FALSE(box(w, "txtTotal")->isVisible()) << c.what;
+            EXPECT_FALSE(child<QWidget>(w, QStringLiteral("lblTotalPutts"))->isVisible()) << c.what;
+        }
+        Windows::close(w);
+        ScoreTestData::flushDeletes();
+    }
+}
+
+TEST_F(ScoreEntry, HomeIsPresetOnlyForTheHomeCourseAsStored)
+{
+    for (const char* home : {"PINE HOLLOW", "Pine Hollow"}) {
+        basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ?"),
+                             {QString::fromLatin1(home)});
+        basLogGlobals::ReloadGolfer();
+        frmScore* w = openNewOnBlue();
+        const bool exact = QLatin1String(home) == QLatin1String("Pine Hollow");
+        EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType1"))->isChecked(), exact) << home;
+        EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked(), !exact) << home;
+        Windows::close(w);
+        ScoreTestData::flushDeletes();
+    }
+}
+
+TEST_F(ScoreEntry, TotalsPuttsAndStatisticsFollowTheBoxes)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(score(w, 0), QStringLiteral("4"));
+    EXPECT_FALSE(box(w, "txtIn")->isEnabled());
+    EXPECT_FALSE(box(w, "txtTotal")->isEnabled());
+    QTest::keyClick(score(w, 0), Qt::Key_Backspace);
+    EXPECT_EQ(text(w, "txtOut"), QString());
+    EXPECT_TRUE(box(w, "txtOut")->isEnabled());
+    EXPECT_TRUE(box(w, "txtTotal")->isEnabled());
+    EXPECT_EQ(text(w, "txtTotalScore"), QString());
+    EXPECT_FALSE(saveButton(w)->isEnabled());
+
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("41"));
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("44"));
+    EXPECT_EQ(text(w, "txtTotal"), QStringLiteral("85"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("85"));
+    EXPECT_TRUE(saveButton(w)->isEnabled());
+    box(w, "txtTotal")->setText(QStringLiteral("0"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QString());
+
+    for (int i : {0, 1, 2})
+        QTest::keyClicks(putts(w, i), QString::number(i == 2 ? 1 : 2));
+    EXPECT_EQ(text(w, "lblOutPutts"), QStringLiteral("5"));
+    EXPECT_EQ(text(w, "lblTotalPutts"), QStringLiteral("5"));
+    for (int i : {0, 1, 2})
+        putts(w, i)->setText(QStringLiteral("0"));
+    EXPECT_EQ(text(w, "lblOutPutts"), QString());
+    EXPECT_EQ(text(w, "lblTotalPutts"), QString());
+
+    // Letters never reach a grid box; the date box takes them.
+    QTest::keyClicks(score(w, 4), QStringLiteral("a5"));
+    EXPECT_EQ(score(w, 4)->text(), QStringLiteral("5"));
+    QTest::keyClicks(box(w, "txtDate"), QStringLiteral("x"));
+    EXPECT_TRUE(box(w, "txtDate")->text().endsWith(QLatin1Char('x')));
+
+    // The statistics feed one another.
+    QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("1"));
+    EXPECT_EQ(text(w, "txtLostBalls"), QString());
+    QTest::keyClick(box(w, "txtPenalties"), Qt::Key_Backspace);
+    EXPECT_EQ(text(w, "txtLostBalls"), QStringLiteral("0"));
+    QTest::keyClicks(box(w, "txtAttemptedSaves"), QStringLiteral("2"));
+    QTest::keyClicks(box(w, "txtTotalBunkers"), QStringLiteral("0"));
+    EXPECT_EQ(text(w, "txtAttemptedSaves"), QStringLiteral("0"));
+    EXPECT_EQ(text(w, "txtSandSaves"), QStringLiteral("0"));
+}
+
+TEST_F(ScoreEntry, HoleChecksRunWhenABoxIsLeftAndAgainOnSave)
+{
+    frmScore* w = openNewOnBlue();
+    struct Case {
+        int hole;
+        const char* score;
+        const char* putts;
+        bool leavePutts;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, "0", "", false, "Invalid score on Hole #3!  You must enter a score greater than zero."},
+        {2, "00", "", false, "Invalid score on Hole #3!  You must enter a score greater than zero."},
+        {11, "2", "2", false, "The score on Hole #12 must be greater than the number of putts."},
+        {11, "2", "2", true, "The number of putts on Hole #12 must be less than the score."},
+    };
+    for (const Case& c : cases) {
+        QApplication::processEvents();
+        box(w, "txtPenalties")->setFocus();
+        QApplication::processEvents();
+        Boxes::reset();
+        score(w, c.hole)->setText(QString::fromLatin1(c.score));
+        putts(w, c.hole)->setText(QString::fromLatin1(c.putts));
+        QLineEdit* left = c.leavePutts ? putts(w, c.hole) : score(w, c.hole);
+        left->setFocus();
+        QApplication::processEvents();
+        Boxes::answer(Answer::OK);
+        box(w, "txtPenalties")->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(Boxes::shown().size(), 1) << c.text;
+        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.text));
+        EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+        EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+        EXPECT_EQ(left->text(), QString()) << c.text;
+        EXPECT_TRUE(left->hasFocus()) << c.text;
+        score(w, c.hole)->clear();
+        putts(w, c.hole)->clear();
+    }
+
+    // Saved by the access key while the box still has the focus: checked all the same.
+    QApplication::processEvents();
+    Boxes::reset();
+    QTest::keyClicks(score(w, 0), QStringLiteral("5"));
+    score(w, 6)->setFocus();
+    QTest::keyClicks(score(w, 6), QStringLiteral("00"));
+    Boxes::answer(Answer::OK);
+    saveButton(w)->click();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("Invalid score on Hole #7!  You must enter a score greater than zero."));
+    EXPECT_EQ(rounds(), 0);
+    EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
+{
+    struct Case {
+        const char* date;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "Please enter the date of play."},
+        {"May 1st", "Invalid Date!  Please enter a date in the format mm/dd/yyyy."},
+        {"2/30/2026", "Invalid Date!  Please enter a date in the format mm/dd/yyyy."},
+    };
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("44"));
+    const QByteArray before = bytes();
+    for (const Case& c : cases) {
+        Boxes::reset();
+        box(w, "txtDate")->setText(QString::fromLatin1(c.date));
+        Boxes::answer(Answer::OK);
+        if (saveButton(w)->isEnabled())
+            clickSave(w);
+        else
+            saveButton(w)->click(); // an empty date keeps Save off; the check stands behind it
+        if (QLatin1String(c.date).isEmpty()) {
+            EXPECT_FALSE(saveButton(w)->isEnabled());
+            Boxes::reset();
+            continue;
+        }
+        ASSERT_EQ(Boxes::shown().size(), 1) << c.date;
+        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.message));
+        EXPECT_TRUE(box(w, "txtDate")->hasFocus()) << c.date;
+    }
+    // Lost balls without a penalty, a sand save without an attempt.
+    Boxes::reset();
+    box(w, "txtDate")->setText(QStringLiteral("5/1/2026"));
+    QTest::keyClicks(box(w, "txtLostBalls"), QStringLiteral("1"));
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts().value(0),
+              QStringLiteral("Invalid Misc. Stat!  You have recorded a lost ball without recording a penalty."));
+    EXPECT_TRUE(box(w, "txtPenalties")->hasFocus());
+    EXPECT_EQ(bytes(), before);
+
+    // A two-digit year is this century's, and the box shows all four digits.
+    Boxes::reset();
+    box(w, "txtLostBalls")->clear();
+    box(w, "txtDate")->setText(QStringLiteral("3/7/26"));
+    clickSave(w);
+    EXPECT_EQ(Boxes::shown().size(), 0);
+    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Date FROM ScoreLog")).toString(),
+              QStringLiteral("2026-03-07"));
+}
+
+TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("45"));
+    parNine(w, 0);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
+    Boxes::answer(Answer::Cancel);
+    clickSave(w);
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("Quorvale has calculated a back nine score of 0 rather than 45.  Press OK to accept this "
+                             "total or Cancel to return to the Add Score screen."));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("45"));
+    EXPECT_EQ(rounds(), 0);
+
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
+}
+
+TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkFairway1")), Qt::LeftButton);
+    clickOption(w, 2);
+    QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("2"));
+    clickSave(w);
+    ASSERT_EQ(rounds(), 1);
+
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->editMode());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Edit Score"));
+    EXPECT_EQ(w->property("helpTopic").toInt(), 905);
+    EXPECT_EQ(text(w, "lblDate"), QStringLiteral("5/1/2026"));
+    EXPECT_EQ(text(w, "lblCourse"), QStringLiteral("Pine Hollow"));
+    EXPECT_EQ(text(w, "lblHoles"), QStringLiteral("18-holes"));
+    EXPECT_FALSE(child<QWidget>(w, QStringLiteral("cboCourses"))->isVisible());
+    EXPECT_EQ(score(w, 17)->text(), QStringLiteral("4"));
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkFairway1"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w, QStringLiteral("optType2"))->isChecked());
+    EXPECT_EQ(text(w, "txtPenalties"), QStringLiteral("2"));
+    EXPECT_EQ(text(w, "txtLostBalls"), QString());
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72"));
+    EXPECT_FALSE(saveButton(w)->isEnabled());
+
+    // The back nine given up: its hole rows go with it.
+    for (int i = 9; i < 18; ++i) {
+        score(w, i)->clear();
+        putts(w, i)->clear();
+    }
+    QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkExclude")), Qt::LeftButton);
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Used FROM ScoreLog")).toString(),
+              QStringLiteral("E"));
+}
+
+TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
+{
+    ScoreTestData::Round r;
+    r.holes = QStringLiteral("9-holes (front)");
+    r.score = 44;
+    r.used = QStringLiteral("E");
+    const qint64 id = ScoreTestData::addRound(r);
+    frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+    frmScore* w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_FALSE(usable(w, "fraBackNine"));
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("44"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("44"));
+    EXPECT_FALSE(box(w, "txtTotalScore")->isVisible());
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked());
+    EXPECT_EQ(text(w, "txtPenalties"), QString());
+    EXPECT_FALSE(saveButton(w)->isEnabled());
+}
+
+TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    // The round deleted while its edit window is open.
+    const qint64 id = ScoreTestData::addRound({});
+    frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1),
+                                        static_cast<qint32>(id));
+    frmScore* w = window();
+    basDatabase::Execute(cn, QStringLiteral("DELETE FROM ScoreLog"));
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("1"));
+    QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Error retrieving score.")});
+    EXPECT_EQ(bytes(), before);
+    Windows::close(w);
+    ScoreTestData::flushDeletes();
+
+    // The tees deleted while a new round is typed.
+    Boxes::reset();
+    w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("90"));
+    basDatabase::Execute(cn, QStringLiteral("DELETE FROM CourseLog"));
+    before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to retrieve rating and slope data for this course.")});
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("90"));
+    Windows::close(w);
+    ScoreTestData::flushDeletes();
+
+    // A nine whose slope is 0.
+    Boxes::reset();
+    RoundFixtures::Tees t;
+    t.tees = QStringLiteral("White");
+    t.frontSlope = 0;
+    RoundFixtures::store(t);
+    w = openNewOnBlue(QStringLiteral("9-holes (front)"));
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("45"));
+    before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(),
+              QStringList{QStringLiteral("Unable to save this round: the front nine of these tees have no slope "
+                                         "rating.  Please enter it with Edit > Course first.")});
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rounds(), 0);
+}
+
+TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAsTyped)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    clickOption(w, 1);
+    const QByteArray before = bytes();
+    int n = 1;
+    for (; n < 60 && window(); ++n) {
+        Boxes::reset();
+        RoundFixtures::failWrite(n);
+        Boxes::answer(Answer::OK);
+        clickSave(w);
+        RoundFixtures::stopFailing();
+        if (!window())
+            break; // stored; a failure after the commit is reported and the window closes all the same
+        ASSERT_EQ(Boxes::shown().size(), 1) << n;
+        EXPECT_TRUE(Boxes::texts().front().contains(QLatin1String("injected failure"))) << n;
+        EXPECT_EQ(bytes(), before) << n;
+        EXPECT_EQ(score(w, 17)->text(), QStringLiteral("4")) << n;
+        EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72")) << n;
+    }
+    Boxes::reset();
+    // The ScoreLog row, 18 hole rows and the home course come first.
+    EXPECT_GT(n, 20);
+    EXPECT_EQ(rounds(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
+}
+
+TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
+{
+    ScoreTestData::Round r;
+    const qint64 keep = ScoreTestData::addRound(r);
+    r.date = QDate(2024, 6, 1);
+    const qint64 gone = ScoreTestData::addRound(r);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
+                                        "ScoreIndex, Hole, Score, Putts, PAR) VALUES ('Palmer', 'Ann', 'Pine Hollow', "
+                                        "'Blue', '2024-06-01', ?, 1, 5, 2, 4)"),
+                         {gone});
+    basLogGlobals::UpdateHandicap();
+    Views::ShowScoreLog();
+    auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+    log->setCurrentRow(0); // newest first
+    ASSERT_EQ(frmScoreLog::CurrentRound()->scoreIndex, gone);
+
+    Boxes::answer(Answer::No);
+    main->runMenuCommand(QStringLiteral("mnuSLDeleteScore"));
+    const MsgBox::Message asked = Boxes::shown().front();
+    EXPECT_EQ(asked.text, QStringLiteral("Are you sure you want to delete the selected score?"));
+    EXPECT_EQ(asked.title, QStringLiteral("Delete Score"));
+    EXPECT_EQ(asked.defaultButton, Answer::No);
+    EXPECT_EQ(rounds(), 2);
+
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE ScoreIndex = ?"), {gone}), 1);
+    const QByteArray before = bytes();
+    int n = 1;
+    for (; n < 30; ++n) {
+        Boxes::reset();
+        RoundFixtures::failWrite(n);
+        Boxes::answer(Answer::Yes);
+        Boxes::answer(Answer::OK);
+        main->runMenuCommand(QStringLiteral("mnuDeleteScore"));
+        RoundFixtures::stopFailing();
+        if (rounds() == 1)
+            break; // deleted; a failure of the recomputation after it is reported
+        EXPECT_EQ(bytes(), before) << n;
+        EXPECT_TRUE(Boxes::texts().value(1).contains(QLatin1String("injected failure"))) << n;
+    }
+    Boxes::reset();
+    // The hole row, the scoring-record row and the ScoreLog row come first.
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(rounds(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT ScoreIndex FROM ScoreLog")), keep);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
+    EXPECT_EQ(log->model()->rowCount(), 1);
+}
+
+TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)
+{
+    ScoreTestData::addRound({});
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("50"));
+    QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("3"));
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    ScoreTestData::flushDeletes();
+    frmScore* edit = window();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->editMode());
+    EXPECT_EQ(text(edit, "txtOut"), QString());
+    EXPECT_EQ(text(edit, "txtPenalties"), QString());
+    main->runMenuCommand(QStringLiteral("mnuNewScore"));
+    ScoreTestData::flushDeletes();
+    EXPECT_FALSE(window()->editMode());
+    EXPECT_EQ(text(window(), "txtTotalScore"), QString());
+}
+
+TEST_F(ScoreEntry, TheCalendarFillsTheDateOrLeavesItOnEscape)
+{
+    Clock::setToday(QDate(2026, 12, 14));
+    frmScore* w = openNew();
+    EXPECT_EQ(text(w, "txtDate"), QStringLiteral("12/14/2026"));
+    auto* calendar = child<QCalendarWidget>(w, QStringLiteral("Calendar1"));
+    EXPECT_FALSE(calendar->isVisible());
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("cmdCalendar")), Qt::LeftButton);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 14));
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(text(w, "txtDate"), QStringLiteral("12/14/2026"));
+    QTest::mouseClick(child<QToolButton>(w, QStringLiteral("cmdCalendar")), Qt::LeftButton);
+    emit calendar->clicked(QDate(2026, 11, 3));
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(text(w, "txtDate"), QStringLiteral("11/3/2026"));
+}
