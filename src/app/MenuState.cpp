@@ -7,6 +7,7 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/ScoreLogRows.h"
 
 #include <QAction>
 

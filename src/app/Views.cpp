@@ -6,6 +6,7 @@
 #include "courses/frmCourseInfo.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
+#include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "ui/BusyCursor.h"
@@ -166,11 +167,16 @@ void CheckFilter(ScoreLogQuery::Filter filter)
     setChecked(QStringLiteral("mnuViewCurrent"), filter == ScoreLogQuery::Filter::CurrentYear);
 }
 
+ScoreLogQuery::Sort ScoreLogSort()
+{
+    const frmScoreLog* log = openScoreLog();
+    return log ? log->ScoreLogSort() : ScoreLogQuery::Sort{};
+}
+
 bool GetScoreLogData()
 {
     BusyCursor busy;
-    const frmScoreLog* log = openScoreLog();
-    return ScoreLogQuery::GetScoreLogData(CheckedFilter(), log ? log->ScoreLogSort() : ScoreLogQuery::Sort{});
+    return ScoreLogQuery::GetScoreLogData(CheckedFilter(), ScoreLogSort());
 }
 
 void ShowScoreLog()
@@ -249,7 +255,7 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
     bool ok = false;
     {
         BusyCursor busy;
-        ok = ScoreLogQuery::GetScoreLogData(filter, log ? log->ScoreLogSort() : ScoreLogQuery::Sort{});
+        ok = ScoreLogQuery::GetScoreLogData(filter, ScoreLogSort());
     }
     CheckFilter(filter);
     if (!log)

@@ -54,6 +54,8 @@ void CheckFilter(ScoreLogQuery::Filter filter);
 // The current golfer's score-log rows under the checked filter into
 // grsScoreLog, in the open score log's order (else newest first).
 bool GetScoreLogData();
+// The open score log's order, else newest first.
+ScoreLogQuery::Sort ScoreLogSort();
 
 // The view commands.
 void ShowScoreLogView();       // View > Score Log

@@ -1,6 +1,6 @@
 #include "handicap/HandicapStore.h"
 
-#include "ui/Format.h"
+#include "scores/ScoreLogRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,23 +55,67 @@ private:
     QSqlQuery m_query;
 };
 
-std::optional<int> tenthsOrNone(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return Format::toTenths(v.toDouble());
-}
-
-std::optional<qint64> integerOrNone(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
-}
-
 QVariant nullInteger()
 {
     return QVariant(QMetaType::fromType<qlonglong>());
+}
+
+// The columns of a ScoringRecord row, in the order of kRecordColumns.
+const char* const kRecordColumns = "LastName, FirstName, CourseName, Date, ScoreIndex, CombinedIndex, Score, Rating, "
+                                   "Slope, Differential, Used, Details";
+
+QVariantList recordValues(const QString& lastName, const QString& firstName, const RecordEntry& e)
+{
+    return {lastName,
+            firstName,
+            e.courseName,
+            basDatabase::DateText(e.date),
+            e.scoreIndex,
+            e.combinedIndex ? QVariant(*e.combinedIndex) : nullInteger(),
+            e.score,
+            e.ratingTenths / 10.0,
+            e.slope,
+            e.differentialTenths / 10.0,
+            e.used ? QStringLiteral("Y") : QStringLiteral("N"),
+            // An 18-hole entry's Details is empty text, not "no value".
+            e.details.isEmpty() ? QVariant(QString::fromLatin1("", 0)) : QVariant(e.details)};
+}
+
+// Whether a stored value is the one that writing `written` would store: texts
+// exactly, numbers by value, NULL only as NULL.
+bool sameStored(const QVariant& stored, const QVariant& written)
+{
+    if (stored.isNull() || written.isNull())
+        return stored.isNull() && written.isNull();
+    const bool storedText = stored.typeId() == QMetaType::QString;
+    const bool writtenText = written.typeId() == QMetaType::QString;
+    if (storedText || writtenText)
+        return storedText && writtenText && stored.toString() == written.toString();
+    return stored.toDouble() == written.toDouble();
+}
+
+// Whether the golfer's stored ScoringRecord rows are, in the order they were
+// written, exactly the rows writing `record` would leave.
+bool recordIsStored(const Connection& cn, const QString& lastName, const QString& firstName,
+                    const QVector<RecordEntry>& record)
+{
+    Statement select(cn, QStringLiteral("SELECT %1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? "
+                                        "ORDER BY rowid")
+                             .arg(QLatin1String(kRecordColumns)));
+    QSqlQuery& q = select.run({lastName, firstName});
+    qsizetype at = 0;
+    bool same = true;
+    while (same && q.next()) {
+        if (at >= record.size()) {
+            same = false;
+            break;
+        }
+        const QVariantList written = recordValues(lastName, firstName, record[at++]);
+        for (int i = 0; same && i < written.size(); ++i)
+            same = sameStored(q.value(i), written[i]);
+    }
+    select.checkRead();
+    return same && at == record.size();
 }
 
 void writeRecord(const Connection& cn, const QString& lastName, const QString& firstName,
@@ -79,16 +123,10 @@ void writeRecord(const Connection& cn, const QString& lastName, const QString& f
 {
     Statement(cn, QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ?"))
         .run({lastName, firstName});
-    Statement insert(cn, QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, Date, "
-                                        "ScoreIndex, CombinedIndex, Score, Rating, Slope, Differential, Used, "
-                                        "Details) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const RecordEntry& e : record) {
-        insert.run({lastName, firstName, e.courseName, basDatabase::DateText(e.date), e.scoreIndex,
-                    e.combinedIndex ? QVariant(*e.combinedIndex) : nullInteger(), e.score, e.ratingTenths / 10.0,
-                    e.slope, e.differentialTenths / 10.0, e.used ? QStringLiteral("Y") : QStringLiteral("N"),
-                    // An 18-hole entry's Details is empty text, not "no value".
-                    e.details.isEmpty() ? QVariant(QString::fromLatin1("", 0)) : QVariant(e.details)});
-    }
+    Statement insert(cn, QStringLiteral("INSERT INTO ScoringRecord (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                             .arg(QLatin1String(kRecordColumns)));
+    for (const RecordEntry& e : record)
+        insert.run(recordValues(lastName, firstName, e));
 }
 
 void writeMarks(const Connection& cn, const QVector<RoundMark>& marks)
@@ -104,52 +142,50 @@ void writeMarks(const Connection& cn, const QVector<RoundMark>& marks)
 
 QVector<Round> ReadRounds(const Connection& cn, const QString& lastName, const QString& firstName)
 {
-    Statement select(cn, QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, "
-                                        "Slope, Differential, Used, CombinedIndex FROM ScoreLog "
-                                        "WHERE LastName = ? AND FirstName = ?"));
-    QSqlQuery& q = select.run({lastName, firstName});
-    QVector<Round> rounds;
-    while (q.next()) {
-        Round r;
-        r.scoreIndex = q.value(0).toLongLong();
-        r.courseName = q.value(1).toString();
-        r.date = basDatabase::DateValue(q.value(2));
-        r.holes = q.value(3).toString();
-        r.type = q.value(4).toString();
-        r.adjustedScore = q.value(5).toInt();
-        r.ratingTenths = tenthsOrNone(q.value(6)).value_or(0);
-        r.slope = q.value(7).toInt();
-        r.differentialTenths = tenthsOrNone(q.value(8));
-        r.used = q.value(9).toString();
-        r.combinedIndex = integerOrNone(q.value(10));
-        rounds.push_back(std::move(r));
-    }
-    select.checkRead();
-    return rounds;
+    return ScoreLogRows::Read(cn, lastName, firstName, QString())->rounds();
 }
 
 Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName,
                   const HandicapEngine::GenderQuestion& askGender)
 {
+    return Recompute(cn, lastName, firstName, ReadRounds(cn, lastName, firstName), askGender);
+}
+
+Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName,
+                  const QVector<Round>& rounds, const HandicapEngine::GenderQuestion& askGender)
+{
     Outcome outcome;
     QString gender;
+    QVariant storedIndex;
     {
-        Statement golfer(cn, QStringLiteral("SELECT Gender FROM HandicapLog WHERE LastName = ? AND FirstName = ?"));
+        Statement golfer(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog "
+                                            "WHERE LastName = ? AND FirstName = ?"));
         QSqlQuery& q = golfer.run({lastName, firstName});
         outcome.golferFound = q.next();
-        if (outcome.golferFound)
+        if (outcome.golferFound) {
             gender = q.value(0).toString();
+            storedIndex = q.value(1);
+        }
     }
-    const QVector<Round> rounds = ReadRounds(cn, lastName, firstName);
     // The question needs a golfer row to keep its answer in.
     outcome.result =
         HandicapEngine::Compute(rounds, gender, outcome.golferFound ? askGender : HandicapEngine::GenderQuestion{});
     const HandicapEngine::Result& result = outcome.result;
 
+    // Only what differs is written: choosing a golfer whose rounds have not
+    // changed since the last choice writes nothing and waits for no disk.
+    outcome.changedMarks = HandicapEngine::ChangedMarks(rounds, result);
+    const bool recordChanged = !recordIsStored(cn, lastName, firstName, result.record);
+    const bool indexChanged =
+        outcome.golferFound && (result.genderAsked || !sameStored(storedIndex, result.storedIndex()));
+    if (!recordChanged && !indexChanged && outcome.changedMarks.isEmpty())
+        return outcome;
+
     basDatabase::Transaction tx(cn);
-    writeRecord(cn, lastName, firstName, result.record);
-    writeMarks(cn, HandicapEngine::ChangedMarks(rounds, result));
-    if (outcome.golferFound) {
+    if (recordChanged)
+        writeRecord(cn, lastName, firstName, result.record);
+    writeMarks(cn, outcome.changedMarks);
+    if (indexChanged) {
         if (result.genderAsked) {
             Statement(cn, QStringLiteral("UPDATE HandicapLog SET Handicap = ?, Gender = ? "
                                          "WHERE LastName = ? AND FirstName = ?"))
@@ -160,6 +196,7 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
         }
     }
     tx.commit();
+    outcome.wrote = true;
     return outcome;
 }
 

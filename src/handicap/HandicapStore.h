@@ -20,14 +20,23 @@ struct Outcome {
     // False when the golfer has no HandicapLog row: the index was computed but
     // could not be stored, and no gender was asked.
     bool golferFound = false;
+    // The marks written (the rounds whose Used/CombinedIndex changed).
+    QVector<HandicapEngine::RoundMark> changedMarks;
+    // Whether anything was written at all.
+    bool wrote = false;
 };
 
-// Recomputes the golfer's index and writes the golfer's ScoringRecord rows
-// (replaced), the Used/CombinedIndex of the rounds whose marks changed and
-// HandicapLog.Handicap (and Gender when it was asked) in one transaction of its
-// own, so it must not be called inside another; the gender question is asked
-// before the transaction starts. Throws basDatabase::DbError; a failure leaves
-// all three tables as they were.
+// Recomputes the golfer's index from `rounds` (the golfer's ScoreLog rows as
+// they are stored now) and writes what differs from what is stored: the
+// golfer's ScoringRecord rows (replaced), the Used/CombinedIndex of the rounds
+// whose marks changed and HandicapLog.Handicap (and Gender when it was asked),
+// in one transaction of its own, so it must not be called inside another; a
+// golfer whose record, marks and index are as stored costs no write at all.
+// The gender question is asked before the transaction starts. Throws
+// basDatabase::DbError; a failure leaves all three tables as they were.
+Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                  const QVector<HandicapEngine::Round>& rounds, const HandicapEngine::GenderQuestion& askGender);
+// The same, reading the rounds first.
 Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const HandicapEngine::GenderQuestion& askGender);
 

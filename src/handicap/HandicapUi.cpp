@@ -5,6 +5,7 @@
 #include "golfers/frmGender.h"
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/ScoreLogQuery.h"
 #include "ui/Format.h"
 #include "ui/MsgBox.h"
 
@@ -18,8 +19,16 @@ void UpdateHandicap()
         throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
-    const HandicapStore::Outcome outcome =
-        HandicapStore::Recompute(*gcnDatabase, gstrLastName, gstrFirstName, [] { return frmGender::GetGender(); });
+    // One read of the golfer's rounds serves the recomputation and the score
+    // log: the marks written are applied to the rows, which the log then shows.
+    const std::shared_ptr<ScoreLogRows> rows =
+        ScoreLogQuery::ReadAll(*gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort());
+    const HandicapStore::Outcome outcome = HandicapStore::Recompute(*gcnDatabase, gstrLastName, gstrFirstName,
+                                                                    rows->rounds(), [] { return frmGender::GetGender(); });
+    rows->applyMarks(outcome.changedMarks);
+    if (outcome.wrote)
+        rows->restamp(*gcnDatabase);
+    ScoreLogQuery::Adopt(rows);
     ReloadGolfer();
     if (!outcome.golferFound) {
         MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,

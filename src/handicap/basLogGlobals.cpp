@@ -1,5 +1,7 @@
 #include "handicap/basLogGlobals.h"
 
+#include "scores/ScoreLogRows.h"
+
 #include <QDir>
 
 namespace basLogGlobals {
@@ -11,7 +13,7 @@ QString gstrLastName;
 QString gstrFirstName;
 int gintCourseCount = 0;
 GolferRecord grsGolfer;
-std::unique_ptr<basDatabase::Resultset> grsScoreLog;
+std::shared_ptr<const ScoreLogSelection> grsScoreLog;
 
 void ReloadGolfer()
 {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class ScoreLogSelection;
+
 // The run-time state every part of the program shares.
 namespace basLogGlobals {
 
@@ -34,7 +36,7 @@ extern GolferRecord grsGolfer;
 
 // The current golfer's ScoreLog rows as the score log shows them (its filter
 // and order); null before the first golfer choice.
-extern std::unique_ptr<basDatabase::Resultset> grsScoreLog;
+extern std::shared_ptr<const ScoreLogSelection> grsScoreLog;
 
 // The connection, or null.
 inline const basDatabase::Connection* db()

@@ -4,51 +4,66 @@
 
 #include <QRegularExpression>
 
-GridModel::GridModel(QList<Column> columns, QObject* parent)
-    : QAbstractTableModel(parent),
-      m_columns(std::move(columns)),
-      m_rows({}, {})
+namespace {
+
+// A snapshot of a statement's rows, as the scoring record reads them.
+class ResultsetRows : public GridRows {
+public:
+    explicit ResultsetRows(basDatabase::Resultset rows) : m_rows(std::move(rows)) {}
+    int rowCount() const override { return m_rows.rowCount(); }
+    int columnIndex(const QString& name) const override { return m_rows.columnIndex(name); }
+    QVariant value(int row, int column) const override
+    {
+        if (row < 0 || row >= m_rows.rowCount() || column < 0 || column >= m_rows.columnCount())
+            return {};
+        return m_rows.rows()[row][column];
+    }
+
+private:
+    basDatabase::Resultset m_rows;
+};
+
+} // namespace
+
+GridModel::GridModel(QList<Column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
 {
     m_ordinals.fill(-1, m_columns.size());
+}
+
+void GridModel::setRows(std::shared_ptr<const GridRows> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_loaded = m_rows != nullptr;
+    m_currentRow = -1;
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_ordinals[i] = m_rows ? m_rows->columnIndex(m_columns[i].field) : -1;
+    endResetModel();
 }
 
 void GridModel::setRows(const basDatabase::Resultset& rows)
 {
-    beginResetModel();
-    m_rows = rows;
-    m_loaded = true;
-    m_currentRow = -1;
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_ordinals[i] = m_rows.columnIndex(m_columns[i].field);
-    endResetModel();
+    setRows(std::make_shared<ResultsetRows>(rows));
 }
 
 void GridModel::clear()
 {
-    beginResetModel();
-    m_rows = basDatabase::Resultset({}, {});
-    m_loaded = false;
-    m_currentRow = -1;
-    m_ordinals.fill(-1, m_columns.size());
-    endResetModel();
+    setRows(nullptr);
 }
 
 QVariant GridModel::field(int row, const QString& name) const
 {
-    const int ordinal = m_rows.columnIndex(name);
-    if (row < 0 || row >= m_rows.rowCount() || ordinal < 0)
-        return {};
-    return m_rows.rows()[row][ordinal];
+    return m_rows ? m_rows->value(row, m_rows->columnIndex(name)) : QVariant();
 }
 
 QString GridModel::displayText(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.rowCount() || column < 0 || column >= m_columns.size())
+    if (!m_rows || row < 0 || row >= m_rows->rowCount() || column < 0 || column >= m_columns.size())
         return {};
     const int ordinal = m_ordinals[column];
     if (ordinal < 0)
         return {};
-    return format(m_rows.rows()[row][ordinal], m_columns[column].format);
+    return m_rows->text(row, ordinal, m_columns[column].format);
 }
 
 QString GridModel::format(const QVariant& v, Format format)
@@ -91,7 +106,7 @@ QString GridModel::headingText(const QString& caption)
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows.rowCount();
+    return parent.isValid() || !m_rows ? 0 : m_rows->rowCount();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const

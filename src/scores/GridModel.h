@@ -5,11 +5,15 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-// A read-only table model over a row snapshot, for the score log and scoring
-// record grids. It keeps its own (implicitly shared) copy of the rows, so a
-// later re-query of the shared score-log rows can never leave it pointing at
-// freed rows; values are formatted only when the view asks for them, which
-// keeps a log of thousands of rounds instant to show.
+#include <memory>
+
+class GridRows;
+
+// A read-only table model over rows it shares, for the score log and scoring
+// record grids. It holds on to the rows it shows, so a later re-query of the
+// score log's rows can never leave it pointing at freed rows; values are
+// formatted only when the view asks for them, which keeps a log of thousands
+// of rounds instant to show.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -27,10 +31,10 @@ public:
 
     const QList<Column>& columns() const { return m_columns; }
     // Replaces the rows (a reset of the model).
+    void setRows(std::shared_ptr<const GridRows> rows);
     void setRows(const basDatabase::Resultset& rows);
     void clear();
     bool hasRows() const { return m_loaded; }
-    const basDatabase::Resultset& rows() const { return m_rows; }
 
     // A stored value of a row by its column name; invalid off the rows.
     QVariant field(int row, const QString& name) const;
@@ -56,7 +60,23 @@ public:
 private:
     QList<Column> m_columns;
     QList<int> m_ordinals; // each grid column's ordinal in the rows, -1 when missing
-    basDatabase::Resultset m_rows;
+    std::shared_ptr<const GridRows> m_rows;
     bool m_loaded = false;
     int m_currentRow = -1;
+};
+
+// The rows a grid shows: stored values by row and by the ordinal of a column.
+class GridRows {
+public:
+    virtual ~GridRows() = default;
+    virtual int rowCount() const = 0;
+    // -1 when there is no such column.
+    virtual int columnIndex(const QString& name) const = 0;
+    // Invalid off the rows.
+    virtual QVariant value(int row, int column) const = 0;
+    // The text a cell shows.
+    virtual QString text(int row, int column, GridModel::Format format) const
+    {
+        return GridModel::format(value(row, column), format);
+    }
 };

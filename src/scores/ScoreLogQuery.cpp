@@ -24,19 +24,6 @@ constexpr ColumnEntry kColumns[] = {
     {Column::Differential, "Differential"},
 };
 
-const QStringList& scoreLogColumns()
-{
-    static const QStringList names{
-        QStringLiteral("LastName"),  QStringLiteral("FirstName"),      QStringLiteral("CourseName"),
-        QStringLiteral("Tees"),      QStringLiteral("Date"),           QStringLiteral("ScoreIndex"),
-        QStringLiteral("Holes"),     QStringLiteral("Score"),          QStringLiteral("AdjustedScore"),
-        QStringLiteral("Rating"),    QStringLiteral("Slope"),          QStringLiteral("Differential"),
-        QStringLiteral("Used"),      QStringLiteral("Details"),        QStringLiteral("Type"),
-        QStringLiteral("Penalties"), QStringLiteral("LostBalls"),      QStringLiteral("Bunkers"),
-        QStringLiteral("SandSaves"), QStringLiteral("AttemptedSaves"), QStringLiteral("CombinedIndex")};
-    return names;
-}
-
 } // namespace
 
 QString columnName(Column column)
@@ -80,36 +67,57 @@ Sort toggled(const Sort& current, Column clicked)
     return Sort{clicked, wasAscending ? Direction::Descending : Direction::Ascending};
 }
 
-std::unique_ptr<basDatabase::Resultset> Read(const basDatabase::Connection* cn, const QString& lastName,
-                                             const QString& firstName, Filter filter, const Sort& sort,
-                                             const QDate& today)
+QString orderBy(const Sort& sort)
 {
-    QString sql = QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ?");
-    QVariantList params{lastName, firstName};
-    switch (filter) {
-    case Filter::All: break;
-    case Filter::Used: sql += QStringLiteral(" AND (Used = 'Y' OR Used = 'C')"); break;
-    case Filter::CurrentYear:
-        sql += QStringLiteral(" AND Date >= ?");
-        params << basDatabase::DateText(QDate(today.year(), 1, 1));
-        break;
-    }
-    // Rows that tie on the sort column follow the order of recording in the
-    // same direction, so the same log always lists the same way.
     const QString direction = sort.direction == Direction::Ascending ? QStringLiteral("ASC") : QStringLiteral("DESC");
-    sql += QStringLiteral(" ORDER BY %1 %2, ScoreIndex %2").arg(columnName(sort.column), direction);
-    return basDatabase::OpenResultset(cn, sql, params);
+    return QStringLiteral("ORDER BY %1 %2, ScoreIndex %2").arg(columnName(sort.column), direction);
+}
+
+std::shared_ptr<ScoreLogRows> ReadAll(const basDatabase::Connection& cn, const QString& lastName,
+                                      const QString& firstName, const Sort& sort)
+{
+    return ScoreLogRows::Read(cn, lastName, firstName, orderBy(sort));
+}
+
+std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRows> rows, Filter filter,
+                                                const QDate& today)
+{
+    if (filter == Filter::All)
+        return std::make_shared<ScoreLogSelection>(std::move(rows));
+    const QDate yearStart(today.year(), 1, 1);
+    QVector<int> shown;
+    for (int i = 0; i < rows->size(); ++i) {
+        if (filter == Filter::Used ? rows->isUsed(i) : rows->isOnOrAfter(i, yearStart))
+            shown.push_back(i);
+    }
+    return std::make_shared<ScoreLogSelection>(std::move(rows), std::move(shown));
 }
 
 bool GetScoreLogData(Filter filter, const Sort& sort)
 {
     using namespace basLogGlobals;
-    auto rows = Read(db(), gstrLastName, gstrFirstName, filter, sort, Clock::today());
-    const bool ok = rows != nullptr;
-    if (!ok)
-        rows = std::make_unique<basDatabase::Resultset>(scoreLogColumns(), QVector<QVector<QVariant>>{});
-    grsScoreLog = std::move(rows);
+    std::shared_ptr<const ScoreLogRows> rows;
+    bool ok = true;
+    if (grsScoreLog && db() &&
+        grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
+        rows = grsScoreLog->all();
+    } else {
+        try {
+            if (!db())
+                throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+            rows = ReadAll(*db(), gstrLastName, gstrFirstName, sort);
+        } catch (const basDatabase::DbError&) {
+            rows = std::make_shared<ScoreLogRows>();
+            ok = false;
+        }
+    }
+    grsScoreLog = Select(std::move(rows), filter, Clock::today());
     return ok;
+}
+
+void Adopt(std::shared_ptr<const ScoreLogRows> rows)
+{
+    basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::move(rows));
 }
 
 } // namespace ScoreLogQuery

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
+#include "scores/ScoreLogRows.h"
 
 #include <QDate>
 #include <QString>
@@ -37,17 +38,30 @@ std::optional<Sort> parseSort(const QString& expression);
 // ascending, a click on the column sorted ascending sorts it descending.
 Sort toggled(const Sort& current, Column clicked);
 
-// A golfer's ScoreLog rows (all columns) under a filter, in the given order.
-// "Current year" means on or after 1 January of today's year. Nothing when the
-// query fails.
-std::unique_ptr<basDatabase::Resultset> Read(const basDatabase::Connection* cn, const QString& lastName,
-                                             const QString& firstName, Filter filter, const Sort& sort,
-                                             const QDate& today);
+// The ORDER BY clause of a sort: rows that tie on the sort column follow the
+// order of recording in the same direction, so the same log always lists the
+// same way.
+QString orderBy(const Sort& sort);
 
-// The current golfer's rows under the filter and order; the rows become
-// basLogGlobals::grsScoreLog. When the query fails grsScoreLog becomes an empty
-// row set (the log shows empty, never stale rows of another filter) and the
-// result is false.
+// A golfer's ScoreLog rows (all columns, every row) in the given order. Throws
+// basDatabase::DbError.
+std::shared_ptr<ScoreLogRows> ReadAll(const basDatabase::Connection& cn, const QString& lastName,
+                                      const QString& firstName, const Sort& sort);
+// The rows that pass a filter. "Current year" means on or after 1 January of
+// today's year.
+std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRows> rows, Filter filter,
+                                                const QDate& today);
+
+// The current golfer's rows under the filter and order; they become
+// basLogGlobals::grsScoreLog. The rows already there are used again while the
+// database has not changed since they were read (the same golfer, the same
+// order); else they are read afresh. When the read fails grsScoreLog becomes
+// an empty row set (the log shows empty, never stale rows of another filter)
+// and the result is false.
 bool GetScoreLogData(Filter filter, const Sort& sort);
+
+// Makes rows just read (and whose writes since were applied to them) the
+// current golfer's, so the score log shows them without reading them again.
+void Adopt(std::shared_ptr<const ScoreLogRows> rows);
 
 } // namespace ScoreLogQuery

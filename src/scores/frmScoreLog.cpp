@@ -6,6 +6,7 @@
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
+#include "scores/ScoreLogRows.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
@@ -241,7 +242,7 @@ void frmScoreLog::InitializeForm()
 void frmScoreLog::bindRows()
 {
     if (basLogGlobals::grsScoreLog)
-        m_model->setRows(*basLogGlobals::grsScoreLog);
+        m_model->setRows(basLogGlobals::grsScoreLog);
     else
         m_model->clear();
     ScoreGrid::applyColumns(m_grid);
@@ -419,20 +420,20 @@ void frmScoreLog::PrintLog(TextPrinterBackend* backend)
 
 void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
 {
-    basDatabase::Resultset* rs = basLogGlobals::grsScoreLog.get();
+    using F = ScoreLogRows::Field;
     QList<QList<TextPrinter::Cell>> rows;
-    if (rs) {
+    if (const ScoreLogSelection* rs = basLogGlobals::grsScoreLog.get()) {
         rows.reserve(rs->rowCount());
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+        for (int i = 0; i < rs->rowCount(); ++i) {
             rows.push_back({
-                {10, plain(rs->value(QStringLiteral("CourseName")))},
-                {55, plain(rs->value(QStringLiteral("Tees")))},
-                {73, GridModel::format(rs->value(QStringLiteral("Date")), Fmt::Date)},
-                {87, plain(rs->value(QStringLiteral("Holes")))},
-                {109, plain(rs->value(QStringLiteral("AdjustedScore")))},
-                {124, GridModel::format(rs->value(QStringLiteral("Rating")), Fmt::OneDecimal)},
-                {140, plain(rs->value(QStringLiteral("Slope")))},
-                {155, GridModel::format(rs->value(QStringLiteral("Differential")), Fmt::OneDecimal)},
+                {10, rs->text(i, F::CourseName, Fmt::Plain)},
+                {55, rs->text(i, F::Tees, Fmt::Plain)},
+                {73, rs->text(i, F::Date, Fmt::Date)},
+                {87, rs->text(i, F::Holes, Fmt::Plain)},
+                {109, rs->text(i, F::AdjustedScore, Fmt::Plain)},
+                {124, rs->text(i, F::Rating, Fmt::OneDecimal)},
+                {140, rs->text(i, F::Slope, Fmt::Plain)},
+                {155, rs->text(i, F::Differential, Fmt::OneDecimal)},
             });
         }
     }
@@ -449,6 +450,4 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
         pageCount = printLogPages(measure, rows, 0);
     }
     printLogPages(p, rows, pageCount);
-    if (rs)
-        rs->moveFirst();
 }

@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/ScoreLogQuery.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -114,10 +115,7 @@ protected:
                                "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
                 {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
         }
-        grsScoreLog = basDatabase::OpenResultset(
-            db(), QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ?"),
-            {gstrLastName, gstrFirstName});
-        ASSERT_NE(grsScoreLog, nullptr);
+        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
         ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
     }
 

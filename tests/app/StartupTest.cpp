@@ -5,6 +5,7 @@
 #include "data/basDatabase.h"
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/ScoreLogQuery.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -140,8 +141,7 @@ TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
         basLogGlobals::gstrFirstName = QStringLiteral("John");
         basLogGlobals::grsGolfer.valid = true;
         basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
-        basLogGlobals::grsScoreLog =
-            std::make_unique<basDatabase::Resultset>(QStringList{}, QVector<QVector<QVariant>>{});
+        basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::make_shared<ScoreLogRows>());
         m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
         m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
 
@@ -351,8 +351,7 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    basLogGlobals::grsScoreLog =
-        basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
     ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));

@@ -162,6 +162,48 @@ TEST_F(HandicapStoreTest, OnlyTheRoundsWhoseMarksChangedAreWritten)
     EXPECT_DOUBLE_EQ(Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), 7.6);
 }
 
+TEST_F(HandicapStoreTest, AGolferAsStoredCostsNoWriteAndAnyDriftIsWrittenBack)
+{
+    addGolfer(kSmith, kPat);
+    addEighteens(6, QDate(2012, 4, 1), 14.0);
+    RoundRow front;
+    front.date = QDate(2012, 5, 1);
+    front.holes = QStringLiteral("9-holes (front)");
+    front.differential = 7.0;
+    addRound(front);
+    front.date = QDate(2012, 5, 2);
+    addRound(front);
+    EXPECT_TRUE(recompute().wrote);
+    const QStringList stored = handicapTables();
+    const auto changes = [] { return Scalar(cn(), QStringLiteral("SELECT total_changes()")).toLongLong(); };
+
+    const qint64 before = changes();
+    const HandicapStore::Outcome again = recompute();
+    EXPECT_FALSE(again.wrote);
+    EXPECT_TRUE(again.changedMarks.isEmpty());
+    EXPECT_EQ(changes(), before) << "no statement wrote a row";
+    EXPECT_EQ(again.result.storedIndex(), 13.4);
+
+    // Whatever differs from what the computation gives is written again.
+    const QStringList drifts{
+        QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT MAX(rowid) FROM ScoringRecord)"),
+        QStringLiteral("UPDATE ScoringRecord SET Details = NULL WHERE Details = ''"),
+        QStringLiteral("UPDATE ScoringRecord SET Rating = Rating + 0.1 WHERE rowid = (SELECT MIN(rowid) FROM "
+                       "ScoringRecord)"),
+        QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, Date) VALUES ('Smith', 'Pat', '2001-01-01')"),
+        QStringLiteral("UPDATE ScoringRecord SET LastName = 'SMITH'"),
+        QStringLiteral("UPDATE HandicapLog SET Handicap = NULL"),
+        QStringLiteral("UPDATE ScoreLog SET Used = 'y' WHERE Used = 'Y'"),
+        QStringLiteral("UPDATE ScoreLog SET CombinedIndex = NULL"),
+    };
+    for (const QString& drift : drifts) {
+        Execute(cn(), drift);
+        ASSERT_NE(handicapTables(), stored) << drift.toStdString();
+        EXPECT_TRUE(recompute().wrote) << drift.toStdString();
+        EXPECT_EQ(handicapTables(), stored) << drift.toStdString();
+    }
+}
+
 TEST_F(HandicapStoreTest, AFailurePartWayLeavesAllThreeTablesUnchanged)
 {
     // Each trigger fails one write: the last (the index), or a round's mark after others were written.

@@ -4,6 +4,7 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
+#include "scores/ScoreLogRows.h"
 #include "ui/Clock.h"
 #include "ui/Format.h"
 #include "ui/Printing.h"
@@ -227,7 +228,7 @@ TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
     frmScoreLog::PrintLogTo(rec);
     EXPECT_EQ(courseLines(rec, 1),
               (QStringList{QStringLiteral("Course 2"), QStringLiteral("Course 4"), QStringLiteral("Course 1")}));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->position(), 0) << "the log is back on its first row";
+    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 3) << "printing leaves the log's rows as they were";
 }
 
 TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)

@@ -28,8 +28,9 @@ protected:
     static QList<qint64> shownIndexes()
     {
         QList<qint64> out;
-        for (const auto& row : basLogGlobals::grsScoreLog->rows())
-            out << row[basLogGlobals::grsScoreLog->columnIndex(QStringLiteral("ScoreIndex"))].toLongLong();
+        const auto& rows = *basLogGlobals::grsScoreLog;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            out << rows.value(i, QStringLiteral("ScoreIndex")).toLongLong();
         return out;
     }
 };

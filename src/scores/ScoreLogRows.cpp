@@ -1,0 +1,389 @@
+#include "scores/ScoreLogRows.h"
+
+#include "ui/Format.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <limits>
+
+namespace {
+
+using Field = ScoreLogRows::Field;
+
+// The text fields, each with its place in Row::texts.
+int textSlot(int field)
+{
+    switch (field) {
+    case ScoreLogRows::LastName: return 0;
+    case ScoreLogRows::FirstName: return 1;
+    case ScoreLogRows::CourseName: return 2;
+    case ScoreLogRows::Tees: return 3;
+    case ScoreLogRows::Holes: return 4;
+    case ScoreLogRows::Used: return 5;
+    case ScoreLogRows::Type: return 6;
+    default: return -1;
+    }
+}
+
+bool isWhole(const QVariant& v)
+{
+    const int id = v.typeId();
+    return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::ULongLong || id == QMetaType::UInt;
+}
+
+[[noreturn]] void fail(const QSqlQuery& q)
+{
+    const QSqlError e = q.lastError();
+    bool ok = false;
+    const int number = e.nativeErrorCode().toInt(&ok);
+    throw basDatabase::DbError(ok ? number : static_cast<int>(e.type()),
+                               e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
+
+} // namespace
+
+const QStringList& ScoreLogRows::fieldNames()
+{
+    static const QStringList names{
+        QStringLiteral("LastName"),  QStringLiteral("FirstName"),      QStringLiteral("CourseName"),
+        QStringLiteral("Tees"),      QStringLiteral("Date"),           QStringLiteral("ScoreIndex"),
+        QStringLiteral("Holes"),     QStringLiteral("Score"),          QStringLiteral("AdjustedScore"),
+        QStringLiteral("Rating"),    QStringLiteral("Slope"),          QStringLiteral("Differential"),
+        QStringLiteral("Used"),      QStringLiteral("Details"),        QStringLiteral("Type"),
+        QStringLiteral("Penalties"), QStringLiteral("LostBalls"),      QStringLiteral("Bunkers"),
+        QStringLiteral("SandSaves"), QStringLiteral("AttemptedSaves"), QStringLiteral("CombinedIndex")};
+    return names;
+}
+
+int ScoreLogRows::fieldOf(const QString& name)
+{
+    const QStringList& names = fieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool ScoreLogRows::isText(int field)
+{
+    return textSlot(field) >= 0;
+}
+
+ScoreLogRows::Source ScoreLogRows::Stamp(const basDatabase::Connection& cn)
+{
+    Source s;
+    s.connection = cn.db().connectionName();
+    QSqlQuery q(cn.db());
+    q.setForwardOnly(true);
+    // Writes by this connection, commits by others, and changes of the layout
+    // (which neither of the first two counts).
+    if (q.exec(QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
+                              "FROM pragma_data_version AS d, pragma_schema_version AS s")) &&
+        q.next()) {
+        s.changes = q.value(0).toLongLong();
+        s.version = q.value(1).toLongLong();
+        s.schema = q.value(2).toLongLong();
+    }
+    return s;
+}
+
+std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& cn, const QString& lastName,
+                                                 const QString& firstName, const QString& orderBy)
+{
+    auto rows = std::make_shared<ScoreLogRows>();
+    // The stamp comes first: a change made while the rows are read makes them
+    // older than their stamp, never newer.
+    rows->m_source = Stamp(cn);
+    rows->m_source.lastName = lastName;
+    rows->m_source.firstName = firstName;
+    rows->m_source.orderBy = orderBy;
+
+    QSqlQuery q(cn.db());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
+                   QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy))
+        fail(q);
+    q.addBindValue(lastName);
+    q.addBindValue(firstName);
+    if (!q.exec())
+        fail(q);
+    while (q.next()) {
+        Row row;
+        const int number = rows->size();
+        for (int f = 0; f < FieldCount; ++f)
+            rows->store(row, number, f, q.value(f));
+        rows->m_rows.push_back(row);
+    }
+    if (q.lastError().isValid())
+        fail(q);
+    rows->m_rows.squeeze();
+    return rows;
+}
+
+quint32 ScoreLogRows::intern(const QString& text)
+{
+    const auto it = m_textIds.constFind(text);
+    if (it != m_textIds.cend())
+        return it.value();
+    const auto id = static_cast<quint32>(m_texts.size());
+    m_texts.push_back(text);
+    m_textIds.insert(text, id);
+    return id;
+}
+
+void ScoreLogRows::store(Row& row, int rowNumber, int field, const QVariant& v)
+{
+    if (v.isNull()) {
+        row.nulls |= 1u << field;
+        return;
+    }
+    // Whether the value fits the field's type; else it is kept aside as read.
+    bool fits = false;
+    if (isText(field)) {
+        fits = v.typeId() == QMetaType::QString;
+        if (fits)
+            row.texts[textSlot(field)] = intern(v.toString());
+    } else if (field == Date) {
+        if (v.typeId() == QMetaType::QString) {
+            const QString text = v.toString();
+            const QDate d = basDatabase::DateValue(text);
+            // Only a date that reads back as the very same text.
+            fits = d.isValid() && basDatabase::DateText(d) == text;
+            if (fits)
+                row.date = static_cast<qint32>(d.toJulianDay());
+        }
+    } else if (field == Rating || field == Differential) {
+        fits = v.typeId() == QMetaType::Double;
+        if (fits)
+            (field == Rating ? row.rating : row.differential) = v.toDouble();
+    } else if (isWhole(v)) {
+        const qint64 n = v.toLongLong();
+        if (field == ScoreIndex || field == CombinedIndex) {
+            fits = true;
+            (field == ScoreIndex ? row.scoreIndex : row.combinedIndex) = n;
+        } else if (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
+            fits = true;
+            *wholeField(row, field) = static_cast<qint32>(n);
+        }
+    }
+    if (!fits) {
+        row.odd |= 1u << field;
+        m_odd.insert(static_cast<qint64>(rowNumber) * FieldCount + field, v);
+    }
+}
+
+const QString& ScoreLogRows::textOf(const Row& row, int field) const
+{
+    return m_texts[static_cast<qsizetype>(row.texts[textSlot(field)])];
+}
+
+QVariant ScoreLogRows::oddValue(int row, int field) const
+{
+    return m_odd.value(static_cast<qint64>(row) * FieldCount + field);
+}
+
+QVariant ScoreLogRows::value(int row, int field) const
+{
+    if (row < 0 || row >= size() || field < 0 || field >= FieldCount)
+        return {};
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return {};
+    if (isOdd(r, field))
+        return oddValue(row, field);
+    if (isText(field))
+        return textOf(r, field);
+    switch (field) {
+    case Date: return basDatabase::DateText(QDate::fromJulianDay(r.date));
+    case ScoreIndex: return r.scoreIndex;
+    case CombinedIndex: return r.combinedIndex;
+    case Rating: return r.rating;
+    case Differential: return r.differential;
+    default: return qlonglong(*wholeField(r, field));
+    }
+}
+
+QString ScoreLogRows::text(int row, int field, GridModel::Format format) const
+{
+    if (row < 0 || row >= size() || field < 0 || field >= FieldCount)
+        return {};
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return {};
+    // The common cases straight from the typed fields; the rest as any stored value.
+    if (!isOdd(r, field)) {
+        if (isText(field) && format == GridModel::Format::Plain)
+            return textOf(r, field);
+        if (field == Date && format == GridModel::Format::Date)
+            return Format::shortDate(QDate::fromJulianDay(r.date));
+        if ((field == Rating || field == Differential) && format == GridModel::Format::OneDecimal)
+            return Format::oneDecimal(field == Rating ? r.rating : r.differential);
+    }
+    return GridModel::format(value(row, field), format);
+}
+
+qint32* ScoreLogRows::wholeField(Row& row, int field)
+{
+    return const_cast<qint32*>(wholeField(std::as_const(row), field));
+}
+
+const qint32* ScoreLogRows::wholeField(const Row& row, int field)
+{
+    switch (field) {
+    case Score: return &row.score;
+    case AdjustedScore: return &row.adjustedScore;
+    case Slope: return &row.slope;
+    case Details: return &row.details;
+    case Penalties: return &row.penalties;
+    case LostBalls: return &row.lostBalls;
+    case Bunkers: return &row.bunkers;
+    case SandSaves: return &row.sandSaves;
+    default: return &row.attemptedSaves;
+    }
+}
+
+qint64 ScoreLogRows::integer(int row, int field) const
+{
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return 0;
+    if (isOdd(r, field))
+        return oddValue(row, field).toLongLong();
+    if (field == ScoreIndex)
+        return r.scoreIndex;
+    if (field == CombinedIndex)
+        return r.combinedIndex;
+    return *wholeField(r, field);
+}
+
+std::optional<int> ScoreLogRows::tenths(int row, int field) const
+{
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return std::nullopt;
+    if (isOdd(r, field))
+        return Format::toTenths(oddValue(row, field).toDouble());
+    return Format::toTenths(field == Rating ? r.rating : r.differential);
+}
+
+QVector<HandicapEngine::Round> ScoreLogRows::rounds() const
+{
+    QVector<HandicapEngine::Round> out;
+    out.reserve(size());
+    for (int i = 0; i < size(); ++i) {
+        const Row& r = m_rows[i];
+        const auto textAt = [&](int field) {
+            return isNull(r, field) ? QString() : isOdd(r, field) ? oddValue(i, field).toString() : textOf(r, field);
+        };
+        HandicapEngine::Round round;
+        round.scoreIndex = integer(i, ScoreIndex);
+        round.courseName = textAt(CourseName);
+        if (!isNull(r, Date))
+            round.date = isOdd(r, Date) ? basDatabase::DateValue(oddValue(i, Date)) : QDate::fromJulianDay(r.date);
+        round.holes = textAt(Holes);
+        round.type = textAt(Type);
+        round.adjustedScore = isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt()
+                                                      : static_cast<int>(integer(i, AdjustedScore));
+        round.ratingTenths = tenths(i, Rating).value_or(0);
+        round.slope = isOdd(r, Slope) ? oddValue(i, Slope).toInt() : static_cast<int>(integer(i, Slope));
+        round.differentialTenths = tenths(i, Differential);
+        round.used = textAt(Used);
+        if (!isNull(r, CombinedIndex))
+            round.combinedIndex = integer(i, CombinedIndex);
+        out.push_back(std::move(round));
+    }
+    return out;
+}
+
+void ScoreLogRows::applyMarks(const QVector<HandicapEngine::RoundMark>& marks)
+{
+    if (marks.isEmpty())
+        return;
+    QHash<qint64, int> rowOf;
+    rowOf.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        rowOf.insert(integer(i, ScoreIndex), i);
+    for (const HandicapEngine::RoundMark& m : marks) {
+        const auto it = rowOf.constFind(m.scoreIndex);
+        if (it == rowOf.cend())
+            continue;
+        Row& r = m_rows[it.value()];
+        for (const int field : {static_cast<int>(Used), static_cast<int>(CombinedIndex)}) {
+            r.nulls &= ~(1u << field);
+            r.odd &= ~(1u << field);
+            m_odd.remove(static_cast<qint64>(it.value()) * FieldCount + field);
+        }
+        r.texts[textSlot(Used)] = intern(m.used);
+        r.combinedIndex = m.combinedIndex;
+    }
+}
+
+bool ScoreLogRows::isUsed(int row) const
+{
+    const QVariant v = value(row, Used);
+    if (v.typeId() != QMetaType::QString)
+        return false;
+    const QString used = v.toString();
+    // The column compares without letter case, ASCII letters only.
+    return used.size() == 1 && (used[0] == u'Y' || used[0] == u'y' || used[0] == u'C' || used[0] == u'c');
+}
+
+bool ScoreLogRows::isOnOrAfter(int row, const QDate& from) const
+{
+    const Row& r = m_rows[row];
+    if (isNull(r, Date))
+        return false;
+    if (!isOdd(r, Date))
+        return QDate::fromJulianDay(r.date) >= from;
+    // Stored text compares byte by byte.
+    return oddValue(row, Date).toString().toUtf8() >= basDatabase::DateText(from).toUtf8();
+}
+
+void ScoreLogRows::restamp(const basDatabase::Connection& cn)
+{
+    Source now = Stamp(cn);
+    m_source.connection = now.connection;
+    m_source.changes = now.changes;
+    m_source.version = now.version;
+    m_source.schema = now.schema;
+}
+
+bool ScoreLogRows::isCurrent(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                             const QString& orderBy) const
+{
+    if (m_source.changes < 0 || m_source.lastName != lastName || m_source.firstName != firstName ||
+        m_source.orderBy != orderBy || m_source.connection != cn.db().connectionName())
+        return false;
+    const Source now = Stamp(cn);
+    return now.changes == m_source.changes && now.version == m_source.version && now.schema == m_source.schema;
+}
+
+ScoreLogSelection::ScoreLogSelection(std::shared_ptr<const ScoreLogRows> rows, QVector<int> shown)
+    : m_rows(std::move(rows)),
+      m_shown(std::move(shown))
+{
+}
+
+ScoreLogSelection::ScoreLogSelection(std::shared_ptr<const ScoreLogRows> rows) : m_rows(std::move(rows))
+{
+    m_shown.resize(m_rows->size());
+    for (int i = 0; i < m_shown.size(); ++i)
+        m_shown[i] = i;
+}
+
+QVariant ScoreLogSelection::value(int row, int column) const
+{
+    return has(row) ? m_rows->value(m_shown[row], column) : QVariant();
+}
+
+QVariant ScoreLogSelection::value(int row, const QString& column) const
+{
+    return value(row, columnIndex(column));
+}
+
+QString ScoreLogSelection::text(int row, int column, GridModel::Format format) const
+{
+    return has(row) ? m_rows->text(m_shown[row], column, format) : QString();
+}

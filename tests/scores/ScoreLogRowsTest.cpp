@@ -1,0 +1,158 @@
+#include "scores/ScoreLogRows.h"
+
+#include "ScoreTestData.h"
+#include "scores/ScoreLogQuery.h"
+#include "ui/Clock.h"
+
+using namespace ScoreTestData;
+using basDatabase::Execute;
+using F = GridModel::Format;
+
+namespace {
+
+const basDatabase::Connection& cn()
+{
+    return *basLogGlobals::gcnDatabase;
+}
+
+const QString kByDate = QStringLiteral("ORDER BY Date DESC, ScoreIndex DESC");
+
+// Rows of every kind a ScoreLog row can hold: the usual, NULLs, and values
+// that do not fit their column's type.
+void addOddRounds()
+{
+    addRound(Round{});
+    Execute(cn(), QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName) VALUES ('Palmer', 'Ann')"));
+    Execute(cn(), QStringLiteral(
+                      "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
+                      "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
+                      "AttemptedSaves, CombinedIndex) VALUES ('palmer', 'ANN', 'Søren''s Links 🏌', '', "
+                      "'2024-3-5', 'x', 'abc', 85.6, 'n/a', 125.5, 3, 'y', 1, 'h', 5000000000, -7, 0, 2.5, "
+                      "'none', 99)"));
+    Execute(cn(), QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, Date, Rating, Differential, Used) "
+                                 "VALUES ('Palmer', 'Ann', '2024-01-01 10:00', 70, -1.25, 'C')"));
+    Execute(cn(), QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, Date, Used) VALUES "
+                                 "('Palmer', 'Ann', '2023-12-31', 'YY'), ('Palmer', 'Ann', '2024-01-01', 'c'), "
+                                 "('Palmer', 'Ann', '0999-05-01', 'E'), ('Palmer', 'Ann', 'tomorrow', 'Y')"));
+}
+
+// The ScoreIndex values a plain query gives, in its order.
+QList<qint64> queried(const QString& where)
+{
+    auto rs = basDatabase::OpenResultset(
+        basLogGlobals::db(),
+        QStringLiteral("SELECT ScoreIndex FROM ScoreLog WHERE LastName = 'Palmer' AND FirstName = 'Ann' ") + where +
+            QStringLiteral(" ") + kByDate);
+    QList<qint64> out;
+    for (const auto& row : rs->rows())
+        out << row[0].toLongLong();
+    return out;
+}
+
+QList<qint64> selected(const ScoreLogSelection& rows)
+{
+    QList<qint64> out;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        out << rows.value(i, QStringLiteral("ScoreIndex")).toLongLong();
+    return out;
+}
+
+} // namespace
+
+class ScoreLogRowsTest : public TestSupport::DbTest {
+protected:
+    void TearDown() override
+    {
+        basLogGlobals::grsScoreLog.reset();
+        basLogGlobals::gstrLastName.clear();
+        basLogGlobals::gstrFirstName.clear();
+        TestSupport::DbTest::TearDown();
+    }
+};
+
+TEST_F(ScoreLogRowsTest, EveryValueReadsAndShowsAsThePlainQueryGivesIt)
+{
+    addOddRounds();
+    const auto rows = ScoreLogRows::Read(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kByDate);
+    auto plain = basDatabase::OpenResultset(
+        basLogGlobals::db(),
+        QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = 'Palmer' AND FirstName = 'Ann' ") + kByDate);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(rows->size(), plain->rowCount());
+    ASSERT_EQ(plain->columnCount(), ScoreLogRows::FieldCount);
+    for (int r = 0; r < rows->size(); ++r) {
+        for (int f = 0; f < ScoreLogRows::FieldCount; ++f) {
+            const QVariant expected = plain->rows()[r][f];
+            const QVariant got = rows->value(r, f);
+            const std::string where = QStringLiteral("row %1 %2").arg(r).arg(plain->columnName(f)).toStdString();
+            EXPECT_EQ(got.isNull(), expected.isNull()) << where;
+            EXPECT_EQ(got.toString(), expected.toString()) << where;
+            if (!expected.isNull()) {
+                EXPECT_EQ(got.typeId() == QMetaType::QString, expected.typeId() == QMetaType::QString) << where;
+            }
+            for (const F format : {F::Plain, F::OneDecimal, F::Date, F::Number})
+                EXPECT_EQ(rows->text(r, f, format), GridModel::format(expected, format)) << where;
+        }
+    }
+}
+
+TEST_F(ScoreLogRowsTest, TheFiltersPickWhatTheQueriesPickedInTheSameOrder)
+{
+    addOddRounds();
+    Round late;
+    late.date = QDate(2024, 12, 31);
+    late.used = QStringLiteral("C");
+    addRound(late);
+    const auto rows = ScoreLogRows::Read(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kByDate);
+    const QDate today(2024, 6, 1);
+    using ScoreLogQuery::Filter;
+    EXPECT_EQ(selected(*ScoreLogQuery::Select(rows, Filter::All, today)), queried(QString()));
+    EXPECT_EQ(selected(*ScoreLogQuery::Select(rows, Filter::Used, today)),
+              queried(QStringLiteral("AND (Used = 'Y' OR Used = 'C')")));
+    EXPECT_EQ(selected(*ScoreLogQuery::Select(rows, Filter::CurrentYear, today)),
+              queried(QStringLiteral("AND Date >= '2024-01-01'")));
+    EXPECT_EQ(selected(*ScoreLogQuery::Select(rows, Filter::CurrentYear, today)).size(), 6);
+}
+
+TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
+{
+    using namespace ScoreLogQuery;
+    basLogGlobals::gstrLastName = QStringLiteral("Palmer");
+    basLogGlobals::gstrFirstName = QStringLiteral("Ann");
+    addRound(Round{});
+    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
+    auto read = basLogGlobals::grsScoreLog->all();
+
+    // Another filter of the same rows needs no read.
+    ASSERT_TRUE(GetScoreLogData(Filter::Used, Sort{}));
+    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
+    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
+
+    auto other = basDatabase::OpenConnection(dbPath());
+    ASSERT_NE(other, nullptr);
+    const Sort byCourse{Column::CourseName, Direction::Ascending};
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        Sort sort;
+    };
+    const Change changes[] = {
+        {"a round added here", [] { addRound(Round{}); }, Sort{}},
+        {"a round changed by another connection",
+         [&] { Execute(*other, QStringLiteral("UPDATE ScoreLog SET Tees = 'Red'")); }, Sort{}},
+        {"a change of the layout", [] { Execute(cn(), QStringLiteral("CREATE TABLE Extra (x)")); }, Sort{}},
+        {"another order", [] {}, byCourse},
+        {"another golfer with the same rows", [] { basLogGlobals::gstrLastName = QStringLiteral("PALMER"); },
+         byCourse},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        EXPECT_NE(basLogGlobals::grsScoreLog->all(), read) << c.what;
+        read = basLogGlobals::grsScoreLog->all();
+        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read) << c.what << ": then no read";
+    }
+    EXPECT_EQ(basLogGlobals::grsScoreLog->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
+    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+}
