@@ -8,6 +8,7 @@
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
@@ -271,9 +272,8 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
 void ShowCurrentView()
 {
     if (isChecked(QStringLiteral("mnuViewScoreLog"))) {
-        if (QWidget* details = Windows::find(QString::fromLatin1(kScoreDetails))) {
-            // The score details window re-reads its round when it is shown again.
-            Windows::showChild(details, true);
+        if (frmViewScoreDetails* details = frmViewScoreDetails::find()) {
+            details->Reshow();
             return;
         }
         BusyCursor busy;

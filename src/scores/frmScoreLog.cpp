@@ -7,6 +7,7 @@
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
@@ -172,6 +173,7 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
     connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
+    connect(this, &frmScoreLog::scoreDetailsRequested, this, &frmViewScoreDetails::Open);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
