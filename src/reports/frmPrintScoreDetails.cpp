@@ -155,14 +155,14 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
     // The two nines, ruled like a scorecard.
     for (int n = 0; n < 2; ++n) {
         const bool front = n == 0;
-        const double top = front ? 180 : 350;
+        const double top = front ? 180 : 352;
         const int first = front ? 0 : 9;
         const int sums = front ? 1 : 2;
-        const double tableWidth = kCaptionColumn + 9 * kHoleColumn + sums * kSumColumn;
-        const double left = (kWidth - tableWidth) / 2;
-        c.frame(QRectF(kMargin, top, kWidth - 2 * kMargin, 150),
+        // Both nines start at the same left edge, so their columns line up.
+        const double left = (kWidth - (kCaptionColumn + 9 * kHoleColumn + 2 * kSumColumn)) / 2;
+        c.frame(QRectF(kMargin, top, kWidth - 2 * kMargin, 156),
                 front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"));
-        const double y0 = top + 20;
+        const double y0 = top + 22;
         LayoutCanvas::Table t;
         t.left = left;
         t.top = y0;
@@ -205,12 +205,12 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
     }
 
     // The statistics recorded with the round, each caption over its box.
-    c.frame(QRectF(kMargin, 520, kWidth - 2 * kMargin, 84), QStringLiteral("Round Statistics"));
+    c.frame(QRectF(kMargin, 528, kWidth - 2 * kMargin, 84), QStringLiteral("Round Statistics"));
     const double slot = (kWidth - 2 * kMargin - 20) / 5;
     for (int i = 0; i < 5; ++i) {
         const double x = kMargin + 10 + i * slot;
-        c.text(QRectF(x, 540, slot, 22), Qt::AlignCenter, QString::fromLatin1(kRecorded[i].caption), 12);
-        c.box(QRectF(x + slot / 2 - 32, 564, 64, 28), value(kRecorded[i].name), 13, false);
+        c.text(QRectF(x, 548, slot, 22), Qt::AlignCenter, QString::fromLatin1(kRecorded[i].caption), 12);
+        c.box(QRectF(x + slot / 2 - 32, 572, 64, 28), value(kRecorded[i].name), 13, false);
     }
 
     // The statistics of the holes played.
@@ -227,7 +227,7 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
         return y + height;
     };
     const double columnWidth = (kWidth - 2 * kMargin - 2 * 15) / 3;
-    const double statsTop = 624;
+    const double statsTop = 634;
     const double afterPutting = block(kPutting, kMargin, statsTop, columnWidth);
     block(kRegulation, kMargin, afterPutting + 12, columnWidth);
     block(kAverages, kMargin + columnWidth + 15, statsTop, columnWidth);
