@@ -38,9 +38,9 @@ struct Hole {
 inline void addHoles(qint64 scoreIndex, const ScoreTestData::Round& r, const QVector<Hole>& holes)
 {
     for (const Hole& h : holes) {
-        const QVariant par = h.par.isValid()                   ? h.par
+        const QVariant par = h.par.isValid()               ? h.par
                              : h.hole >= 1 && h.hole <= 18 ? QVariant(kPar[h.hole - 1])
-                                                               : QVariant(4);
+                                                           : QVariant(4);
         basDatabase::Execute(*basLogGlobals::gcnDatabase,
                              QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
                                             "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
@@ -49,8 +49,8 @@ inline void addHoles(qint64 scoreIndex, const ScoreTestData::Round& r, const QVe
                               h.score.isValid() ? h.score : QVariant(QMetaType::fromType<int>()),
                               h.putts.isValid() ? h.putts : QVariant(QMetaType::fromType<int>()), par, h.fairway});
     }
-    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE ScoreLog SET Details = 1 WHERE ScoreIndex = ?"),
-                         {scoreIndex});
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreLog SET Details = 1 WHERE ScoreIndex = ?"), {scoreIndex});
 }
 
 // Par on every hole of a nine (or both), two putts, fairways hit on the par 4s and 5s.
