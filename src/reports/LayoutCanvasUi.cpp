@@ -14,6 +14,13 @@ namespace {
 const QColor kHeadingShade(228, 228, 228);
 }
 
+QPen LayoutCanvas::pen(double width) const
+{
+    QPen p(Qt::black);
+    p.setWidthF(width * m_scale);
+    return p;
+}
+
 LayoutCanvas::LayoutCanvas(QPainter& painter, const QRectF& area, const QSizeF& design) : m_painter(painter)
 {
     m_scale = std::min(area.width() / design.width(), area.height() / design.height());
@@ -59,21 +66,18 @@ void LayoutCanvas::text(const QRectF& r, int alignment, const QString& text, dou
 
 void LayoutCanvas::line(const QPointF& from, const QPointF& to, double width)
 {
-    QPen pen(Qt::black);
-    pen.setWidthF(width * m_scale);
-    pen.setCapStyle(Qt::SquareCap);
+    QPen p = pen(width);
+    p.setCapStyle(Qt::SquareCap);
     m_painter.save();
-    m_painter.setPen(pen);
+    m_painter.setPen(p);
     m_painter.drawLine(map(from), map(to));
     m_painter.restore();
 }
 
 void LayoutCanvas::box(const QRectF& r, const QString& value, double size, bool bold)
 {
-    QPen pen(Qt::black);
-    pen.setWidthF(1 * m_scale);
     m_painter.save();
-    m_painter.setPen(pen);
+    m_painter.setPen(pen(1));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(map(r));
     m_painter.restore();
@@ -82,10 +86,8 @@ void LayoutCanvas::box(const QRectF& r, const QString& value, double size, bool 
 
 void LayoutCanvas::frame(const QRectF& r, const QString& title)
 {
-    QPen pen(Qt::black);
-    pen.setWidthF(1.2 * m_scale);
     m_painter.save();
-    m_painter.setPen(pen);
+    m_painter.setPen(pen(1.2));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRoundedRect(map(r), 6 * m_scale, 6 * m_scale);
     // The title sits on a white ground that interrupts the top edge.
@@ -101,10 +103,8 @@ void LayoutCanvas::checkBox(const QRectF& r, bool checked)
 {
     const double side = 16;
     const QRectF square(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    QPen pen(Qt::black);
-    pen.setWidthF(1.2 * m_scale);
     m_painter.save();
-    m_painter.setPen(pen);
+    m_painter.setPen(pen(1.2));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(map(square));
     if (checked) {
@@ -112,10 +112,10 @@ void LayoutCanvas::checkBox(const QRectF& r, bool checked)
         tick.moveTo(map(QPointF(square.left() + 3.5, square.top() + 8.5)));
         tick.lineTo(map(QPointF(square.left() + 7, square.top() + 12.5)));
         tick.lineTo(map(QPointF(square.left() + 13, square.top() + 3.5)));
-        pen.setWidthF(2.2 * m_scale);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        m_painter.setPen(pen);
+        QPen stroke = pen(2.2);
+        stroke.setCapStyle(Qt::RoundCap);
+        stroke.setJoinStyle(Qt::RoundJoin);
+        m_painter.setPen(stroke);
         m_painter.drawPath(tick);
     }
     m_painter.restore();

@@ -8,6 +8,7 @@
 
 class QFont;
 class QPainter;
+class QPen;
 
 // Paints a print layout designed in its own units onto a page: everything is
 // scaled by one factor so the layout fits the area whole, centred across it
@@ -45,6 +46,8 @@ public:
 
 private:
     QFont font(double size, bool bold) const;
+    // A black pen of a width in layout units.
+    QPen pen(double width) const;
 
     QPainter& m_painter;
     double m_scale = 1;

@@ -3,9 +3,9 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
+#include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Format.h"
-#include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -240,9 +240,7 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
 bool frmPrintScoreDetails::PrintDetails(const ScoreDetailsQuery::RoundKey& key)
 {
     BusyCursor busy;
-    int number = 0;
-    QString description;
-    try {
+    return Printout::reportFailure([&key] {
         frmPrintScoreDetails layout;
         layout.DisplayScore(key);
         QPrinter* printer = Printing::printer();
@@ -252,14 +250,5 @@ bool frmPrintScoreDetails::PrintDetails(const ScoreDetailsQuery::RoundKey& key)
         layout.paint(painter, QRectF(0, 0, printer->width(), printer->height()));
         if (!painter.end())
             throw PrintError(QStringLiteral("Printer error"));
-        return true;
-    } catch (const PrintError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const basDatabase::DbError& e) {
-        number = e.number();
-        description = e.description();
-    }
-    MsgBox::errorReport(number, description);
-    return false;
+    });
 }

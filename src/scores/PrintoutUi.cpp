@@ -61,19 +61,13 @@ void footer(TextPrinter& p)
     p.endDoc();
 }
 
-void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
+bool reportFailure(const std::function<void()>& body)
 {
-    BusyCursor busy;
     int number = 0;
     QString description;
     try {
-        if (backend) {
-            body(*backend);
-        } else {
-            PainterBackend painter(Printing::printer());
-            body(painter);
-        }
-        return;
+        body();
+        return true;
     } catch (const PrintError& e) {
         number = e.number();
         description = e.description();
@@ -82,6 +76,20 @@ void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBacken
         description = e.description();
     }
     MsgBox::errorReport(number, description);
+    return false;
+}
+
+void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
+{
+    BusyCursor busy;
+    reportFailure([&] {
+        if (backend) {
+            body(*backend);
+        } else {
+            PainterBackend painter(Printing::printer());
+            body(painter);
+        }
+    });
 }
 
 } // namespace Printout

@@ -28,6 +28,10 @@ void cell(TextPrinter& p, int column, const QString& text);
 // An empty line, the footer line at column 10 and the end of the document.
 void footer(TextPrinter& p);
 
+// Runs a step of a printout; a printer or database failure is shown with the
+// common error report. False when it failed.
+bool reportFailure(const std::function<void()>& body);
+
 // Runs a printout on the back end given, or on the program's printer, under the
 // hourglass; a failure cancels the job and shows the common error report.
 void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body);
