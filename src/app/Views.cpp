@@ -361,6 +361,9 @@ void StatusBar1_PanelClick(const QString& key)
     // a failing step is skipped and the next one runs.
     try {
         Windows::close(QString::fromLatin1(kCourseInfo));
+        // The window system may bring the log forward; the score details belong in front.
+        if (frmViewScoreDetails* details = frmViewScoreDetails::find())
+            details->Reshow();
     } catch (...) {
     }
     setChecked(QStringLiteral("mnuViewScoreLog"), true);

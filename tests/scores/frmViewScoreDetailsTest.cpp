@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -241,6 +242,41 @@ TEST_F(ScoreDetailsView, TheLogsPopupOpensItAndViewScoreLogClosesIt)
     flushDeletes();
     EXPECT_EQ(frmViewScoreDetails::find(), nullptr);
     EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoreLog"));
+}
+
+TEST_F(ScoreDetailsView, CourseInformationFromTheViewLeadsBackToItReadAfresh)
+{
+    Round r;
+    r.tees = QStringLiteral("White");
+    addCourseWithHoles(kCourse, r.tees);
+    const qint64 id = addRound(r);
+    addHoles(id, r, parRound());
+    frmViewScoreDetails* view = openFromLog();
+    ASSERT_NE(view, nullptr);
+
+    Commands::run(QStringLiteral("mnuViewCourseInfo"));
+    QWidget* info = Windows::find(QStringLiteral("frmCourseInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->findChild<QComboBox*>(QStringLiteral("cboTees"))->currentText(), QStringLiteral("White"));
+    EXPECT_EQ(main->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
+    EXPECT_EQ(frmViewScoreDetails::find(), view);
+
+    // Meanwhile the round changes; back through the panel, the view shows it as stored now.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET Score = 9 WHERE ScoreIndex = ? AND Hole = 1"), {id});
+    emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
+    flushDeletes();
+    EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
+    EXPECT_TRUE(checked("mnuViewScoreLog"));
+    EXPECT_TRUE(item("mnuPrintScoreDetails")->isEnabled());
+    EXPECT_EQ(text(view, "lblScore0"), QStringLiteral("9"));
+
+    // Re-showing the current view after a dialog reads the round again as well.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET Score = 8 WHERE ScoreIndex = ? AND Hole = 1"), {id});
+    Views::ShowCurrentView();
+    EXPECT_EQ(text(view, "lblScore0"), QStringLiteral("8"));
+    EXPECT_EQ(text(view, "lblOthers"), QStringLiteral("1"));
 }
 
 TEST_F(ScoreDetailsView, ADatabaseFailureIsReportedNotThrown)
