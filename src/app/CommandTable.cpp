@@ -9,6 +9,7 @@ void RegisterGolferCommands();     // golfers/GolferCommandsUi.cpp
 void RegisterCalculatorCommands(); // courses/CalculatorCommandsUi.cpp
 void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
 void RegisterScoreCommands();      // scores/ScoreCommandsUi.cpp
+void RegisterScoreDetailsCommands(); // scores/ScoreDetailsCommandsUi.cpp
 
 void Commands::registerAll()
 {
@@ -19,4 +20,5 @@ void Commands::registerAll()
     RegisterCalculatorCommands();
     RegisterCourseCommands();
     RegisterScoreCommands();
+    RegisterScoreDetailsCommands();
 }

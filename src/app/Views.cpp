@@ -9,6 +9,7 @@
 #include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
@@ -277,9 +278,8 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
 void ShowCurrentView()
 {
     if (isChecked(QStringLiteral("mnuViewScoreLog"))) {
-        if (QWidget* details = Windows::find(QString::fromLatin1(kScoreDetails))) {
-            // The score details window re-reads its round when it is shown again.
-            Windows::showChild(details, true);
+        if (frmViewScoreDetails* details = frmViewScoreDetails::find()) {
+            details->Reshow();
             return;
         }
         BusyCursor busy;
@@ -367,6 +367,9 @@ void StatusBar1_PanelClick(const QString& key)
     // a failing step is skipped and the next one runs.
     try {
         Windows::close(QString::fromLatin1(kCourseInfo));
+        // The window system may bring the log forward; the score details belong in front.
+        if (frmViewScoreDetails* details = frmViewScoreDetails::find())
+            details->Reshow();
     } catch (...) {
     }
     setChecked(QStringLiteral("mnuViewScoreLog"), true);

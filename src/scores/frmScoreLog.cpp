@@ -8,6 +8,7 @@
 #include "scores/PrintoutUi.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/ScoreGridUi.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/Guard.h"
@@ -170,10 +171,17 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
+<<<<<<< HEAD
     connect(m_grid, &QTableView::clicked, this, Guard::slot([this] { rememberRow(); }));
     connect(m_grid, &QTableView::doubleClicked, this, Guard::slot([this] { ShowScoreDetails(); }));
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
+=======
+    connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
+    connect(this, &frmScoreLog::scoreDetailsRequested, this, &frmViewScoreDetails::Open);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
+>>>>>>> round-details
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);

@@ -1,0 +1,143 @@
+// The score details view on a lifetime of data: showing the golfer's latest
+// round with hole details (its one reading, the statistics and the filling of
+// the view), and the printed round details laid out, each beside the floor: the
+// same rows read by the same one statement through plain SQLite.
+#include "BenchData.h"
+
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "reports/frmPrintScoreDetails.h"
+#include "scores/ScoreDetailsQuery.h"
+#include "scores/frmViewScoreDetails.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The shared database as the program's connection, its first golfer current.
+struct Golfer {
+    std::optional<frmScoreLog::Round> round;
+
+    Golfer()
+    {
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
+        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
+        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
+        if (!basLogGlobals::gcnDatabase)
+            return;
+        const auto rs = basDatabase::OpenResultset(
+            basLogGlobals::db(),
+            QStringLiteral("SELECT CourseName, Tees, Date, ScoreIndex, AdjustedScore FROM ScoreLog WHERE LastName = ? "
+                           "AND FirstName = ? AND Details = 1 ORDER BY Date DESC LIMIT 1"),
+            {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+        if (rs && !rs->eof())
+            round = frmScoreLog::Round{rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees")),
+                                       basDatabase::DateValue(rs->value(QStringLiteral("Date"))),
+                                       rs->integer(QStringLiteral("ScoreIndex")),
+                                       static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
+    }
+    ~Golfer() { basLogGlobals::gcnDatabase.reset(); }
+    ScoreDetailsQuery::RoundKey key() const { return {round->courseName, round->tees, round->date, round->scoreIndex}; }
+};
+
+// The view open, a round shown on it again and again (another round chosen in the log).
+void BM_ScoreDetails_ShowRound(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    frmViewScoreDetails view;
+    for (auto _ : state)
+        view.ShowDetails(*golfer.round);
+    view.close();
+}
+BENCHMARK(BM_ScoreDetails_ShowRound)->Unit(benchmark::kMicrosecond);
+
+// The view made afresh for the round and closed, as a double click and OK do.
+void BM_ScoreDetails_OpenAndClose(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    for (auto _ : state) {
+        frmViewScoreDetails view;
+        view.ShowDetails(*golfer.round);
+        view.close();
+    }
+}
+BENCHMARK(BM_ScoreDetails_OpenAndClose)->Unit(benchmark::kMicrosecond);
+
+// The reading and the statistics alone, without a window.
+void BM_ScoreDetails_ReadAndCompute(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    for (auto _ : state) {
+        const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(golfer.key());
+        benchmark::DoNotOptimize(RoundStats::Compute(data.round, data.holes, data.course));
+    }
+}
+BENCHMARK(BM_ScoreDetails_ReadAndCompute)->Unit(benchmark::kMicrosecond);
+
+// The printed round details filled and painted (into a picture, not a printer).
+void BM_PrintScoreDetails_Layout(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    for (auto _ : state) {
+        frmPrintScoreDetails layout;
+        layout.DisplayScore(golfer.key());
+        QPicture picture;
+        QPainter painter(&picture);
+        layout.paint(painter, QRectF(0, 0, 9600, 12700));
+    }
+}
+BENCHMARK(BM_PrintScoreDetails_Layout)->Unit(benchmark::kMicrosecond);
+
+// Floor: the same statement with the same values, every column of every row read.
+void BM_Floor_ScoreDetailsRound(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    QVariantList params;
+    const QString sql = ScoreDetailsQuery::RoundSql(golfer.key(), params);
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(basLogGlobals::gcnDatabase->db());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant& v : params)
+            q.addBindValue(v);
+        q.exec();
+        const int columns = q.record().count();
+        rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < columns; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_Floor_ScoreDetailsRound)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scores/RoundStats.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Reads one round of the current golfer for the score details view and its
+// printout: the round's ScoreLog row, its hole rows and the hole data of its
+// course and tees.
+namespace ScoreDetailsQuery {
+
+struct RoundKey {
+    QString courseName;
+    QString tees;
+    QDate date;
+    qint32 scoreIndex = 0;
+};
+
+struct RoundData {
+    std::optional<RoundStats::RoundRow> round; // none when the row is missing
+    QVector<RoundStats::HoleRow> holes;        // ordered by Hole
+    QVector<RoundStats::CourseHole> course;
+};
+
+// All of it in one statement. Throws basDatabase::DbError when the database fails.
+RoundData ReadRound(const RoundKey& key);
+
+// The statement and its parameters (the benchmarks time the same statement bare).
+QString RoundSql(const RoundKey& key, QVariantList& params);
+
+} // namespace ScoreDetailsQuery

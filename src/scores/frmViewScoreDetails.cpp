@@ -1,0 +1,403 @@
+#include "scores/frmViewScoreDetails.h"
+
+#include "app/MenuState.h"
+#include "courses/CourseCardUi.h"
+#include "data/basDatabase.h"
+#include "ui/BusyCursor.h"
+#include "ui/Format.h"
+#include "ui/MsgBox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using RoundStats::kHoles;
+
+namespace {
+
+struct Caption {
+    const char* name;
+    const char* caption;
+    const char* toolTip;
+};
+
+const Caption kRecorded[] = {
+    {"lblPenalties", "Penalties", "Number of strokes penalized during the round."},
+    {"lblLostBalls", "Lost Balls", "Number of balls lost during the round including balls lost in hazards."},
+    {"lblTotalBunkers", "Total Bunkers", "Number of times the ball landed in a bunker."},
+    {"lblSandSaves", "Sand Saves",
+     "Number of times par or better was achieved after playing from a green-side bunker."},
+    {"lblAttemptedSaves", "Attempted Saves",
+     "Number of green-side bunker shots made while it was still possible to score par or better on the hole."},
+};
+
+// The statistics panel, column by column.
+const Caption kStats[] = {
+    {"lblOnePutts", "1 Putts", ""},
+    {"lblTwoPutts", "2 Putts", ""},
+    {"lblThreePlusPutts", "3+ Putts", ""},
+    {"lblChipIns", "Chip-ins", ""},
+    {"lblFairways", "Fairways in Reg.",
+     "The number of times the ball landed in the fairway off the tee (excluding par 3's)"},
+    {"lblGreens", "Greens in Reg.",
+     "The number of times the ball reached the putting surface in two or more strokes under par"},
+    {"lblAvgPar3", "Avg. Par 3's", "Average Par 3 hole score"},
+    {"lblAvgPar4", "Avg. Par 4's", "Average Par 4 hole score"},
+    {"lblAvgPar5", "Avg. Par 5's", "Average Par 5 hole score"},
+    {"lblEagles", "Eagles", "Number of hole scores that were two under par"},
+    {"lblBirdies", "Birdies", "Number of hole scores that were one under par"},
+    {"lblPars", "Pars", "Number of par hole scores"},
+    {"lblBogeys", "Bogeys", "Number of hole scores that were one over par"},
+    {"lblDoubleBogeys", "Double Bogeys", "Number of hole scores that were two over par"},
+    {"lblTripleBogeys", "Triple Bogeys", "Number of hole scores that were 3 over par"},
+    {"lblOthers", "Others", "Number of hole scores that were worse than a triple bogey or better than an eagle"},
+};
+// Where each column of the panel starts in kStats.
+constexpr int kStatColumnStarts[] = {0, 4, 9, 13};
+
+const QString kFairwayTip = QStringLiteral("Checked if you landed in the fairway off the tee box.");
+
+// A stored value as plain text: a name is never read as markup.
+QLabel* valueLabel(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::kHoleWidth)
+{
+    QLabel* l = CourseCardUi::figureBox(name, parent, width, width > CourseCardUi::kHoleWidth);
+    l->setTextFormat(Qt::PlainText);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+void setBackground(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(p);
+}
+
+} // namespace
+
+frmViewScoreDetails::frmViewScoreDetails(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(kName));
+    setWindowTitle(QStringLiteral("Score Details"));
+    buildForm();
+}
+
+QColor frmViewScoreDetails::highlightColour(RoundStats::Highlight highlight)
+{
+    switch (highlight) {
+    case RoundStats::Highlight::Par: return QColor(255, 255, 0);
+    case RoundStats::Highlight::Birdie: return QColor(0, 255, 0);
+    case RoundStats::Highlight::Eagle: return QColor(0, 255, 255);
+    case RoundStats::Highlight::None: break;
+    }
+    // The face colour of buttons, the cell's ordinary ground.
+    return QPalette().color(QPalette::Button);
+}
+
+void frmViewScoreDetails::buildForm()
+{
+    QVBoxLayout* card = CourseCardUi::centredPage(this);
+    card->setSpacing(12);
+
+    auto* header = new QGridLayout;
+    header->setHorizontalSpacing(10);
+    header->setVerticalSpacing(6);
+    auto headerRow = [this, header](int row, int column, const QString& caption, QLabel*& value, const char* name) {
+        auto* c = new QLabel(caption, this);
+        header->addWidget(c, row, column);
+        value = valueLabel(QString::fromLatin1(name), this);
+        QFont f = value->font();
+        f.setBold(true);
+        value->setFont(f);
+        header->addWidget(value, row, column + 1);
+        m_values << value;
+        return c;
+    };
+    headerRow(0, 0, QStringLiteral("Course:"), m_lblCourse, "lblCourse");
+    headerRow(1, 0, QStringLiteral("Tees:"), m_lblTees, "lblTees");
+    headerRow(2, 0, QStringLiteral("Date:"), m_lblDate, "lblDate");
+    headerRow(3, 0, QStringLiteral("Holes:"), m_lblHoles, "lblHoles");
+    headerRow(0, 3, QStringLiteral("Type:"), m_lblType, "lblType");
+    headerRow(1, 3, QStringLiteral("Adjusted Score:"), m_lblAdjustedScore, "lblAdjustedScore")
+        ->setObjectName(QStringLiteral("lblAdjustedScoreCaption"));
+    headerRow(2, 3, QStringLiteral("Excluded from handicap calculation:"), m_lblExcluded, "lblExcluded");
+    header->setColumnMinimumWidth(2, 40);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(4, 1);
+    card->addLayout(header);
+
+    card->addWidget(buildNine(true));
+    card->addWidget(buildNine(false));
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(12);
+    lower->addWidget(buildRecordedStats());
+    lower->addWidget(buildStatsPanel(), 1);
+    card->addLayout(lower);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setMinimumWidth(100);
+    buttons->addWidget(m_cmdOK);
+    card->addLayout(buttons);
+    connect(m_cmdOK, &QPushButton::clicked, this, [this] { Windows::close(this); });
+}
+
+// One nine like a scorecard: the hole numbers over the Score, Putts and
+// Fairways rows, the nine's sums in the Out or In column and, beside the back
+// nine, the Total column. The front keeps an empty Total column so the two
+// nines line up.
+QWidget* frmViewScoreDetails::buildNine(bool front)
+{
+    auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    grid->setColumnMinimumWidth(0, 70);
+    const QString rows[] = {QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("Fairways")};
+    for (int r = 0; r < 3; ++r)
+        grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
+    const int first = front ? 0 : 9;
+    for (int c = 0; c < 9; ++c) {
+        const int i = first + c;
+        const auto k = static_cast<size_t>(i);
+        grid->addWidget(CourseCardUi::heading(QString::number(i + 1), frame), 0, c + 1);
+        grid->setColumnMinimumWidth(c + 1, CourseCardUi::kHoleWidth);
+        m_lblScore[k] = figure(QStringLiteral("lblScore%1").arg(i), frame);
+        m_lblPutts[k] = figure(QStringLiteral("lblPutts%1").arg(i), frame);
+        m_chkFairway[k] = new QCheckBox(frame);
+        m_chkFairway[k]->setObjectName(QStringLiteral("chkFairway%1").arg(i));
+        m_chkFairway[k]->setToolTip(kFairwayTip);
+        // Read-only, yet drawn as a normal box rather than greyed out.
+        m_chkFairway[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_chkFairway[k]->setFocusPolicy(Qt::NoFocus);
+        m_values << m_lblScore[k] << m_lblPutts[k];
+        grid->addWidget(m_lblScore[k], 1, c + 1);
+        grid->addWidget(m_lblPutts[k], 2, c + 1);
+        grid->addWidget(m_chkFairway[k], 3, c + 1, Qt::AlignCenter);
+    }
+    auto sum = [this, frame, grid](const char* name, int row, int column, const QString& toolTip) {
+        QLabel* l = figure(QString::fromLatin1(name), frame, CourseCardUi::kSumWidth);
+        l->setToolTip(toolTip);
+        grid->addWidget(l, row, column);
+        m_values << l;
+        return l;
+    };
+    grid->addWidget(CourseCardUi::heading(front ? QStringLiteral("Out") : QStringLiteral("In"), frame), 0, 10);
+    grid->setColumnMinimumWidth(10, CourseCardUi::kSumWidth);
+    grid->setColumnMinimumWidth(11, CourseCardUi::kSumWidth);
+    if (front) {
+        m_lblOut = sum("lblOut", 1, 10, QStringLiteral("Front 9 score"));
+        m_lblOutPutts = sum("lblOutPutts", 2, 10, QString());
+    } else {
+        m_lblIn = sum("lblIn", 1, 10, QStringLiteral("Back 9 score"));
+        m_lblInPutts = sum("lblInPutts", 2, 10, QString());
+        grid->addWidget(CourseCardUi::heading(QStringLiteral("Total"), frame), 0, 11);
+        m_lblTotal = sum("lblTotal", 1, 11, QStringLiteral("Gross score"));
+        m_lblTotalPutts = sum("lblTotalPutts", 2, 11, QString());
+    }
+    grid->setColumnStretch(12, 1);
+    return frame;
+}
+
+QWidget* frmViewScoreDetails::buildRecordedStats()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Round Statistics"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    for (const Caption& c : kRecorded) {
+        grid->addWidget(new QLabel(QString::fromLatin1(c.caption), frame), row, 0);
+        QLabel* value = figure(QString::fromLatin1(c.name), frame, CourseCardUi::kSumWidth);
+        value->setToolTip(QString::fromLatin1(c.toolTip));
+        grid->addWidget(value, row, 1);
+        m_values << value;
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return frame;
+}
+
+QWidget* frmViewScoreDetails::buildStatsPanel()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Statistics"), this);
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(5);
+    grid->setHorizontalSpacing(8);
+    const int count = static_cast<int>(std::size(kStats));
+    for (int column = 0; column < 4; ++column) {
+        const int start = kStatColumnStarts[column];
+        const int end = column + 1 < 4 ? kStatColumnStarts[column + 1] : count;
+        for (int i = start; i < end; ++i) {
+            const Caption& c = kStats[i];
+            auto* caption = new QLabel(QString::fromLatin1(c.caption), frame);
+            caption->setObjectName(QStringLiteral("lblStatCaption%1").arg(i));
+            QLabel* value = figure(QString::fromLatin1(c.name), frame, CourseCardUi::kSumWidth);
+            value->setToolTip(QString::fromLatin1(c.toolTip));
+            grid->addWidget(caption, i - start, column * 3);
+            grid->addWidget(value, i - start, column * 3 + 1);
+            m_values << value;
+        }
+        if (column < 3)
+            grid->setColumnMinimumWidth(column * 3 + 2, 18);
+    }
+    grid->setRowStretch(5, 1);
+    return frame;
+}
+
+frmViewScoreDetails* frmViewScoreDetails::find()
+{
+    return qobject_cast<frmViewScoreDetails*>(Windows::find(QString::fromLatin1(kName)));
+}
+
+void frmViewScoreDetails::Open(const frmScoreLog::Round& round)
+{
+    BusyCursor busy;
+    frmViewScoreDetails* view = Windows::get<frmViewScoreDetails>(QString::fromLatin1(kName));
+    try {
+        view->ShowDetails(round);
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+}
+
+void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
+{
+    m_key = {round.courseName, round.tees, round.date, round.scoreIndex};
+    m_hasRound = true;
+    clearView();
+    m_lblAdjustedScore->setText(QString::number(round.adjustedScore));
+    DisplayScore();
+    CourseCardUi::restoreNormalPointer();
+    const int before = m_activations;
+    m_showing = true;
+    Windows::showChild(this, true);
+    m_showing = false;
+    raise();
+    // Showing an already active view reports no activation: the menus follow all the same.
+    if (m_activations == before)
+        basLogGlobals::SetMenuState(objectName());
+}
+
+void frmViewScoreDetails::UpdateDetails()
+{
+    if (!m_hasRound)
+        return;
+    // The adjusted score given by the log stays unless the stored one replaces it.
+    const QString adjusted = m_lblAdjustedScore->text();
+    clearView();
+    m_lblAdjustedScore->setText(adjusted);
+    DisplayScore();
+}
+
+void frmViewScoreDetails::Reshow()
+{
+    m_showing = true;
+    Windows::showChild(this, true);
+    m_showing = false;
+    try {
+        UpdateDetails();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+}
+
+std::optional<frmScoreLog::Round> frmViewScoreDetails::shownRound() const
+{
+    if (!m_hasRound)
+        return std::nullopt;
+    frmScoreLog::Round r;
+    r.courseName = m_key.courseName;
+    r.tees = m_key.tees;
+    r.date = m_key.date;
+    r.scoreIndex = m_key.scoreIndex;
+    r.adjustedScore = static_cast<qint16>(m_lblAdjustedScore->text().toInt());
+    return r;
+}
+
+void frmViewScoreDetails::activate()
+{
+    ++m_activations;
+    try {
+        basLogGlobals::SetMenuState(objectName());
+        // ShowDetails has just read the round it brings to the front.
+        if (!m_showing)
+            UpdateDetails();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+}
+
+// Nothing of a round shown before may stay behind: every value, tick, colour
+// and tool tip goes back to the empty form.
+void frmViewScoreDetails::clearView()
+{
+    for (QLabel* l : std::as_const(m_values))
+        l->clear();
+    const QColor normal = highlightColour(RoundStats::Highlight::None);
+    for (size_t i = 0; i < kHoles; ++i) {
+        setBackground(m_lblScore[i], normal);
+        m_lblScore[i]->setToolTip(QString());
+        m_chkFairway[i]->setChecked(false);
+        m_chkFairway[i]->setVisible(true);
+    }
+}
+
+void frmViewScoreDetails::DisplayScore()
+{
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(m_key);
+    m_lblCourse->setText(m_key.courseName);
+    m_lblTees->setText(m_key.tees);
+    m_lblDate->setText(Format::shortDate(m_key.date));
+    showFigures(RoundStats::Compute(data.round, data.holes, data.course));
+}
+
+void frmViewScoreDetails::showFigures(const RoundStats::Figures& f)
+{
+    for (size_t i = 0; i < kHoles; ++i) {
+        const RoundStats::HoleFigures& h = f.hole[i];
+        m_chkFairway[i]->setVisible(h.fairwayShown);
+        m_chkFairway[i]->setChecked(h.fairwayHit);
+        m_lblScore[i]->setToolTip(h.toolTip);
+        m_lblScore[i]->setText(h.score);
+        m_lblPutts[i]->setText(h.putts);
+        setBackground(m_lblScore[i], highlightColour(h.highlight));
+    }
+    if (f.roundFound) {
+        m_lblType->setText(f.type);
+        m_lblExcluded->setText(f.excluded);
+        m_lblHoles->setText(f.holes);
+        m_lblTotal->setText(f.grossScore);
+        if (!f.adjustedScore.isEmpty())
+            m_lblAdjustedScore->setText(f.adjustedScore);
+        for (const RoundStats::Value& v : RoundStats::RecordedTexts(f))
+            findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+    }
+    if (!f.hasHoles)
+        return;
+    // A nine's sum shows only when it is above 0; the total always.
+    const auto positive = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+    m_lblOut->setText(positive(f.out));
+    m_lblIn->setText(positive(f.in));
+    m_lblOutPutts->setText(positive(f.outPutts));
+    m_lblInPutts->setText(positive(f.inPutts));
+    m_lblTotal->setText(QString::number(f.total()));
+    m_lblTotalPutts->setText(QString::number(f.totalPutts()));
+    for (const RoundStats::Value& v : RoundStats::StatisticTexts(f))
+        findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+}
