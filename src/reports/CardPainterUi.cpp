@@ -52,7 +52,10 @@ void field(QPainter& p, const QPointF& at, double captionWidth, double lineWidth
     text(p, QRectF(at.x(), at.y(), captionWidth, height), caption, Qt::AlignLeft, captionFont);
     const QRectF valueRect(at.x() + captionWidth, at.y(), lineWidth, height);
     if (value.isEmpty()) {
+        p.save();
+        p.setPen(QPen(Qt::black, 12));
         p.drawLine(QPointF(valueRect.left(), valueRect.bottom() - 40), QPointF(valueRect.right(), valueRect.bottom() - 40));
+        p.restore();
         return;
     }
     text(p, valueRect, value, Qt::AlignLeft, valueFont);

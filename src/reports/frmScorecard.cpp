@@ -50,10 +50,10 @@ void frmScorecard::paint(QPainter& p) const
 
     // Header: course and golfer, tees, the three ratings.
     double y = 200;
-    CardPainter::field(p, {kLeft, y}, 900, 6200, QStringLiteral("Course:"), c.course, caption, value);
-    CardPainter::field(p, {kLeft + 7700, y}, 900, kWidth - 8600, QStringLiteral("Golfer:"), {}, caption, value);
+    CardPainter::field(p, {kLeft, y}, 1050, 6200, QStringLiteral("Course:"), c.course, caption, value);
+    CardPainter::field(p, {kLeft + 7700, y}, 1050, kWidth - 8750, QStringLiteral("Golfer:"), {}, caption, value);
     y += 380;
-    CardPainter::field(p, {kLeft, y}, 900, 3000, QStringLiteral("Tees:"), c.tees, caption, value);
+    CardPainter::field(p, {kLeft, y}, 1050, 3000, QStringLiteral("Tees:"), c.tees, caption, value);
     y += 420;
     const std::pair<const char*, const QString*> ratings[] = {{"Front Rating/Slope:", &c.frontRating},
                                                               {"Back Rating/Slope:", &c.backRating},

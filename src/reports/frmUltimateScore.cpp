@@ -159,6 +159,7 @@ QWidget* frmUltimateScore::nineFrame(bool front)
     grid->setColumnMinimumWidth(0, 70);
     grid->setColumnMinimumWidth(10, w);
     grid->setColumnMinimumWidth(11, w);
+    grid->setColumnStretch(12, 1);
     return frame;
 }
 
