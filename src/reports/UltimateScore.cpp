@@ -25,17 +25,25 @@ std::optional<int> wholeOrNone(const QVariant& v)
 
 } // namespace
 
+// The golfer's rounds are found through ScoreLog (a few thousand rows at most)
+// and kept when they have a hole row, rather than by sorting a lifetime of
+// hole rows.
+const QString kRoundsWithHoles = QStringLiteral(
+    "FROM ScoreLog s WHERE s.LastName = ? AND s.FirstName = ? "
+    "AND EXISTS (SELECT 1 FROM ScoreDetails d WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
+    "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) ");
+
 QStringList Courses(const QString& last, const QString& first)
 {
-    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT CourseName FROM ScoreDetails "
-                                                   "WHERE LastName = ? AND FirstName = ? ORDER BY CourseName"),
+    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT s.CourseName ") + kRoundsWithHoles +
+                                        QStringLiteral("ORDER BY s.CourseName"),
                                     {last, first}, kFailure);
 }
 
 QStringList TeesOf(const QString& last, const QString& first, const QString& course)
 {
-    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT Tees FROM ScoreDetails WHERE LastName = ? "
-                                                   "AND FirstName = ? AND CourseName = ? ORDER BY Tees"),
+    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT s.Tees ") + kRoundsWithHoles +
+                                        QStringLiteral("AND s.CourseName = ? ORDER BY s.Tees"),
                                     {last, first, course}, kFailure);
 }
 
