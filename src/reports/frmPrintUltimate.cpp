@@ -64,14 +64,14 @@ void frmPrintUltimate::paint(QPainter& p) const
 
     CardPainter::text(p, QRectF(0, 200, kDesign.width(), 480), QStringLiteral("Ultimate Scorecard"), Qt::AlignCenter,
                       title);
-    const double right = kLeft + kGridWidth / 2 + 600;
+    const double right = kLeft + kGridWidth / 2 + 300;
     CardPainter::field(p, {kLeft, 900}, 1000, 4000, QStringLiteral("Golfer:"), text(QStringLiteral("lblGolfer")),
                        caption, value);
-    CardPainter::field(p, {right, 900}, 2100, 2200, QStringLiteral("Date:"), text(QStringLiteral("lblDate")), caption,
+    CardPainter::field(p, {right, 900}, 2450, 2100, QStringLiteral("Date:"), text(QStringLiteral("lblDate")), caption,
                        value);
     CardPainter::field(p, {kLeft, 1250}, 1000, 4000, QStringLiteral("Course:"), text(QStringLiteral("lblCourse")),
                        caption, value);
-    CardPainter::field(p, {right, 1250}, 2100, 2200, QStringLiteral("Current Handicap:"),
+    CardPainter::field(p, {right, 1250}, 2450, 2100, QStringLiteral("Current Handicap:"),
                        text(QStringLiteral("lblHandicap")), caption, value);
     CardPainter::field(p, {kLeft, 1600}, 1000, 4000, QStringLiteral("Tees:"), text(QStringLiteral("lblTees")), caption,
                        value);

@@ -199,7 +199,22 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
 
 void frmUltimateScore::UpdateScorecard()
 {
-    teesChosen();
+    using namespace basLogGlobals;
+    // The lists are read again too: a round saved on other tees, or data a
+    // dialog deleted, shows in them; the course and tees chosen stay chosen
+    // while they are listed.
+    const QString course = m_dbcboCourses->currentText();
+    const QString tees = m_cboTees->currentText();
+    QStringList courses;
+    try {
+        courses = UltimateScore::Courses(gstrLastName, gstrFirstName);
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return;
+    }
+    CourseCardUi::fillQuietly(m_dbcboCourses, courses,
+                              m_dbcboCourses->currentIndex() < 0 ? -1 : CourseStore::IndexOfName(courses, course));
+    courseChanged(tees);
     Windows::showChild(this);
 }
 

@@ -248,9 +248,20 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
     auto better = parPlus(1);
     better[18] = 2;
     addDetailedRound(kCourse, kBlue, QDate(2024, 7, 1), better);
+    addDetailedRound(QStringLiteral("Ash Valley"), kBlue, QDate(2024, 7, 2), parPlus(0));
     Views::ShowCurrentView();
     EXPECT_EQ(text("lblScore", 17), QStringLiteral("2"));
     EXPECT_EQ(text("lblNumRounds"), QStringLiteral("2 Rounds Played"));
+    EXPECT_EQ(combo("dbcboCourses")->count(), 2);
+    EXPECT_EQ(combo("dbcboCourses")->currentText(), kCourse);
+
+    // Closed meanwhile, the view comes back with its lists filled.
+    Windows::close(kView);
+    ScoreTestData::flushDeletes();
+    Views::ShowCurrentView();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(combo("dbcboCourses")->count(), 2);
+    EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
 }
 
 TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
