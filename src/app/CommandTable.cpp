@@ -10,6 +10,7 @@ void RegisterCalculatorCommands(); // courses/CalculatorCommandsUi.cpp
 void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
 void RegisterScoreCommands();      // scores/ScoreCommandsUi.cpp
 void RegisterScoreDetailsCommands(); // scores/ScoreDetailsCommandsUi.cpp
+void RegisterScorecardCommands();  // reports/ScorecardCommandsUi.cpp
 
 void Commands::registerAll()
 {
@@ -21,4 +22,5 @@ void Commands::registerAll()
     RegisterCourseCommands();
     RegisterScoreCommands();
     RegisterScoreDetailsCommands();
+    RegisterScorecardCommands();
 }

@@ -5,6 +5,7 @@
 #include "app/MenuState.h"
 #include "courses/frmCourseInfo.h"
 #include "handicap/basLogGlobals.h"
+#include "reports/frmUltimateScore.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
@@ -292,9 +293,14 @@ void ShowCurrentView()
         Windows::showChild(info, true);
         return;
     }
-    // The statistics, graphs and Ultimate Scorecard views come back when they
-    // are open (hidden); the scoring record needs nothing.
-    for (const char* item : {"mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"}) {
+    // The Ultimate Scorecard is rebuilt from the data a dialog may have changed.
+    if (isChecked(QStringLiteral("mnuViewUltimateScorecard"))) {
+        Windows::get<frmUltimateScore>(QString::fromLatin1(kUltimateScore))->UpdateScorecard();
+        return;
+    }
+    // The statistics and graphs views come back when they are open (hidden);
+    // the scoring record needs nothing.
+    for (const char* item : {"mnuViewGolferStatistics", "mnuViewGraphs"}) {
         if (isChecked(QString::fromLatin1(item))) {
             if (QWidget* w = Windows::find(windowOfView(QString::fromLatin1(item))))
                 Windows::showChild(w, true);
@@ -392,6 +398,16 @@ QString HandicapPanelText()
     MDIForm1* main = MDIForm1::instance();
     QLabel* panel = main ? main->panel(QStringLiteral("Handicap")) : nullptr;
     return panel ? panel->text() : QString();
+}
+
+bool WasCurrentView(const QString& viewItem)
+{
+    return wasCurrentView(viewItem);
+}
+
+void CloseViews(const QStringList& names)
+{
+    closeWindows(names);
 }
 
 QString noPrinterText()

@@ -44,6 +44,11 @@ bool ScoreDetailsAvailable();
 const QStringList& ViewItems();
 // Checks one view item and unchecks the other five.
 void CheckView(const QString& item);
+// Whether a view item was the current view when its command started (a click
+// on it has already flipped its check mark).
+bool WasCurrentView(const QString& viewItem);
+// Closes the open windows of these names; a window not open is passed over.
+void CloseViews(const QStringList& names);
 // The checked view item; empty when none is.
 QString CheckedView();
 

@@ -1,0 +1,131 @@
+// The Ultimate Scorecard of the first golfer's most-played course and tees:
+// the whole view opened, and the card's reading alone, beside its floor (the
+// same hole rows read by one plain SQLite query).
+#include "BenchData.h"
+
+#include "app/MDIForm1.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+#include "reports/UltimateScore.h"
+#include "reports/frmUltimateScore.h"
+#include "ui/Clock.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct Program {
+    std::unique_ptr<MDIForm1> main;
+    QString course;
+    QString tees;
+
+    Program()
+    {
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
+        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
+        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
+        if (!basLogGlobals::gcnDatabase)
+            return;
+        auto rs = basDatabase::OpenResultset(
+            basLogGlobals::db(),
+            QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
+                           "GROUP BY CourseName, Tees ORDER BY COUNT(*) DESC LIMIT 1"),
+            {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+        if (rs && !rs->eof()) {
+            course = rs->text(QStringLiteral("CourseName"));
+            tees = rs->text(QStringLiteral("Tees"));
+        }
+        main = std::make_unique<MDIForm1>();
+        main->resize(1280, 960);
+        main->show();
+    }
+    ~Program()
+    {
+        Windows::closeAllExcept({});
+        flush();
+        main.reset();
+        flush();
+        basLogGlobals::gcnDatabase.reset();
+    }
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    bool ok() const { return basLogGlobals::gcnDatabase != nullptr && !course.isEmpty(); }
+};
+
+// View > Ultimate Scorecard: the lists, the course data, the best scores and the card shown.
+void BM_UltimateScorecard(benchmark::State& state)
+{
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    for (auto _ : state) {
+        auto* view = Windows::get<frmUltimateScore>(QStringLiteral("frmUltimateScore"));
+        benchmark::DoNotOptimize(view->ShowUltimateScore(program.course, program.tees));
+        state.PauseTiming();
+        Windows::close(view);
+        Program::flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UltimateScorecard)->Unit(benchmark::kMillisecond);
+
+// The best scores alone: the one grouped query.
+void BM_UltimateScorecard_BestScores(benchmark::State& state)
+{
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    int rounds = 0;
+    for (auto _ : state) {
+        const auto best = UltimateScore::ReadBestScores(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                                                        program.course, program.tees,
+                                                        QDate(Clock::today().year(), 1, 1));
+        rounds = best.all.rounds;
+    }
+    state.counters["rounds"] = rounds;
+}
+BENCHMARK(BM_UltimateScorecard_BestScores)->Unit(benchmark::kMillisecond);
+
+// The floor: the golfer's hole rows of those tees read by one plain query.
+void BM_Floor_UltimateScorecard(benchmark::State& state)
+{
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    int rows = 0;
+    for (auto _ : state) {
+        QSqlQuery q(basLogGlobals::gcnDatabase->db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT Hole, Score, ScoreIndex, Date FROM ScoreDetails WHERE LastName = ? "
+                                 "AND FirstName = ? AND CourseName = ? AND Tees = ?"));
+        for (const QString& v : {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, program.course, program.tees})
+            q.addBindValue(v);
+        q.exec();
+        rows = 0;
+        while (q.next()) {
+            for (int i = 0; i < 4; ++i)
+                benchmark::DoNotOptimize(q.value(i));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_Floor_UltimateScorecard)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,72 @@
+// The main window's commands for the Ultimate Scorecard and the printed scorecards.
+#include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/Views.h"
+#include "reports/CardPainterUi.h"
+#include "reports/frmPrintScorecard.h"
+#include "reports/frmUltimateScore.h"
+#include "ui/BusyCursor.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace {
+
+const QString kUltimateItem = QStringLiteral("mnuViewUltimateScorecard");
+
+// View > Ultimate Scorecard and its popup twin, for the course and tees of the active window.
+void ShowSelectedUltimateScorecard()
+{
+    if (Views::WasCurrentView(kUltimateItem)) {
+        Views::CheckView(kUltimateItem);
+        return;
+    }
+    BusyCursor busy;
+    const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard);
+    QPointer<frmUltimateScore> view = Windows::get<frmUltimateScore>(QString::fromLatin1(Views::kUltimateScore));
+    if (!view->ShowUltimateScore(selected.course, selected.tees)) {
+        // The views stay as they were; a click on the item has marked it.
+        if (MDIForm1* main = MDIForm1::instance())
+            main->menuItem(kUltimateItem)->setChecked(false);
+        return;
+    }
+    Views::CloseViews({QString::fromLatin1(Views::kScoreLog), QString::fromLatin1(Views::kScoreDetails),
+                       QString::fromLatin1(Views::kCourseInfo), QString::fromLatin1(Views::kGolferStats),
+                       QString::fromLatin1(Views::kGraphs), QString::fromLatin1(Views::kScoringRecord)});
+    Views::CheckView(kUltimateItem);
+}
+
+// File > Print > Scorecard and its popup twin: the dialog, for the course and tees of the active window.
+void PrintSelectedScorecard()
+{
+    const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::PrintScorecard);
+    Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"))->PrintScorecard(selected.course, selected.tees);
+}
+
+// File > Print > Ultimate Scorecard: the card the view shows.
+void PrintUltimateScorecard()
+{
+    if (!Printing::printer()) {
+        MsgBox::show(QStringLiteral("Unable to print.  You must configure your system with a default printer."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        return;
+    }
+    auto* view = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore)));
+    if (!view)
+        return;
+    CardPainter::printReporting([view] { view->printLayout().print(); });
+}
+
+} // namespace
+
+void RegisterScorecardCommands()
+{
+    Commands::set(kUltimateItem, ShowSelectedUltimateScorecard);
+    Commands::set(QStringLiteral("mnuSLViewUltimateScorecard"), ShowSelectedUltimateScorecard);
+    Commands::set(QStringLiteral("mnuPrintScorecard"), PrintSelectedScorecard);
+    Commands::set(QStringLiteral("mnuSLPrintScorecard"), PrintSelectedScorecard);
+    Commands::set(QStringLiteral("mnuPrintUltimateScorecard"), PrintUltimateScorecard);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "courses/CourseFixtures.h"
+#include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include <map>
+
+// Rounds with hole rows for the report tests, on the course card of CourseFixtures.
+namespace ReportFixtures {
+
+// A round of the golfer Ann Palmer with one hole row per entry (hole -> score;
+// a null score is a hole played without a recorded score).
+inline qint64 addDetailedRound(const QString& course, const QString& tees, const QDate& date,
+                               const std::map<int, QVariant>& scores, const QString& last = QStringLiteral("Palmer"))
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    const qint64 index = basDatabase::Insert(
+        cn,
+        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Details, Type) "
+                       "VALUES (?, 'Ann', ?, ?, ?, '18-holes', 90, 1, 'A')"),
+        {last, course, tees, basDatabase::DateText(date)});
+    for (const auto& [hole, score] : scores) {
+        const QVariant par = hole >= 1 && hole <= 18 ? QVariant(CourseCard::kPar[static_cast<size_t>(hole - 1)])
+                                                     : QVariant(4);
+        basDatabase::Execute(cn,
+                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
+                                            "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
+                                            "VALUES (?, 'Ann', ?, ?, ?, ?, ?, ?, 2, ?, -1, 0)"),
+                             {last, course, tees, basDatabase::DateText(date), index, hole, score, par});
+    }
+    return index;
+}
+
+// Every hole of a nine (front: 1-9, back: 10-18, both) played in par plus `over`.
+inline std::map<int, QVariant> parPlus(int over, int first = 1, int last = 18)
+{
+    std::map<int, QVariant> scores;
+    for (int h = first; h <= last; ++h)
+        scores[h] = CourseCard::kPar[static_cast<size_t>(h - 1)] + over;
+    return scores;
+}
+
+} // namespace ReportFixtures

@@ -1,0 +1,292 @@
+#include "reports/frmUltimateScore.h"
+
+#include "app/Commands.h"
+#include "app/MenuState.h"
+#include "app/Views.h"
+#include "reports/ReportFixtures.h"
+#include "scores/PrintTestSupport.h"
+#include "scores/ScoreTestData.h"
+#include "ui/Clock.h"
+#include "ui/Format.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using MsgBox::Answer;
+using ReportFixtures::addDetailedRound;
+using ReportFixtures::parPlus;
+using TestSupport::Boxes;
+
+namespace {
+
+const QString kCourse = QStringLiteral("Harbour Town");
+const QString kBlue = QStringLiteral("Blue");
+const QString kRed = QStringLiteral("Red");
+const QString kView = QStringLiteral("frmUltimateScore");
+
+class UltimateScoreView : public ScoreTestData::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        ScoreTestData::MainWindowTest::SetUp();
+        Clock::setToday(QDate(2024, 8, 1));
+        CourseCard::store(kCourse, kBlue, 18);
+        CourseCard::store(kCourse, kRed, 18);
+    }
+    void TearDown() override
+    {
+        Clock::setToday(QDate());
+        ScoreTestData::MainWindowTest::TearDown();
+    }
+
+    frmUltimateScore* view() const { return qobject_cast<frmUltimateScore*>(Windows::find(kView)); }
+    bool show(const QString& course, const QString& tees)
+    {
+        return Windows::get<frmUltimateScore>(kView)->ShowUltimateScore(course, tees);
+    }
+    QString text(const QString& name) const
+    {
+        auto* l = view()->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l ? l->text() : QString();
+    }
+    QString text(const char* name, int index) const { return text(QString::fromLatin1(name) + QString::number(index)); }
+    QColor scoreColour(int index) const
+    {
+        auto* l = view()->findChild<QLabel*>(QStringLiteral("lblScore%1").arg(index));
+        return l->palette().color(QPalette::Window);
+    }
+    QComboBox* combo(const char* name) const { return view()->findChild<QComboBox*>(QLatin1String(name)); }
+    QCheckBox* yearBox() const { return view()->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear")); }
+    QString layout(const QString& name) const { return view()->printLayout().text(name); }
+};
+
+} // namespace
+
+TEST_F(UltimateScoreView, RefusesWhenThereAreNoRoundsWithDetails)
+{
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(show(QString(), QString()));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown()[0].text,
+              QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."));
+    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Ultimate Scorecard"));
+    EXPECT_FALSE(Windows::isOpen(kView));
+
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(show(kCourse, kRed));
+    EXPECT_EQ(Boxes::shown()[1].text,
+              QStringLiteral("You have not entered any scores with details on the selected course."));
+    EXPECT_FALSE(Windows::isOpen(kView));
+
+    // With nothing asked for, the view opens with nothing chosen.
+    EXPECT_TRUE(show(QString(), QString()));
+    EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
+    EXPECT_EQ(combo("cboTees")->count(), 0);
+    EXPECT_EQ(text("lblTotal"), QString());
+}
+
+TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
+{
+    // Hole 1 (par 4): 5 and 4; hole 2 (par 4): 3 twice; hole 4 (par 5): 3; hole 8 (par 5): 2.
+    auto first = parPlus(1);
+    first[1] = 5;
+    first[2] = 3;
+    auto second = parPlus(2);
+    second[1] = 4;
+    second[2] = 3;
+    second[4] = 3;
+    second[8] = 2;
+    addDetailedRound(kCourse, kRed, QDate(2023, 5, 1), first);
+    addDetailedRound(kCourse, kRed, QDate(2023, 6, 1), second);
+    addDetailedRound(kCourse, kBlue, QDate(2023, 6, 2), parPlus(0));
+
+    ASSERT_TRUE(show(kCourse, kRed));
+    EXPECT_EQ(combo("dbcboCourses")->count(), 1); // the course once, though played from two tees
+    EXPECT_EQ(combo("cboTees")->currentText(), kRed);
+    EXPECT_EQ(combo("cboTees")->count(), 2);
+
+    EXPECT_EQ(text("lblScore", 0), QStringLiteral("4"));
+    EXPECT_EQ(text("lblScore", 1), QStringLiteral("3"));
+    EXPECT_EQ(text("lblScore", 3), QStringLiteral("3"));
+    EXPECT_EQ(text("lblScore", 7), QStringLiteral("2"));
+    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0)); // par
+    EXPECT_EQ(scoreColour(1), QColor(0, 255, 0));   // birdie
+    EXPECT_EQ(scoreColour(3), QColor(0, 255, 255)); // eagle
+    EXPECT_EQ(scoreColour(7), view()->palette().color(QPalette::Button)); // three under
+    EXPECT_EQ(scoreColour(4), view()->palette().color(QPalette::Button)); // bogey
+    EXPECT_EQ(text("lblPar", 3), QStringLiteral("5"));
+    EXPECT_EQ(text("lblHdcp", 3), QString::number(CourseCard::kHdcp[3]));
+    EXPECT_EQ(view()->findChild<QLabel*>(QStringLiteral("lblPar0"))->toolTip(),
+              QStringLiteral("%1 yards").arg(CourseCard::kYards[0]));
+
+    int out = 0;
+    for (int i = 0; i < 9; ++i)
+        out += text("lblScore", i).toInt();
+    int in = 0;
+    for (int i = 9; i < 18; ++i)
+        in += text("lblScore", i).toInt();
+    EXPECT_EQ(text("lblOut"), QString::number(out));
+    EXPECT_EQ(text("lblIn"), QString::number(in));
+    EXPECT_EQ(text("lblTotal"), QString::number(out + in));
+    EXPECT_EQ(text("lblParOut"), QStringLiteral("36"));
+    EXPECT_EQ(text("lblTotalPar"), QStringLiteral("72"));
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("2 Rounds Played"));
+
+    // The print layout shows the same figures; its sums end with one blank, its holes do not.
+    for (int i = 0; i < 18; ++i) {
+        EXPECT_EQ(layout(QStringLiteral("lblScore%1").arg(i)), text("lblScore", i)) << i;
+        EXPECT_EQ(layout(QStringLiteral("lblPar%1").arg(i)), text("lblPar", i)) << i;
+    }
+    EXPECT_EQ(layout(QStringLiteral("lblOut")), QString::number(out) + QLatin1Char(' '));
+    EXPECT_EQ(layout(QStringLiteral("lblTotal")), QString::number(out + in) + QLatin1Char(' '));
+    EXPECT_EQ(layout(QStringLiteral("lblParIn")), QStringLiteral("36 "));
+    EXPECT_EQ(layout(QStringLiteral("lblNumRounds")), QStringLiteral("2 Rounds Played"));
+    EXPECT_EQ(layout(QStringLiteral("lblCourse")), kCourse);
+    EXPECT_EQ(layout(QStringLiteral("lblTees")), kRed);
+    EXPECT_EQ(layout(QStringLiteral("lblGolfer")), QStringLiteral("Ann Palmer"));
+    EXPECT_EQ(layout(QStringLiteral("lblDate")), QStringLiteral("8/1/2024"));
+
+    // Choosing the other tees rebuilds the whole card from them.
+    combo("cboTees")->setCurrentIndex(combo("cboTees")->findText(kBlue));
+    EXPECT_EQ(text("lblScore", 3), QStringLiteral("5"));
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("1 Round Played"));
+    EXPECT_EQ(layout(QStringLiteral("lblTees")), kBlue);
+}
+
+TEST_F(UltimateScoreView, OneNineOnlyAndTheCurrentYearSwitch)
+{
+    // Two full rounds last year, three front nines this year: five rounds in all.
+    addDetailedRound(kCourse, kBlue, QDate(2023, 4, 1), parPlus(0));
+    addDetailedRound(kCourse, kBlue, QDate(2023, 5, 1), parPlus(1));
+    for (int d = 1; d <= 3; ++d)
+        addDetailedRound(kCourse, kBlue, QDate(2024, 6, d), parPlus(d, 1, 9));
+
+    ASSERT_TRUE(show(kCourse, kBlue));
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("5 Rounds Played"));
+    EXPECT_EQ(text("lblTotal"), QStringLiteral("72"));
+    ASSERT_TRUE(yearBox()->isEnabled());
+    EXPECT_FALSE(yearBox()->isChecked());
+
+    // This year only: the front nine, its Out and par; the back nine, the Total and the 18-hole par blank.
+    yearBox()->click();
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("3 Rounds Played"));
+    EXPECT_EQ(text("lblOut"), QStringLiteral("45"));
+    EXPECT_EQ(text("lblParOut"), QStringLiteral("36"));
+    EXPECT_EQ(text("lblScore", 0), QStringLiteral("5"));
+    EXPECT_EQ(scoreColour(0), view()->palette().color(QPalette::Button));
+    for (const char* blank : {"lblIn", "lblTotal", "lblParIn", "lblTotalPar", "lblScore9", "lblPar9", "lblHdcp17"})
+        EXPECT_EQ(text(QString::fromLatin1(blank)), QString()) << blank;
+    EXPECT_EQ(layout(QStringLiteral("lblIn")), QString());
+    EXPECT_EQ(layout(QStringLiteral("lblPar9")), QString());
+
+    // Back to all rounds: the whole card again, no score of this year's set left over.
+    yearBox()->click();
+    EXPECT_EQ(text("lblScore", 0), QStringLiteral("4"));
+    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0));
+    EXPECT_EQ(text("lblPar", 9), QStringLiteral("4"));
+    EXPECT_EQ(text("lblTotal"), QStringLiteral("72"));
+
+    // Tees without a round this year: the switch is off and cannot be used.
+    yearBox()->click();
+    addDetailedRound(kCourse, kRed, QDate(2023, 4, 1), parPlus(0, 10, 18));
+    ASSERT_TRUE(show(kCourse, kRed));
+    EXPECT_FALSE(yearBox()->isChecked());
+    EXPECT_FALSE(yearBox()->isEnabled());
+    EXPECT_EQ(text("lblIn"), QStringLiteral("36"));
+    EXPECT_EQ(text("lblOut"), QString());
+    EXPECT_EQ(text("lblPar", 0), QString());
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("1 Round Played"));
+}
+
+TEST_F(UltimateScoreView, TeesWithoutHoleDataShowOnlyTheirParTotals)
+{
+    CourseCard::store(QStringLiteral("Ash Valley"), QStringLiteral("White"), 0);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE CourseLog SET ParOut = 35 WHERE CourseName = 'Ash Valley'"));
+    addDetailedRound(QStringLiteral("Ash Valley"), QStringLiteral("White"), QDate(2024, 5, 1), parPlus(0));
+    Boxes::answer(Answer::OK);
+    ASSERT_TRUE(show(QStringLiteral("Ash Valley"), QStringLiteral("White")));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown()[0].text,
+              QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
+                             "ultimate scorecard.  Please select Edit Course off the menu to enter course details."));
+    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
+    EXPECT_EQ(text("lblParOut"), QStringLiteral("35"));
+    EXPECT_EQ(text("lblScore", 0), QString());
+    EXPECT_EQ(text("lblNumRounds"), QString());
+}
+
+TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
+{
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(1));
+    Views::ShowScoreLog();
+    basLogGlobals::SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_TRUE(item("mnuViewUltimateScorecard")->isEnabled());
+
+    // From the score log: its current round's course and tees.
+    Commands::run(QStringLiteral("mnuSLViewUltimateScorecard"));
+    ScoreTestData::flushDeletes();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(checked("mnuViewUltimateScorecard"));
+    EXPECT_FALSE(checked("mnuViewScoreLog"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(combo("cboTees")->currentText(), kBlue);
+    view()->activate();
+    EXPECT_TRUE(item("mnuPrintUltimateScorecard")->isEnabled());
+    EXPECT_FALSE(item("mnuPrintScoreDetails")->isEnabled());
+
+    // Again while it is the current view: nothing changes.
+    Commands::run(QStringLiteral("mnuViewUltimateScorecard"));
+    EXPECT_TRUE(checked("mnuViewUltimateScorecard"));
+    EXPECT_EQ(Windows::open().size(), 1);
+
+    // A round saved meanwhile is on the card after the refresh.
+    auto better = parPlus(1);
+    better[18] = 2;
+    addDetailedRound(kCourse, kBlue, QDate(2024, 7, 1), better);
+    addDetailedRound(QStringLiteral("Ash Valley"), kBlue, QDate(2024, 7, 2), parPlus(0));
+    Views::ShowCurrentView();
+    EXPECT_EQ(text("lblScore", 17), QStringLiteral("2"));
+    EXPECT_EQ(text("lblNumRounds"), QStringLiteral("2 Rounds Played"));
+    EXPECT_EQ(combo("dbcboCourses")->count(), 2);
+    EXPECT_EQ(combo("dbcboCourses")->currentText(), kCourse);
+
+    // Closed meanwhile, the view comes back with its lists filled.
+    Windows::close(kView);
+    ScoreTestData::flushDeletes();
+    Views::ShowCurrentView();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(combo("dbcboCourses")->count(), 2);
+    EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
+}
+
+TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
+{
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
+    ASSERT_TRUE(show(kCourse, kBlue));
+
+    Boxes::answer(Answer::OK);
+    Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown()[0].text,
+              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+
+    QTemporaryDir dir;
+    const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("ultimate.pdf"));
+    Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
+    const QString pageText = PrintTestSupport::pdfText(pdf);
+    EXPECT_EQ(PrintTestSupport::pdfPages(pageText).size(), 1);
+    const QString flat = pageText.simplified();
+    for (const QString& s : {QStringLiteral("Ultimate Scorecard"), QStringLiteral("Golfer: Ann Palmer"),
+                             QStringLiteral("Current Handicap:"), QStringLiteral("Tees: Blue"),
+                             QStringLiteral("Front Nine"), QStringLiteral("Back Nine"),
+                             QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
+                             QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
+        EXPECT_TRUE(flat.contains(s)) << s.toStdString() << "\n" << pageText.toStdString();
+}
