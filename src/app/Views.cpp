@@ -82,20 +82,6 @@ void closeWindows(const QStringList& names)
     }
 }
 
-// Shows a view window and makes sure it has loaded its rows, also when it
-// already was the active child (the main window reports a change of the active
-// child only).
-template <class T>
-T* showView(const char* name)
-{
-    T* w = Windows::get<T>(QString::fromLatin1(name));
-    const int before = w->activations();
-    Windows::showChild(w, true);
-    if (w->activations() == before)
-        w->activate();
-    return w;
-}
-
 frmScoreLog* openScoreLog()
 {
     return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
@@ -242,6 +228,26 @@ void ShowSelectedCourseInfo()
     CheckView(target);
 }
 
+void ShowPlainView(const QString& viewItem, const std::function<void()>& show)
+{
+    const QString window = windowOfView(viewItem);
+    // A checked item whose window has gone (closed with every other window) is shown again.
+    if (wasCurrentView(viewItem) && Windows::isOpen(window)) {
+        CheckView(viewItem);
+        return;
+    }
+    BusyCursor busy;
+    show();
+    QStringList others;
+    for (const QString& item : ViewItems()) {
+        if (item != viewItem)
+            others << windowOfView(item);
+    }
+    others << QString::fromLatin1(kScoreDetails);
+    closeWindows(others);
+    CheckView(viewItem);
+}
+
 void ApplyFilter(ScoreLogQuery::Filter filter)
 {
     using ScoreLogQuery::Filter;
@@ -378,6 +384,19 @@ QString HandicapPanelText()
     MDIForm1* main = MDIForm1::instance();
     QLabel* panel = main ? main->panel(QStringLiteral("Handicap")) : nullptr;
     return panel ? panel->text() : QString();
+}
+
+QString noDefaultPrinterText()
+{
+    return QStringLiteral("Unable to print.  You must configure your system with a default printer.");
+}
+
+bool HasDefaultPrinter()
+{
+    if (Printing::printer())
+        return true;
+    MsgBox::show(noDefaultPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return false;
 }
 
 QString noPrinterText()

@@ -61,7 +61,8 @@ void footer(TextPrinter& p)
     p.endDoc();
 }
 
-void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
+void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body,
+         PainterBackend::Orientation orientation)
 {
     BusyCursor busy;
     int number = 0;
@@ -70,7 +71,7 @@ void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBacken
         if (backend) {
             body(*backend);
         } else {
-            PainterBackend painter(Printing::printer());
+            PainterBackend painter(Printing::printer(), orientation);
             body(painter);
         }
         return;
