@@ -11,6 +11,7 @@ void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
 void RegisterScoreCommands();      // scores/ScoreCommandsUi.cpp
 void RegisterScoreDetailsCommands(); // scores/ScoreDetailsCommandsUi.cpp
 void RegisterScorecardCommands();  // reports/ScorecardCommandsUi.cpp
+void RegisterStatisticsCommands(); // reports/StatsCommandsUi.cpp
 
 void Commands::registerAll()
 {
@@ -23,4 +24,5 @@ void Commands::registerAll()
     RegisterScoreCommands();
     RegisterScoreDetailsCommands();
     RegisterScorecardCommands();
+    RegisterStatisticsCommands();
 }

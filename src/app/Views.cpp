@@ -85,20 +85,6 @@ void closeWindows(const QStringList& names)
     }
 }
 
-// Shows a view window and makes sure it has loaded its rows, also when it
-// already was the active child (the main window reports a change of the active
-// child only).
-template <class T>
-T* showView(const char* name)
-{
-    T* w = Windows::get<T>(QString::fromLatin1(name));
-    const int before = w->activations();
-    Windows::showChild(w, true);
-    if (w->activations() == before)
-        w->activate();
-    return w;
-}
-
 frmScoreLog* openScoreLog()
 {
     return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
@@ -248,6 +234,26 @@ void ShowSelectedCourseInfo()
     closeWindows({QString::fromLatin1(kUltimateScore), QString::fromLatin1(kGolferStats), QString::fromLatin1(kGraphs),
                   QString::fromLatin1(kScoringRecord)});
     CheckView(target);
+}
+
+void ShowPlainView(const QString& viewItem, const std::function<void()>& show)
+{
+    const QString window = windowOfView(viewItem);
+    // A checked item whose window has gone (closed with every other window) is shown again.
+    if (wasCurrentView(viewItem) && Windows::isOpen(window)) {
+        CheckView(viewItem);
+        return;
+    }
+    BusyCursor busy;
+    show();
+    QStringList others;
+    for (const QString& item : ViewItems()) {
+        if (item != viewItem)
+            others << windowOfView(item);
+    }
+    others << QString::fromLatin1(kScoreDetails);
+    closeWindows(others);
+    CheckView(viewItem);
 }
 
 void ApplyFilter(ScoreLogQuery::Filter filter)
@@ -408,6 +414,17 @@ bool WasCurrentView(const QString& viewItem)
 void CloseViews(const QStringList& names)
 {
     closeWindows(names);
+QString noDefaultPrinterText()
+{
+    return QStringLiteral("Unable to print.  You must configure your system with a default printer.");
+}
+
+bool HasDefaultPrinter()
+{
+    if (Printing::printer())
+        return true;
+    MsgBox::show(noDefaultPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return false;
 }
 
 QString noPrinterText()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "scores/ScoreLogQuery.h"
+#include "ui/Windows.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // Switching among the views of the main window; the View menu's check marks
 // are the record of the current view and score filter.
@@ -66,6 +69,25 @@ ScoreLogQuery::Sort ScoreLogSort();
 void ShowScoreLogView();       // View > Score Log
 void ShowScoringRecord();      // View > Scoring Record and its popup twin
 void ShowSelectedCourseInfo(); // View > Course Information and its popup twin
+// Makes a view current that closes every other view (statistics, graphs):
+// nothing when it already is; else, under the hourglass, `show` shows its
+// window, the other views and the score details close and its item is checked.
+void ShowPlainView(const QString& viewItem, const std::function<void()>& show);
+
+// Shows a view window (created on first use) and makes sure it has loaded its
+// data, also when it already was the active child (the main window reports a
+// change of the active child only).
+template <class T>
+T* showView(const char* name)
+{
+    T* w = Windows::get<T>(QString::fromLatin1(name));
+    const int before = w->activations();
+    Windows::showChild(w, true);
+    if (w->activations() == before)
+        w->activate();
+    return w;
+}
+
 // View > View All Scores, View Used Scores, View Current Year Scores.
 void ApplyFilter(ScoreLogQuery::Filter filter);
 
@@ -82,5 +104,10 @@ QString HandicapPanelText();
 
 // The message of the print commands when there is no printer.
 QString noPrinterText();
+// The message of the print commands of the statistics, the graph, the Ultimate
+// Scorecard and the score details when there is no printer.
+QString noDefaultPrinterText();
+// Whether there is a printer; when there is none, says so with noDefaultPrinterText().
+bool HasDefaultPrinter();
 
 } // namespace Views

@@ -43,7 +43,7 @@ QString errorText(const QSqlError& error)
 
 [[noreturn]] void raise(const QSqlError& error)
 {
-    throw DbError(errorNumber(error), errorText(error));
+    throw ErrorOf(error);
 }
 
 QSqlQuery prepared(const Connection& cn, const QString& sql, const QVariantList& params)
@@ -148,6 +148,11 @@ DbError::DbError(int number, const QString& description)
       m_number(number),
       m_description(description)
 {
+}
+
+DbError ErrorOf(const QSqlError& error)
+{
+    return DbError(errorNumber(error), errorText(error));
 }
 
 const QStringList& TableNames()

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +26,9 @@ private:
     int m_number;
     QString m_description;
 };
+
+// The error of a failed statement, for the common error report.
+DbError ErrorOf(const QSqlError& error);
 
 // The names of the eight tables every database of ours has.
 const QStringList& TableNames();

@@ -62,14 +62,15 @@ void footer(TextPrinter& p)
     p.endDoc();
 }
 
-void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body)
+void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body,
+         PainterBackend::Orientation orientation)
 {
     BusyCursor busy;
     Guard::run([&] {
         if (backend) {
             body(*backend);
         } else {
-            PainterBackend painter(Printing::printer());
+            PainterBackend painter(Printing::printer(), orientation);
             body(painter);
         }
     });

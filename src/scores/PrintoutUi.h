@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/TextPrinter.h"
+
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
-
-class TextPrinter;
-class TextPrinterBackend;
 
 // What the score log and scoring record printouts share: landscape, a 12-point
 // bold title, the golfer and the current handicap, ruled column heads, rows
@@ -30,6 +29,7 @@ void footer(TextPrinter& p);
 
 // Runs a printout on the back end given, or on the program's printer, under the
 // hourglass; a failure cancels the job and shows the common error report.
-void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body);
+void run(TextPrinterBackend* backend, const std::function<void(TextPrinterBackend&)>& body,
+         PainterBackend::Orientation orientation = PainterBackend::Orientation::Landscape);
 
 } // namespace Printout

@@ -16,7 +16,9 @@ PrintError::PrintError(const QString& description) : std::runtime_error(descript
 
 // ---- PainterBackend ------------------------------------------------------------------------
 
-PainterBackend::PainterBackend(QPrinter* printer) : m_printer(printer)
+PainterBackend::PainterBackend(QPrinter* printer, Orientation orientation)
+    : m_printer(printer),
+      m_orientation(orientation)
 {
 }
 
@@ -36,8 +38,10 @@ bool PainterBackend::begin()
 {
     if (!m_printer)
         return false;
-    m_previousOrientation = m_printer->pageLayout().orientation();
-    m_printer->setPageOrientation(QPageLayout::Landscape);
+    if (m_orientation == Orientation::Landscape) {
+        m_previousOrientation = m_printer->pageLayout().orientation();
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer)) {
         m_painter.reset();
@@ -228,8 +232,18 @@ void TextPrinter::begin()
     m_page = 1;
     m_x = 0;
     m_y = 0;
-    setFont(10);
+    setTextSize(10);
+}
+
+void TextPrinter::setTextSize(double pointSize)
+{
+    setFont(pointSize);
     m_columnWidth = m_backend.averageCharWidth();
+}
+
+double TextPrinter::lineHeight() const
+{
+    return m_backend.lineHeight();
 }
 
 void TextPrinter::fitColumns(int lastColumn, const QString& widestText)

@@ -46,10 +46,12 @@ public:
     virtual void abort() = 0;
 };
 
-// Draws on a QPrinter (a real printer or a PDF file) in landscape orientation.
+// Draws on a QPrinter (a real printer or a PDF file), in landscape orientation
+// unless told to keep the printer's own.
 class PainterBackend : public TextPrinterBackend {
 public:
-    explicit PainterBackend(QPrinter* printer);
+    enum class Orientation { Landscape, AsSet };
+    explicit PainterBackend(QPrinter* printer, Orientation orientation = Orientation::Landscape);
     ~PainterBackend() override;
     bool begin() override;
     QSizeF pageSize() const override;
@@ -68,6 +70,7 @@ private:
     void restoreOrientation();
 
     QPrinter* m_printer;
+    Orientation m_orientation;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     // The printer is shared with the other printouts: its orientation is given back.
@@ -161,6 +164,10 @@ public:
     void fitColumns(int lastColumn, const QString& widestText);
 
     void setFont(double pointSize, bool bold = false, bool italic = false);
+    // Sets the text font at another size, with columns as wide as its average
+    // character (a printout scaled to fit its page).
+    void setTextSize(double pointSize);
+    double lineHeight() const;
 
     double pageWidth() const;
     double columnWidth() const { return m_columnWidth; }

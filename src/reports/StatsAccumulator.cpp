@@ -1,0 +1,378 @@
+#include "reports/StatsAccumulator.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace StatsAccumulator {
+
+namespace {
+
+enum class Length { None, Front9, Back9, Whole18 };
+
+Length lengthOf(const QString& holes)
+{
+    if (holes == QLatin1String("18-holes"))
+        return Length::Whole18;
+    if (holes == QLatin1String("9-holes (front)"))
+        return Length::Front9;
+    if (holes == QLatin1String("9-holes (back)"))
+        return Length::Back9;
+    return Length::None;
+}
+
+std::optional<int> recorded(const std::optional<int>& value)
+{
+    if (value && *value >= 0)
+        return value;
+    return std::nullopt;
+}
+
+void lowest(std::optional<qint32>& best, qint32 value)
+{
+    if (!best || value < *best)
+        best = value;
+}
+
+void highest(std::optional<qint32>& worst, qint32 value)
+{
+    if (!worst || value > *worst)
+        worst = value;
+}
+
+void addNineScore(NineScores& nine, qint32 score)
+{
+    ++nine.count;
+    nine.total += score;
+    if (score < 40)
+        ++nine.under40;
+    lowest(nine.best, score);
+    highest(nine.worst, score);
+}
+
+void addRoundStat(RoundStat& stat, const std::optional<int>& value, Length length)
+{
+    if (!value)
+        return;
+    stat.total += *value;
+    if (length == Length::Front9 || length == Length::Back9) {
+        ++stat.rounds9;
+        stat.sum9 += *value;
+    } else if (length == Length::Whole18) {
+        ++stat.rounds18;
+        stat.sum18 += *value;
+    }
+}
+
+// What the round pass takes from every ScoreLog row.
+void addRoundFigures(Totals& t, const Round& r)
+{
+    const Length length = lengthOf(r.holes);
+    switch (length) {
+    case Length::Whole18:
+        ++t.rounds18;
+        if (r.score) {
+            const qint32 s = *r.score;
+            ++t.scored18Rounds;
+            t.total18Score += s;
+            lowest(t.best18Score, s);
+            highest(t.worst18Score, s);
+            t.under100 += s < 100;
+            t.under90 += s < 90;
+            t.under80 += s < 80;
+            t.under70 += s < 70;
+        }
+        break;
+    case Length::Front9:
+        ++t.front9Rounds;
+        if (r.score)
+            addNineScore(t.front, *r.score);
+        break;
+    case Length::Back9:
+        ++t.back9Rounds;
+        if (r.score)
+            addNineScore(t.back, *r.score);
+        break;
+    case Length::None: break;
+    }
+
+    addRoundStat(t.penalties, recorded(r.penalties), length);
+    addRoundStat(t.lostBalls, recorded(r.lostBalls), length);
+    const auto bunkers = recorded(r.bunkers);
+    addRoundStat(t.bunkers, bunkers, length);
+
+    const auto attempts = recorded(r.attemptedSaves);
+    if (attempts) {
+        if (length == Length::Front9 || length == Length::Back9)
+            t.attemptedSaveHoles += 9;
+        else if (length == Length::Whole18)
+            t.attemptedSaveHoles += 18;
+        t.sandSaveAttempts += *attempts;
+        if (const auto saves = recorded(r.sandSaves))
+            t.sandSavesMade += std::min(*saves, *attempts);
+        if (bunkers) {
+            t.bunkersWithAttempts += *bunkers;
+            t.attemptsWithBunkers += std::min(*attempts, *bunkers);
+        }
+    }
+    if (r.details)
+        t.hasDetails = true;
+}
+
+void raiseRecord(Record& record, qint32 count, const QDate& date)
+{
+    if (count > record.count) {
+        record.count = count;
+        record.date = date;
+    }
+}
+
+// part / whole strictly above the best share so far (a share of 0 never sets it).
+void raiseShare(BestShare& best, qint32 part, qint32 whole, const QDate& date)
+{
+    if (part <= 0 || whole <= 0)
+        return;
+    if (best.whole == 0 || qint64(part) * best.whole > qint64(best.part) * whole) {
+        best.part = part;
+        best.whole = whole;
+        best.date = date;
+    }
+}
+
+void extend(qint32& streak, qint32& longest)
+{
+    ++streak;
+    if (streak > longest)
+        longest = streak;
+}
+
+ParType* parTypeOf(Totals& t, int par)
+{
+    switch (par) {
+    case 3: return &t.par3;
+    case 4: return &t.par4;
+    case 5: return &t.par5;
+    default: return nullptr;
+    }
+}
+
+// One nine of a round as its holes were read.
+struct Nine {
+    int holes = 0;
+    int scores = 0;
+    qint32 score = 0;
+    int puttHoles = 0;
+    qint32 putts = 0;
+    bool complete() const { return holes == 9; }
+};
+
+void addNinePutts(NinePutts& total, const Nine& nine)
+{
+    if (!nine.complete() || nine.puttHoles != 9)
+        return;
+    ++total.nines;
+    total.putts += nine.putts;
+    if (nine.putts >= 1)
+        lowest(total.low, nine.putts);
+}
+
+// What the hole pass takes from the hole rows of one detailed round.
+void addHoles(Totals& t, const Round& r, const Hole* begin, const Hole* end)
+{
+    // The kind of the round is the exact set of its holes.
+    quint32 played = 0;
+    for (const Hole* h = begin; h != end; ++h) {
+        if (h->hole >= 1 && h->hole <= 18)
+            played |= 1u << (h->hole - 1);
+    }
+    if (played == 0)
+        return;
+    constexpr quint32 kFront = 0x1FFu;
+    constexpr quint32 kBack = kFront << 9;
+    const Length kind = played == (kFront | kBack) ? Length::Whole18
+                        : played == kFront         ? Length::Front9
+                        : played == kBack          ? Length::Back9
+                                                   : Length::None;
+    const bool nine = kind == Length::Front9 || kind == Length::Back9;
+
+    Nine nines[2];
+    qint32 subPar = 0, atPar = 0, overPar = 0;
+    qint32 birdies = 0, pars = 0, bogeys = 0;
+    qint32 greens = 0, greenHoles = 0, fairwaysHit = 0, fairwaysTried = 0;
+    bool previousOver = false; // a bounce back needs the hole before it in the same round
+
+    for (const Hole* h = begin; h != end; ++h) {
+        if (h->hole < 1 || h->hole > 18)
+            continue;
+        ++t.detailHoles;
+        Nine& n = nines[h->hole > 9 ? 1 : 0];
+        ++n.holes;
+        const std::optional<int> par = h->par && *h->par > 0 ? h->par : std::nullopt;
+        const std::optional<int> diff = h->score && par ? std::optional<int>(*h->score - *par) : std::nullopt;
+        ParType* type = par ? parTypeOf(t, *par) : nullptr;
+
+        if (h->score) {
+            ++n.scores;
+            n.score += *h->score;
+        }
+
+        if (h->fairway == 1) {
+            ++t.fairwaysHit;
+            ++fairwaysHit;
+        }
+        if (h->fairway == 1 || h->fairway == 0) {
+            ++t.fairwaysAttempted;
+            ++fairwaysTried;
+        }
+
+        if (h->putts && *h->putts >= 0) {
+            const int putts = *h->putts;
+            ++t.puttHoles;
+            ++n.puttHoles;
+            n.putts += putts;
+            if (putts <= 2) {
+                (putts == 0 ? t.chipIns : putts == 1 ? t.onePutts : t.twoPutts)++;
+                extend(t.puttStreak, t.maxPuttStreak);
+            } else {
+                ++t.threePutts;
+                t.puttStreak = 0;
+            }
+            if (type) {
+                ++type->puttHoles;
+                type->putts += putts;
+            }
+        }
+
+        if (h->green) {
+            ++t.greenHoles;
+            ++greenHoles;
+            if (*h->green) {
+                ++t.greensInReg;
+                ++greens;
+                if (h->putts && *h->putts >= 0) {
+                    ++t.girPuttHoles;
+                    t.puttsGIR += *h->putts;
+                }
+                if (diff == -1)
+                    ++t.girBirdies;
+            } else {
+                ++t.missedGreens;
+                if (diff && *diff <= 0)
+                    ++t.scrambles;
+            }
+        }
+
+        if (!diff) {
+            previousOver = false;
+            continue;
+        }
+        ++t.scoredHoles;
+        const int d = *diff;
+        if (previousOver && d < 0)
+            ++t.bounceBacks;
+        previousOver = d > 0;
+
+        if (d < 0) {
+            ++subPar;
+            ++t.parBreakers;
+            extend(t.strokeStreak, t.maxStrokeStreak);
+            if (d == -2)
+                ++t.eagles;
+            else if (d == -1)
+                ++t.birdies, ++birdies;
+            else
+                ++t.others;
+        } else if (d == 0) {
+            ++atPar;
+            ++t.pars, ++pars;
+            extend(t.strokeStreak, t.maxStrokeStreak);
+        } else {
+            ++overPar;
+            if (d == 1) {
+                ++t.bogeys, ++bogeys;
+                extend(t.strokeStreak, t.maxStrokeStreak);
+            } else {
+                (d == 2 ? t.doubleBogeys : d == 3 ? t.tripleBogeys : t.others)++;
+                t.strokeStreak = 0;
+            }
+        }
+
+        if (type) {
+            ++type->holes;
+            type->strokes += *h->score;
+            type->overPar += d;
+            type->birdies += d == -1;
+            type->pars += d == 0;
+            type->bogeys += d == 1;
+        }
+    }
+
+    switch (kind) {
+    case Length::Whole18: ++t.detail18Rounds; break;
+    case Length::Front9: ++t.detailFront9Rounds; break;
+    case Length::Back9: ++t.detailBack9Rounds; break;
+    case Length::None: break;
+    }
+    // A round of no kind is in neither split.
+    if (nine) {
+        t.birdies9 += birdies;
+        t.pars9 += pars;
+        t.bogeys9 += bogeys;
+    } else if (kind == Length::Whole18) {
+        t.birdies18 += birdies;
+        t.pars18 += pars;
+        t.bogeys18 += bogeys;
+    }
+
+    raiseShare(t.bestGreens, greens, greenHoles, r.date);
+    raiseShare(t.bestFairways, fairwaysHit, fairwaysTried, r.date);
+
+    if (kind == Length::Whole18) {
+        if (nines[0].scores == 9)
+            addNineScore(t.front, nines[0].score);
+        if (nines[1].scores == 9)
+            addNineScore(t.back, nines[1].score);
+    }
+
+    raiseRecord(nine ? t.mostSubPars9 : t.mostSubPars18, subPar, r.date);
+    raiseRecord(nine ? t.mostPars9 : t.mostPars18, atPar, r.date);
+    raiseRecord(nine ? t.mostOverPars9 : t.mostOverPars18, overPar, r.date);
+
+    addNinePutts(t.frontPutts, nines[0]);
+    addNinePutts(t.backPutts, nines[1]);
+    if (kind == Length::Whole18 && nines[0].puttHoles == 9 && nines[1].puttHoles == 9) {
+        const qint32 total = nines[0].putts + nines[1].putts;
+        ++t.putts18Rounds;
+        t.putts18 += total;
+        if (total >= 1)
+            lowest(t.lowPutts18, total);
+    }
+}
+
+} // namespace
+
+Totals Accumulate(const QVector<Round>& rounds, const QVector<Hole>& holes)
+{
+    // Where each round's hole rows stand.
+    QHash<qint64, std::pair<qsizetype, qsizetype>> rowsOf;
+    for (qsizetype i = 0; i < holes.size();) {
+        qsizetype j = i + 1;
+        while (j < holes.size() && holes[j].scoreIndex == holes[i].scoreIndex)
+            ++j;
+        rowsOf.insert(holes[i].scoreIndex, {i, j});
+        i = j;
+    }
+
+    Totals t;
+    for (const Round& r : rounds) {
+        addRoundFigures(t, r);
+        if (!r.details)
+            continue;
+        const auto it = rowsOf.constFind(r.scoreIndex);
+        if (it != rowsOf.constEnd())
+            addHoles(t, r, holes.constData() + it->first, holes.constData() + it->second);
+    }
+    return t;
+}
+
+} // namespace StatsAccumulator

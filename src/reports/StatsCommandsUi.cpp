@@ -1,0 +1,18 @@
+#include "app/Commands.h"
+#include "app/Views.h"
+#include "reports/frmGolferStats.h"
+
+// View > Statistics (and its toolbar button) and File > Print > Statistics.
+void RegisterStatisticsCommands()
+{
+    Commands::set(QStringLiteral("mnuViewGolferStatistics"), [] {
+        Views::ShowPlainView(QStringLiteral("mnuViewGolferStatistics"),
+                             [] { Views::showView<frmGolferStats>(frmGolferStats::kName); });
+    });
+    Commands::set(QStringLiteral("mnuPrintStatistics"), [] {
+        if (!Views::HasDefaultPrinter())
+            return;
+        if (auto* view = qobject_cast<frmGolferStats*>(Windows::find(QString::fromLatin1(frmGolferStats::kName))))
+            view->PrintStats();
+    });
+}

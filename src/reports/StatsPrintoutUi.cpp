@@ -1,0 +1,52 @@
+#include "reports/StatsPrintoutUi.h"
+
+#include "ui/TextPrinter.h"
+
+#include <algorithm>
+
+namespace StatsPrintout {
+
+namespace {
+
+// How far the lines fall short of the page at the printer's current size:
+// 1 or more when they fit.
+double fitOf(const TextPrinter& p, const TextPrinterBackend& backend, const QList<StatsReport::Line>& lines)
+{
+    double width = 0;
+    for (const StatsReport::Line& line : lines) {
+        for (const StatsReport::Cell& cell : line.cells)
+            width = std::max(width, (line.centred ? 0.0 : p.columnX(cell.column)) + p.textWidth(cell.text));
+    }
+    const double height = lines.size() * p.lineHeight();
+    const QSizeF page = backend.pageSize();
+    return std::min(width > 0 ? page.width() / width : 1.0, height > 0 ? page.height() / height : 1.0);
+}
+
+} // namespace
+
+void PrintLines(TextPrinterBackend& backend, const QList<StatsReport::Line>& lines)
+{
+    TextPrinter p(backend);
+    p.begin();
+    // Font measures do not scale quite in proportion, so the size is tried again
+    // until the lines fit.
+    double size = 10;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const double fit = fitOf(p, backend, lines);
+        if (fit >= 1.0 || size <= 4)
+            break;
+        size = std::max(4.0, size * std::min(fit, 0.99));
+        p.setTextSize(size);
+    }
+    for (const StatsReport::Line& line : lines) {
+        for (const StatsReport::Cell& cell : line.cells) {
+            // Texts stand at their columns even where a long one reaches the next.
+            p.setCurrentX(line.centred ? p.pageWidth() / 2 - p.textWidth(cell.text) / 2 : p.columnX(cell.column));
+            p.print(cell.text);
+        }
+        p.newLine();
+    }
+    p.endDoc();
+}
+
+} // namespace StatsPrintout

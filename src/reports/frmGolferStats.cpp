@@ -1,0 +1,107 @@
+#include "reports/frmGolferStats.h"
+
+#include "app/MenuState.h"
+#include "app/Views.h"
+#include "handicap/basLogGlobals.h"
+#include "reports/StatsPagesUi.h"
+#include "reports/StatsPrintoutUi.h"
+#include "reports/StatsReport.h"
+#include "reports/StatsRows.h"
+#include "scores/PrintoutUi.h"
+#include "ui/BusyCursor.h"
+#include "ui/Clock.h"
+#include "ui/MsgBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+frmGolferStats::frmGolferStats(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Statistics"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+
+    m_tabStats = new QTabWidget(this);
+    m_tabStats->setObjectName(QStringLiteral("tabStats"));
+    m_valueLabels = StatsPages::Build(m_tabStats);
+    m_tabStats->setCurrentIndex(0);
+    layout->addWidget(m_tabStats, 1);
+
+    m_chkCurrentYear = new QCheckBox(QStringLiteral("Show stats for current year only"), this);
+    m_chkCurrentYear->setObjectName(QStringLiteral("chkCurrentYear"));
+    layout->addWidget(m_chkCurrentYear);
+    connect(m_chkCurrentYear, &QCheckBox::clicked, this, [this] { CalculateStats(); });
+}
+
+void frmGolferStats::activate()
+{
+    ++m_activations;
+    try {
+        basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+    CalculateStats();
+    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+}
+
+void frmGolferStats::CalculateStats()
+{
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    if (!cn)
+        return;
+    BusyCursor busy;
+    const QDate yearStart(Clock::today().year(), 1, 1);
+    StatsRows::Rows rows;
+    try {
+        rows = StatsRows::Read(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                               m_chkCurrentYear->isChecked() ? yearStart : QDate());
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return;
+    }
+    // The year box is offered while the latest round is from this year; with no
+    // round in the set it keeps its state, so a checked box can be cleared again.
+    if (!rows.rounds.isEmpty())
+        m_chkCurrentYear->setEnabled(rows.rounds.last().date >= yearStart);
+    m_totals = StatsAccumulator::Accumulate(rows.rounds, rows.holes);
+    DisplayStats(StatsDisplay::DisplayStats(m_totals));
+}
+
+void frmGolferStats::DisplayStats(const StatsDisplay::Texts& texts)
+{
+    // Every label is written afresh, so no figure of an earlier set stays behind.
+    for (const QString& name : m_valueLabels) {
+        if (auto* label = findChild<QLabel*>(name))
+            label->setText(texts.text(name));
+    }
+    for (int page : {0, 1, 3, 4})
+        m_tabStats->setTabEnabled(page, texts.detailPages);
+}
+
+void frmGolferStats::PrintStats(TextPrinterBackend* backend)
+{
+    StatsReport::Input input;
+    input.firstName = basLogGlobals::gstrFirstName;
+    input.lastName = basLogGlobals::gstrLastName;
+    input.today = Clock::today();
+    input.handicapPanel = Views::HandicapPanelText();
+    input.hasDetails = m_totals.hasDetails;
+    input.rounds18 = m_totals.rounds18;
+    input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;
+    for (const QString& name : m_valueLabels) {
+        if (auto* label = findChild<QLabel*>(name))
+            input.labels.insert(name, label->text());
+    }
+    const QList<StatsReport::Line> lines = StatsReport::Lines(input);
+    Printout::run(
+        backend, [&lines](TextPrinterBackend& out) { StatsPrintout::PrintLines(out, lines); },
+        PainterBackend::Orientation::AsSet);
+}

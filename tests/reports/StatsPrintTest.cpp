@@ -1,0 +1,149 @@
+#include "reports/frmGolferStats.h"
+
+#include "StatsFixture.h"
+#include "scores/PrintTestSupport.h"
+#include "ui/Format.h"
+#include "ui/Printing.h"
+#include "ui/TextPrinter.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace StatsFixture;
+
+namespace {
+
+using Lines = QList<QList<RecordingBackend::Text>>;
+
+// The line that holds a text, and that text.
+std::pair<int, RecordingBackend::Text> find(const Lines& lines, const QString& text)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        for (const auto& t : lines[i]) {
+            if (t.text == text)
+                return {i, t};
+        }
+    }
+    return {-1, {}};
+}
+
+class StatsPrint : public StatsWindowTest {};
+
+TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
+{
+    addFourRounds();
+    frmGolferStats* w = open();
+    RecordingBackend rec(QSizeF(130, 90)); // room for every column at full size
+    w->PrintStats(&rec);
+    EXPECT_TRUE(rec.ended());
+    EXPECT_EQ(rec.pages(), 1);
+    const Lines lines = rec.pageLines(1);
+
+    const auto accuracy = find(lines, QStringLiteral("Accuracy"));
+    const auto holeByHole = find(lines, QStringLiteral("Hole-by-Hole"));
+    EXPECT_EQ(accuracy.second.column(), 5);
+    EXPECT_EQ(holeByHole.second.column(), 65);
+    EXPECT_EQ(accuracy.first, holeByHole.first);
+
+    const QStringList all = rec.pageLineTexts(1);
+    EXPECT_EQ(all.indexOf(QStringLiteral("Golf Statistics for Ann Palmer")), 0); // after three empty lines
+    EXPECT_TRUE(all.contains(QStringLiteral("Date: 6/15/2024")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
+    EXPECT_EQ(find(lines, QStringLiteral("Current Handicap: 9.6")).second.column(), 1);
+    // A row: caption, value and the share between parentheses; the right column beside it.
+    EXPECT_TRUE(all.contains(QStringLiteral("Total Penalties | 3 | Most sub-par holes")));
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("Best Greens in Regulation | 55.6% | 9/10/2023 | Single 9-hole round | 5 | 4/2/2024")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Total Scores Under 100 | 2 | (100.0%)")));
+    EXPECT_TRUE(all.contains(QStringLiteral("18 Hole Rounds | 2 | Pars on Par 5's | 33.3%")));
+    EXPECT_EQ(find(lines, QStringLiteral("(100.0%)")).second.column(), 50);
+    EXPECT_EQ(find(lines, QStringLiteral("Percentage (single round)")).second.column(), 12);
+    EXPECT_EQ(find(lines, QStringLiteral("Single 18-hole round")).second.column(), 72);
+    EXPECT_EQ(find(lines, QStringLiteral("(37.0%)")).second.column(), 110);
+    // Overall Totals follows Hole-by-Hole after one empty line; the footer three lines below it.
+    const auto overall = find(lines, QStringLiteral("Overall Totals"));
+    const auto lastHoleRow = find(lines, QStringLiteral("a double bogey or greater"));
+    EXPECT_EQ(overall.second.pos.y() - lastHoleRow.second.pos.y(), 2.0);
+    const auto footer = find(lines, Format::footerLine());
+    const auto lastTotals = find(lines, QStringLiteral("Bogeys on Par 5's"));
+    EXPECT_EQ(footer.second.column(), 70);
+    EXPECT_EQ(footer.second.pos.y() - lastTotals.second.pos.y(), 4.0);
+    EXPECT_EQ(all.last(), QStringLiteral("Total Scores Under 70 | 0 | (0.0%)"));
+}
+
+TEST_F(StatsPrint, WithoutDetailsTheReducedReportHasTheScoringSectionAlone)
+{
+    addRound(QDate(2024, 3, 1), "18-holes", 91, {-1, -1, -1, -1, -1}, false);
+    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
+    frmGolferStats* w = open();
+    RecordingBackend rec(QSizeF(130, 90));
+    w->PrintStats(&rec);
+    const QStringList all = rec.pageLineTexts(1);
+    EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: (not calculated)")));
+    EXPECT_EQ(all.indexOf(QStringLiteral("Scoring")), 3); // title, date, handicap, then the section
+    EXPECT_TRUE(all.contains(QStringLiteral("Number of 18 Hole Rounds | 1")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Number of 9 Hole Rounds | 0")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Best Front 9 Score | N/A")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Total Scores Under 40 (Front 9) | N/A | (N/A)")));
+    EXPECT_EQ(all.last(), QStringLiteral("Total Scores Under 70 | 0 | (0.0%)"));
+    EXPECT_FALSE(all.contains(QStringLiteral("Accuracy")));
+    EXPECT_FALSE(all.join(QLatin1Char('\n')).contains(QLatin1String("Copyright")));
+
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("reduced.pdf"));
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
+    const QString page = PrintTestSupport::pdfText(pdf);
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Number of 18 Hole Rounds\\s+1\\n"))));
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Total Scores Under 90\\s+0\\s+\\(0.0%\\)"))));
+    EXPECT_FALSE(page.contains(QLatin1String("Copyright")));
+}
+
+TEST_F(StatsPrint, TheReportFitsOnePageOfEveryPaperAsText)
+{
+    addFourRounds();
+    ASSERT_NE(open(), nullptr);
+    const struct {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    } papers[] = {{QPageSize::A4, QPageLayout::Portrait},
+                  {QPageSize::Letter, QPageLayout::Portrait},
+                  {QPageSize::A4, QPageLayout::Landscape}};
+    int n = 0;
+    for (const auto& paper : papers) {
+        const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("stats%1.pdf").arg(++n));
+        Printing::printer()->setPageSize(QPageSize(paper.size));
+        Printing::printer()->setPageOrientation(paper.orientation);
+        ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
+        EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+        // The printer keeps the orientation it was given.
+        EXPECT_EQ(Printing::printer()->pageLayout().orientation(), paper.orientation);
+
+        const QStringList pages = PrintTestSupport::pdfPages(PrintTestSupport::pdfText(pdf));
+        ASSERT_EQ(pages.size(), 1) << n;
+        const QString& page = pages.first();
+        EXPECT_TRUE(page.contains(QStringLiteral("Golf Statistics for Ann Palmer"))) << n;
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Accuracy\\s+Hole-by-Hole")))) << n;
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Total Scores Under 70\\s+0\\s+\\(0.0%\\)")))) << n;
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Bogeys on Par 5's\\s+50.0%")))) << n;
+        // The text reader makes one blank of the footer's double blanks.
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Quorvale for Golf\\s+-\\s+Copyright")))) << n;
+    }
+}
+
+TEST_F(StatsPrint, WithoutAPrinterTheCommandSaysSoAndPrintsNothing)
+{
+    addFourRounds();
+    open();
+    Printing::reset();
+    if (Printing::printer())
+        GTEST_SKIP() << "this machine has a default printer";
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    const auto& box = TestSupport::Boxes::shown().first();
+    EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+}
+
+} // namespace
