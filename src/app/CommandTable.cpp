@@ -8,6 +8,7 @@ void RegisterViewCommands();       // app/Views.cpp
 void RegisterGolferCommands();     // golfers/GolferCommandsUi.cpp
 void RegisterCalculatorCommands(); // courses/CalculatorCommandsUi.cpp
 void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
+void RegisterGraphCommands();      // graphs/GraphCommandsUi.cpp
 
 void Commands::registerAll()
 {
@@ -17,4 +18,5 @@ void Commands::registerAll()
     RegisterGolferCommands();
     RegisterCalculatorCommands();
     RegisterCourseCommands();
+    RegisterGraphCommands();
 }
