@@ -40,9 +40,9 @@ ChartDescription holeScorePie(GraphId id, const GraphRows& rows, std::optional<i
 {
     // Bins by score minus par, from the lowest difference a bin takes; the last bin takes every other row.
     const bool byHole = !par;
-    QVector<PieBin> bins = byHole ? binsOf({"Eagles", "Birdies", "Pars", "Bogeys", "Double Bogeys", "Triple Bogeys",
-                                            "Others"})
-                                  : binsOf({"Birdies", "Pars", "Bogeys", "Others"});
+    QVector<PieBin> bins =
+        byHole ? binsOf({"Eagles", "Birdies", "Pars", "Bogeys", "Double Bogeys", "Triple Bogeys", "Others"})
+               : binsOf({"Birdies", "Pars", "Bogeys", "Others"});
     const int lowest = byHole ? -2 : -1;
     const int others = static_cast<int>(bins.size()) - 1;
     int total = 0;
@@ -77,9 +77,8 @@ ChartDescription nineScorePie(GraphId id, const GraphRows& rows, bool front)
     QVector<PieBin> bins = binsOf({"Scores 40 and above    ", "Scores under 40"});
     int total = 0;
     for (const GraphRound& r : rows.rounds) {
-        const std::optional<int> nine = r.holes.compare(nineCode, Qt::CaseInsensitive) == 0
-                                            ? r.score
-                                            : sums.value(r.scoreIndex, std::nullopt);
+        const std::optional<int> nine =
+            r.holes.compare(nineCode, Qt::CaseInsensitive) == 0 ? r.score : sums.value(r.scoreIndex, std::nullopt);
         if (!nine)
             continue;
         ++bins[*nine >= 40 ? 0 : 1].count;

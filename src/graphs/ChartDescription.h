@@ -10,7 +10,7 @@ struct ChartDescription {
 
     // One slice of a pie.
     struct Slice {
-        QString legend;        // the legend text, trailing blanks included
+        QString legend;          // the legend text, trailing blanks included
         bool empty = true;       // no item fell in the bin
         QString data;            // the slice's value as written: "0" for an empty bin, else one decimal
         double value = 0;        // the value drawn

@@ -3,8 +3,8 @@
 #include "data/basDatabase.h"
 
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace Graphs {
 
@@ -64,8 +64,9 @@ Statements statementsFor(GraphId id)
     const QString roundHoles = QStringLiteral("Holes, Score");
     switch (id) {
     case GraphId::PenaltyTrend18:
-        return {trendRounds(QStringLiteral("Penalties"), QStringLiteral("Penalties <> -1 AND ") + kEighteen, kTrendOrder),
-                {}};
+        return {
+            trendRounds(QStringLiteral("Penalties"), QStringLiteral("Penalties <> -1 AND ") + kEighteen, kTrendOrder),
+            {}};
     case GraphId::ScoringTrend18: return {trendRounds(QStringLiteral("Score"), kEighteen, kTrendOrder), {}};
     case GraphId::GreensInRegulationTrend: {
         const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
@@ -76,7 +77,8 @@ Statements statementsFor(GraphId id)
         return {r, holesOf(r, QStringLiteral("d.Fairway"))};
     }
     case GraphId::PuttingTrend18: {
-        const QString r = trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND ") + kEighteen, kTrendOrder);
+        const QString r =
+            trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND ") + kEighteen, kTrendOrder);
         return {r, holesOf(r, QStringLiteral("d.Putts"))};
     }
     case GraphId::Front9PuttingTrend: {
@@ -90,19 +92,22 @@ Statements statementsFor(GraphId id)
         return {r, holesOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::Front9ScoringTrend: {
-        const QString r = trendRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                                      kDetails + QLatin1Char(')'),
+        const QString r = trendRounds(roundHoles,
+                                      kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
+                                          kDetails + QLatin1Char(')'),
                                       kNineTrendOrder);
         return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9ScoringTrend: {
-        const QString r = trendRounds(roundHoles, kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                                      kDetails + QLatin1Char(')'),
+        const QString r = trendRounds(roundHoles,
+                                      kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
+                                          QLatin1Char(')'),
                                       kNineTrendOrder);
         return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::PuttingBreakdown:
-        return {anyRoundWithDetails(), holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
+        return {anyRoundWithDetails(),
+                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
     case GraphId::ScoringBreakdownByHole:
         return {anyRoundWithDetails(),
                 holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
@@ -110,19 +115,20 @@ Statements statementsFor(GraphId id)
     case GraphId::Par4ScoringBreakdown:
     case GraphId::Par5ScoringBreakdown: {
         const int par = id == GraphId::Par3ScoringBreakdown ? 3 : id == GraphId::Par4ScoringBreakdown ? 4 : 5;
-        return {anyRoundWithDetails(), holesOf(allRounds(QStringLiteral("Holes"), kDetails),
-                                               QStringLiteral("d.Score, d.PAR"), QStringLiteral("d.PAR = %1").arg(par))};
+        return {anyRoundWithDetails(),
+                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
+                        QStringLiteral("d.PAR = %1").arg(par))};
     }
     case GraphId::Front9ScoringBreakdown:
-        return {allRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
-                                          QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails), QStringLiteral("d.Score"),
-                        QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {allRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
+                                          kDetails + QLatin1Char(')')),
+                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
+                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     case GraphId::Back9ScoringBreakdown:
         return {allRounds(roundHoles, kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
                                           QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails), QStringLiteral("d.Score"),
-                        QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
+                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     case GraphId::ScoringBreakdownByRound18: return {allRounds(QStringLiteral("Score"), kEighteen), {}};
     }
     return {};

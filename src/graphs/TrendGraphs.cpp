@@ -42,8 +42,7 @@ HolesByRound holesByRound(const GraphRows& rows)
 
 // The sum of one column over a round's holes of a nine, in tenths; nothing when
 // the round has no such hole or a value among them was not recorded.
-std::optional<int> sumOfHoles(const QVector<const GraphHole*>& holes, Nine nine,
-                              std::optional<int> GraphHole::*column)
+std::optional<int> sumOfHoles(const QVector<const GraphHole*>& holes, Nine nine, std::optional<int> GraphHole::*column)
 {
     int sum = 0;
     bool any = false;
@@ -102,8 +101,8 @@ ChartDescription drawTrend(const Trend& trend, const GraphRows& rows, ValueOf va
                    .arg(Format::shortDate(oldest), Format::shortDate(newest))
                    .arg(d.points.size());
     d.yTitle = QString::fromLatin1(trend.yTitle);
-    const ChartConfig::TrendScale scale = trend.percent ? ChartConfig::SetTrendAxes(0, 100)
-                                                        : ChartConfig::SetTrendAxes(low, high);
+    const ChartConfig::TrendScale scale =
+        trend.percent ? ChartConfig::SetTrendAxes(0, 100) : ChartConfig::SetTrendAxes(low, high);
     d.yMinimum = scale.minimum;
     d.yMaximum = scale.maximum;
     d.majorDivisions = scale.majorDivisions;
@@ -182,8 +181,8 @@ ChartDescription GraphGreensInRegulationTrend(const GraphRows& rows)
                          // Out of the holes the round is for, whatever hole rows it has.
                          const int played =
                              isNineHoles(round.holes, Nine::Front) || isNineHoles(round.holes, Nine::Back) ? 9 : 18;
-                         const auto greens = std::count_if(holes.begin(), holes.end(),
-                                                           [](const GraphHole* h) { return h->green; });
+                         const auto greens =
+                             std::count_if(holes.begin(), holes.end(), [](const GraphHole* h) { return h->green; });
                          return Format::roundToTenths(static_cast<double>(greens) * 100.0 / played);
                      });
 }

@@ -114,8 +114,8 @@ void frmGraphs::cboGraphs_Click()
         m_print->setDescription(description);
         if (!basLogGlobals::db())
             throw basDatabase::DbError(0, QStringLiteral("The database is not open."));
-        const ChartDescription chart = Graphs::MakeGraph(*id, *basLogGlobals::db(), basLogGlobals::gstrLastName,
-                                                         basLogGlobals::gstrFirstName);
+        const ChartDescription chart =
+            Graphs::MakeGraph(*id, *basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
         m_message->setVisible(chart.noData);
         m_chart->setVisible(!chart.noData);
         if (!chart.noData)

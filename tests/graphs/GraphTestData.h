@@ -36,12 +36,30 @@ struct Round {
     QString first = QStringLiteral("Ann");
 
     // Chained settings: round(date, 90).withHoles(...).withPenalties(2).
-    Round withHoles(std::vector<Hole> h) const { return set([&](Round& r) { r.holeRows = std::move(h); }); }
-    Round withPenalties(QVariant p) const { return set([&](Round& r) { r.penalties = p; }); }
-    Round ofKind(const char* code) const { return set([&](Round& r) { r.holes = QString::fromLatin1(code); }); }
-    Round atCourse(const char* c) const { return set([&](Round& r) { r.course = QString::fromLatin1(c); }); }
-    Round withAdjusted(QVariant a) const { return set([&](Round& r) { r.adjusted = a; }); }
-    Round withDetailsFlag() const { return set([](Round& r) { r.details = true; }); }
+    Round withHoles(std::vector<Hole> h) const
+    {
+        return set([&](Round& r) { r.holeRows = std::move(h); });
+    }
+    Round withPenalties(QVariant p) const
+    {
+        return set([&](Round& r) { r.penalties = p; });
+    }
+    Round ofKind(const char* code) const
+    {
+        return set([&](Round& r) { r.holes = QString::fromLatin1(code); });
+    }
+    Round atCourse(const char* c) const
+    {
+        return set([&](Round& r) { r.course = QString::fromLatin1(c); });
+    }
+    Round withAdjusted(QVariant a) const
+    {
+        return set([&](Round& r) { r.adjusted = a; });
+    }
+    Round withDetailsFlag() const
+    {
+        return set([](Round& r) { r.details = true; });
+    }
 
 private:
     template <class F>
@@ -74,14 +92,21 @@ inline qint64 addRound(const Round& r)
         {r.last, r.first, r.course, r.tees, date, r.holes, r.score, r.adjusted, r.differential,
          (r.details || !r.holeRows.empty()) ? 1 : 0, r.penalties});
     for (const Hole& h : r.holeRows) {
-        basDatabase::Execute(cn,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                            "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {r.last, r.first, r.course, r.tees, date, index, h.hole, h.score, h.putts, h.par,
-                              h.fairway, h.green});
+        basDatabase::Execute(
+            cn,
+            QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
+                           "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {r.last, r.first, r.course, r.tees, date, index, h.hole, h.score, h.putts, h.par, h.fairway, h.green});
     }
     return index;
+}
+
+// Removes every round and hole row.
+inline void clearRounds()
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreDetails"));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
 }
 
 // Holes from..to, each with the same values.
