@@ -12,6 +12,7 @@ void RegisterScoreCommands();      // scores/ScoreCommandsUi.cpp
 void RegisterScoreDetailsCommands(); // scores/ScoreDetailsCommandsUi.cpp
 void RegisterScorecardCommands();  // reports/ScorecardCommandsUi.cpp
 void RegisterStatisticsCommands(); // reports/StatsCommandsUi.cpp
+void RegisterGraphCommands();      // graphs/GraphCommandsUi.cpp
 
 void Commands::registerAll()
 {
@@ -25,4 +26,5 @@ void Commands::registerAll()
     RegisterScoreDetailsCommands();
     RegisterScorecardCommands();
     RegisterStatisticsCommands();
+    RegisterGraphCommands();
 }

@@ -1,0 +1,122 @@
+#include "graphs/ChartDrawingUi.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace ChartDrawing {
+
+namespace {
+
+// Slice colours in slice order: good results in greens and blues, the others
+// warming up to red, "others" in grey as the last colour of the pie.
+const QColor kSliceColours[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xf9, 0xa8, 0x25),
+                                QColor(0xef, 0x6c, 0x00), QColor(0xc6, 0x28, 0x28), QColor(0x6a, 0x1b, 0x9a)};
+const QColor kLastSlice(0x75, 0x75, 0x75);
+const QColor kLine(0x15, 0x65, 0xc0);
+
+QValueAxis* axis(const QString& title)
+{
+    auto* a = new QValueAxis;
+    a->setTitleText(title);
+    a->setTitleFont(layoutFont(10, true));
+    a->setLabelsFont(layoutFont(8));
+    a->setMinorTickCount(0);
+    a->setLabelFormat(QStringLiteral("%.0f"));
+    return a;
+}
+
+void drawLine(QChart* chart, const ChartDescription& d)
+{
+    auto* series = new QLineSeries;
+    for (int i = 0; i < d.points.size(); ++i)
+        series->append(i + 1, d.points[i]);
+    QPen pen(kLine);
+    pen.setWidthF(2.0);
+    series->setPen(pen);
+    series->setPointsVisible(true);
+    series->setMarkerSize(6.0);
+    chart->addSeries(series);
+    chart->legend()->hide();
+
+    // The rounds stand side by side, oldest at the left; their order is all the x axis shows.
+    QValueAxis* x = axis(d.xTitle);
+    const int n = static_cast<int>(d.points.size());
+    x->setRange(0.5, n + 0.5);
+    x->setLabelsVisible(false);
+    x->setGridLineVisible(false);
+    x->setTickCount(2);
+    QValueAxis* y = axis(d.yTitle);
+    y->setRange(d.yMinimum, d.yMaximum);
+    y->setTickCount(d.majorDivisions + 1);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+}
+
+void drawPie(QChart* chart, const ChartDescription& d)
+{
+    auto* series = new QPieSeries;
+    series->setPieSize(0.7);
+    const int last = static_cast<int>(d.slices.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const ChartDescription::Slice& s = d.slices[i];
+        QPieSlice* slice = series->append(s.label, std::max(0.0, s.value));
+        slice->setLabelVisible(s.labelShown);
+        slice->setLabelPosition(QPieSlice::LabelOutside);
+        slice->setLabelFont(layoutFont(10, true));
+        slice->setLabelArmLengthFactor(0.12);
+        slice->setColor(i == last ? kLastSlice : kSliceColours[i % std::size(kSliceColours)]);
+        // A slice of nothing would still draw its border as a spoke.
+        if (s.value > 0)
+            slice->setBorderColor(Qt::white);
+        else
+            slice->setPen(Qt::NoPen);
+    }
+    chart->addSeries(series);
+    QLegend* legend = chart->legend();
+    legend->setVisible(true);
+    legend->setAlignment(Qt::AlignRight);
+    legend->setFont(layoutFont(9));
+    // The legend names the bins; the slices carry their shares.
+    const QList<QLegendMarker*> markers = legend->markers(series);
+    for (int i = 0; i < markers.size() && i < d.slices.size(); ++i)
+        markers[i]->setLabel(d.slices[i].legend);
+}
+
+} // namespace
+
+QFont layoutFont(double points, bool bold)
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    return f;
+}
+
+void Draw(QChartView* view, const ChartDescription& d)
+{
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(d.title);
+    chart->setTitleFont(layoutFont(14, true));
+    chart->setBackgroundRoundness(0);
+    if (d.kind == ChartDescription::Kind::Line)
+        drawLine(chart, d);
+    else
+        drawPie(chart, d);
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+} // namespace ChartDrawing

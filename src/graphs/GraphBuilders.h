@@ -1,0 +1,83 @@
+#pragma once
+
+#include "graphs/ChartDescription.h"
+#include "graphs/GraphCatalogue.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace basDatabase {
+class Connection;
+}
+
+// The chart builders: the golfer's rows in, a chart description out.
+namespace Graphs {
+
+// A round as a chart reads it; columns a chart does not read stay empty.
+// An empty number was not recorded.
+struct GraphRound {
+    qint64 scoreIndex = 0;
+    QDate date;
+    QString holes; // "18-holes", "9-holes (front)", "9-holes (back)"
+    std::optional<int> score;
+    std::optional<int> penalties;
+};
+
+// A hole row of a round.
+struct GraphHole {
+    qint64 scoreIndex = 0;
+    int hole = 0;
+    std::optional<int> score;
+    std::optional<int> putts;
+    std::optional<int> par;
+    std::optional<int> fairway; // 1 hit, 0 missed, -1 none recorded
+    bool green = false;         // green in regulation
+};
+
+// What one chart reads. Trends: the latest rounds of their kind, newest first.
+// Breakdowns of hole rows: whether the golfer has any round of the kind (a
+// round when so) and every hole row of those rounds.
+struct GraphRows {
+    QVector<GraphRound> rounds;
+    QVector<GraphHole> holes;
+};
+
+// The number of most recent rounds a trend shows.
+inline constexpr int TrendRoundCount = 36;
+
+// Reads a chart's rows for a golfer in at most two queries (the rounds, then
+// the hole rows of all of them at once). Throws basDatabase::DbError.
+GraphRows ReadGraphRows(GraphId id, const basDatabase::Connection& cn, const QString& lastName,
+                        const QString& firstName);
+
+// The chart of these rows.
+ChartDescription BuildGraph(GraphId id, const GraphRows& rows);
+// Reads and builds. Throws basDatabase::DbError.
+ChartDescription MakeGraph(GraphId id, const basDatabase::Connection& cn, const QString& lastName,
+                           const QString& firstName);
+
+// The trends.
+ChartDescription Graph18HolePenaltyTrend(const GraphRows& rows);
+ChartDescription GraphGreensInRegulationTrend(const GraphRows& rows);
+ChartDescription GraphFairwaysInRegulationTrend(const GraphRows& rows);
+ChartDescription GraphFront9PuttingTrend(const GraphRows& rows);
+ChartDescription GraphBack9PuttingTrend(const GraphRows& rows);
+ChartDescription Graph18HolePuttingTrend(const GraphRows& rows);
+ChartDescription GraphFront9ScoringTrend(const GraphRows& rows);
+ChartDescription GraphBack9ScoringTrend(const GraphRows& rows);
+ChartDescription Graph18HoleScoringTrend(const GraphRows& rows);
+
+// The breakdowns.
+ChartDescription GraphPuttingBreakdown(const GraphRows& rows);
+ChartDescription GraphFront9ScoringBreakdown(const GraphRows& rows);
+ChartDescription GraphBack9ScoringBreakdown(const GraphRows& rows);
+ChartDescription Graph18HoleScoringBreakdownByRound(const GraphRows& rows);
+ChartDescription GraphScoringBreakdownByHole(const GraphRows& rows);
+ChartDescription GraphPar3ScoringBreakdown(const GraphRows& rows);
+ChartDescription GraphPar4ScoringBreakdown(const GraphRows& rows);
+ChartDescription GraphPar5ScoringBreakdown(const GraphRows& rows);
+
+} // namespace Graphs

@@ -1,0 +1,71 @@
+#include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/Views.h"
+#include "data/basDatabase.h"
+#include "graphs/frmGraphs.h"
+#include "graphs/frmPrintGraph.h"
+#include "ui/BusyCursor.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+
+namespace {
+
+const QString kViewItem = QStringLiteral("mnuViewGraphs");
+
+// View > Graphs and the toolbar's Graphs button.
+void ShowGraphs()
+{
+    // Nothing to do when the graphs are the current view already. A click on
+    // the checkable item has flipped its mark before the command runs, so the
+    // view is current when no other view item is checked and its window is open.
+    const QString checked = Views::CheckedView();
+    if ((checked.isEmpty() || checked == kViewItem) && Windows::isOpen(QString::fromLatin1(frmGraphs::kName))) {
+        Views::CheckView(kViewItem);
+        return;
+    }
+    BusyCursor busy;
+    auto* view = Windows::get<frmGraphs>(QString::fromLatin1(frmGraphs::kName));
+    const int before = view->activations();
+    Windows::showChild(view, true);
+    if (view->activations() == before)
+        view->activate();
+    for (const char* other : {Views::kCourseInfo, Views::kUltimateScore, Views::kScoreLog, Views::kScoringRecord,
+                              Views::kScoreDetails, Views::kGolferStats}) {
+        while (Windows::isOpen(QString::fromLatin1(other))) {
+            if (!Windows::close(QString::fromLatin1(other)))
+                break;
+        }
+    }
+    Views::CheckView(kViewItem);
+}
+
+// File > Print > Graph: the print layout as the view keeps it.
+void PrintGraph()
+{
+    QPrinter* printer = Printing::printer();
+    if (!printer) {
+        MsgBox::show(QStringLiteral("Unable to print.  You must configure your system with a default printer."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        return;
+    }
+    auto* view = qobject_cast<frmGraphs*>(Windows::find(QString::fromLatin1(frmGraphs::kName)));
+    if (!view)
+        return;
+    try {
+        BusyCursor busy;
+        view->printLayout()->Print(*printer);
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+    }
+}
+
+} // namespace
+
+void RegisterGraphCommands()
+{
+    Commands::set(kViewItem, [] { ShowGraphs(); });
+    Commands::set(QStringLiteral("mnuPrintGraph"), [] { PrintGraph(); });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/Windows.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class frmPrintGraph;
+
+// The graph view: one of seventeen charts of the current golfer's rounds,
+// chosen in a list, drawn afresh from the database at every choice and every
+// activation, on the view and on its print layout.
+class frmGraphs : public QWidget, public Windows::Activatable {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "frmGraphs";
+
+    explicit frmGraphs(QWidget* parent = nullptr);
+    ~frmGraphs() override;
+
+    // Form_Activate: sets the menus and draws the chosen chart again (the first
+    // one when none is chosen yet).
+    void activate() override;
+    int activations() const { return m_activations; }
+    // The dispatcher: draws the chart whose caption the list shows.
+    void cboGraphs_Click();
+
+    frmPrintGraph* printLayout() const { return m_print.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QComboBox* m_list = nullptr;
+    QLabel* m_desc = nullptr;
+    QChartView* m_chart = nullptr;
+    QLabel* m_message = nullptr;
+    std::unique_ptr<frmPrintGraph> m_print;
+    int m_activations = 0;
+    // Hidden around a dialog: the next showing draws again.
+    bool m_redrawWhenShown = false;
+};

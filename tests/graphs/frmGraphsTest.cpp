@@ -1,0 +1,156 @@
+#include "graphs/frmGraphs.h"
+
+#include "../scores/PrintTestSupport.h"
+#include "../scores/ScoreTestData.h"
+#include "GraphTestData.h"
+#include "app/Commands.h"
+#include "app/Views.h"
+#include "graphs/frmPrintGraph.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace GraphTestData;
+
+namespace {
+
+class frmGraphsTest : public ScoreTestData::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // Two detailed rounds with penalties, and a third without details.
+        addRound(round(QDate(2024, 4, 2), 92).withPenalties(3).withHoles(holes(1, 18, 5, 2, 4, 1, 0)));
+        addRound(round(QDate(2024, 5, 9), 84).withPenalties(1).withHoles(holes(1, 18, 5, 1, 5, 0, 1)));
+        addRound(round(QDate(2024, 6, 1), 88).withPenalties(2));
+    }
+    frmGraphs* openView()
+    {
+        main->runMenuCommand(QStringLiteral("mnuViewGraphs"));
+        return view();
+    }
+    static frmGraphs* view() { return qobject_cast<frmGraphs*>(Windows::find(QStringLiteral("frmGraphs"))); }
+    template <class T>
+    static T* child(QWidget* w, const char* name)
+    {
+        return w->findChild<T*>(QString::fromLatin1(name));
+    }
+    static void choose(frmGraphs* v, const char* caption)
+    {
+        auto* list = child<QComboBox>(v, "cboGraphs");
+        list->setCurrentIndex(list->findText(QString::fromLatin1(caption)));
+        emit list->activated(list->currentIndex());
+    }
+    static QString title(QWidget* w) { return child<QChartView>(w, "crtStats")->chart()->title(); }
+};
+
+TEST_F(frmGraphsTest, OpensOnThePenaltyTrendAndSetsTheMenus)
+{
+    frmGraphs* v = openView();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(checked("mnuViewGraphs"));
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    auto* list = child<QComboBox>(v, "cboGraphs");
+    ASSERT_EQ(list->count(), 17);
+    EXPECT_EQ(list->currentText(), QStringLiteral("18 Hole Penalty Trend"));
+    EXPECT_EQ(list->itemText(16), QStringLiteral("Scoring Breakdown by Hole"));
+    EXPECT_EQ(child<QLabel>(v, "lblDesc")->text(),
+              QStringLiteral("Charts total number of penalties over time (last 36 rounds) for each 18-hole round."));
+    EXPECT_EQ(title(v), QStringLiteral("Penalties per 18-hole Round Trend"));
+    EXPECT_EQ(child<QLabel>(v->printLayout(), "lblDesc")->text(),
+              QStringLiteral("Description: Charts total number of penalties over time (last 36 rounds) for each "
+                             "18-hole round."));
+    EXPECT_EQ(title(v->printLayout()), QStringLiteral("Penalties per 18-hole Round Trend"));
+    EXPECT_TRUE(item("mnuPrintGraph")->isEnabled());
+    EXPECT_FALSE(item("mnuPrintStatistics")->isEnabled());
+    EXPECT_TRUE(item("mnuViewGraphs")->isEnabled());
+    EXPECT_TRUE(main->toolButton(QStringLiteral("Graphs"))->isEnabled());
+}
+
+TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasData)
+{
+    frmGraphs* v = openView();
+    choose(v, "Front 9 Scoring Breakdown"); // no 9-hole round and ... the 18-hole rounds have details: data
+    EXPECT_FALSE(child<QLabel>(v, "lblMessage")->isVisibleTo(v));
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE ScoreLog SET Details = 0"));
+    choose(v, "Putting Breakdown");
+    EXPECT_TRUE(child<QLabel>(v, "lblMessage")->isVisibleTo(v));
+    EXPECT_FALSE(child<QChartView>(v, "crtStats")->isVisibleTo(v));
+    EXPECT_TRUE(child<QLabel>(v->printLayout(), "lblMessage")->isVisibleTo(v->printLayout()));
+    EXPECT_EQ(child<QLabel>(v->printLayout(), "lblDesc")->text(),
+              QStringLiteral("Description: Charts the percentage of putts by type (see legend) for each hole played."));
+    choose(v, "18 Hole Scoring Trend");
+    EXPECT_FALSE(child<QLabel>(v, "lblMessage")->isVisibleTo(v));
+    EXPECT_TRUE(child<QChartView>(v, "crtStats")->isVisibleTo(v));
+    EXPECT_FALSE(child<QLabel>(v->printLayout(), "lblMessage")->isVisibleTo(v->printLayout()));
+    EXPECT_EQ(title(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
+}
+
+TEST_F(frmGraphsTest, ActivationDrawsTheChosenChartAgainFromTheData)
+{
+    frmGraphs* v = openView();
+    choose(v, "18 Hole Scoring Trend");
+    auto points = [v] {
+        auto* series = qobject_cast<QLineSeries*>(child<QChartView>(v, "crtStats")->chart()->series().value(0));
+        return series ? series->count() : -1;
+    };
+    EXPECT_EQ(points(), 3);
+    addRound(round(QDate(2024, 7, 1), 80));
+    v->activate();
+    EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("18 Hole Scoring Trend"));
+    EXPECT_EQ(points(), 4);
+    // Hidden around a dialog and shown again: drawn again as well.
+    addRound(round(QDate(2024, 7, 2), 81));
+    Views::HideCurrentView();
+    Views::ShowCurrentView();
+    QApplication::processEvents();
+    EXPECT_EQ(points(), 5);
+}
+
+TEST_F(frmGraphsTest, PrintsTheLayoutAsTextAndVectors)
+{
+    frmGraphs* v = openView();
+    choose(v, "Par 4 Scoring Breakdown");
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("graph.pdf"));
+    main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+    const QString text = PrintTestSupport::pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Par 4 Scoring Breakdown"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Description: Charts the percentage of scores by type")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bogeys")));
+    // The text extractor folds the footer's double blanks.
+    EXPECT_TRUE(text.contains(QStringLiteral("Quorvale for Golf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c)")));
+    EXPECT_EQ(PrintTestSupport::pdfPages(text).size(), 1);
+    // Drawn, not a picture of the window: no image in the file, and it stays small.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    EXPECT_LE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 2);
+    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+}
+
+TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
+{
+    openView();
+    Printing::reset();
+    if (Printing::printer())
+        GTEST_SKIP() << "this machine has a default printer";
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    EXPECT_EQ(TestSupport::Boxes::shown()[0].text,
+              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+}
+
+} // namespace
