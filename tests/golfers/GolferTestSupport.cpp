@@ -49,8 +49,10 @@ void whenShown(const QString& name, std::function<void(QWidget*)> act)
     clock->start();
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, clock, name, act] {
+        // Shown is not yet active: on a busy machine the window manager's activation
+        // (and with it the focus the dialog sets) can come a few events later.
         QWidget* w = shownWindow(name);
-        if (!w && clock->elapsed() < 5000)
+        if ((!w || !w->isActiveWindow()) && clock->elapsed() < 5000)
             return;
         timer->stop();
         timer->deleteLater();
