@@ -46,6 +46,7 @@ QString getFileName(const FileRequest& request)
     const bool save = request.kind == Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.defaultName.isEmpty())
         dialog.selectFile(request.defaultName);
     fitColumns(dialog);
