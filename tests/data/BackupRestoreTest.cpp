@@ -537,14 +537,16 @@ TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
 // WAL file is left beside the backup or the database.
 TEST_F(BackupRestoreTest, ARestoredWalBackupKeepsEveryLaterChangeInItsFile)
 {
-    const QString backup = makeBackup();
+    // A name that means something in a URI, too.
+    const QString name = QStringLiteral("Mon #1 ?50% \u00e9t\u00e9.qvr");
+    const QString backup = makeBackup(name);
     exec(backup, {QStringLiteral("PRAGMA journal_mode = WAL")});
     ASSERT_EQ(journalKind(backup), 2);
 
     confirmedRestore(backup);
 
     EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
-    EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Backup.qvr")}) << "the check wrote nothing";
+    EXPECT_EQ(listing(m_other.path()), QStringList{name}) << "the check wrote nothing";
     EXPECT_EQ(journalKind(dbPath()), 1);
     basDatabase::Execute(*basLogGlobals::gcnDatabase,
                          QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES ('Later', 'Lou')"));
