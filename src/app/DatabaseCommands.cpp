@@ -206,9 +206,9 @@ bool CheckRestoreVersion(const QString& chosen)
 void mnuDatabaseRestore_Click()
 {
     const QString title = QStringLiteral("Database Restore");
-    const QFileInfo last(dialogFileName());
-    const QString chosen = CommonDialogs::getFileName(
-        fileRequest(CommonDialogs::Kind::Open, title, dialogFileName().isEmpty() ? QString() : last.fileName()));
+    // Where the last backup went, with no name filled in: the name of the
+    // last file chosen may be the live database's own.
+    const QString chosen = CommonDialogs::getFileName(fileRequest(CommonDialogs::Kind::Open, title, QString()));
     if (chosen.isEmpty())
         return; // cancelled
     dialogFileName() = chosen;

@@ -358,6 +358,12 @@ void MDIForm1::buildStatusBar()
         m_panels.insert(QString::fromLatin1(p.key), label);
         setPanel(label->objectName(), label->text(), QString(), PanelBevel::Inset);
     }
+    // The panels fill the bar: a passing message (where a printout went)
+    // takes their place for its while, and they come back when it ends.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        for (QLabel* label : std::as_const(m_panels))
+            label->setVisible(message.isEmpty());
+    });
 }
 
 // ---- Start-up and shutdown --------------------------------------------------

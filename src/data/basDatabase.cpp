@@ -124,8 +124,16 @@ bool useDeleteJournal(const QSqlDatabase& db)
 
 QString LayoutFault(const QSqlDatabase& db)
 {
+    // A view of the same name and columns is no table of ours.
+    QStringList tables;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        while (q.next())
+            tables << q.value(0).toString();
+    }
     for (const QString& table : TableNames()) {
-        const QVector<Column> theirs = columnsOf(db, table);
+        const QVector<Column> theirs =
+            tables.contains(table, Qt::CaseInsensitive) ? columnsOf(db, table) : QVector<Column>();
         const QVector<Column> ours = ourLayout().value(table);
         if (theirs.isEmpty())
             return QStringLiteral("no such table: %1").arg(table);

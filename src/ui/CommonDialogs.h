@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// The file dialogs of the program (backup and restore), behind one seam so
+// The file dialogs of the program (backup, restore, printouts to PDF), behind one seam so
 // tests can answer them. An empty result means the user cancelled.
 namespace CommonDialogs {
 
@@ -14,8 +14,9 @@ struct FileRequest {
     Kind kind = Kind::Open;
     QString title;
     QString directory;
-    QString filter;      // Qt filter text, e.g. "Quorvale Data (*.qvr)"
-    QString defaultName; // e.g. "Backup.qvr"
+    QString filter;        // Qt filter text, e.g. "Quorvale Data (*.qvr)"
+    QString defaultName;   // e.g. "Backup.qvr"
+    QString defaultSuffix; // added to a typed name without one, e.g. "pdf"
 };
 
 QString getFileName(const FileRequest& request);

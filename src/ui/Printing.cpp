@@ -1,11 +1,18 @@
 #include "ui/Printing.h"
 
+#include "ui/CommonDialogs.h"
 #include "ui/Windows.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
+#include <QStatusBar>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,9 +29,9 @@ std::unique_ptr<QPrinter>& systemDefault()
     static std::unique_ptr<QPrinter> p;
     return p;
 }
-} // namespace
 
-QPrinter* printer()
+// The printer as it stands, asking nothing.
+QPrinter* current()
 {
     if (chosen())
         return chosen().get();
@@ -34,6 +41,87 @@ QPrinter* printer()
     if (!systemDefault() || systemDefault()->printerName() != info.printerName())
         systemDefault() = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return systemDefault().get();
+}
+
+// A cancelled printout still runs its course, so that no printout needs a
+// way out of its own; what it draws goes nowhere.
+const QString kNowhere = QStringLiteral("/dev/null");
+
+// How long the status bar says where a printout went, in milliseconds.
+constexpr int kMessageTime = 15000;
+
+// Once the printout that began on printer has ended (control is back in the
+// event loop), the status bar says where its file went.
+void reportWhenWritten(const QPrinter* printer, const QString& file, const QDateTime& asked, int delay = 0)
+{
+    QTimer::singleShot(delay, qApp, [printer, file, asked] {
+        if (chosen().get() == printer && printer->printerState() == QPrinter::Active) {
+            reportWhenWritten(printer, file, asked, 100);
+            return;
+        }
+        const QFileInfo written(file);
+        auto* main = qobject_cast<QMainWindow*>(Windows::mainWindow());
+        if (main && written.exists() && written.lastModified() >= asked.addSecs(-1))
+            main->statusBar()->showMessage(
+                QStringLiteral("Printout saved to %1").arg(QDir::toNativeSeparators(written.absoluteFilePath())),
+                kMessageTime);
+    });
+}
+} // namespace
+
+ChosenPrinter::ChosenPrinter() : QPrinter(QPrinter::HighResolution)
+{
+}
+
+QString ChosenPrinter::lastName() const
+{
+    return m_lastName.isEmpty() ? outputFileName() : m_lastName;
+}
+
+void ChosenPrinter::prepare()
+{
+    if (outputFormat() != QPrinter::PdfFormat || printerState() == QPrinter::Active)
+        return;
+    // The printer check and the printout itself both come here: one question.
+    if (m_answered && !m_begun)
+        return;
+    const QFileInfo last(lastName());
+    CommonDialogs::FileRequest request;
+    request.kind = CommonDialogs::Kind::Save; // the save dialog asks before replacing a file
+    request.title = QStringLiteral("Save Printout As");
+    request.directory = lastName().isEmpty() ? QDir::homePath() : last.absolutePath();
+    request.filter = QStringLiteral("PDF Files (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.defaultName = last.fileName();
+    m_target = CommonDialogs::getFileName(request);
+    m_answered = true;
+    m_begun = false;
+    if (m_target.isEmpty()) {
+        setOutputFileName(kNowhere);
+        return;
+    }
+    m_lastName = m_target;
+    setOutputFileName(m_target);
+}
+
+QPaintEngine* ChosenPrinter::paintEngine() const
+{
+    // A painter begins on the printer: the answer belongs to this printout,
+    // and the next one asks again.
+    if (m_answered && !m_begun) {
+        m_begun = true;
+        if (!m_target.isEmpty())
+            reportWhenWritten(this, m_target, QDateTime::currentDateTime());
+    }
+    return QPrinter::paintEngine();
+}
+
+QPrinter* printer()
+{
+    QPrinter* p = current();
+    if (auto* pdf = dynamic_cast<ChosenPrinter*>(p))
+        pdf->prepare();
+    return p;
 }
 
 void setPrinter(QPrinter* p)
@@ -49,15 +137,16 @@ void reset()
 
 void printSetup()
 {
-    auto candidate = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (QPrinter* current = printer()) {
-        if (current->outputFormat() == QPrinter::PdfFormat) {
+    auto candidate = std::make_unique<ChosenPrinter>();
+    if (QPrinter* now = current()) {
+        if (now->outputFormat() == QPrinter::PdfFormat) {
             candidate->setOutputFormat(QPrinter::PdfFormat);
-            candidate->setOutputFileName(current->outputFileName());
+            auto* pdf = dynamic_cast<ChosenPrinter*>(now);
+            candidate->setOutputFileName(pdf ? pdf->lastName() : now->outputFileName());
         } else {
-            candidate->setPrinterName(current->printerName());
+            candidate->setPrinterName(now->printerName());
         }
-        candidate->setPageLayout(current->pageLayout());
+        candidate->setPageLayout(now->pageLayout());
     }
     QPrintDialog dialog(candidate.get(), Windows::dialogParent());
     dialog.setWindowTitle(QStringLiteral("Print Setup"));

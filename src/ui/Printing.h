@@ -1,12 +1,15 @@
 #pragma once
 
-class QPrinter;
+#include <QPrinter>
+#include <QString>
 
 // The printer every printout uses: the one chosen in File > Print Setup for
 // the rest of the run, else the system's default printer, else none.
 namespace Printing {
 
-// Null when there is no printer at all (no default and none chosen).
+// Null when there is no printer at all (no default and none chosen). Every
+// printout gets its printer here: when the printer chosen in Print Setup
+// writes a PDF file, the first call of each printout asks where to save it.
 QPrinter* printer();
 // Takes over the printer chosen in Print Setup (or by a test: a PDF file printer).
 void setPrinter(QPrinter* printer);
@@ -14,5 +17,29 @@ void setPrinter(QPrinter* printer);
 void reset();
 // Shows the print-setup dialog; the choice becomes the printer for the rest of the run.
 void printSetup();
+
+// The printer Print Setup chooses. Writing a PDF file, it keeps one printout
+// from replacing the last: each printout asks where to save (the save dialog
+// offers the last name and asks before replacing a file), and once the file
+// is written the status bar says where it went. A printout that is cancelled
+// in the dialog is drawn to nowhere. Other output is left as it is.
+class ChosenPrinter : public QPrinter {
+public:
+    ChosenPrinter();
+    // Asks for the file of a new printout; nothing while one is being drawn
+    // or when a printout that has not begun yet has its answer already.
+    void prepare();
+    // The file last chosen (or set in Print Setup), offered next.
+    QString lastName() const;
+
+protected:
+    QPaintEngine* paintEngine() const override;
+
+private:
+    QString m_lastName;
+    QString m_target;             // this printout's file; empty when cancelled
+    bool m_answered = false;      // the current printout has its file
+    mutable bool m_begun = false; // and has begun drawing
+};
 
 } // namespace Printing

@@ -355,6 +355,19 @@ TEST_F(MainWindowTest, PopupGreysOnlyTheItemsWhoseCommandTheProgramLacks)
     EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuSLDeleteScore"))->isEnabled());
 }
 
+// The panels fill the status bar: a passing message (where a printout went)
+// shows in their place, and they come back when it ends.
+TEST_F(MainWindowTest, APassingMessageShowsInThePanelsPlace)
+{
+    m_window->show();
+    m_window->statusBar()->showMessage(QStringLiteral("Printout saved to /tmp/Score Log.pdf"));
+    for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
+        EXPECT_FALSE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+    m_window->statusBar()->clearMessage();
+    for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
+        EXPECT_TRUE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+}
+
 TEST_F(MainWindowTest, TheMainWindowRegistersItsOwnCommands)
 {
     for (const char* item : {"mnuCourseExit", "mnuFilePrintSetup", "mnuHelpContents", "mnuHelpAbout"})

@@ -243,7 +243,8 @@ TEST_F(BackupRestoreTest, AnsweringNoChangesNothing)
     EXPECT_EQ(golfers(), m_sampleGolfers);
 }
 
-TEST_F(BackupRestoreTest, RestoreDialogOpensOnTheLastBackupsName)
+// The restore opens where the last backup went, with no name filled in.
+TEST_F(BackupRestoreTest, RestoreDialogOpensInTheLastBackupsFolder)
 {
     const QString target = other(QStringLiteral("Backup.qvr"));
     FileDialogs::answer(target);
@@ -252,9 +253,18 @@ TEST_F(BackupRestoreTest, RestoreDialogOpensOnTheLastBackupsName)
     FileDialogs::answer(QString());
     DatabaseCommands::mnuDatabaseRestore_Click();
     ASSERT_EQ(FileDialogs::shown().size(), 2);
-    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Backup.qvr"));
+    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QString());
     EXPECT_EQ(QDir(FileDialogs::shown()[1].directory), QDir(m_other.path()));
     EXPECT_EQ(Boxes::shown().size(), 1) << "a cancelled restore says nothing";
+
+    // Nor after a restore that chose the live database itself.
+    FileDialogs::answer(dbPath());
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    FileDialogs::answer(QString());
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    ASSERT_EQ(FileDialogs::shown().size(), 4);
+    EXPECT_EQ(FileDialogs::shown()[3].defaultName, QString());
 }
 
 // The next backup is offered as "Backup.qvr" again, in the folder the last one went to.
@@ -527,14 +537,16 @@ TEST_F(BackupRestoreTest, WithNoDatabaseABackupOfAnotherLayoutIsRefused)
 // WAL file is left beside the backup or the database.
 TEST_F(BackupRestoreTest, ARestoredWalBackupKeepsEveryLaterChangeInItsFile)
 {
-    const QString backup = makeBackup();
+    // A name that means something in a URI, too.
+    const QString name = QStringLiteral("Mon #1 ?50% \u00e9t\u00e9.qvr");
+    const QString backup = makeBackup(name);
     exec(backup, {QStringLiteral("PRAGMA journal_mode = WAL")});
     ASSERT_EQ(journalKind(backup), 2);
 
     confirmedRestore(backup);
 
     EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore succeeded!")}));
-    EXPECT_EQ(listing(m_other.path()), QStringList{QStringLiteral("Backup.qvr")}) << "the check wrote nothing";
+    EXPECT_EQ(listing(m_other.path()), QStringList{name}) << "the check wrote nothing";
     EXPECT_EQ(journalKind(dbPath()), 1);
     basDatabase::Execute(*basLogGlobals::gcnDatabase,
                          QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES ('Later', 'Lou')"));

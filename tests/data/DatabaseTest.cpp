@@ -47,6 +47,13 @@ TEST_F(DatabaseTest, OpenConnectionRefusesWhatIsNotOurDatabase)
     }
     EXPECT_EQ(OpenConnection(other), nullptr);
     EXPECT_EQ(QvrFiles::journalKind(other), 2);
+
+    // A view in a table's place, with the table's columns.
+    const QString view = m_dir.filePath(QStringLiteral("view.qvr"));
+    QvrFiles::create(view);
+    QvrFiles::exec(view, {QStringLiteral("ALTER TABLE DBVersion RENAME TO Versions"),
+                          QStringLiteral("CREATE VIEW DBVersion AS SELECT DatabaseVersion FROM Versions")});
+    EXPECT_EQ(OpenConnection(view), nullptr);
 }
 
 // A whole-file copy taken between transactions holds every commit: no

@@ -39,16 +39,7 @@ void Environment::SetUp()
         g_answers.pop_front();
         return a;
     });
-    CommonDialogs::setHandler([](const CommonDialogs::FileRequest& r) {
-        g_fileRequests << r;
-        if (g_files.empty()) {
-            ADD_FAILURE() << "unexpected file dialog: " << r.title.toStdString();
-            return QString();
-        }
-        const QString f = g_files.front();
-        g_files.pop_front();
-        return f;
-    });
+    FileDialogs::install();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
 }
 
@@ -85,6 +76,20 @@ QStringList Boxes::texts()
 int Boxes::pending()
 {
     return static_cast<int>(g_answers.size());
+}
+
+void FileDialogs::install()
+{
+    CommonDialogs::setHandler([](const CommonDialogs::FileRequest& r) {
+        g_fileRequests << r;
+        if (g_files.empty()) {
+            ADD_FAILURE() << "unexpected file dialog: " << r.title.toStdString();
+            return QString();
+        }
+        const QString f = g_files.front();
+        g_files.pop_front();
+        return f;
+    });
 }
 
 void FileDialogs::reset()

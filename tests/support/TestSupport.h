@@ -33,6 +33,9 @@ struct Boxes {
 
 // Answers for the next file dialogs (empty text = Cancel).
 struct FileDialogs {
+    // Puts the tests' answers in the real dialog's place (done for every test;
+    // a test of the real dialog puts them back with it).
+    static void install();
     static void reset();
     static void answer(const QString& path);
     static const QList<CommonDialogs::FileRequest>& shown();
