@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -69,11 +70,18 @@ private:
 // area; what does not fit scrolls.
 void fitToArea(QMdiSubWindow* sub, QWidget* window)
 {
-    if (!g_area)
+    // Beside a maximised child window the area shows this one maximised too.
+    if (!g_area || sub->isMaximized())
         return;
     const QSize frame = sub->size() - sub->widget()->size();
     const QSize room = g_area->viewport()->size();
-    const QSize wanted = (window->sizeHint().expandedTo(window->minimumSizeHint()) + frame).boundedTo(room);
+    QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint()) + frame;
+    // A scroll bar needed in one direction takes room from the other.
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
     sub->resize(wanted.expandedTo(sub->minimumSizeHint()).boundedTo(room));
     const QRect r = sub->geometry();
     if (r.right() > room.width() || r.bottom() > room.height())
