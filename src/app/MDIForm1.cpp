@@ -214,6 +214,10 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     Commands::registerAll();
     Help::installF1();
 
+    // Small enough for a netbook's screen, large enough for the menus, the
+    // status bar and a child window's worth of room; a child window larger
+    // than the room left scrolls.
+    setMinimumSize(640, 480);
     // No maximize box, so the window opens at a size that uses most of the
     // screen, centred on it.
     QSize size(1180, 820);
@@ -649,7 +653,7 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
     if (!sub || sub == m_lastActivated)
         return;
     m_lastActivated = sub;
-    if (auto* form = dynamic_cast<Windows::Activatable*>(sub->widget()))
+    if (auto* form = dynamic_cast<Windows::Activatable*>(Windows::windowIn(sub)))
         Guard::run([form] { form->activate(); });
 }
 

@@ -284,8 +284,19 @@ QString RatingText(const QVariant& stored)
     return IsGiven(stored) ? Format::oneDecimal(stored.toDouble()) : QString();
 }
 
+// Hole details no scorecard has are never written, whatever put them in the boxes.
+static void refuseImpossibleHoles(const CourseEntry& e, bool withDetails)
+{
+    if (!withDetails)
+        return;
+    const QString fault = CourseValidation::HoleFiguresFault(e);
+    if (!fault.isEmpty())
+        throw DbError(kInvalidValue, fault);
+}
+
 void InsertCourse(const CourseEntry& e, bool withDetails)
 {
+    refuseImpossibleHoles(e, withDetails);
     const Connection& cn = connection();
     const QString course = StoredCourseName(e.course);
     QVariantList figures = ratingsAndSlopes(e, false);
@@ -309,6 +320,7 @@ void InsertCourse(const CourseEntry& e, bool withDetails)
 
 void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDetails)
 {
+    refuseImpossibleHoles(e, withDetails);
     const Connection& cn = connection();
     QVariantList figures = ratingsAndSlopes(e, true);
     QString sets = QStringLiteral("OverallRating = ?, OverallSlope = ?, FrontRating = ?, FrontSlope = ?, "

@@ -70,6 +70,10 @@ bool HasRounds(const QString& course, const QString& tees);
 // Deletes the hole rows and the CourseLog row of the course and tees in one transaction.
 void DeleteTees(const QString& course, const QString& tees);
 
+// The error number of a write refused because a hole figure is one no
+// scorecard has (CourseValidation::HoleFiguresFault); nothing is written.
+constexpr int kInvalidValue = 380;
+
 // Whether a failure is a duplicate key (the course and tees are stored already).
 bool IsDuplicateKey(int errorNumber);
 

@@ -71,6 +71,36 @@ int RatingTenths(const QString& text)
     return Format::roundToTenths(std::clamp(Format::numericPrefix(text), -kLargest / 10, kLargest / 10));
 }
 
+QString HoleFiguresFault(const CourseEntry& entry)
+{
+    struct Figure {
+        const std::array<QString, kHoles>* boxes;
+        const char* name;
+        int low;
+        int high;
+    };
+    const Figure figures[] = {{&entry.par, "par", kMinPar, kMaxPar},
+                              {&entry.yards, "yards", kMinYards, kMaxYards},
+                              {&entry.hdcp, "handicap", 1, kHoles}};
+    for (int i = 0; i < kHoles; ++i) {
+        for (const Figure& f : figures) {
+            const QString& text = (*f.boxes)[static_cast<size_t>(i)];
+            if (text.isEmpty())
+                continue;
+            // The whole text must be the number: "4350" is no par, nor is "4x".
+            bool whole = false;
+            const int value = text.toInt(&whole);
+            if (!whole || value < f.low || value > f.high)
+                return QStringLiteral("Hole %1: %2 %3 is not possible (%4 to %5).")
+                    .arg(i + 1)
+                    .arg(QLatin1String(f.name), text)
+                    .arg(f.low)
+                    .arg(f.high);
+        }
+    }
+    return {};
+}
+
 NineState StateOf(const CourseEntry& entry, Nine nine)
 {
     int empty = 0;

@@ -75,6 +75,20 @@ int RatingTenths(const QString& text);
 int NineSum(const std::array<QString, kHoles>& boxes, Nine nine);
 QString SumText(int sum);
 
+// The hole figures a scorecard can have: a par of 3 to 6 (what the par box's
+// filter lets through), 1 to 999 yards (the yards box's three digits; the
+// longest holes played measure a little over 900) and a stroke index of 1 to 18.
+constexpr int kMinPar = 3;
+constexpr int kMaxPar = 6;
+constexpr int kMinYards = 1;
+constexpr int kMaxYards = 999;
+
+// Empty when every hole figure the entry holds is one a scorecard can have;
+// else a sentence naming the first hole and figure that is not. The course
+// store refuses to write hole details that fail here, whatever put them in
+// the boxes.
+QString HoleFiguresFault(const CourseEntry& entry);
+
 // The slope range the handicap system allows.
 constexpr int kMinSlope = 55;
 constexpr int kMaxSlope = 155;

@@ -6,11 +6,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -46,14 +51,38 @@ public:
         return maxLength - static_cast<int>(m_box->text().size() - m_box->selectedText().size());
     }
 
-    // Paste that stops at the length limit, as the box's own limit would.
-    // Pasted text does not pass the key filter; readers take its numeric prefix.
-    void paste()
+    bool guarded() const { return filter != Filter::None || maxLength > 0; }
+
+    // Text that reaches the box other than by a key (a paste, the middle
+    // button, a drop, an input method) is taken as if its characters were
+    // typed one by one: each passes the key filter against the text before
+    // it, and typing stops at the length limit.
+    QString asTyped(const QString& text, const QString& before, int roomLeft) const
     {
-        const QString clip = QGuiApplication::clipboard()->text().left(qMax(0, room()));
-        if (!clip.isEmpty())
-            m_box->insert(clip);
+        QString accepted;
+        QString now = before;
+        for (const QChar c : text) {
+            if (static_cast<int>(accepted.size()) >= roomLeft)
+                break;
+            if (filter != Filter::None &&
+                (c.unicode() == kEnter || c.unicode() == kBackspace || !accepts(filter, c, now)))
+                continue;
+            if (filter == Filter::None && c.category() == QChar::Other_Control)
+                continue;
+            accepted += c;
+            now += c;
+        }
+        return accepted;
     }
+
+    void insertAsTyped(const QString& text)
+    {
+        const QString accepted = asTyped(text, m_box->text(), room());
+        if (!accepted.isEmpty())
+            m_box->insert(accepted);
+    }
+
+    void paste() { insertAsTyped(QGuiApplication::clipboard()->text()); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -64,10 +93,14 @@ protected:
         case QEvent::FocusIn: selectAllSoon(); return false;
         case QEvent::KeyPress: return refuseKey(static_cast<QKeyEvent*>(event));
         case QEvent::ContextMenu:
-            if (maxLength <= 0)
+            if (!guarded())
                 return false;
             showContextMenu(static_cast<QContextMenuEvent*>(event));
             return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: return guarded() && middleButtonPaste(static_cast<QMouseEvent*>(event));
+        case QEvent::Drop: return guarded() && drop(static_cast<QDropEvent*>(event));
+        case QEvent::InputMethod: return guarded() && inputMethod(static_cast<QInputMethodEvent*>(event));
         default: return false;
         }
     }
@@ -82,6 +115,55 @@ private:
             if (box && box->hasFocus())
                 box->selectAll();
         });
+    }
+
+    // The middle button pastes the window system's selection where it is
+    // released, through the filter and the limit.
+    bool middleButtonPaste(QMouseEvent* mouse)
+    {
+        if (mouse->button() != Qt::MiddleButton)
+            return false;
+        if (mouse->type() == QEvent::MouseButtonRelease && !m_box->isReadOnly()) {
+            const QClipboard* clipboard = QGuiApplication::clipboard();
+            if (clipboard->supportsSelection()) {
+                m_box->deselect();
+                m_box->setCursorPosition(m_box->cursorPositionAt(mouse->position().toPoint()));
+                insertAsTyped(clipboard->text(QClipboard::Selection));
+            }
+        }
+        return true;
+    }
+
+    // Dropped text goes in where it was dropped, as if typed there.
+    bool drop(QDropEvent* event)
+    {
+        if (m_box->isReadOnly() || !event->mimeData()->hasText())
+            return false;
+        m_box->deselect();
+        m_box->setCursorPosition(m_box->cursorPositionAt(event->position().toPoint()));
+        insertAsTyped(event->mimeData()->text());
+        // Copied, never moved: the dragged text stays where it came from.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return true;
+    }
+
+    // What an input method commits passes the same filter and limit.
+    bool inputMethod(QInputMethodEvent* im)
+    {
+        const QString commit = im->commitString();
+        if (commit.isEmpty() || m_box->isReadOnly())
+            return false;
+        const int replaced =
+            im->replacementLength() > 0 ? im->replacementLength() : static_cast<int>(m_box->selectedText().size());
+        const int roomLeft = maxLength > 0 ? maxLength - static_cast<int>(m_box->text().size()) + replaced : INT_MAX;
+        const QString accepted = asTyped(commit, m_box->text(), roomLeft);
+        if (accepted == commit)
+            return false;
+        QInputMethodEvent filtered(im->preeditString(), im->attributes());
+        filtered.setCommitString(accepted, im->replacementStart(), im->replacementLength());
+        QCoreApplication::sendEvent(m_box, &filtered);
+        return true;
     }
 
     // True when the key is to be dropped.
@@ -101,11 +183,9 @@ private:
         }
         if (key->matches(QKeySequence::Paste)) {
             // Ctrl+V types a control character, which a filtered box refuses;
-            // Shift+Insert types none and pastes, within the length limit.
+            // Shift+Insert types none and pastes, as if typed.
             if (filter != Filter::None && (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
                 return true;
-            if (maxLength <= 0)
-                return false;
             paste();
             return true;
         }
@@ -287,6 +367,16 @@ QHBoxLayout* spinLayout(QLineEdit* box, QAbstractButton* dec, QAbstractButton* i
         layout->addWidget(inc);
     layout->addStretch(1);
     return layout;
+}
+
+void insertAsTyped(QLineEdit* box, const QString& text)
+{
+    if (!box)
+        return;
+    if (Behaviour* b = behaviourOf(box))
+        b->insertAsTyped(text);
+    else
+        box->insert(text);
 }
 
 bool step(QLineEdit* box, Spin kind, bool up)

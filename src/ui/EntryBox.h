@@ -44,9 +44,13 @@ bool accepts(Filter filter, QChar typed, const QString& textBefore);
 // step does not apply. up is the "+" button.
 std::optional<QString> stepped(Spin kind, const QString& text, bool up);
 
-// Attaches select-all on focus, the key filter and a length limit for typing
-// and pasting (0: none). Text the program writes with setText is never cut,
-// so a spin button can still write "10000" into a four-character box.
+// Attaches select-all on focus, the key filter and a length limit (0: none).
+// Every way text can enter the box goes through both: keys, Shift+Insert,
+// the context menu's Paste, the middle button (the window system's
+// selection), a drop and an input method all take their text as if its
+// characters were typed one by one (Ctrl+V types a control character and is
+// refused by a filtered box). Text the program writes with setText is never
+// cut, so a spin button can still write "10000" into a four-character box.
 // Calling it again on the same box replaces the filter and the limit.
 void attach(QLineEdit* box, Filter filter, int maxLength = 0);
 
@@ -65,11 +69,14 @@ QPushButton* makeSpinButton(const QString& objectName, bool up, QWidget* parent 
 // The box with its "-" / "+" pair close beside it, for a window's layout.
 QHBoxLayout* spinLayout(QLineEdit* box, QAbstractButton* dec, QAbstractButton* inc);
 
+// Inserts text at the caret as if it were typed: through the box's filter and limit.
+void insertAsTyped(QLineEdit* box, const QString& text);
+
 // Runs one spin step on a box as its button would; false when the step does not apply.
 bool step(QLineEdit* box, Spin kind, bool up);
 
 // The number a box holds: the numeric prefix of its text ("7.2.3" reads 7.2,
-// "12abc" 12); an empty box reads 0. Pasted text is read the same way.
+// "12abc" 12); an empty box reads 0.
 double value(const QLineEdit* box);
 
 // True when none of the boxes is empty (the presence test of the enabling routines).

@@ -2,8 +2,15 @@
 
 #include "ui/PlainText.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace Windows {
 
@@ -23,7 +30,86 @@ void prune()
     registry().removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
 }
 
+// Marks the scroll area that Windows puts around a child window.
+const char* const kFrameProperty = "qvChildFrame";
+
+// What a child window gets from its frame: Enter presses its default button
+// (a child window is no dialog, so QPushButton::setDefault alone does
+// nothing), and the sub-window's title follows the window's own.
+class ChildFrame : public QObject {
+public:
+    ChildFrame(QWidget* window, QScrollArea* scroll) : QObject(window), m_window(window), m_scroll(scroll)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::WindowTitleChange) {
+            m_scroll->setWindowTitle(m_window->windowTitle());
+        } else if (event->type() == QEvent::KeyPress) {
+            // Only an Enter that no control has taken (a grid or an open list
+            // keeps its own) reaches the window.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && !(key->modifiers() & ~Qt::KeypadModifier))
+                return pressDefaultButton(m_window);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QScrollArea* m_scroll;
+};
+
+// Sizes a child window that is not maximised to what it asks for, within the
+// area; what does not fit scrolls.
+void fitToArea(QMdiSubWindow* sub, QWidget* window)
+{
+    // Beside a maximised child window the area shows this one maximised too.
+    if (!g_area || sub->isMaximized())
+        return;
+    const QSize frame = sub->size() - sub->widget()->size();
+    const QSize room = g_area->viewport()->size();
+    QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint()) + frame;
+    // A scroll bar needed in one direction takes room from the other.
+    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += bar;
+    sub->resize(wanted.expandedTo(sub->minimumSizeHint()).boundedTo(room));
+    const QRect r = sub->geometry();
+    if (r.right() > room.width() || r.bottom() > room.height())
+        sub->move(std::clamp(r.left(), 0, std::max(0, room.width() - r.width())),
+                  std::clamp(r.top(), 0, std::max(0, room.height() - r.height())));
+}
+
 } // namespace
+
+bool pressDefaultButton(QWidget* window)
+{
+    if (!window)
+        return false;
+    // A push button with the focus is pressed itself, as in a dialog.
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        focused && focused->isEnabled() && window->isAncestorOf(focused)) {
+        focused->click();
+        return true;
+    }
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (b->isDefault() && b->isVisibleTo(window) && b->isEnabled()) {
+            b->click();
+            return true;
+        }
+    }
+    return false;
+}
 
 void setMainWindow(QWidget* mainWindow, QMdiArea* area)
 {
@@ -88,9 +174,23 @@ QList<QWidget*> open()
 
 QMdiSubWindow* subWindowOf(const QWidget* window)
 {
-    if (!window)
+    // The window sits in its scrolling frame inside the sub-window.
+    for (QWidget* w = window ? window->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+QWidget* windowIn(const QMdiSubWindow* sub)
+{
+    if (!sub)
         return nullptr;
-    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (auto* scroll = qobject_cast<QScrollArea*>(sub->widget()); scroll && scroll->property(kFrameProperty).toBool())
+        return scroll->widget();
+    return sub->widget();
 }
 
 void showChild(QWidget* window, bool maximized)
@@ -98,9 +198,20 @@ void showChild(QWidget* window, bool maximized)
     if (!window)
         return;
     QMdiSubWindow* sub = subWindowOf(window);
-    if (!sub && g_area) {
+    const bool created = !sub && g_area;
+    if (created) {
         window->setAttribute(Qt::WA_DeleteOnClose);
-        sub = g_area->addSubWindow(window);
+        // A window larger than the room the main window gives it scrolls, so
+        // every control stays within reach.
+        auto* scroll = new QScrollArea;
+        scroll->setProperty(kFrameProperty, true);
+        scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(window);
+        scroll->setWindowTitle(window->windowTitle());
+        new ChildFrame(window, scroll);
+        sub = g_area->addSubWindow(scroll);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // No icon of its own: the child shows the main window's, the program's picture.
         sub->setObjectName(window->objectName() + QStringLiteral("Frame"));
@@ -109,11 +220,14 @@ void showChild(QWidget* window, bool maximized)
         window->show();
         return;
     }
-    if (maximized)
-        sub->showMaximized();
-    else
-        sub->show();
     window->show();
+    if (maximized) {
+        sub->showMaximized();
+    } else {
+        sub->show();
+        if (created)
+            fitToArea(sub, window);
+    }
     if (g_area)
         g_area->setActiveSubWindow(sub);
 }
@@ -169,8 +283,7 @@ QWidget* activeChild()
 {
     if (!g_area)
         return nullptr;
-    QMdiSubWindow* sub = g_area->activeSubWindow();
-    return sub ? sub->widget() : nullptr;
+    return windowIn(g_area->activeSubWindow());
 }
 
 QString activeChildName()

@@ -48,9 +48,24 @@ T* get(const QString& name)
 }
 
 // Shows a window as a child window of the main window (maximized unless told
-// otherwise); it is destroyed when closed.
+// otherwise); it is destroyed when closed. The window sits in a scrolling
+// frame: when the main window is too small for it, it scrolls and every
+// control stays reachable. A window that is not maximised opens at the size it
+// asks for, within the main window.
+//
+// Default button: a child window is no dialog, so QPushButton::setDefault()
+// alone does nothing there. A window shown here only has to call setDefault(true)
+// on its button: Enter (or the keypad's Enter) that no control takes for itself
+// then presses that button while it is enabled and shown, and Enter on a
+// focused push button presses that one, as in a dialog.
 void showChild(QWidget* window, bool maximized = true);
+// Presses the window's focused push button, else its enabled default button;
+// false when there is none (what Enter does in a child window).
+bool pressDefaultButton(QWidget* window);
+// The sub-window that holds a child window; null when it is not shown as one.
 QMdiSubWindow* subWindowOf(const QWidget* window);
+// The program's window inside a sub-window (inside its scrolling frame).
+QWidget* windowIn(const QMdiSubWindow* sub);
 // Hides a window without closing it.
 void hide(QWidget* window);
 // Closes (destroys) the newest open window of that name; false when none was open

@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, ChildWindowsCarryTheProgramsIcon)
     child->setObjectName(QStringLiteral("frmProbe"));
     Windows::add(child);
     Windows::showChild(child, true);
-    auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+    QMdiSubWindow* sub = Windows::subWindowOf(child);
     ASSERT_NE(sub, nullptr);
     EXPECT_FALSE(sub->windowIcon().isNull());
     EXPECT_EQ(sub->windowIcon().cacheKey(), m_window->windowIcon().cacheKey());

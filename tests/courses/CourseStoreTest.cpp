@@ -99,3 +99,62 @@ TEST_F(CourseStoreTest, TeesStoredWithoutANameCanBeShownAndDeleted)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
 }
+
+TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)
+{
+    const auto card = [] {
+        CourseValidation::CourseEntry e;
+        e.course = QStringLiteral("Mill Creek");
+        e.tees = QStringLiteral("White");
+        e.overallRating = QStringLiteral("70.1");
+        e.overallSlope = QStringLiteral("121");
+        for (size_t i = 0; i < CourseValidation::kHoles; ++i) {
+            e.par[i] = QString::number(kPar[i]);
+            e.yards[i] = QString::number(kYards[i]);
+            e.hdcp[i] = QString::number(kHdcp[i]);
+        }
+        return e;
+    };
+    struct Case {
+        const char* figure;
+        int hole;
+        const char* text;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"par", 1, "4350", false}, {"par", 5, "2", false},    {"par", 18, "7", false},    {"par", 3, "6", true},
+        {"par", 2, "4x", false},   {"yards", 4, "0", false},  {"yards", 9, "-12", false}, {"yards", 1, "1000", false},
+        {"yards", 7, "999", true}, {"hdcp", 11, "19", false},
+    };
+    for (const Case& c : cases) {
+        CourseValidation::CourseEntry e = card();
+        auto& boxes = QLatin1String(c.figure) == QLatin1String("par")     ? e.par
+                      : QLatin1String(c.figure) == QLatin1String("yards") ? e.yards
+                                                                          : e.hdcp;
+        boxes[static_cast<size_t>(c.hole - 1)] = QString::fromLatin1(c.text);
+        for (bool edit : {false, true}) {
+            basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseDetails"));
+            basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
+            int number = 0;
+            try {
+                if (edit)
+                    CourseStore::UpdateCourse(e.course, e, true);
+                else
+                    CourseStore::InsertCourse(e, true);
+            } catch (const basDatabase::DbError& err) {
+                number = err.number();
+                EXPECT_TRUE(err.description().startsWith(QStringLiteral("Hole %1: ").arg(c.hole)))
+                    << err.description().toStdString();
+            }
+            EXPECT_EQ(number, c.stored ? 0 : CourseStore::kInvalidValue) << c.figure << " " << c.text;
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), c.stored ? 1 : 0) << c.text;
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), c.stored ? 18 : 0) << c.text;
+        }
+    }
+    // Without hole details the boxes are not stored, so they are not checked either.
+    CourseValidation::CourseEntry e = card();
+    e.par[0] = QStringLiteral("4350");
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
+    CourseStore::InsertCourse(e, false);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
+}

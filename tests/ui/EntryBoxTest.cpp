@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +15,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using EntryBox::Filter;
 using EntryBox::Spin;
@@ -164,15 +169,14 @@ TEST_F(EntryBoxWindow, LengthLimitStopsTypingAndPastingButNotTheProgram)
     QTest::keyClick(m_box, Qt::Key_Backspace);
     EXPECT_EQ(m_box->text(), QStringLiteral("1000"));
 
-    // Shift+Insert pastes without the filter, as much as fits.
+    // Shift+Insert pastes as if typed: through the filter, as much as fits.
     QGuiApplication::clipboard()->setText(QStringLiteral("0x98765"));
     prepare(QStringLiteral("5"), false);
     QTest::keyClick(m_box, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(m_box->text(), QStringLiteral("50x9"));
-    EXPECT_DOUBLE_EQ(EntryBox::value(m_box), 50.0);
+    EXPECT_EQ(m_box->text(), QStringLiteral("5098"));
 }
 
-TEST_F(EntryBoxWindow, ContextMenuPasteIsLimitedAndReadByItsNumericPrefix)
+TEST_F(EntryBoxWindow, ContextMenuPasteIsFilteredAndLimited)
 {
     EntryBox::attach(m_box, Filter::Decimal, 4);
     QGuiApplication::clipboard()->setText(QStringLiteral("7.2.3x"));
@@ -194,7 +198,56 @@ TEST_F(EntryBoxWindow, ContextMenuPasteIsLimitedAndReadByItsNumericPrefix)
     paste->trigger();
     menu->close();
     EXPECT_EQ(m_box->text(), QStringLiteral("7.2."));
-    EXPECT_DOUBLE_EQ(EntryBox::value(m_box), 7.2);
+}
+
+// However text arrives, it is taken as if typed: "4" and a pasted "350" in a
+// one-character par box stay "4", and "x350" into an empty one gives "3".
+TEST_F(EntryBoxWindow, EveryWayIntoTheBoxPassesTheFilterAndTheLimit)
+{
+    EntryBox::attach(m_box, Filter::HolePar, 1);
+    const auto drop = [this](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(m_box->width() - 2, m_box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_box, &enter);
+        QDropEvent event(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_box, &event);
+    };
+    const auto inputMethod = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(m_box, &event);
+    };
+    const auto shiftInsert = [this](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(m_box, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    // The middle button pastes the window system's selection through the same path.
+    const auto middleButton = [this](const QString& text) { EntryBox::insertAsTyped(m_box, text); };
+    const std::pair<const char*, std::function<void(const QString&)>> ways[] = {
+        {"drop", drop}, {"input method", inputMethod}, {"Shift+Insert", shiftInsert}, {"middle button", middleButton}};
+    for (const auto& [way, put] : ways) {
+        prepare(QStringLiteral("4"), false);
+        put(QStringLiteral("350"));
+        EXPECT_EQ(m_box->text(), QStringLiteral("4")) << way;
+        prepare(QString(), false);
+        put(QStringLiteral("x350"));
+        EXPECT_EQ(m_box->text(), QStringLiteral("3")) << way;
+    }
+    // A box without a filter keeps its limit for each of them.
+    EntryBox::attach(m_box, Filter::None, 5);
+    for (const auto& [way, put] : ways) {
+        prepare(QStringLiteral("Oak"), false);
+        put(QStringLiteral(" Ridge"));
+        EXPECT_EQ(m_box->text(), QStringLiteral("Oak R")) << way;
+    }
+
+    // The box's own middle-button paste never runs past the filter.
+    EntryBox::attach(m_box, Filter::HolePar, 1);
+    prepare(QStringLiteral("4"), false);
+    QTest::mouseClick(m_box, Qt::MiddleButton);
+    EXPECT_EQ(m_box->text(), QStringLiteral("4"));
 }
 
 TEST_F(EntryBoxWindow, WholeTextIsSelectedOnFocusByTabMouseOrProgram)
