@@ -535,6 +535,26 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     EXPECT_EQ(rounds(), 0);
 }
 
+TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 1"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 0"));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_TRUE(Boxes::texts().front().startsWith(QLatin1String("Error "))) << Boxes::texts().front().toStdString();
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
+    clickSave(w);
+    EXPECT_EQ(rounds(), 1);
+}
+
 TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAsTyped)
 {
     frmScore* w = openNewOnBlue();
