@@ -45,6 +45,7 @@ QLabel* borderedLabel(const QString& name, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(120);
+    l->setFixedHeight(l->fontMetrics().height() + 12);
     l->hide();
     return l;
 }
@@ -117,6 +118,7 @@ void frmScore::buildForm()
 
     // Date, course, tees and holes, with the labels that replace them in edit mode.
     auto* choices = new QGridLayout;
+    choices->setVerticalSpacing(10);
     const char* captions[] = {"Date:", "Course:", "Tees:", "Holes:"};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
@@ -158,6 +160,8 @@ void frmScore::buildForm()
         line->addStretch(1);
         choices->addLayout(line, r++, 1);
     }
+    // The four lines keep their height when the type frame beside them is taller.
+    choices->setRowStretch(4, 1);
 
     m_chkExclude = new QCheckBox(QStringLiteral("Exclude from handicap calculation"), this);
     m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
