@@ -5,6 +5,7 @@
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
+#include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
@@ -46,7 +47,7 @@ void DeleteScore()
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(logName));
     if (Windows::activeChildName() == logName && log) {
         log->InitializeForm();
-        if (log->currentRow() >= 0 || (basLogGlobals::grsScoreLog && !basLogGlobals::grsScoreLog->isEmpty()))
+        if (log->model()->rowCount() > 0)
             log->setCurrentRow(0);
     } else if (detailsOpen) {
         Windows::close(detailsName);

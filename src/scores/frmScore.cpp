@@ -79,6 +79,13 @@ QIcon calendarIcon()
     return QIcon(pm);
 }
 
+const basDatabase::Connection& connection()
+{
+    if (!basLogGlobals::gcnDatabase)
+        throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
+    return *basLogGlobals::gcnDatabase;
+}
+
 std::optional<int> statisticValue(const QLineEdit* box)
 {
     if (box->text().isEmpty())
@@ -350,7 +357,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     QVector<RoundStore::HoleRow> holeRows;
     QVector<CourseStore::HoleFigures> courseHoles;
     try {
-        const auto& cn = *basLogGlobals::gcnDatabase;
+        const auto& cn = connection();
         round = RoundStore::ReadRound(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
         if (round) {
             if (round->details)
@@ -372,6 +379,15 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     for (const CourseStore::HoleFigures& h : courseHoles) {
         m_pars[static_cast<size_t>(h.hole - 1)] = h.par.isNull() ? 0 : h.par.toInt();
         ++m_holeRows;
+    }
+    // Holes the tees no longer describe are shown with the par stored with the
+    // round, so an edit never drops hole scores the golfer could not see.
+    for (const RoundStore::HoleRow& h : holeRows) {
+        auto& par = m_pars[static_cast<size_t>(h.hole - 1)];
+        if (!par) {
+            par = h.par;
+            ++m_holeRows;
+        }
     }
     m_lblHoles->setText(round->holes);
     const int type = round->type == QLatin1String("A")   ? 0
@@ -674,7 +690,7 @@ void frmScore::cmdSave_Click()
     RoundStore::Plan plan;
     try {
         const BusyCursor busy;
-        const auto& cn = *basLogGlobals::gcnDatabase;
+        const auto& cn = connection();
         plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
         if (plan.round)
             m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);

@@ -464,6 +464,27 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
               QStringLiteral("E"));
 }
 
+TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    clickSave(w);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseDetails"));
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_EQ(score(w, 0)->text(), QStringLiteral("4"));
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
+    EXPECT_EQ(count(QStringLiteral("SELECT PAR FROM ScoreDetails WHERE Hole = 1 AND Score = 5")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 73);
+}
+
 TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
 {
     ScoreTestData::Round r;
