@@ -129,8 +129,8 @@ TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("New Score"));
     EXPECT_EQ(w->property("helpTopic").toInt(), 903);
     EXPECT_EQ(entries(w, "cboTees"), QStringList{QStringLiteral("Blue")});
-    EXPECT_EQ(entries(w, "cboHoles"),
-              (QStringList{QStringLiteral("9-holes (front)"), QStringLiteral("9-holes (back)"), QStringLiteral("18-holes")}));
+    EXPECT_EQ(entries(w, "cboHoles"), (QStringList{QStringLiteral("9-holes (front)"), QStringLiteral("9-holes (back)"),
+                                                   QStringLiteral("18-holes")}));
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cboHoles"))->currentText(), QStringLiteral("18-holes"));
     EXPECT_TRUE(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked()) << "Away preset";
     EXPECT_FALSE(child<QWidget>(w, QStringLiteral("txtTotalScore"))->isVisible());
@@ -179,8 +179,8 @@ TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
     EXPECT_EQ(first, (QVector<QVariant>{1, 11, 3, 4, 1, 0}));
     EXPECT_EQ(holes->rows()[1][4].toInt(), 0);  // shown, not checked
     EXPECT_EQ(holes->rows()[2][4].toInt(), -1); // par 3: no box
-    EXPECT_EQ(holes->rows()[1][5].toInt(), 1); // par 4 in 2 putts
-    EXPECT_EQ(holes->rows()[5][5].toInt(), 0); // par 4 in 1 putt: the green took three
+    EXPECT_EQ(holes->rows()[1][5].toInt(), 1);  // par 4 in 2 putts
+    EXPECT_EQ(holes->rows()[5][5].toInt(), 0);  // par 4 in 1 putt: the green took three
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: (not calculated)"));
 }
 
