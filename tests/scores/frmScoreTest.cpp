@@ -184,6 +184,30 @@ TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: (not calculated)"));
 }
 
+TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
+{
+    Boxes::answer(Answer::OK);
+    frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
+    ScoreTestData::flushDeletes();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Error retrieving score."));
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Edit Score"));
+    EXPECT_EQ(window(), nullptr);
+
+    Boxes::reset();
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
+    Boxes::answer(Answer::OK);
+    main->runMenuCommand(QStringLiteral("mnuNewScore"));
+    ScoreTestData::flushDeletes();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
+                             "the File menu to enter course data."));
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(ScoreEntry, TheTeesDecideTheHolesOfferedAndTheGrid)
 {
     struct Case {
