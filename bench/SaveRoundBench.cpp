@@ -110,21 +110,23 @@ void BM_Floor_SaveRound(benchmark::State& state)
     for (auto _ : state) {
         db.transaction();
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
-                                      "AdjustedScore, Rating, Slope, Differential, Used, Details, Type) VALUES (?, ?, ?, "
-                                      "?, ?, '18-holes', 90, 88, 71.2, 130, 14.4, 'N', 1, 'A')"));
-        for (const QVariant& v : {QVariant(last), QVariant(first), QVariant(program.course), QVariant(program.tees),
-                                  QVariant(date)})
+        insert.prepare(
+            QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
+                           "AdjustedScore, Rating, Slope, Differential, Used, Details, Type) VALUES (?, ?, ?, "
+                           "?, ?, '18-holes', 90, 88, 71.2, 130, 14.4, 'N', 1, 'A')"));
+        for (const QVariant& v :
+             {QVariant(last), QVariant(first), QVariant(program.course), QVariant(program.tees), QVariant(date)})
             insert.addBindValue(v);
         insert.exec();
         const qint64 id = insert.lastInsertId().toLongLong();
         QSqlQuery hole(db);
-        hole.prepare(QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
-                                    "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                                    "5, 2, 4, 1, 0)"));
+        hole.prepare(
+            QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
+                           "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                           "5, 2, 4, 1, 0)"));
         for (int h = 1; h <= 18; ++h) {
-            for (const QVariant& v : {QVariant(last), QVariant(first), QVariant(program.course),
-                                      QVariant(program.tees), QVariant(date), QVariant(id), QVariant(h)})
+            for (const QVariant& v : {QVariant(last), QVariant(first), QVariant(program.course), QVariant(program.tees),
+                                      QVariant(date), QVariant(id), QVariant(h)})
                 hole.addBindValue(v);
             hole.exec();
         }

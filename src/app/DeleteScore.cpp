@@ -1,8 +1,9 @@
 #include "app/DeleteScore.h"
 
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/GridModel.h"
+#include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
 #include "scores/frmScoreLog.h"
@@ -14,10 +15,10 @@ void DeleteScore()
 {
     const QString detailsName = QString::fromLatin1(Views::kScoreDetails);
     const bool detailsOpen = Windows::isOpen(detailsName);
-    const auto answer = MsgBox::show(detailsOpen ? QStringLiteral("Are you sure you want to delete this score?")
-                                                 : QStringLiteral("Are you sure you want to delete the selected score?"),
-                                     MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Delete Score"),
-                                     MsgBox::Answer::No);
+    const auto answer = MsgBox::show(
+        detailsOpen ? QStringLiteral("Are you sure you want to delete this score?")
+                    : QStringLiteral("Are you sure you want to delete the selected score?"),
+        MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Delete Score"), MsgBox::Answer::No);
     if (answer != MsgBox::Answer::Yes)
         return;
     const std::optional<frmScoreLog::Round> round =
@@ -26,27 +27,19 @@ void DeleteScore()
         return;
     try {
         const BusyCursor busy;
-        RoundStore::DeleteRound(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName,
-                                basLogGlobals::gstrFirstName,
+        RoundStore::DeleteRound(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
                                 RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date});
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
     // The round is gone; a failure from here on is reported and the views still catch up.
-    try {
-        const BusyCursor busy;
-        basLogGlobals::UpdateHandicap();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-        basLogGlobals::ReloadGolfer();
-        Views::RequeryScoreLog();
-    }
+    RecomputeAfterRoundChange();
     const QString logName = QString::fromLatin1(frmScoreLog::kName);
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(logName));
     if (Windows::activeChildName() == logName && log) {
         log->InitializeForm();
-        if (log->currentRow() >= 0 || (basLogGlobals::grsScoreLog && !basLogGlobals::grsScoreLog->isEmpty()))
+        if (log->model()->rowCount() > 0)
             log->setCurrentRow(0);
     } else if (detailsOpen) {
         Windows::close(detailsName);

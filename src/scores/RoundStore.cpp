@@ -67,8 +67,9 @@ QString RoundMissingText()
 Context ReadContext(const Connection& cn, const Entered& e)
 {
     Context c;
-    auto golfer = rows(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE LastName = ? AND FirstName = ?"),
-                       {e.lastName, e.firstName});
+    auto golfer =
+        rows(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE LastName = ? AND FirstName = ?"),
+             {e.lastName, e.firstName});
     if (!golfer->eof()) {
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
@@ -106,6 +107,13 @@ Context ReadContext(const Connection& cn, const Entered& e)
             c.roundFound = true;
             c.storedRating = tenths(round->value(0));
             c.storedSlope = whole(round->value(1));
+            // A hole the tees no longer describe keeps the par stored with the round.
+            const RoundKey key{e.scoreIndex, e.courseName, e.tees, e.date};
+            for (const HoleRow& h : ReadHoleRows(cn, e.lastName, e.firstName, key)) {
+                auto& par = c.pars[static_cast<size_t>(h.hole - 1)];
+                if (!par && h.par > 0)
+                    par = h.par;
+            }
         }
     }
     return c;
@@ -251,8 +259,7 @@ qint32 SaveRound(const Connection& cn, const Round& r)
             QStringLiteral("UPDATE ScoreLog SET Score = ?, Details = ?, Penalties = ?, LostBalls = ?, Bunkers = ?, "
                            "SandSaves = ?, AttemptedSaves = ?, Type = COALESCE(?, Type), Used = ?, AdjustedScore = ?, "
                            "Differential = ? WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
-            {r.score, r.details ? 1 : 0, r.penalties, r.lostBalls, r.bunkers,
-             r.sandSaves, r.attemptedSaves,
+            {r.score, r.details ? 1 : 0, r.penalties, r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves,
              r.type.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.type), r.used, r.adjustedScore,
              differential, r.scoreIndex, r.lastName, r.firstName});
         if (changed != 1)
@@ -261,15 +268,16 @@ qint32 SaveRound(const Connection& cn, const Round& r)
         Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
                 {r.scoreIndex, r.lastName, r.firstName});
     } else {
-        scoreIndex = static_cast<qint32>(Insert(
-            cn,
-            QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
-                           "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
-                           "Bunkers, SandSaves, AttemptedSaves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?)"),
-            {r.lastName, r.firstName, r.courseName, r.tees, date, r.holes, r.score, r.adjustedScore,
-             r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type, r.penalties,
-             r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
+        scoreIndex = static_cast<qint32>(
+            Insert(cn,
+                   QStringLiteral(
+                       "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
+                       "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
+                       "Bunkers, SandSaves, AttemptedSaves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?)"),
+                   {r.lastName, r.firstName, r.courseName, r.tees, date, r.holes, r.score, r.adjustedScore,
+                    r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type, r.penalties,
+                    r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
     }
     for (const HoleRow& h : r.holeRows) {
         Execute(cn,
@@ -295,10 +303,11 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
                            "Date = ? AND CourseName = ? AND Tees = ?"),
             {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
     // Only the first of the golfer's scoring-record rows of the round.
-    Execute(cn,
-            QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE LastName = ? "
-                           "AND FirstName = ? AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
-            {lastName, firstName, key.scoreIndex});
+    Execute(
+        cn,
+        QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE LastName = ? "
+                       "AND FirstName = ? AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
+        {lastName, firstName, key.scoreIndex});
     Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
             {lastName, firstName, key.scoreIndex});
     tx.commit();

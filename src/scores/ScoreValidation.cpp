@@ -78,7 +78,8 @@ std::optional<Failure> CheckHole(const QString& score, const QString& putts, int
         return std::nullopt;
     }
     if (!score.isEmpty() && Number(score) == 0)
-        return Failure{0, QStringLiteral("Invalid score on Hole #%1!  You must enter a score greater than zero.").arg(n),
+        return Failure{0,
+                       QStringLiteral("Invalid score on Hole #%1!  You must enter a score greater than zero.").arg(n),
                        Focus::Score, hole};
     if (both && Number(score) <= Number(putts))
         return Failure{0, QStringLiteral("The score on Hole #%1 must be greater than the number of putts.").arg(n),
@@ -125,15 +126,13 @@ std::optional<Failure> Validate(const Entry& e, const QDate& today)
         return fail(8, "Invalid Misc. Stat!  You have recorded a lost ball without recording a penalty.",
                     Focus::Penalties);
     if (bunkers == 0 && attempted > 0)
-        return fail(9,
-                    "Invalid Misc. Stat!  You have recorded an attempted sand save without recording total bunkers.",
+        return fail(9, "Invalid Misc. Stat!  You have recorded an attempted sand save without recording total bunkers.",
                     Focus::AttemptedSaves);
     if (bunkers == 0 && saves > 0)
         return fail(10, "Invalid Misc. Stat!  You have recorded a sand save without recording total bunkers.",
                     Focus::AttemptedSaves);
     if (saves > 0 && attempted == 0)
-        return fail(11,
-                    "Invalid Misc. Stat!  You have recorded a sand save without recording an attempted sand save.",
+        return fail(11, "Invalid Misc. Stat!  You have recorded a sand save without recording an attempted sand save.",
                     Focus::AttemptedSaves);
     if (FrontHasDetails(e) && !complete(e, 0))
         return fail(12, "Unable to accept incomplete score details.  Please enter all score details for the front 9 "

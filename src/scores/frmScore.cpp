@@ -1,19 +1,14 @@
 #include "scores/frmScore.h"
 
 #include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseStore.h"
-#include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "scores/RoundViewsUi.h"
-#include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/EntryBox.h"
 #include "ui/Format.h"
 #include "ui/MsgBox.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -45,6 +40,7 @@ QLabel* borderedLabel(const QString& name, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(120);
+    l->setFixedHeight(l->fontMetrics().height() + 12);
     l->hide();
     return l;
 }
@@ -78,20 +74,12 @@ QIcon calendarIcon()
     return QIcon(pm);
 }
 
-std::optional<int> statisticValue(const QLineEdit* box)
-{
-    if (box->text().isEmpty())
-        return std::nullopt;
-    return Number(box->text());
-}
-
 } // namespace
 
 frmScore::frmScore(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kName));
     setWindowTitle(kNewCaption);
-    setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     buildForm();
     setUpTabOrder();
     EnableScoreDetails(false);
@@ -117,6 +105,7 @@ void frmScore::buildForm()
 
     // Date, course, tees and holes, with the labels that replace them in edit mode.
     auto* choices = new QGridLayout;
+    choices->setVerticalSpacing(10);
     const char* captions[] = {"Date:", "Course:", "Tees:", "Holes:"};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(captions[i]), this);
@@ -158,6 +147,8 @@ void frmScore::buildForm()
         line->addStretch(1);
         choices->addLayout(line, r++, 1);
     }
+    // The four lines keep their height when the type frame beside them is taller.
+    choices->setRowStretch(4, 1);
 
     m_chkExclude = new QCheckBox(QStringLiteral("Exclude from handicap calculation"), this);
     m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
@@ -259,8 +250,8 @@ void frmScore::setUpTabOrder()
         for (int i = first; i < first + 9; ++i)
             order << m_chkFairway[static_cast<size_t>(i)];
     }
-    order << m_txtPenalties << m_txtLostBalls << m_txtTotalBunkers << m_txtAttemptedSaves << m_txtSandSaves
-          << m_cmdSave << m_cmdCancel << m_cmdCalendar << m_txtTotalScore;
+    order << m_txtPenalties << m_txtLostBalls << m_txtTotalBunkers << m_txtAttemptedSaves << m_txtSandSaves << m_cmdSave
+          << m_cmdCancel << m_cmdCalendar << m_txtTotalScore;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -295,9 +286,9 @@ void frmScore::NewScore()
     setWindowTitle(kNewCaption);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->hide();
-    for (QWidget* input : {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees),
-                           static_cast<QWidget*>(m_cboHoles), static_cast<QWidget*>(m_cboCourses),
-                           static_cast<QWidget*>(m_cmdCalendar)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees), static_cast<QWidget*>(m_cboHoles),
+          static_cast<QWidget*>(m_cboCourses), static_cast<QWidget*>(m_cmdCalendar)})
         input->show();
     QStringList courses;
     try {
@@ -336,9 +327,9 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     m_lblCourse->setText(course);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->show();
-    for (QWidget* input : {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees),
-                           static_cast<QWidget*>(m_cboHoles), static_cast<QWidget*>(m_cboCourses),
-                           static_cast<QWidget*>(m_cmdCalendar)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(m_txtDate), static_cast<QWidget*>(m_cboTees), static_cast<QWidget*>(m_cboHoles),
+          static_cast<QWidget*>(m_cboCourses), static_cast<QWidget*>(m_cmdCalendar)})
         input->hide();
 
     const RoundStore::RoundKey key{scoreIndex, course, tees, date};
@@ -346,7 +337,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     QVector<RoundStore::HoleRow> holeRows;
     QVector<CourseStore::HoleFigures> courseHoles;
     try {
-        const auto& cn = *basLogGlobals::gcnDatabase;
+        const auto& cn = connection();
         round = RoundStore::ReadRound(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
         if (round) {
             if (round->details)
@@ -368,6 +359,15 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     for (const CourseStore::HoleFigures& h : courseHoles) {
         m_pars[static_cast<size_t>(h.hole - 1)] = h.par.isNull() ? 0 : h.par.toInt();
         ++m_holeRows;
+    }
+    // Holes the tees no longer describe are shown with the par stored with the
+    // round, so an edit never drops hole scores the golfer could not see.
+    for (const RoundStore::HoleRow& h : holeRows) {
+        auto& par = m_pars[static_cast<size_t>(h.hole - 1)];
+        if (!par) {
+            par = h.par;
+            ++m_holeRows;
+        }
     }
     m_lblHoles->setText(round->holes);
     const int type = round->type == QLatin1String("A")   ? 0
@@ -549,156 +549,6 @@ void frmScore::Calendar1_Click(const QDate& date)
 {
     m_txtDate->setText(Format::shortDate(date));
     m_calendar->hide();
-}
-
-ScoreValidation::Entry frmScore::entry() const
-{
-    ScoreValidation::Entry e;
-    e.editMode = m_bEdit;
-    e.course = CourseName();
-    e.tees = Tees();
-    e.dateText = ScoreDate();
-    e.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
-    e.totalScore = m_txtTotalScore->text();
-    e.type = m_typeGroup->checkedId();
-    e.penalties = m_txtPenalties->text();
-    e.lostBalls = m_txtLostBalls->text();
-    e.totalBunkers = m_txtTotalBunkers->text();
-    e.attemptedSaves = m_txtAttemptedSaves->text();
-    e.sandSaves = m_txtSandSaves->text();
-    for (size_t i = 0; i < kHoles; ++i) {
-        e.score[i] = m_txtScore[i]->text();
-        e.putts[i] = m_txtPutts[i]->text();
-    }
-    e.frontUsable = frontUsable();
-    e.backUsable = backUsable();
-    return e;
-}
-
-void frmScore::focusFor(const ScoreValidation::Failure& failure)
-{
-    QWidget* target = nullptr;
-    switch (failure.focus) {
-    case Focus::Courses: target = m_cboCourses; break;
-    case Focus::Tees: target = m_cboTees; break;
-    case Focus::Date: target = m_txtDate; break;
-    case Focus::Holes: target = m_cboHoles; break;
-    case Focus::TotalScore: target = m_txtTotalScore->isVisible() ? m_txtTotalScore : m_txtTotal; break;
-    case Focus::Penalties: target = m_txtPenalties; break;
-    case Focus::AttemptedSaves: target = m_txtAttemptedSaves; break;
-    default: break;
-    }
-    // Only a control that can take the focus gets it.
-    if (target && target->isVisible() && target->isEnabled())
-        target->setFocus();
-}
-
-bool frmScore::askSum(const QString& which, int sum, QLineEdit* box)
-{
-    if (sum == Number(box->text()))
-        return true;
-    const auto answer = MsgBox::show(ScoreValidation::SumQuestion(which, sum, box->text()), MsgBox::Buttons::OKCancel,
-                                     MsgBox::Icon::Question, MsgBox::programTitle(), MsgBox::Answer::OK);
-    if (answer != MsgBox::Answer::OK)
-        return false;
-    box->setText(QString::number(sum));
-    return true;
-}
-
-bool frmScore::ValidateScore()
-{
-    if (auto failure = ScoreValidation::CheckHoles(entry())) {
-        showHoleFailure(*failure);
-        return false;
-    }
-    if (auto failure = ScoreValidation::Validate(entry(), Clock::today())) {
-        MsgBox::show(failure->message, MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, windowTitle());
-        focusFor(*failure);
-        return false;
-    }
-    if (!m_bEdit) {
-        // A year typed with two digits is shown as the date that will be stored.
-        m_txtDate->setText(Format::shortDate(ScoreValidation::ParseDate(m_txtDate->text(), Clock::today())));
-    }
-    const ScoreValidation::Entry e = entry();
-    if (!ScoreValidation::FrontHasDetails(e) && !ScoreValidation::BackHasDetails(e)) {
-        m_bDetails = false;
-        return true;
-    }
-    const int front = ScoreValidation::FrontSum(e);
-    const int back = ScoreValidation::BackSum(e);
-    if (!askSum(QStringLiteral("front nine score"), front, m_txtOut) ||
-        !askSum(QStringLiteral("back nine score"), back, m_txtIn) ||
-        !askSum(QStringLiteral("total score"), front + back, m_txtTotalScore))
-        return false;
-    m_bDetails = true;
-    return true;
-}
-
-void frmScore::cmdSave_Click()
-{
-    if (!ValidateScore())
-        return;
-    RoundStore::Entered in;
-    in.edit = m_bEdit;
-    in.scoreIndex = m_ScoreIndex;
-    in.lastName = basLogGlobals::gstrLastName;
-    in.firstName = basLogGlobals::gstrFirstName;
-    in.courseName = CourseName();
-    in.tees = Tees();
-    in.date = m_bEdit ? m_editDate : ScoreValidation::ParseDate(m_txtDate->text(), Clock::today());
-    in.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
-    in.totalScore = Number(m_txtTotalScore->text());
-    const char* types[] = {"A", "H", "T"};
-    const int type = m_typeGroup->checkedId();
-    in.type = type >= 0 ? QString::fromLatin1(types[type]) : QString();
-    in.exclude = m_chkExclude->isChecked();
-    in.penalties = statisticValue(m_txtPenalties);
-    in.lostBalls = statisticValue(m_txtLostBalls);
-    in.bunkers = statisticValue(m_txtTotalBunkers);
-    in.sandSaves = statisticValue(m_txtSandSaves);
-    in.attemptedSaves = statisticValue(m_txtAttemptedSaves);
-    in.details = m_bDetails;
-    for (size_t i = 0; i < kHoles; ++i) {
-        const bool usable = i < 9 ? frontUsable() : backUsable();
-        if (usable && !m_txtScore[i]->text().isEmpty())
-            in.score[i] = Number(m_txtScore[i]->text());
-        in.putts[i] = Number(m_txtPutts[i]->text());
-        in.fairway[i] = m_chkFairway[i]->isHidden() ? -1 : (m_chkFairway[i]->isChecked() ? 1 : 0);
-    }
-
-    RoundStore::Plan plan;
-    try {
-        const BusyCursor busy;
-        const auto& cn = *basLogGlobals::gcnDatabase;
-        plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
-        if (plan.round)
-            m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);
-    } catch (const basDatabase::DbError& e) {
-        // Nothing was written; the window keeps what was typed.
-        MsgBox::errorReport(e.number(), e.description());
-        return;
-    }
-    if (!plan.round) {
-        MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
-        return;
-    }
-    // The round is stored: whatever fails from here is reported, and the window
-    // closes all the same, so the round cannot be saved twice.
-    try {
-        const BusyCursor busy;
-        basLogGlobals::UpdateHandicap();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-        basLogGlobals::ReloadGolfer();
-        Views::RequeryScoreLog();
-    }
-    try {
-        RoundViews::RefreshAfterSave();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
-    unload();
 }
 
 void frmScore::unload()

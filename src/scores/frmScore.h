@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/basDatabase.h"
 #include "scores/ScoreValidation.h"
 #include "ui/Windows.h"
 
@@ -90,6 +91,8 @@ private:
     bool frontUsable() const;
     bool backUsable() const;
     void unload();
+    // The shared connection; a DbError when there is none.
+    static const basDatabase::Connection& connection();
 
     bool m_bEdit = false;
     bool m_unloaded = false;

@@ -75,8 +75,8 @@ QGroupBox* frmScore::buildNine(bool front)
         grid->addWidget(m_lblHoleCaption[k], 0, col);
         for (auto* boxes : {&m_txtScore, &m_txtPutts}) {
             auto* box = new QLineEdit(frame);
-            box->setObjectName(QStringLiteral("%1%2").arg(boxes == &m_txtScore ? QLatin1String("txtScore")
-                                                                               : QLatin1String("txtPutts"))
+            box->setObjectName(QStringLiteral("%1%2")
+                                   .arg(boxes == &m_txtScore ? QLatin1String("txtScore") : QLatin1String("txtPutts"))
                                    .arg(i));
             box->setAlignment(Qt::AlignCenter);
             box->setFixedWidth(kBoxWidth);
@@ -155,13 +155,13 @@ QGroupBox* frmScore::buildStatistics()
     };
     const Stat stats[] = {
         {&m_txtPenalties, "txtPenalties", "Penalties:", "Number of strokes penalized during the round."},
-        {&m_txtLostBalls, "txtLostBalls", "Lost Balls:",
-         "Number of balls lost during the round including balls lost in hazards."},
+        {&m_txtLostBalls, "txtLostBalls",
+         "Lost Balls:", "Number of balls lost during the round including balls lost in hazards."},
         {&m_txtTotalBunkers, "txtTotalBunkers", "Total Bunkers:", "Number of times the ball landed in a bunker."},
         {&m_txtAttemptedSaves, "txtAttemptedSaves", "Attempted Saves:",
          "Number of green-side bunker shots made while it was still possible to score par or better on the hole."},
-        {&m_txtSandSaves, "txtSandSaves", "Sand Saves:",
-         "Number of times par or better was achieved after playing from a green-side bunker."},
+        {&m_txtSandSaves, "txtSandSaves",
+         "Sand Saves:", "Number of times par or better was achieved after playing from a green-side bunker."},
     };
     int row = 0;
     for (const Stat& s : stats) {
@@ -293,8 +293,8 @@ void frmScore::showHoleFailure(const ScoreValidation::Failure& failure)
 {
     m_checking = true;
     MsgBox::show(failure.message, MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, windowTitle());
-    QLineEdit* box = (failure.focus == ScoreValidation::Focus::Putts ? m_txtPutts
-                                                                     : m_txtScore)[static_cast<size_t>(failure.hole)];
+    QLineEdit* box =
+        (failure.focus == ScoreValidation::Focus::Putts ? m_txtPutts : m_txtScore)[static_cast<size_t>(failure.hole)];
     box->clear();
     m_checking = false;
     // Back to the box once the focus change under way has ended.

@@ -26,11 +26,11 @@ struct Tees {
 inline void store(const Tees& t)
 {
     const auto& cn = *basLogGlobals::gcnDatabase;
-    basDatabase::Execute(cn,
-                         QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, "
-                                        "FrontRating, FrontSlope, BackRating, BackSlope) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {t.course, t.tees, t.overallRating, t.overallSlope, t.frontRating, t.frontSlope, t.backRating,
-                          t.backSlope});
+    basDatabase::Execute(
+        cn,
+        QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope, "
+                       "FrontRating, FrontSlope, BackRating, BackSlope) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {t.course, t.tees, t.overallRating, t.overallSlope, t.frontRating, t.frontSlope, t.backRating, t.backSlope});
     const int first = t.holes == 10 ? 9 : 0;
     const int last = t.holes == 10 ? 18 : t.holes;
     for (int i = first; i < last; ++i) {
@@ -72,14 +72,15 @@ inline void failWrite(int n)
     basDatabase::Execute(cn, QStringLiteral("INSERT INTO qv_writes (n) VALUES (0)"));
     for (const QString& table : writtenTables()) {
         for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
-            basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER IF EXISTS temp.qv_fail_%1_%2").arg(table, QLatin1String(op)));
-            basDatabase::Execute(cn,
-                                 QStringLiteral("CREATE TEMP TRIGGER qv_fail_%1_%2 BEFORE %2 ON %1 BEGIN "
-                                                "UPDATE qv_writes SET n = n + 1; "
-                                                "SELECT RAISE(ABORT, 'injected failure') WHERE (SELECT n FROM qv_writes) = %3; "
-                                                "END")
-                                     .arg(table, QLatin1String(op))
-                                     .arg(n));
+            basDatabase::Execute(
+                cn, QStringLiteral("DROP TRIGGER IF EXISTS temp.qv_fail_%1_%2").arg(table, QLatin1String(op)));
+            basDatabase::Execute(
+                cn, QStringLiteral("CREATE TEMP TRIGGER qv_fail_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                   "UPDATE qv_writes SET n = n + 1; "
+                                   "SELECT RAISE(ABORT, 'injected failure') WHERE (SELECT n FROM qv_writes) = %3; "
+                                   "END")
+                        .arg(table, QLatin1String(op))
+                        .arg(n));
         }
     }
 }
@@ -89,7 +90,8 @@ inline void stopFailing()
     const auto& cn = *basLogGlobals::gcnDatabase;
     for (const QString& table : writtenTables()) {
         for (const char* op : {"INSERT", "UPDATE", "DELETE"})
-            basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER IF EXISTS temp.qv_fail_%1_%2").arg(table, QLatin1String(op)));
+            basDatabase::Execute(
+                cn, QStringLiteral("DROP TRIGGER IF EXISTS temp.qv_fail_%1_%2").arg(table, QLatin1String(op)));
     }
     basDatabase::Execute(cn, QStringLiteral("DROP TABLE IF EXISTS temp.qv_writes"));
 }

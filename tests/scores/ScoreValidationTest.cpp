@@ -43,7 +43,12 @@ TEST(ScoreValidation, ChecksRunInOrderWithTheirTextsAndFocus)
         Focus focus;
     };
     const Case cases[] = {
-        {"no course", [](Entry& e) { e.course.clear(); e.tees.clear(); }, 1, "Please select a course.", Focus::Courses},
+        {"no course",
+         [](Entry& e) {
+             e.course.clear();
+             e.tees.clear();
+         },
+         1, "Please select a course.", Focus::Courses},
         {"no tees", [](Entry& e) { e.tees.clear(); }, 2, "Please select the tees.", Focus::Tees},
         {"empty date", [](Entry& e) { e.dateText.clear(); }, 3, "Please enter the date of play.", Focus::Date},
         {"13/45/2003", [](Entry& e) { e.dateText = QStringLiteral("13/45/2003"); }, 4,
@@ -54,8 +59,12 @@ TEST(ScoreValidation, ChecksRunInOrderWithTheirTextsAndFocus)
          "Invalid Date!  Please enter a date in the format mm/dd/yyyy.", Focus::Date},
         {"no holes", [](Entry& e) { e.holes.clear(); }, 5, "Please select the holes played (front, back, or 18).",
          Focus::Holes},
-        {"no score", [](Entry& e) { e.totalScore.clear(); e.type = NoType; }, 6, "Please enter your score.",
-         Focus::TotalScore},
+        {"no score",
+         [](Entry& e) {
+             e.totalScore.clear();
+             e.type = NoType;
+         },
+         6, "Please enter your score.", Focus::TotalScore},
         {"no type", [](Entry& e) { e.type = NoType; }, 7,
          "Please select the type of round played (Away, Home or Tournament).", Focus::Unchanged},
         {"lost ball, no penalty", [](Entry& e) { e.lostBalls = QStringLiteral("2"); }, 8,
@@ -65,11 +74,19 @@ TEST(ScoreValidation, ChecksRunInOrderWithTheirTextsAndFocus)
          Focus::AttemptedSaves},
         {"save, no bunker", [](Entry& e) { e.sandSaves = QStringLiteral("1"); }, 10,
          "Invalid Misc. Stat!  You have recorded a sand save without recording total bunkers.", Focus::AttemptedSaves},
-        {"save, no attempt", [](Entry& e) { e.sandSaves = QStringLiteral("1"); e.totalBunkers = QStringLiteral("2"); },
+        {"save, no attempt",
+         [](Entry& e) {
+             e.sandSaves = QStringLiteral("1");
+             e.totalBunkers = QStringLiteral("2");
+         },
          11, "Invalid Misc. Stat!  You have recorded a sand save without recording an attempted sand save.",
          Focus::AttemptedSaves},
         {"front 8 scores 9 putts",
-         [](Entry& e) { fillNine(e, 0); e.score[8].clear(); }, 12,
+         [](Entry& e) {
+             fillNine(e, 0);
+             e.score[8].clear();
+         },
+         12,
          "Unable to accept incomplete score details.  Please enter all score details for the front 9 or clear the "
          "details you have entered.",
          Focus::Unchanged},
@@ -93,13 +110,27 @@ TEST(ScoreValidation, PassingEntries)
 {
     const std::function<void(Entry&)> passing[] = {
         [](Entry&) {},
-        [](Entry& e) { e.penalties = QStringLiteral("3"); e.lostBalls = QStringLiteral("0"); },
-        [](Entry& e) { fillNine(e, 0); },                            // front complete, back empty
-        [](Entry& e) { fillNine(e, 0); fillNine(e, 9, "4", "0"); },  // chip-ins count as putts
+        [](Entry& e) {
+            e.penalties = QStringLiteral("3");
+            e.lostBalls = QStringLiteral("0");
+        },
+        [](Entry& e) { fillNine(e, 0); }, // front complete, back empty
+        [](Entry& e) {
+            fillNine(e, 0);
+            fillNine(e, 9, "4", "0");
+        }, // chip-ins count as putts
         // A nine the holes played leave unusable is not looked at.
-        [](Entry& e) { e.score[12] = QStringLiteral("5"); e.backUsable = false; },
+        [](Entry& e) {
+            e.score[12] = QStringLiteral("5");
+            e.backUsable = false;
+        },
         // Edit mode never tests the course, tees, date or holes.
-        [](Entry& e) { e.editMode = true; e.course.clear(); e.dateText = QStringLiteral("x"); e.holes.clear(); },
+        [](Entry& e) {
+            e.editMode = true;
+            e.course.clear();
+            e.dateText = QStringLiteral("x");
+            e.holes.clear();
+        },
     };
     for (size_t i = 0; i < std::size(passing); ++i) {
         Entry e = valid();
@@ -167,9 +198,15 @@ TEST(ScoreValidation, HoleChecksWhenABoxIsLeft)
 TEST(ScoreValidation, TypedDates)
 {
     const std::pair<const char*, QDate> cases[] = {
-        {"3/7/2026", QDate(2026, 3, 7)},  {"03-07-2026", QDate(2026, 3, 7)}, {"2026-03-07", QDate(2026, 3, 7)},
-        {"3/7/26", QDate(2026, 3, 7)},    {"12/31/99", QDate(2099, 12, 31)}, {"2/30/2026", QDate()},
-        {"2/29/2024", QDate(2024, 2, 29)}, {"abc", QDate()},                  {"", QDate()},
+        {"3/7/2026", QDate(2026, 3, 7)},
+        {"03-07-2026", QDate(2026, 3, 7)},
+        {"2026-03-07", QDate(2026, 3, 7)},
+        {"3/7/26", QDate(2026, 3, 7)},
+        {"12/31/99", QDate(2099, 12, 31)},
+        {"2/30/2026", QDate()},
+        {"2/29/2024", QDate(2024, 2, 29)},
+        {"abc", QDate()},
+        {"", QDate()},
         {"3/7/026", QDate()},
     };
     for (const auto& [text, date] : cases)

@@ -129,8 +129,8 @@ TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("New Score"));
     EXPECT_EQ(w->property("helpTopic").toInt(), 903);
     EXPECT_EQ(entries(w, "cboTees"), QStringList{QStringLiteral("Blue")});
-    EXPECT_EQ(entries(w, "cboHoles"),
-              (QStringList{QStringLiteral("9-holes (front)"), QStringLiteral("9-holes (back)"), QStringLiteral("18-holes")}));
+    EXPECT_EQ(entries(w, "cboHoles"), (QStringList{QStringLiteral("9-holes (front)"), QStringLiteral("9-holes (back)"),
+                                                   QStringLiteral("18-holes")}));
     EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cboHoles"))->currentText(), QStringLiteral("18-holes"));
     EXPECT_TRUE(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked()) << "Away preset";
     EXPECT_FALSE(child<QWidget>(w, QStringLiteral("txtTotalScore"))->isVisible());
@@ -179,9 +179,33 @@ TEST_F(ScoreEntry, ANewRoundTypedHoleByHoleIsStoredWithItsAdjustedScore)
     EXPECT_EQ(first, (QVector<QVariant>{1, 11, 3, 4, 1, 0}));
     EXPECT_EQ(holes->rows()[1][4].toInt(), 0);  // shown, not checked
     EXPECT_EQ(holes->rows()[2][4].toInt(), -1); // par 3: no box
-    EXPECT_EQ(holes->rows()[1][5].toInt(), 1); // par 4 in 2 putts
-    EXPECT_EQ(holes->rows()[5][5].toInt(), 0); // par 4 in 1 putt: the green took three
+    EXPECT_EQ(holes->rows()[1][5].toInt(), 1);  // par 4 in 2 putts
+    EXPECT_EQ(holes->rows()[5][5].toInt(), 0);  // par 4 in 1 putt: the green took three
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: (not calculated)"));
+}
+
+TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
+{
+    Boxes::answer(Answer::OK);
+    frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
+    ScoreTestData::flushDeletes();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Error retrieving score."));
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Edit Score"));
+    EXPECT_EQ(window(), nullptr);
+
+    Boxes::reset();
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
+    Boxes::answer(Answer::OK);
+    main->runMenuCommand(QStringLiteral("mnuNewScore"));
+    ScoreTestData::flushDeletes();
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
+                             "the File menu to enter course data."));
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(window(), nullptr);
 }
 
 TEST_F(ScoreEntry, TheTeesDecideTheHolesOfferedAndTheGrid)
@@ -464,6 +488,27 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
               QStringLiteral("E"));
 }
 
+TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    clickSave(w);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseDetails"));
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_EQ(score(w, 0)->text(), QStringLiteral("4"));
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
+    EXPECT_EQ(count(QStringLiteral("SELECT PAR FROM ScoreDetails WHERE Hole = 1 AND Score = 5")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 73);
+}
+
 TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
 {
     ScoreTestData::Round r;
@@ -533,6 +578,26 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
                                          "rating.  Please enter it with Edit > Course first.")});
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(rounds(), 0);
+}
+
+TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 1"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 0"));
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_TRUE(Boxes::texts().front().startsWith(QLatin1String("Error "))) << Boxes::texts().front().toStdString();
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
+    clickSave(w);
+    EXPECT_EQ(rounds(), 1);
 }
 
 TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAsTyped)

@@ -1,0 +1,19 @@
+#include "scores/RoundChangeUi.h"
+
+#include "app/Views.h"
+#include "handicap/HandicapUi.h"
+#include "handicap/basLogGlobals.h"
+#include "ui/BusyCursor.h"
+#include "ui/MsgBox.h"
+
+void RecomputeAfterRoundChange()
+{
+    try {
+        const BusyCursor busy;
+        basLogGlobals::UpdateHandicap(); // re-reads the score log as well
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        basLogGlobals::ReloadGolfer();
+        Views::RequeryScoreLog();
+    }
+}
