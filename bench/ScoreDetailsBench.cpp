@@ -22,7 +22,8 @@ namespace {
 
 // The shared database as the program's connection, its first golfer current.
 struct Golfer {
-    std::optional<frmScoreLog::Round> round;
+    std::optional<frmScoreLog::Round> round;    // the latest round with hole details
+    std::optional<frmScoreLog::Round> previous; // the one before it
 
     Golfer()
     {
@@ -34,29 +35,32 @@ struct Golfer {
         const auto rs = basDatabase::OpenResultset(
             basLogGlobals::db(),
             QStringLiteral("SELECT CourseName, Tees, Date, ScoreIndex, AdjustedScore FROM ScoreLog WHERE LastName = ? "
-                           "AND FirstName = ? AND Details = 1 ORDER BY Date DESC LIMIT 1"),
+                           "AND FirstName = ? AND Details = 1 ORDER BY Date DESC LIMIT 2"),
             {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-        if (rs && !rs->eof())
-            round = frmScoreLog::Round{rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees")),
-                                       basDatabase::DateValue(rs->value(QStringLiteral("Date"))),
-                                       rs->integer(QStringLiteral("ScoreIndex")),
-                                       static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
+        for (int i = 0; rs && !rs->eof(); rs->moveNext(), ++i)
+            (i == 0 ? round : previous) = frmScoreLog::Round{
+                rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees")),
+                basDatabase::DateValue(rs->value(QStringLiteral("Date"))), rs->integer(QStringLiteral("ScoreIndex")),
+                static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
     }
     ~Golfer() { basLogGlobals::gcnDatabase.reset(); }
     ScoreDetailsQuery::RoundKey key() const { return {round->courseName, round->tees, round->date, round->scoreIndex}; }
 };
 
-// The view open, a round shown on it again and again (another round chosen in the log).
+// The view open, another round chosen in the log and shown on it (two rounds in turn).
 void BM_ScoreDetails_ShowRound(benchmark::State& state)
 {
     Golfer golfer;
-    if (!golfer.round) {
-        state.SkipWithError("no round with details");
+    if (!golfer.round || !golfer.previous) {
+        state.SkipWithError("no two rounds with details");
         return;
     }
     frmViewScoreDetails view;
-    for (auto _ : state)
-        view.ShowDetails(*golfer.round);
+    bool latest = false;
+    for (auto _ : state) {
+        latest = !latest;
+        view.ShowDetails(latest ? *golfer.round : *golfer.previous);
+    }
     view.close();
 }
 BENCHMARK(BM_ScoreDetails_ShowRound)->Unit(benchmark::kMicrosecond);

@@ -80,6 +80,9 @@ QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::k
 
 void setBackground(QLabel* label, const QColor& colour)
 {
+    // A change of palette restyles the label: only when the colour changes.
+    if (label->palette().color(QPalette::Window) == colour)
+        return;
     QPalette p = label->palette();
     p.setColor(QPalette::Window, colour);
     p.setColor(QPalette::WindowText, Qt::black);
@@ -227,6 +230,7 @@ QWidget* frmViewScoreDetails::buildRecordedStats()
         value->setToolTip(QString::fromLatin1(c.toolTip));
         grid->addWidget(value, row, 1);
         m_values << value;
+        m_named.insert(value->objectName(), value);
         ++row;
     }
     grid->setRowStretch(row, 1);
@@ -252,6 +256,7 @@ QWidget* frmViewScoreDetails::buildStatsPanel()
             grid->addWidget(caption, i - start, column * 3);
             grid->addWidget(value, i - start, column * 3 + 1);
             m_values << value;
+            m_named.insert(value->objectName(), value);
         }
         if (column < 3)
             grid->setColumnMinimumWidth(column * 3 + 2, 18);
@@ -268,21 +273,26 @@ frmViewScoreDetails* frmViewScoreDetails::find()
 void frmViewScoreDetails::Open(const frmScoreLog::Round& round)
 {
     BusyCursor busy;
+    const bool fresh = find() == nullptr;
     frmViewScoreDetails* view = Windows::get<frmViewScoreDetails>(QString::fromLatin1(kName));
     try {
         view->ShowDetails(round);
     } catch (const basDatabase::DbError& e) {
+        // A view made for this round and never shown does not linger.
+        if (fresh)
+            Windows::close(view);
         MsgBox::errorReport(e.number(), e.description());
     }
 }
 
 void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
 {
-    m_key = {round.courseName, round.tees, round.date, round.scoreIndex};
+    const ScoreDetailsQuery::RoundKey key{round.courseName, round.tees, round.date, round.scoreIndex};
+    // Read first: when the database fails the view keeps the round it showed.
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    m_key = key;
     m_hasRound = true;
-    clearView();
-    m_lblAdjustedScore->setText(QString::number(round.adjustedScore));
-    DisplayScore();
+    DisplayScore(data, QString::number(round.adjustedScore));
     CourseCardUi::restoreNormalPointer();
     const int before = m_activations;
     m_showing = true;
@@ -299,10 +309,7 @@ void frmViewScoreDetails::UpdateDetails()
     if (!m_hasRound)
         return;
     // The adjusted score given by the log stays unless the stored one replaces it.
-    const QString adjusted = m_lblAdjustedScore->text();
-    clearView();
-    m_lblAdjustedScore->setText(adjusted);
-    DisplayScore();
+    DisplayScore(ScoreDetailsQuery::ReadRound(m_key), m_lblAdjustedScore->text());
 }
 
 void frmViewScoreDetails::Reshow()
@@ -343,61 +350,55 @@ void frmViewScoreDetails::activate()
     }
 }
 
-// Nothing of a round shown before may stay behind: every value, tick, colour
-// and tool tip goes back to the empty form.
-void frmViewScoreDetails::clearView()
+// Nothing of a round shown before may stay behind: every value is emptied
+// here, and showFigures sets every cell's colour, tick, box and tool tip.
+void frmViewScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundData& data, const QString& adjustedScore)
 {
-    for (QLabel* l : std::as_const(m_values))
-        l->clear();
-    const QColor normal = highlightColour(RoundStats::Highlight::None);
-    for (size_t i = 0; i < kHoles; ++i) {
-        setBackground(m_lblScore[i], normal);
-        m_lblScore[i]->setToolTip(QString());
-        m_chkFairway[i]->setChecked(false);
-        m_chkFairway[i]->setVisible(true);
-    }
+    showFigures(RoundStats::Compute(data.round, data.holes, data.course), adjustedScore);
 }
 
-void frmViewScoreDetails::DisplayScore()
-{
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(m_key);
-    m_lblCourse->setText(m_key.courseName);
-    m_lblTees->setText(m_key.tees);
-    m_lblDate->setText(Format::shortDate(m_key.date));
-    showFigures(RoundStats::Compute(data.round, data.holes, data.course));
-}
-
-void frmViewScoreDetails::showFigures(const RoundStats::Figures& f)
+// Every value label, tick, fairway box, colour and tool tip is set, emptied
+// where this round has nothing: nothing of a round shown before stays behind.
+void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QString& adjustedScore)
 {
     for (size_t i = 0; i < kHoles; ++i) {
         const RoundStats::HoleFigures& h = f.hole[i];
         m_chkFairway[i]->setVisible(h.fairwayShown);
         m_chkFairway[i]->setChecked(h.fairwayHit);
         m_lblScore[i]->setToolTip(h.toolTip);
-        m_lblScore[i]->setText(h.score);
-        m_lblPutts[i]->setText(h.putts);
         setBackground(m_lblScore[i], highlightColour(h.highlight));
     }
-    if (f.roundFound) {
-        m_lblType->setText(f.type);
-        m_lblExcluded->setText(f.excluded);
-        m_lblHoles->setText(f.holes);
-        m_lblTotal->setText(f.grossScore);
-        if (!f.adjustedScore.isEmpty())
-            m_lblAdjustedScore->setText(f.adjustedScore);
-        for (const RoundStats::Value& v : RoundStats::RecordedTexts(f))
-            findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+
+    QHash<QLabel*, QString> text;
+    for (QLabel* l : std::as_const(m_values))
+        text.insert(l, QString());
+    text[m_lblCourse] = m_key.courseName;
+    text[m_lblTees] = m_key.tees;
+    text[m_lblDate] = Format::shortDate(m_key.date);
+    text[m_lblAdjustedScore] = f.adjustedScore.isEmpty() ? adjustedScore : f.adjustedScore;
+    text[m_lblType] = f.type;
+    text[m_lblExcluded] = f.excluded;
+    text[m_lblHoles] = f.holes;
+    for (const RoundStats::Value& v : RoundStats::RecordedTexts(f))
+        text[m_named.value(QLatin1String(v.name))] = v.text;
+    for (size_t i = 0; i < kHoles; ++i) {
+        text[m_lblScore[i]] = f.hole[i].score;
+        text[m_lblPutts[i]] = f.hole[i].putts;
     }
-    if (!f.hasHoles)
-        return;
-    // A nine's sum shows only when it is above 0; the total always.
-    const auto positive = [](int n) { return n > 0 ? QString::number(n) : QString(); };
-    m_lblOut->setText(positive(f.out));
-    m_lblIn->setText(positive(f.in));
-    m_lblOutPutts->setText(positive(f.outPutts));
-    m_lblInPutts->setText(positive(f.inPutts));
-    m_lblTotal->setText(QString::number(f.total()));
-    m_lblTotalPutts->setText(QString::number(f.totalPutts()));
+    // With hole rows the sums: a nine's only when it is above 0, the total always.
+    text[m_lblTotal] = f.hasHoles ? QString::number(f.total()) : f.grossScore;
+    if (f.hasHoles) {
+        const auto positive = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+        text[m_lblOut] = positive(f.out);
+        text[m_lblIn] = positive(f.in);
+        text[m_lblOutPutts] = positive(f.outPutts);
+        text[m_lblInPutts] = positive(f.inPutts);
+        text[m_lblTotalPutts] = QString::number(f.totalPutts());
+    }
     for (const RoundStats::Value& v : RoundStats::StatisticTexts(f))
-        findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+        text[m_named.value(QLatin1String(v.name))] = v.text;
+    // A label given its own text again does nothing, so re-reading a round
+    // that has not changed costs next to nothing.
+    for (auto it = text.cbegin(); it != text.cend(); ++it)
+        it.key()->setText(it.value());
 }

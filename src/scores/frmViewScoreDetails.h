@@ -5,6 +5,7 @@
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -54,9 +55,8 @@ private:
     QWidget* buildNine(bool front);
     QWidget* buildRecordedStats();
     QWidget* buildStatsPanel();
-    void clearView();
-    void DisplayScore();
-    void showFigures(const RoundStats::Figures& f);
+    void DisplayScore(const ScoreDetailsQuery::RoundData& data, const QString& adjustedScore);
+    void showFigures(const RoundStats::Figures& f, const QString& adjustedScore);
 
     ScoreDetailsQuery::RoundKey m_key;
     bool m_hasRound = false;
@@ -81,5 +81,7 @@ private:
     QLabel* m_lblTotalPutts = nullptr;
     // Every value label, emptied before a round is shown.
     QList<QLabel*> m_values;
+    // The statistics' value labels by name.
+    QHash<QString, QLabel*> m_named;
     QPushButton* m_cmdOK = nullptr;
 };

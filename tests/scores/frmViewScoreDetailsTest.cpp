@@ -291,6 +291,8 @@ TEST_F(ScoreDetailsView, ADatabaseFailureIsReportedNotThrown)
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
     EXPECT_TRUE(TestSupport::Boxes::shown().first().text.startsWith(QStringLiteral("Error ")));
     EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    flushDeletes();
+    EXPECT_EQ(frmViewScoreDetails::find(), nullptr);
 }
 
 } // namespace
