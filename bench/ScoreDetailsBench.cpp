@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPicture>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -124,23 +122,8 @@ void BM_Floor_ScoreDetailsRound(benchmark::State& state)
     }
     QVariantList params;
     const QString sql = ScoreDetailsQuery::RoundSql(golfer.key(), params);
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(basLogGlobals::gcnDatabase->db());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant& v : params)
-            q.addBindValue(v);
-        q.exec();
-        const int columns = q.record().count();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    basLogGlobals::gcnDatabase.reset(); // the floor reads on a connection of its own
+    BenchData::FloorRead(state, sql, params);
 }
 BENCHMARK(BM_Floor_ScoreDetailsRound)->Unit(benchmark::kMicrosecond);
 

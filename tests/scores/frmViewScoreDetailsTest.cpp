@@ -4,7 +4,6 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,19 +19,8 @@ using namespace ScoreDetailsTestData;
 
 namespace {
 
-const QString kCourse = QStringLiteral("Pine Hollow");
-const QString kTees = QStringLiteral("Blue");
-
-class ScoreDetailsView : public MainWindowTest {
+class ScoreDetailsView : public RoundTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        Clock::setToday(QDate(2024, 8, 1));
-        addCourseWithHoles(kCourse, kTees);
-        basLogGlobals::gintCourseCount = 1;
-    }
-
     // Opens the log and shows the details of its row (newest first), as a double click does.
     frmViewScoreDetails* openFromLog(int row = 0)
     {
