@@ -298,7 +298,6 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
     m_showing = true;
     Windows::showChild(this, true);
     m_showing = false;
-    raise();
     // Showing an already active view reports no activation: the menus follow all the same.
     if (m_activations == before)
         basLogGlobals::SetMenuState(objectName());
