@@ -8,10 +8,12 @@
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,15 +80,33 @@ QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::k
     return l;
 }
 
-void setBackground(QLabel* label, const QColor& colour)
+const char* const kGround = "ground";
+
+// Paints a score cell's ground (its "ground" property) under its frame and
+// text. A new ground is then only a repaint, where a change of palette would
+// restyle the label.
+class GroundPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* label = static_cast<QLabel*>(watched);
+            QPainter p(label);
+            p.fillRect(label->rect(), label->property(kGround).value<QColor>());
+        }
+        return false;
+    }
+};
+
+void setGround(QLabel* label, const QColor& colour)
 {
-    // A change of palette restyles the label: only when the colour changes.
-    if (label->palette().color(QPalette::Window) == colour)
+    if (label->property(kGround).value<QColor>() == colour)
         return;
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
+    label->setProperty(kGround, colour);
+    label->update();
 }
 
 } // namespace
@@ -95,7 +115,15 @@ frmViewScoreDetails::frmViewScoreDetails(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kName));
     setWindowTitle(QStringLiteral("Score Details"));
+    for (const auto h : {RoundStats::Highlight::None, RoundStats::Highlight::Par, RoundStats::Highlight::Birdie,
+                         RoundStats::Highlight::Eagle})
+        m_grounds[static_cast<size_t>(h)] = highlightColour(h);
     buildForm();
+}
+
+QColor frmViewScoreDetails::groundOf(const QLabel* scoreCell)
+{
+    return scoreCell->property(kGround).value<QColor>();
 }
 
 QColor frmViewScoreDetails::highlightColour(RoundStats::Highlight highlight)
@@ -176,12 +204,15 @@ QWidget* frmViewScoreDetails::buildNine(bool front)
     for (int r = 0; r < 3; ++r)
         grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
     const int first = front ? 0 : 9;
+    auto* grounds = new GroundPainter(frame);
     for (int c = 0; c < 9; ++c) {
         const int i = first + c;
         const auto k = static_cast<size_t>(i);
         grid->addWidget(CourseCardUi::heading(QString::number(i + 1), frame), 0, c + 1);
         grid->setColumnMinimumWidth(c + 1, CourseCardUi::kHoleWidth);
         m_lblScore[k] = figure(QStringLiteral("lblScore%1").arg(i), frame);
+        m_lblScore[k]->setAutoFillBackground(false);
+        m_lblScore[k]->installEventFilter(grounds);
         m_lblPutts[k] = figure(QStringLiteral("lblPutts%1").arg(i), frame);
         m_chkFairway[k] = new QCheckBox(frame);
         m_chkFairway[k]->setObjectName(QStringLiteral("chkFairway%1").arg(i));
@@ -365,7 +396,7 @@ void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QStrin
         m_chkFairway[i]->setVisible(h.fairwayShown);
         m_chkFairway[i]->setChecked(h.fairwayHit);
         m_lblScore[i]->setToolTip(h.toolTip);
-        setBackground(m_lblScore[i], highlightColour(h.highlight));
+        setGround(m_lblScore[i], m_grounds[static_cast<size_t>(h.highlight)]);
     }
 
     QHash<QLabel*, QString> text;

@@ -5,6 +5,7 @@
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
+#include <QColor>
 #include <QHash>
 #include <QWidget>
 
@@ -49,6 +50,8 @@ public:
 
     // The ordinary background of a score cell, and the highlights.
     static QColor highlightColour(RoundStats::Highlight highlight);
+    // The ground a score cell shows.
+    static QColor groundOf(const QLabel* scoreCell);
 
 private:
     void buildForm();
@@ -81,6 +84,8 @@ private:
     QLabel* m_lblTotalPutts = nullptr;
     // Every value label, emptied before a round is shown.
     QList<QLabel*> m_values;
+    // The ground of a score cell by its highlight, looked up once.
+    std::array<QColor, 4> m_grounds;
     // The statistics' value labels by name.
     QHash<QString, QLabel*> m_named;
     QPushButton* m_cmdOK = nullptr;

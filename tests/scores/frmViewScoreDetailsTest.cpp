@@ -41,7 +41,7 @@ protected:
     {
         return w->findChild<QCheckBox*>(QStringLiteral("chkFairway%1").arg(i));
     }
-    static QColor ground(QLabel* l) { return l->palette().color(QPalette::Window); }
+    static QColor ground(QLabel* l) { return frmViewScoreDetails::groundOf(l); }
 };
 
 TEST_F(ScoreDetailsView, ARoundWithHolesShowsItsCardColoursAndStatistics)
