@@ -398,6 +398,11 @@ QString SharedDatabase()
 
 void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
 {
+    FloorRead(state, sql, {FirstGolferLastName(), FirstGolferFirstName()});
+}
+
+void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params)
+{
     auto cn = basDatabase::OpenConnection(SharedDatabase());
     if (!cn) {
         state.SkipWithError("no database");
@@ -408,8 +413,8 @@ void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
         QSqlQuery q(cn->db());
         q.setForwardOnly(true);
         q.prepare(sql);
-        q.addBindValue(FirstGolferLastName());
-        q.addBindValue(FirstGolferFirstName());
+        for (const QVariant& v : params)
+            q.addBindValue(v);
         q.exec();
         const int columns = q.record().count();
         rows = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace benchmark {
 class State;
@@ -48,5 +49,8 @@ QString FirstGolferFirstName();
 // and first names as its two parameters, run by one plain SQLite query on the
 // shared database, every column of every row read; reports the row count.
 void FloorReadFirstGolfer(benchmark::State& state, const QString& sql);
+// The floor of any figure: `sql` with its parameters, by one plain SQLite query
+// on the shared database, every column of every row read.
+void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params);
 
 } // namespace BenchData

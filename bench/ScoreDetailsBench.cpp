@@ -13,8 +13,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPicture>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +20,8 @@ namespace {
 
 // The shared database as the program's connection, its first golfer current.
 struct Golfer {
-    std::optional<frmScoreLog::Round> round;
+    std::optional<frmScoreLog::Round> round;    // the latest round with hole details
+    std::optional<frmScoreLog::Round> previous; // the one before it
 
     Golfer()
     {
@@ -34,29 +33,32 @@ struct Golfer {
         const auto rs = basDatabase::OpenResultset(
             basLogGlobals::db(),
             QStringLiteral("SELECT CourseName, Tees, Date, ScoreIndex, AdjustedScore FROM ScoreLog WHERE LastName = ? "
-                           "AND FirstName = ? AND Details = 1 ORDER BY Date DESC LIMIT 1"),
+                           "AND FirstName = ? AND Details = 1 ORDER BY Date DESC LIMIT 2"),
             {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-        if (rs && !rs->eof())
-            round = frmScoreLog::Round{rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees")),
-                                       basDatabase::DateValue(rs->value(QStringLiteral("Date"))),
-                                       rs->integer(QStringLiteral("ScoreIndex")),
-                                       static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
+        for (int i = 0; rs && !rs->eof(); rs->moveNext(), ++i)
+            (i == 0 ? round : previous) = frmScoreLog::Round{
+                rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees")),
+                basDatabase::DateValue(rs->value(QStringLiteral("Date"))), rs->integer(QStringLiteral("ScoreIndex")),
+                static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
     }
     ~Golfer() { basLogGlobals::gcnDatabase.reset(); }
     ScoreDetailsQuery::RoundKey key() const { return {round->courseName, round->tees, round->date, round->scoreIndex}; }
 };
 
-// The view open, a round shown on it again and again (another round chosen in the log).
+// The view open, another round chosen in the log and shown on it (two rounds in turn).
 void BM_ScoreDetails_ShowRound(benchmark::State& state)
 {
     Golfer golfer;
-    if (!golfer.round) {
-        state.SkipWithError("no round with details");
+    if (!golfer.round || !golfer.previous) {
+        state.SkipWithError("no two rounds with details");
         return;
     }
     frmViewScoreDetails view;
-    for (auto _ : state)
-        view.ShowDetails(*golfer.round);
+    bool latest = false;
+    for (auto _ : state) {
+        latest = !latest;
+        view.ShowDetails(latest ? *golfer.round : *golfer.previous);
+    }
     view.close();
 }
 BENCHMARK(BM_ScoreDetails_ShowRound)->Unit(benchmark::kMicrosecond);
@@ -120,23 +122,8 @@ void BM_Floor_ScoreDetailsRound(benchmark::State& state)
     }
     QVariantList params;
     const QString sql = ScoreDetailsQuery::RoundSql(golfer.key(), params);
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(basLogGlobals::gcnDatabase->db());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant& v : params)
-            q.addBindValue(v);
-        q.exec();
-        const int columns = q.record().count();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    basLogGlobals::gcnDatabase.reset(); // the floor reads on a connection of its own
+    BenchData::FloorRead(state, sql, params);
 }
 BENCHMARK(BM_Floor_ScoreDetailsRound)->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,12 @@
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,12 +80,33 @@ QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::k
     return l;
 }
 
-void setBackground(QLabel* label, const QColor& colour)
+const char* const kGround = "ground";
+
+// Paints a score cell's ground (its "ground" property) under its frame and
+// text. A new ground is then only a repaint, where a change of palette would
+// restyle the label.
+class GroundPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* label = static_cast<QLabel*>(watched);
+            QPainter p(label);
+            p.fillRect(label->rect(), label->property(kGround).value<QColor>());
+        }
+        return false;
+    }
+};
+
+void setGround(QLabel* label, const QColor& colour)
 {
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
+    if (label->property(kGround).value<QColor>() == colour)
+        return;
+    label->setProperty(kGround, colour);
+    label->update();
 }
 
 } // namespace
@@ -92,7 +115,15 @@ frmViewScoreDetails::frmViewScoreDetails(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(kName));
     setWindowTitle(QStringLiteral("Score Details"));
+    for (const auto h : {RoundStats::Highlight::None, RoundStats::Highlight::Par, RoundStats::Highlight::Birdie,
+                         RoundStats::Highlight::Eagle})
+        m_grounds[static_cast<size_t>(h)] = highlightColour(h);
     buildForm();
+}
+
+QColor frmViewScoreDetails::groundOf(const QLabel* scoreCell)
+{
+    return scoreCell->property(kGround).value<QColor>();
 }
 
 QColor frmViewScoreDetails::highlightColour(RoundStats::Highlight highlight)
@@ -173,12 +204,15 @@ QWidget* frmViewScoreDetails::buildNine(bool front)
     for (int r = 0; r < 3; ++r)
         grid->addWidget(new QLabel(rows[r], frame), r + 1, 0);
     const int first = front ? 0 : 9;
+    auto* grounds = new GroundPainter(frame);
     for (int c = 0; c < 9; ++c) {
         const int i = first + c;
         const auto k = static_cast<size_t>(i);
         grid->addWidget(CourseCardUi::heading(QString::number(i + 1), frame), 0, c + 1);
         grid->setColumnMinimumWidth(c + 1, CourseCardUi::kHoleWidth);
         m_lblScore[k] = figure(QStringLiteral("lblScore%1").arg(i), frame);
+        m_lblScore[k]->setAutoFillBackground(false);
+        m_lblScore[k]->installEventFilter(grounds);
         m_lblPutts[k] = figure(QStringLiteral("lblPutts%1").arg(i), frame);
         m_chkFairway[k] = new QCheckBox(frame);
         m_chkFairway[k]->setObjectName(QStringLiteral("chkFairway%1").arg(i));
@@ -227,6 +261,7 @@ QWidget* frmViewScoreDetails::buildRecordedStats()
         value->setToolTip(QString::fromLatin1(c.toolTip));
         grid->addWidget(value, row, 1);
         m_values << value;
+        m_named.insert(value->objectName(), value);
         ++row;
     }
     grid->setRowStretch(row, 1);
@@ -252,6 +287,7 @@ QWidget* frmViewScoreDetails::buildStatsPanel()
             grid->addWidget(caption, i - start, column * 3);
             grid->addWidget(value, i - start, column * 3 + 1);
             m_values << value;
+            m_named.insert(value->objectName(), value);
         }
         if (column < 3)
             grid->setColumnMinimumWidth(column * 3 + 2, 18);
@@ -268,27 +304,31 @@ frmViewScoreDetails* frmViewScoreDetails::find()
 void frmViewScoreDetails::Open(const frmScoreLog::Round& round)
 {
     BusyCursor busy;
+    const bool fresh = find() == nullptr;
     frmViewScoreDetails* view = Windows::get<frmViewScoreDetails>(QString::fromLatin1(kName));
     try {
         view->ShowDetails(round);
     } catch (const basDatabase::DbError& e) {
+        // A view made for this round and never shown does not linger.
+        if (fresh)
+            Windows::close(view);
         MsgBox::errorReport(e.number(), e.description());
     }
 }
 
 void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
 {
-    m_key = {round.courseName, round.tees, round.date, round.scoreIndex};
+    const ScoreDetailsQuery::RoundKey key{round.courseName, round.tees, round.date, round.scoreIndex};
+    // Read first: when the database fails the view keeps the round it showed.
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    m_key = key;
     m_hasRound = true;
-    clearView();
-    m_lblAdjustedScore->setText(QString::number(round.adjustedScore));
-    DisplayScore();
+    DisplayScore(data, QString::number(round.adjustedScore));
     CourseCardUi::restoreNormalPointer();
     const int before = m_activations;
     m_showing = true;
     Windows::showChild(this, true);
     m_showing = false;
-    raise();
     // Showing an already active view reports no activation: the menus follow all the same.
     if (m_activations == before)
         basLogGlobals::SetMenuState(objectName());
@@ -299,10 +339,7 @@ void frmViewScoreDetails::UpdateDetails()
     if (!m_hasRound)
         return;
     // The adjusted score given by the log stays unless the stored one replaces it.
-    const QString adjusted = m_lblAdjustedScore->text();
-    clearView();
-    m_lblAdjustedScore->setText(adjusted);
-    DisplayScore();
+    DisplayScore(ScoreDetailsQuery::ReadRound(m_key), m_lblAdjustedScore->text());
 }
 
 void frmViewScoreDetails::Reshow()
@@ -343,61 +380,55 @@ void frmViewScoreDetails::activate()
     }
 }
 
-// Nothing of a round shown before may stay behind: every value, tick, colour
-// and tool tip goes back to the empty form.
-void frmViewScoreDetails::clearView()
+// Nothing of a round shown before may stay behind: every value is emptied
+// here, and showFigures sets every cell's colour, tick, box and tool tip.
+void frmViewScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundData& data, const QString& adjustedScore)
 {
-    for (QLabel* l : std::as_const(m_values))
-        l->clear();
-    const QColor normal = highlightColour(RoundStats::Highlight::None);
-    for (size_t i = 0; i < kHoles; ++i) {
-        setBackground(m_lblScore[i], normal);
-        m_lblScore[i]->setToolTip(QString());
-        m_chkFairway[i]->setChecked(false);
-        m_chkFairway[i]->setVisible(true);
-    }
+    showFigures(RoundStats::Compute(data.round, data.holes, data.course), adjustedScore);
 }
 
-void frmViewScoreDetails::DisplayScore()
-{
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(m_key);
-    m_lblCourse->setText(m_key.courseName);
-    m_lblTees->setText(m_key.tees);
-    m_lblDate->setText(Format::shortDate(m_key.date));
-    showFigures(RoundStats::Compute(data.round, data.holes, data.course));
-}
-
-void frmViewScoreDetails::showFigures(const RoundStats::Figures& f)
+// Every value label, tick, fairway box, colour and tool tip is set, emptied
+// where this round has nothing: nothing of a round shown before stays behind.
+void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QString& adjustedScore)
 {
     for (size_t i = 0; i < kHoles; ++i) {
         const RoundStats::HoleFigures& h = f.hole[i];
         m_chkFairway[i]->setVisible(h.fairwayShown);
         m_chkFairway[i]->setChecked(h.fairwayHit);
         m_lblScore[i]->setToolTip(h.toolTip);
-        m_lblScore[i]->setText(h.score);
-        m_lblPutts[i]->setText(h.putts);
-        setBackground(m_lblScore[i], highlightColour(h.highlight));
+        setGround(m_lblScore[i], m_grounds[static_cast<size_t>(h.highlight)]);
     }
-    if (f.roundFound) {
-        m_lblType->setText(f.type);
-        m_lblExcluded->setText(f.excluded);
-        m_lblHoles->setText(f.holes);
-        m_lblTotal->setText(f.grossScore);
-        if (!f.adjustedScore.isEmpty())
-            m_lblAdjustedScore->setText(f.adjustedScore);
-        for (const RoundStats::Value& v : RoundStats::RecordedTexts(f))
-            findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+
+    QHash<QLabel*, QString> text;
+    for (QLabel* l : std::as_const(m_values))
+        text.insert(l, QString());
+    text[m_lblCourse] = m_key.courseName;
+    text[m_lblTees] = m_key.tees;
+    text[m_lblDate] = Format::shortDate(m_key.date);
+    text[m_lblAdjustedScore] = f.adjustedScore.isEmpty() ? adjustedScore : f.adjustedScore;
+    text[m_lblType] = f.type;
+    text[m_lblExcluded] = f.excluded;
+    text[m_lblHoles] = f.holes;
+    for (const RoundStats::Value& v : RoundStats::RecordedTexts(f))
+        text[m_named.value(QLatin1String(v.name))] = v.text;
+    for (size_t i = 0; i < kHoles; ++i) {
+        text[m_lblScore[i]] = f.hole[i].score;
+        text[m_lblPutts[i]] = f.hole[i].putts;
     }
-    if (!f.hasHoles)
-        return;
-    // A nine's sum shows only when it is above 0; the total always.
-    const auto positive = [](int n) { return n > 0 ? QString::number(n) : QString(); };
-    m_lblOut->setText(positive(f.out));
-    m_lblIn->setText(positive(f.in));
-    m_lblOutPutts->setText(positive(f.outPutts));
-    m_lblInPutts->setText(positive(f.inPutts));
-    m_lblTotal->setText(QString::number(f.total()));
-    m_lblTotalPutts->setText(QString::number(f.totalPutts()));
+    // With hole rows the sums: a nine's only when it is above 0, the total always.
+    text[m_lblTotal] = f.hasHoles ? QString::number(f.total()) : f.grossScore;
+    if (f.hasHoles) {
+        const auto positive = [](int n) { return n > 0 ? QString::number(n) : QString(); };
+        text[m_lblOut] = positive(f.out);
+        text[m_lblIn] = positive(f.in);
+        text[m_lblOutPutts] = positive(f.outPutts);
+        text[m_lblInPutts] = positive(f.inPutts);
+        text[m_lblTotalPutts] = QString::number(f.totalPutts());
+    }
     for (const RoundStats::Value& v : RoundStats::StatisticTexts(f))
-        findChild<QLabel*>(QString::fromLatin1(v.name))->setText(v.text);
+        text[m_named.value(QLatin1String(v.name))] = v.text;
+    // A label given its own text again does nothing, so re-reading a round
+    // that has not changed costs next to nothing.
+    for (auto it = text.cbegin(); it != text.cend(); ++it)
+        it.key()->setText(it.value());
 }

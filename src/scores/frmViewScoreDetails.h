@@ -5,6 +5,8 @@
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
+#include <QColor>
+#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -48,15 +50,16 @@ public:
 
     // The ordinary background of a score cell, and the highlights.
     static QColor highlightColour(RoundStats::Highlight highlight);
+    // The ground a score cell shows.
+    static QColor groundOf(const QLabel* scoreCell);
 
 private:
     void buildForm();
     QWidget* buildNine(bool front);
     QWidget* buildRecordedStats();
     QWidget* buildStatsPanel();
-    void clearView();
-    void DisplayScore();
-    void showFigures(const RoundStats::Figures& f);
+    void DisplayScore(const ScoreDetailsQuery::RoundData& data, const QString& adjustedScore);
+    void showFigures(const RoundStats::Figures& f, const QString& adjustedScore);
 
     ScoreDetailsQuery::RoundKey m_key;
     bool m_hasRound = false;
@@ -81,5 +84,9 @@ private:
     QLabel* m_lblTotalPutts = nullptr;
     // Every value label, emptied before a round is shown.
     QList<QLabel*> m_values;
+    // The ground of a score cell by its highlight, looked up once.
+    std::array<QColor, 4> m_grounds;
+    // The statistics' value labels by name.
+    QHash<QString, QLabel*> m_named;
     QPushButton* m_cmdOK = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
-#include "ui/Clock.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,21 +20,12 @@ using namespace ScoreDetailsTestData;
 
 namespace {
 
-const QString kCourse = QStringLiteral("Pine Hollow");
-const QString kTees = QStringLiteral("Blue");
-
-class PrintScoreDetails : public MainWindowTest {
+class PrintScoreDetails : public RoundTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        Clock::setToday(QDate(2024, 8, 1));
-        addCourseWithHoles(kCourse, kTees);
-    }
     void TearDown() override
     {
         Printing::reset();
-        MainWindowTest::TearDown();
+        RoundTest::TearDown();
     }
     static ScoreDetailsQuery::RoundKey key(qint64 id, const Round& r)
     {

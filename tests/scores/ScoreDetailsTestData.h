@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScoreTestData.h"
+#include "ui/Clock.h"
 
 #include <QVariant>
 #include <QVector>
@@ -70,5 +71,20 @@ inline void setRecorded(qint64 scoreIndex, int penalties, int lostBalls, int bun
                                         "AttemptedSaves = ? WHERE ScoreIndex = ?"),
                          {penalties, lostBalls, bunkers, sandSaves, attempted, scoreIndex});
 }
+
+inline const QString kCourse = QStringLiteral("Pine Hollow");
+inline const QString kTees = QStringLiteral("Blue");
+
+// A main window, Ann Palmer current and the par-72 card of Pine Hollow's Blue tees.
+class RoundTest : public ScoreTestData::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        ScoreTestData::MainWindowTest::SetUp();
+        Clock::setToday(QDate(2024, 8, 1));
+        addCourseWithHoles(kCourse, kTees);
+        basLogGlobals::gintCourseCount = 1;
+    }
+};
 
 } // namespace ScoreDetailsTestData

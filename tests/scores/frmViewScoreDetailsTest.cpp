@@ -4,7 +4,6 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,19 +19,8 @@ using namespace ScoreDetailsTestData;
 
 namespace {
 
-const QString kCourse = QStringLiteral("Pine Hollow");
-const QString kTees = QStringLiteral("Blue");
-
-class ScoreDetailsView : public MainWindowTest {
+class ScoreDetailsView : public RoundTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        Clock::setToday(QDate(2024, 8, 1));
-        addCourseWithHoles(kCourse, kTees);
-        basLogGlobals::gintCourseCount = 1;
-    }
-
     // Opens the log and shows the details of its row (newest first), as a double click does.
     frmViewScoreDetails* openFromLog(int row = 0)
     {
@@ -53,7 +41,7 @@ protected:
     {
         return w->findChild<QCheckBox*>(QStringLiteral("chkFairway%1").arg(i));
     }
-    static QColor ground(QLabel* l) { return l->palette().color(QPalette::Window); }
+    static QColor ground(QLabel* l) { return frmViewScoreDetails::groundOf(l); }
 };
 
 TEST_F(ScoreDetailsView, ARoundWithHolesShowsItsCardColoursAndStatistics)
@@ -291,6 +279,8 @@ TEST_F(ScoreDetailsView, ADatabaseFailureIsReportedNotThrown)
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
     EXPECT_TRUE(TestSupport::Boxes::shown().first().text.startsWith(QStringLiteral("Error ")));
     EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    flushDeletes();
+    EXPECT_EQ(frmViewScoreDetails::find(), nullptr);
 }
 
 } // namespace
