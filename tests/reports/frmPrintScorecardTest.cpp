@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
@@ -86,6 +87,12 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     EXPECT_TRUE(text.simplified().contains(Format::footerLine().simplified()));
     EXPECT_FALSE(text.contains(QLatin1String("N/A")));
     EXPECT_FALSE(text.contains(QLatin1String("Harbour")));
+
+    // Esc closes it like Cancel.
+    d = open();
+    QTest::keyClick(d, Qt::Key_Escape);
+    CourseCard::flushDeletes();
+    EXPECT_FALSE(dialogOpen());
 }
 
 TEST_F(PrintScorecardTest, OpensOnTheCourseAndTeesGivenAndPrintsTheirCard)

@@ -264,6 +264,28 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
     EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
 }
 
+TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
+{
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
+    ScoreTestData::Round plain;
+    plain.course = QStringLiteral("Ash Valley");
+    plain.date = QDate(2024, 7, 1);
+    ScoreTestData::addRound(plain);
+    Views::ShowScoreLog();
+    ASSERT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).course,
+              QStringLiteral("Ash Valley"));
+
+    Boxes::answer(Answer::OK);
+    item("mnuViewUltimateScorecard")->trigger(); // a click marks the item before the command runs
+    ScoreTestData::flushDeletes();
+    EXPECT_EQ(Boxes::texts(),
+              QStringList{QStringLiteral("You have not entered any scores with details on the selected course.")});
+    EXPECT_FALSE(checked("mnuViewUltimateScorecard"));
+    EXPECT_TRUE(checked("mnuViewScoreLog"));
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_FALSE(Windows::isOpen(kView));
+}
+
 TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 {
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
