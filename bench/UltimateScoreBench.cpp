@@ -2,8 +2,8 @@
 // the whole view opened, and the card's reading alone, beside its floor (the
 // same hole rows read by one plain SQLite query).
 #include "BenchData.h"
+#include "BenchProgram.h"
 
-#include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/UltimateScore.h"
@@ -11,28 +11,22 @@
 #include "ui/Clock.h"
 #include "ui/Windows.h"
 
-#include <QApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
 namespace {
 
-struct Program {
-    std::unique_ptr<MDIForm1> main;
+// The program with the first golfer current, and the course and tees the
+// golfer played most with hole details.
+struct Program : BenchProgram {
     QString course;
     QString tees;
 
     Program()
     {
-        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
-        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
-        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
-        if (!basLogGlobals::gcnDatabase)
-            return;
         auto rs = basDatabase::OpenResultset(
             basLogGlobals::db(),
             QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
@@ -42,24 +36,8 @@ struct Program {
             course = rs->text(QStringLiteral("CourseName"));
             tees = rs->text(QStringLiteral("Tees"));
         }
-        main = std::make_unique<MDIForm1>();
-        main->resize(1280, 960);
-        main->show();
     }
-    ~Program()
-    {
-        Windows::closeAllExcept({});
-        flush();
-        main.reset();
-        flush();
-        basLogGlobals::gcnDatabase.reset();
-    }
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-    bool ok() const { return basLogGlobals::gcnDatabase != nullptr && !course.isEmpty(); }
+    bool ok() const { return BenchProgram::ok() && !course.isEmpty(); }
 };
 
 // View > Ultimate Scorecard: the lists, the course data, the best scores and the card shown.

@@ -3,7 +3,7 @@
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
 #include "scores/PrintTestSupport.h"
-#include "ui/Clock.h"
+#include "scores/ScoreTestData.h"
 #include "ui/Format.h"
 #include "ui/Windows.h"
 
@@ -19,22 +19,8 @@ using TestSupport::Boxes;
 
 namespace {
 
-class PrintScorecardTest : public TestSupport::DbTest {
+class PrintScorecardTest : public ScoreTestData::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        TestSupport::DbTest::SetUp();
-        m_main = std::make_unique<MDIForm1>();
-    }
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        CourseCard::flushDeletes();
-        m_main.reset();
-        CourseCard::flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-
     frmPrintScorecard* open(const QString& course = {}, const QString& tees = {})
     {
         auto* d = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
@@ -50,7 +36,6 @@ protected:
     }
     static bool dialogOpen() { return Windows::isOpen(QStringLiteral("frmPrintScorecard")); }
 
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace
