@@ -256,7 +256,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = Views::HandicapPanelText().mid(10);
+    const QString handicap = Views::HandicapPanelText().mid(10).trimmed();
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {

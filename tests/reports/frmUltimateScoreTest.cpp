@@ -104,6 +104,7 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     addDetailedRound(kCourse, kRed, QDate(2023, 6, 1), second);
     addDetailedRound(kCourse, kBlue, QDate(2023, 6, 2), parPlus(0));
 
+    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.4"));
     ASSERT_TRUE(show(kCourse, kRed));
     EXPECT_EQ(combo("dbcboCourses")->count(), 1); // the course once, though played from two tees
     EXPECT_EQ(combo("cboTees")->currentText(), kRed);
@@ -149,6 +150,7 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     EXPECT_EQ(layout(QStringLiteral("lblTees")), kRed);
     EXPECT_EQ(layout(QStringLiteral("lblGolfer")), QStringLiteral("Ann Palmer"));
     EXPECT_EQ(layout(QStringLiteral("lblDate")), QStringLiteral("8/1/2024"));
+    EXPECT_EQ(layout(QStringLiteral("lblHandicap")), QStringLiteral("12.4"));
 
     // Choosing the other tees rebuilds the whole card from them.
     combo("cboTees")->setCurrentIndex(combo("cboTees")->findText(kBlue));
