@@ -396,7 +396,7 @@ QString SharedDatabase()
     return path;
 }
 
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QStringList& more)
 {
     auto cn = basDatabase::OpenConnection(SharedDatabase());
     if (!cn) {
@@ -410,6 +410,8 @@ void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
         q.prepare(sql);
         q.addBindValue(FirstGolferLastName());
         q.addBindValue(FirstGolferFirstName());
+        for (const QString& value : more)
+            q.addBindValue(value);
         q.exec();
         const int columns = q.record().count();
         rows = 0;

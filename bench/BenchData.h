@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace benchmark {
 class State;
@@ -45,8 +46,9 @@ QString FirstGolferLastName();
 QString FirstGolferFirstName();
 
 // The floor of a per-golfer figure: `sql`, which takes the first golfer's last
-// and first names as its two parameters, run by one plain SQLite query on the
-// shared database, every column of every row read; reports the row count.
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql);
+// and first names as its first two parameters (then `more`), run by one plain
+// SQLite query on the shared database, every column of every row read; reports
+// the row count.
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QStringList& more = {});
 
 } // namespace BenchData

@@ -11,8 +11,6 @@
 #include "ui/Clock.h"
 #include "ui/Windows.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -86,23 +84,10 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(basLogGlobals::gcnDatabase->db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT Hole, Score, ScoreIndex, Date FROM ScoreDetails WHERE LastName = ? "
-                                 "AND FirstName = ? AND CourseName = ? AND Tees = ?"));
-        for (const QString& v : {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, program.course, program.tees})
-            q.addBindValue(v);
-        q.exec();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < 4; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    BenchData::FloorReadFirstGolfer(state,
+                                    QStringLiteral("SELECT Hole, Score, ScoreIndex, Date FROM ScoreDetails WHERE "
+                                                   "LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ?"),
+                                    {program.course, program.tees});
 }
 BENCHMARK(BM_Floor_UltimateScorecard)->Unit(benchmark::kMillisecond);
 
