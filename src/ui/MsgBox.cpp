@@ -32,6 +32,8 @@ Answer showReal(const Message& m)
 {
     QMessageBox box(Windows::dialogParent());
     box.setWindowTitle(m.title);
+    // Messages name stored courses, tees and golfers: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(m.text);
     switch (m.icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
