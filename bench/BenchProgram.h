@@ -41,4 +41,3 @@ struct BenchProgram {
     }
     bool ok() const { return basLogGlobals::gcnDatabase != nullptr; }
 };
-

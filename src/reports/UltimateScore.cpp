@@ -76,14 +76,14 @@ BestScores ReadBestScores(const QString& last, const QString& first, const QStri
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
     // counts the distinct rounds of each set.
-    auto rs = rows(QStringLiteral(
-                       "WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
-                       "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                       "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
-                       "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
-                       "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                       "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
-                   {DateText(yearStart), last, first, course, tees});
+    auto rs =
+        rows(QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
+                            "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
+                            "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
+                            "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
+                            "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
+                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+             {DateText(yearStart), last, first, course, tees});
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
         const int hole = rs->value(0).toInt();

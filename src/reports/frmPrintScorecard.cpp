@@ -190,9 +190,10 @@ void frmPrintScorecard::dbcboCourses_Change()
 void frmPrintScorecard::cmdPrint_Click()
 {
     if (m_optSelectedCourse->isChecked() && m_dbcboCourses->count() == 0) {
-        MsgBox::show(QStringLiteral("There are no course statistics in the database.  Please select New Course from the "
-                                    "File menu to enter course statistics."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
+        MsgBox::show(
+            QStringLiteral("There are no course statistics in the database.  Please select New Course from the "
+                           "File menu to enter course statistics."),
+            MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
         Windows::close(this);
         return;
     }

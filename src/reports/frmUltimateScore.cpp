@@ -301,10 +301,9 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
         pal.setColor(QPalette::Window, colourOf(card.colour[k], palette()));
         m_lblScore[k]->setPalette(pal);
     }
-    const std::pair<QLabel*, const QString*> sums[] = {{m_lblParOut, &card.parOut}, {m_lblParIn, &card.parIn},
-                                                       {m_lblTotalPar, &card.totalPar}, {m_lblOut, &card.out},
-                                                       {m_lblIn, &card.in},         {m_lblTotal, &card.total},
-                                                       {m_lblNumRounds, &card.rounds}};
+    const std::pair<QLabel*, const QString*> sums[] = {
+        {m_lblParOut, &card.parOut}, {m_lblParIn, &card.parIn}, {m_lblTotalPar, &card.totalPar}, {m_lblOut, &card.out},
+        {m_lblIn, &card.in},         {m_lblTotal, &card.total}, {m_lblNumRounds, &card.rounds}};
     for (const auto& [label, text] : sums)
         label->setText(*text);
     m_print.setCard(card);

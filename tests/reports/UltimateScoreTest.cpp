@@ -32,8 +32,12 @@ TEST(UltimateScoreColours, ComparesTheBestScoreWithThePar)
         std::optional<int> par;
         ScoreColour colour;
     } cases[] = {
-        {4, 4, ScoreColour::Par},    {3, 4, ScoreColour::Birdie}, {3, 5, ScoreColour::Eagle},
-        {2, 5, ScoreColour::Normal}, {5, 4, ScoreColour::Normal}, {1, 3, ScoreColour::Eagle},
+        {4, 4, ScoreColour::Par},
+        {3, 4, ScoreColour::Birdie},
+        {3, 5, ScoreColour::Eagle},
+        {2, 5, ScoreColour::Normal},
+        {5, 4, ScoreColour::Normal},
+        {1, 3, ScoreColour::Eagle},
         {4, std::nullopt, ScoreColour::Normal},
     };
     for (const Case& c : cases)

@@ -35,7 +35,6 @@ protected:
         return c;
     }
     static bool dialogOpen() { return Windows::isOpen(QStringLiteral("frmPrintScorecard")); }
-
 };
 
 } // namespace
@@ -52,9 +51,10 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     EXPECT_FALSE(control<QComboBox>(d, "dbcboCourses")->isEnabled());
     EXPECT_FALSE(control<QComboBox>(d, "cboTees")->isEnabled());
     EXPECT_TRUE(control<QPushButton>(d, "cmdPrint")->isEnabled());
-    EXPECT_EQ(control<QLabel>(d, "lblInstructions")->text(),
-              QStringLiteral("To print a scorecard for a specific course, choose the Selected Course option and specify "
-                             "the course name and tees. Choose the Generic Course option to print a blank scorecard."));
+    EXPECT_EQ(
+        control<QLabel>(d, "lblInstructions")->text(),
+        QStringLiteral("To print a scorecard for a specific course, choose the Selected Course option and specify "
+                       "the course name and tees. Choose the Generic Course option to print a blank scorecard."));
 
     // The blank card: captions, grid and footer, nothing of a course.
     QTemporaryDir dir;

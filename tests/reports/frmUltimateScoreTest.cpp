@@ -114,9 +114,9 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     EXPECT_EQ(text("lblScore", 1), QStringLiteral("3"));
     EXPECT_EQ(text("lblScore", 3), QStringLiteral("3"));
     EXPECT_EQ(text("lblScore", 7), QStringLiteral("2"));
-    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0)); // par
-    EXPECT_EQ(scoreColour(1), QColor(0, 255, 0));   // birdie
-    EXPECT_EQ(scoreColour(3), QColor(0, 255, 255)); // eagle
+    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0));                       // par
+    EXPECT_EQ(scoreColour(1), QColor(0, 255, 0));                         // birdie
+    EXPECT_EQ(scoreColour(3), QColor(0, 255, 255));                       // eagle
     EXPECT_EQ(scoreColour(7), view()->palette().color(QPalette::Button)); // three under
     EXPECT_EQ(scoreColour(4), view()->palette().color(QPalette::Button)); // bogey
     EXPECT_EQ(text("lblPar", 3), QStringLiteral("5"));
@@ -307,10 +307,10 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
     const QString pageText = PrintTestSupport::pdfText(pdf);
     EXPECT_EQ(PrintTestSupport::pdfPages(pageText).size(), 1);
     const QString flat = pageText.simplified();
-    for (const QString& s : {QStringLiteral("Ultimate Scorecard"), QStringLiteral("Golfer: Ann Palmer"),
-                             QStringLiteral("Current Handicap:"), QStringLiteral("Tees: Blue"),
-                             QStringLiteral("Front Nine"), QStringLiteral("Back Nine"),
-                             QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
-                             QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
+    for (const QString& s :
+         {QStringLiteral("Ultimate Scorecard"), QStringLiteral("Golfer: Ann Palmer"),
+          QStringLiteral("Current Handicap:"), QStringLiteral("Tees: Blue"), QStringLiteral("Front Nine"),
+          QStringLiteral("Back Nine"), QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
+          QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
         EXPECT_TRUE(flat.contains(s)) << s.toStdString() << "\n" << pageText.toStdString();
 }
