@@ -396,9 +396,12 @@ QString SharedDatabase()
     return path;
 }
 
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QStringList& more)
 {
-    FloorRead(state, sql, {FirstGolferLastName(), FirstGolferFirstName()});
+    QVariantList params{FirstGolferLastName(), FirstGolferFirstName()};
+    for (const QString& value : more)
+        params << value;
+    FloorRead(state, sql, params);
 }
 
 void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params)

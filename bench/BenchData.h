@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace benchmark {
@@ -46,9 +47,10 @@ QString FirstGolferLastName();
 QString FirstGolferFirstName();
 
 // The floor of a per-golfer figure: `sql`, which takes the first golfer's last
-// and first names as its two parameters, run by one plain SQLite query on the
-// shared database, every column of every row read; reports the row count.
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql);
+// and first names as its first two parameters (then `more`), run by one plain
+// SQLite query on the shared database, every column of every row read; reports
+// the row count.
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QStringList& more = {});
 // The floor of any figure: `sql` with its parameters, by one plain SQLite query
 // on the shared database, every column of every row read.
 void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params);

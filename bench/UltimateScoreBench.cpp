@@ -2,8 +2,8 @@
 // the whole view opened, and the card's reading alone, beside its floor (the
 // same hole rows read by one plain SQLite query).
 #include "BenchData.h"
+#include "BenchProgram.h"
 
-#include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/UltimateScore.h"
@@ -11,28 +11,18 @@
 #include "ui/Clock.h"
 #include "ui/Windows.h"
 
-#include <QApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-struct Program {
-    std::unique_ptr<MDIForm1> main;
+// The program with the first golfer current, and the course and tees the
+// golfer played most with hole details.
+struct Program : BenchProgram {
     QString course;
     QString tees;
 
     Program()
     {
-        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
-        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
-        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
-        if (!basLogGlobals::gcnDatabase)
-            return;
         auto rs = basDatabase::OpenResultset(
             basLogGlobals::db(),
             QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
@@ -42,24 +32,8 @@ struct Program {
             course = rs->text(QStringLiteral("CourseName"));
             tees = rs->text(QStringLiteral("Tees"));
         }
-        main = std::make_unique<MDIForm1>();
-        main->resize(1280, 960);
-        main->show();
     }
-    ~Program()
-    {
-        Windows::closeAllExcept({});
-        flush();
-        main.reset();
-        flush();
-        basLogGlobals::gcnDatabase.reset();
-    }
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-    bool ok() const { return basLogGlobals::gcnDatabase != nullptr && !course.isEmpty(); }
+    bool ok() const { return BenchProgram::ok() && !course.isEmpty(); }
 };
 
 // View > Ultimate Scorecard: the lists, the course data, the best scores and the card shown.
@@ -91,9 +65,9 @@ void BM_UltimateScorecard_BestScores(benchmark::State& state)
     }
     int rounds = 0;
     for (auto _ : state) {
-        const auto best = UltimateScore::ReadBestScores(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                                        program.course, program.tees,
-                                                        QDate(Clock::today().year(), 1, 1));
+        const auto best =
+            UltimateScore::ReadBestScores(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, program.course,
+                                          program.tees, QDate(Clock::today().year(), 1, 1));
         rounds = best.all.rounds;
     }
     state.counters["rounds"] = rounds;
@@ -108,23 +82,10 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(basLogGlobals::gcnDatabase->db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT Hole, Score, ScoreIndex, Date FROM ScoreDetails WHERE LastName = ? "
-                                 "AND FirstName = ? AND CourseName = ? AND Tees = ?"));
-        for (const QString& v : {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, program.course, program.tees})
-            q.addBindValue(v);
-        q.exec();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < 4; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
-    state.counters["rows"] = rows;
+    BenchData::FloorReadFirstGolfer(state,
+                                    QStringLiteral("SELECT Hole, Score, ScoreIndex, Date FROM ScoreDetails WHERE "
+                                                   "LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ?"),
+                                    {program.course, program.tees});
 }
 BENCHMARK(BM_Floor_UltimateScorecard)->Unit(benchmark::kMillisecond);
 

@@ -414,6 +414,8 @@ bool WasCurrentView(const QString& viewItem)
 void CloseViews(const QStringList& names)
 {
     closeWindows(names);
+}
+
 QString noDefaultPrinterText()
 {
     return QStringLiteral("Unable to print.  You must configure your system with a default printer.");

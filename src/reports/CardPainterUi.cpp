@@ -54,7 +54,8 @@ void field(QPainter& p, const QPointF& at, double captionWidth, double lineWidth
     if (value.isEmpty()) {
         p.save();
         p.setPen(QPen(Qt::black, 12));
-        p.drawLine(QPointF(valueRect.left(), valueRect.bottom() - 40), QPointF(valueRect.right(), valueRect.bottom() - 40));
+        p.drawLine(QPointF(valueRect.left(), valueRect.bottom() - 40),
+                   QPointF(valueRect.right(), valueRect.bottom() - 40));
         p.restore();
         return;
     }
@@ -62,7 +63,10 @@ void field(QPainter& p, const QPointF& at, double captionWidth, double lineWidth
 }
 
 Grid::Grid(const QPointF& topLeft, QVector<double> columnWidths, int rows, double rowHeight)
-    : m_topLeft(topLeft), m_columns(std::move(columnWidths)), m_rows(rows), m_rowHeight(rowHeight)
+    : m_topLeft(topLeft),
+      m_columns(std::move(columnWidths)),
+      m_rows(rows),
+      m_rowHeight(rowHeight)
 {
 }
 

@@ -43,7 +43,8 @@ void ShowSelectedUltimateScorecard()
 void PrintSelectedScorecard()
 {
     const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::PrintScorecard);
-    Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"))->PrintScorecard(selected.course, selected.tees);
+    Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"))
+        ->PrintScorecard(selected.course, selected.tees);
 }
 
 // File > Print > Ultimate Scorecard: the card the view shows.

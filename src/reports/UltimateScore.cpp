@@ -3,6 +3,8 @@
 #include "data/basDatabase.h"
 #include "reports/ReportQuery.h"
 
+#include <algorithm>
+
 using namespace basDatabase;
 
 namespace UltimateScore {
@@ -25,34 +27,48 @@ std::optional<int> wholeOrNone(const QVariant& v)
 
 } // namespace
 
-// The golfer's rounds are found through ScoreLog (a few thousand rows at most)
-// and kept when they have a hole row, rather than by sorting a lifetime of
-// hole rows.
-const QString kRoundsWithHoles = QStringLiteral(
-    "FROM ScoreLog s WHERE s.LastName = ? AND s.FirstName = ? "
-    "AND EXISTS (SELECT 1 FROM ScoreDetails d WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
-    "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) ");
-
-QStringList Courses(const QString& last, const QString& first)
+Played ReadPlayed(const QString& last, const QString& first)
 {
-    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT s.CourseName ") + kRoundsWithHoles +
-                                        QStringLiteral("ORDER BY s.CourseName"),
-                                    {last, first}, kFailure);
+    // The golfer's rounds are found through ScoreLog (a few thousand rows at
+    // most) and kept when they have a hole row, rather than by sorting a
+    // lifetime of hole rows.
+    auto rs = rows(QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
+                                  "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
+                                  "WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
+                                  "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) "
+                                  "ORDER BY s.CourseName, s.Tees"),
+                   {last, first});
+    Played played;
+    for (; !rs->eof(); rs->moveNext())
+        played.tees.push_back({rs->value(0).toString(), rs->value(1).toString()});
+    return played;
 }
 
-QStringList TeesOf(const QString& last, const QString& first, const QString& course)
+QStringList Played::courses() const
 {
-    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT s.Tees ") + kRoundsWithHoles +
-                                        QStringLiteral("AND s.CourseName = ? ORDER BY s.Tees"),
-                                    {last, first, course}, kFailure);
+    QStringList out;
+    for (const Tees& t : tees) {
+        if (out.isEmpty() || !CourseStore::SameName(out.last(), t.course))
+            out << t.course;
+    }
+    return out;
 }
 
-bool HasDetails(const QString& last, const QString& first, const QString& course, const QString& tees)
+QStringList Played::teesOf(const QString& course) const
 {
-    auto rs = rows(QStringLiteral("SELECT 1 FROM ScoreDetails WHERE LastName = ? AND FirstName = ? AND CourseName = ? "
-                                  "AND Tees = ? LIMIT 1"),
-                   {last, first, course, tees});
-    return !rs->eof();
+    QStringList out;
+    for (const Tees& t : tees) {
+        if (CourseStore::SameName(t.course, course))
+            out << t.tees;
+    }
+    return out;
+}
+
+bool Played::has(const QString& course, const QString& teesName) const
+{
+    return std::any_of(tees.cbegin(), tees.cend(), [&](const Tees& t) {
+        return CourseStore::SameName(t.course, course) && CourseStore::SameName(t.tees, teesName);
+    });
 }
 
 BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
@@ -60,14 +76,14 @@ BestScores ReadBestScores(const QString& last, const QString& first, const QStri
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
     // counts the distinct rounds of each set.
-    auto rs = rows(QStringLiteral(
-                       "WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
-                       "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                       "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
-                       "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
-                       "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                       "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
-                   {DateText(yearStart), last, first, course, tees});
+    auto rs =
+        rows(QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
+                            "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
+                            "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
+                            "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
+                            "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
+                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+             {DateText(yearStart), last, first, course, tees});
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
         const int hole = rs->value(0).toInt();

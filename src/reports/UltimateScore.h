@@ -18,12 +18,22 @@ constexpr int kHoles = 18;
 // The readers work on the shared connection, for the golfer named, and throw
 // basDatabase::DbError when the database fails.
 
-// The courses on which the golfer has hole rows, each once, sorted.
-QStringList Courses(const QString& last, const QString& first);
-// The tees of a course on which the golfer has hole rows, sorted.
-QStringList TeesOf(const QString& last, const QString& first, const QString& course);
-// Whether the golfer has hole rows on the course and tees.
-bool HasDetails(const QString& last, const QString& first, const QString& course, const QString& tees);
+// The courses and tees on which the golfer has rounds with hole rows, read
+// once; the lists of the view come from it. Names compare without regard to
+// letter case.
+struct Played {
+    struct Tees {
+        QString course;
+        QString tees;
+    };
+    QVector<Tees> tees; // sorted by course, then tees
+
+    // Each course once, sorted.
+    QStringList courses() const;
+    QStringList teesOf(const QString& course) const;
+    bool has(const QString& course, const QString& tees) const;
+};
+Played ReadPlayed(const QString& last, const QString& first);
 
 // The best score of each hole (index hole - 1; none where no score was
 // recorded) and the number of distinct rounds behind them.

@@ -87,7 +87,7 @@ frmPrintScorecard::frmPrintScorecard(QWidget* parent) : QDialog(parent)
     connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, &frmPrintScorecard::dbcboCourses_Change);
     connect(m_cboTees, &QComboBox::currentIndexChanged, this, &frmPrintScorecard::applyPrintRule);
     connect(m_cmdPrint, &QPushButton::clicked, this, &frmPrintScorecard::cmdPrint_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { Windows::close(this); });
+    connect(m_cmdCancel, &QPushButton::clicked, this, &frmPrintScorecard::reject);
 }
 
 QString frmPrintScorecard::instructionsText()
@@ -95,6 +95,13 @@ QString frmPrintScorecard::instructionsText()
     return QStringLiteral("To print a scorecard for a specific course, ") +
            QStringLiteral("choose the Selected Course option and specify the course name and ") +
            QStringLiteral("tees. Choose the Generic Course option to print a blank scorecard.");
+}
+
+void frmPrintScorecard::reject()
+{
+    // Hidden first, so that closing does not ask to reject again.
+    hide();
+    Windows::close(this);
 }
 
 bool frmPrintScorecard::PrintScorecard(const QString& course, const QString& tees)
@@ -183,9 +190,10 @@ void frmPrintScorecard::dbcboCourses_Change()
 void frmPrintScorecard::cmdPrint_Click()
 {
     if (m_optSelectedCourse->isChecked() && m_dbcboCourses->count() == 0) {
-        MsgBox::show(QStringLiteral("There are no course statistics in the database.  Please select New Course from the "
-                                    "File menu to enter course statistics."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
+        MsgBox::show(
+            QStringLiteral("There are no course statistics in the database.  Please select New Course from the "
+                           "File menu to enter course statistics."),
+            MsgBox::Buttons::OK, MsgBox::Icon::Critical, kCaption);
         Windows::close(this);
         return;
     }

@@ -19,6 +19,9 @@ public:
 
     static QString instructionsText();
 
+    // Cancel, Esc and the close box unload the dialog.
+    void reject() override;
+
 private:
     void optSelectedCourse_Click();
     void optGenericCourse_Click();

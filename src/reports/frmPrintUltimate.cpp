@@ -81,8 +81,8 @@ void frmPrintUltimate::paint(QPainter& p) const
     double y = 2150;
     for (int nine = 0; nine < 2; ++nine) {
         const bool front = nine == 0;
-        CardPainter::text(p, QRectF(kLeft, y, 3000, 320), front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"),
-                          Qt::AlignLeft, caption);
+        CardPainter::text(p, QRectF(kLeft, y, 3000, 320),
+                          front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), Qt::AlignLeft, caption);
         y += 340;
         QVector<double> columns{kCaption};
         for (int i = 0; i < 9; ++i)
@@ -116,8 +116,8 @@ void frmPrintUltimate::paint(QPainter& p) const
     }
     CardPainter::text(p, QRectF(kLeft, y, kGridWidth, 340), text(QStringLiteral("lblNumRounds")), Qt::AlignCenter,
                       caption);
-    CardPainter::text(p, QRectF(kLeft, kDesign.height() - 450, kGridWidth, 300), Format::footerLine(),
-                      Qt::AlignCenter, CardPainter::font(8));
+    CardPainter::text(p, QRectF(kLeft, kDesign.height() - 450, kGridWidth, 300), Format::footerLine(), Qt::AlignCenter,
+                      CardPainter::font(8));
 }
 
 void frmPrintUltimate::print() const

@@ -16,8 +16,8 @@ constexpr double kSum = 530;
 constexpr double kLeft = 190;
 constexpr double kWidth = 11880 - 2 * kLeft;
 
-const char* const kRows[] = {"Distance", "Par",     "Handicap", "Score",      "Putts",     "Fairway",
-                             "Penalty",  "Lost Balls", "Bunkers", "Sand Saves", "Att. Saves"};
+const char* const kRows[] = {"Distance", "Par",        "Handicap", "Score",      "Putts",     "Fairway",
+                             "Penalty",  "Lost Balls", "Bunkers",  "Sand Saves", "Att. Saves"};
 constexpr int kDistance = 1, kPar = 2, kHandicap = 3, kFairway = 6;
 
 QVector<double> columns()

@@ -167,21 +167,20 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
 {
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
-    QStringList courses;
     try {
-        if (!course.isEmpty() && !tees.isEmpty() &&
-            !UltimateScore::HasDetails(gstrLastName, gstrFirstName, course, tees)) {
-            MsgBox::show(QStringLiteral("You have not entered any scores with details on the selected course."),
-                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kCaption);
-            Windows::close(this);
-            return false;
-        }
-        courses = UltimateScore::Courses(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);
         return false;
     }
+    if (!course.isEmpty() && !tees.isEmpty() && !m_played.has(course, tees)) {
+        MsgBox::show(QStringLiteral("You have not entered any scores with details on the selected course."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kCaption);
+        Windows::close(this);
+        return false;
+    }
+    const QStringList courses = m_played.courses();
     if (courses.isEmpty()) {
         MsgBox::show(QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."),
                      MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kCaption);
@@ -205,13 +204,13 @@ void frmUltimateScore::UpdateScorecard()
     // while they are listed.
     const QString course = m_dbcboCourses->currentText();
     const QString tees = m_cboTees->currentText();
-    QStringList courses;
     try {
-        courses = UltimateScore::Courses(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
+    const QStringList courses = m_played.courses();
     CourseCardUi::fillQuietly(m_dbcboCourses, courses,
                               m_dbcboCourses->currentIndex() < 0 ? -1 : CourseStore::IndexOfName(courses, course));
     courseChanged(tees);
@@ -225,16 +224,8 @@ void frmUltimateScore::activate()
 
 void frmUltimateScore::courseChanged(const QString& preferredTees)
 {
-    using namespace basLogGlobals;
-    QStringList tees;
-    if (m_dbcboCourses->currentIndex() >= 0) {
-        try {
-            tees = UltimateScore::TeesOf(gstrLastName, gstrFirstName, m_dbcboCourses->currentText());
-        } catch (const basDatabase::DbError& e) {
-            MsgBox::errorReport(e.number(), e.description());
-            return;
-        }
-    }
+    const QStringList tees =
+        m_dbcboCourses->currentIndex() < 0 ? QStringList() : m_played.teesOf(m_dbcboCourses->currentText());
     CourseCardUi::fillQuietly(m_cboTees, tees, tees.isEmpty() ? -1 : CourseCardUi::preferredIndex(tees, preferredTees));
     if (tees.isEmpty()) {
         // Nothing of another course stays on the card.
@@ -265,7 +256,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = Views::HandicapPanelText().mid(10);
+    const QString handicap = Views::HandicapPanelText().mid(10).trimmed();
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {
@@ -310,10 +301,9 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
         pal.setColor(QPalette::Window, colourOf(card.colour[k], palette()));
         m_lblScore[k]->setPalette(pal);
     }
-    const std::pair<QLabel*, const QString*> sums[] = {{m_lblParOut, &card.parOut}, {m_lblParIn, &card.parIn},
-                                                       {m_lblTotalPar, &card.totalPar}, {m_lblOut, &card.out},
-                                                       {m_lblIn, &card.in},         {m_lblTotal, &card.total},
-                                                       {m_lblNumRounds, &card.rounds}};
+    const std::pair<QLabel*, const QString*> sums[] = {
+        {m_lblParOut, &card.parOut}, {m_lblParIn, &card.parIn}, {m_lblTotalPar, &card.totalPar}, {m_lblOut, &card.out},
+        {m_lblIn, &card.in},         {m_lblTotal, &card.total}, {m_lblNumRounds, &card.rounds}};
     for (const auto& [label, text] : sums)
         label->setText(*text);
     m_print.setCard(card);

@@ -56,5 +56,7 @@ private:
     QLabel* m_lblTotal = nullptr;
     QLabel* m_lblNumRounds = nullptr;
 
+    // The golfer's courses and tees with hole rows, as last read.
+    UltimateScore::Played m_played;
     frmPrintUltimate m_print;
 };

@@ -171,17 +171,12 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
-<<<<<<< HEAD
     connect(m_grid, &QTableView::clicked, this, Guard::slot([this] { rememberRow(); }));
     connect(m_grid, &QTableView::doubleClicked, this, Guard::slot([this] { ShowScoreDetails(); }));
+    connect(this, &frmScoreLog::scoreDetailsRequested, this,
+            [](const frmScoreLog::Round& round) { Guard::run([&round] { frmViewScoreDetails::Open(round); }); });
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
-=======
-    connect(m_grid, &QTableView::clicked, this, [this] { rememberRow(); });
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { ShowScoreDetails(); });
-    connect(this, &frmScoreLog::scoreDetailsRequested, this, &frmViewScoreDetails::Open);
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmScoreLog::DBGrid1_HeadClick);
->>>>>>> round-details
 
     m_grid->horizontalHeader()->setSortIndicatorShown(true);
     m_grid->horizontalHeader()->setSortIndicator(gridColumnOf(m_sortOrder.column), Qt::DescendingOrder);

@@ -26,8 +26,8 @@ QSizeF pdfWords(const QString& path, QList<Word>& words)
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     const auto page =
         QRegularExpression(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)")re")).match(html);
-    static const QRegularExpression word(
-        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
@@ -81,8 +81,8 @@ TEST(CardPainterPrint, EveryCardStaysInsideA4AndLetterPages)
                 const QString last = layout == 0 ? QStringLiteral("Net") : QStringLiteral("Total");
                 bool lastSeen = false;
                 for (const Word& w : words) {
-                    EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(w.box)) << name.toStdString() << " "
-                                                                              << w.text.toStdString();
+                    EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(w.box))
+                        << name.toStdString() << " " << w.text.toStdString();
                     lastSeen = lastSeen || w.text == last;
                 }
                 EXPECT_TRUE(lastSeen) << name.toStdString();

@@ -20,12 +20,13 @@ inline qint64 addDetailedRound(const QString& course, const QString& tees, const
     const auto& cn = *basLogGlobals::gcnDatabase;
     const qint64 index = basDatabase::Insert(
         cn,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Details, Type) "
-                       "VALUES (?, 'Ann', ?, ?, ?, '18-holes', 90, 1, 'A')"),
+        QStringLiteral(
+            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Details, Type) "
+            "VALUES (?, 'Ann', ?, ?, ?, '18-holes', 90, 1, 'A')"),
         {last, course, tees, basDatabase::DateText(date)});
     for (const auto& [hole, score] : scores) {
-        const QVariant par = hole >= 1 && hole <= 18 ? QVariant(CourseCard::kPar[static_cast<size_t>(hole - 1)])
-                                                     : QVariant(4);
+        const QVariant par =
+            hole >= 1 && hole <= 18 ? QVariant(CourseCard::kPar[static_cast<size_t>(hole - 1)]) : QVariant(4);
         basDatabase::Execute(cn,
                              QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
                                             "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "

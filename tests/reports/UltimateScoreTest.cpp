@@ -32,8 +32,12 @@ TEST(UltimateScoreColours, ComparesTheBestScoreWithThePar)
         std::optional<int> par;
         ScoreColour colour;
     } cases[] = {
-        {4, 4, ScoreColour::Par},    {3, 4, ScoreColour::Birdie}, {3, 5, ScoreColour::Eagle},
-        {2, 5, ScoreColour::Normal}, {5, 4, ScoreColour::Normal}, {1, 3, ScoreColour::Eagle},
+        {4, 4, ScoreColour::Par},
+        {3, 4, ScoreColour::Birdie},
+        {3, 5, ScoreColour::Eagle},
+        {2, 5, ScoreColour::Normal},
+        {5, 4, ScoreColour::Normal},
+        {1, 3, ScoreColour::Eagle},
         {4, std::nullopt, ScoreColour::Normal},
     };
     for (const Case& c : cases)
@@ -131,10 +135,13 @@ TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
     addDetailedRound(QStringLiteral("Augusta Pines"), kTees, QDate(2024, 5, 3), {{1, 4}});
     addDetailedRound(QStringLiteral("Zeta"), kTees, QDate(2024, 5, 3), {{1, 4}}, QStringLiteral("Other"));
 
-    const QString last = QStringLiteral("Palmer");
-    const QString first = QStringLiteral("Ann");
-    EXPECT_EQ(Courses(last, first), (QStringList{QStringLiteral("Augusta Pines"), kCourse}));
-    EXPECT_EQ(TeesOf(last, first, kCourse), (QStringList{kTees, QStringLiteral("Red")}));
-    EXPECT_TRUE(HasDetails(last, first, QStringLiteral("harbour town"), QStringLiteral("RED")));
-    EXPECT_FALSE(HasDetails(last, first, QStringLiteral("Zeta"), kTees));
+    // A round without hole rows is not listed.
+    ReportFixtures::addDetailedRound(QStringLiteral("Bare"), kTees, QDate(2024, 5, 4), {});
+
+    const Played p = ReadPlayed(QStringLiteral("Palmer"), QStringLiteral("Ann"));
+    EXPECT_EQ(p.courses(), (QStringList{QStringLiteral("Augusta Pines"), kCourse}));
+    EXPECT_EQ(p.teesOf(QStringLiteral("HARBOUR TOWN")), (QStringList{kTees, QStringLiteral("Red")}));
+    EXPECT_TRUE(p.has(QStringLiteral("harbour town"), QStringLiteral("RED")));
+    EXPECT_FALSE(p.has(QStringLiteral("Zeta"), kTees));
+    EXPECT_FALSE(p.has(QStringLiteral("Bare"), kTees));
 }

@@ -3,7 +3,7 @@
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
 #include "scores/PrintTestSupport.h"
-#include "ui/Clock.h"
+#include "scores/ScoreTestData.h"
 #include "ui/Format.h"
 #include "ui/Windows.h"
 
@@ -12,28 +12,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
 
 namespace {
 
-class PrintScorecardTest : public TestSupport::DbTest {
+class PrintScorecardTest : public ScoreTestData::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        TestSupport::DbTest::SetUp();
-        m_main = std::make_unique<MDIForm1>();
-    }
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        CourseCard::flushDeletes();
-        m_main.reset();
-        CourseCard::flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-
     frmPrintScorecard* open(const QString& course = {}, const QString& tees = {})
     {
         auto* d = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
@@ -48,8 +35,6 @@ protected:
         return c;
     }
     static bool dialogOpen() { return Windows::isOpen(QStringLiteral("frmPrintScorecard")); }
-
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace
@@ -66,9 +51,10 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     EXPECT_FALSE(control<QComboBox>(d, "dbcboCourses")->isEnabled());
     EXPECT_FALSE(control<QComboBox>(d, "cboTees")->isEnabled());
     EXPECT_TRUE(control<QPushButton>(d, "cmdPrint")->isEnabled());
-    EXPECT_EQ(control<QLabel>(d, "lblInstructions")->text(),
-              QStringLiteral("To print a scorecard for a specific course, choose the Selected Course option and specify "
-                             "the course name and tees. Choose the Generic Course option to print a blank scorecard."));
+    EXPECT_EQ(
+        control<QLabel>(d, "lblInstructions")->text(),
+        QStringLiteral("To print a scorecard for a specific course, choose the Selected Course option and specify "
+                       "the course name and tees. Choose the Generic Course option to print a blank scorecard."));
 
     // The blank card: captions, grid and footer, nothing of a course.
     QTemporaryDir dir;
@@ -86,6 +72,12 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     EXPECT_TRUE(text.simplified().contains(Format::footerLine().simplified()));
     EXPECT_FALSE(text.contains(QLatin1String("N/A")));
     EXPECT_FALSE(text.contains(QLatin1String("Harbour")));
+
+    // Esc closes it like Cancel.
+    d = open();
+    QTest::keyClick(d, Qt::Key_Escape);
+    CourseCard::flushDeletes();
+    EXPECT_FALSE(dialogOpen());
 }
 
 TEST_F(PrintScorecardTest, OpensOnTheCourseAndTeesGivenAndPrintsTheirCard)

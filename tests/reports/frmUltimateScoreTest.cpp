@@ -104,6 +104,7 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     addDetailedRound(kCourse, kRed, QDate(2023, 6, 1), second);
     addDetailedRound(kCourse, kBlue, QDate(2023, 6, 2), parPlus(0));
 
+    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.4"));
     ASSERT_TRUE(show(kCourse, kRed));
     EXPECT_EQ(combo("dbcboCourses")->count(), 1); // the course once, though played from two tees
     EXPECT_EQ(combo("cboTees")->currentText(), kRed);
@@ -113,9 +114,9 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     EXPECT_EQ(text("lblScore", 1), QStringLiteral("3"));
     EXPECT_EQ(text("lblScore", 3), QStringLiteral("3"));
     EXPECT_EQ(text("lblScore", 7), QStringLiteral("2"));
-    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0)); // par
-    EXPECT_EQ(scoreColour(1), QColor(0, 255, 0));   // birdie
-    EXPECT_EQ(scoreColour(3), QColor(0, 255, 255)); // eagle
+    EXPECT_EQ(scoreColour(0), QColor(255, 255, 0));                       // par
+    EXPECT_EQ(scoreColour(1), QColor(0, 255, 0));                         // birdie
+    EXPECT_EQ(scoreColour(3), QColor(0, 255, 255));                       // eagle
     EXPECT_EQ(scoreColour(7), view()->palette().color(QPalette::Button)); // three under
     EXPECT_EQ(scoreColour(4), view()->palette().color(QPalette::Button)); // bogey
     EXPECT_EQ(text("lblPar", 3), QStringLiteral("5"));
@@ -149,6 +150,7 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     EXPECT_EQ(layout(QStringLiteral("lblTees")), kRed);
     EXPECT_EQ(layout(QStringLiteral("lblGolfer")), QStringLiteral("Ann Palmer"));
     EXPECT_EQ(layout(QStringLiteral("lblDate")), QStringLiteral("8/1/2024"));
+    EXPECT_EQ(layout(QStringLiteral("lblHandicap")), QStringLiteral("12.4"));
 
     // Choosing the other tees rebuilds the whole card from them.
     combo("cboTees")->setCurrentIndex(combo("cboTees")->findText(kBlue));
@@ -264,6 +266,28 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
     EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
 }
 
+TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
+{
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
+    ScoreTestData::Round plain;
+    plain.course = QStringLiteral("Ash Valley");
+    plain.date = QDate(2024, 7, 1);
+    ScoreTestData::addRound(plain);
+    Views::ShowScoreLog();
+    ASSERT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).course,
+              QStringLiteral("Ash Valley"));
+
+    Boxes::answer(Answer::OK);
+    item("mnuViewUltimateScorecard")->trigger(); // a click marks the item before the command runs
+    ScoreTestData::flushDeletes();
+    EXPECT_EQ(Boxes::texts(),
+              QStringList{QStringLiteral("You have not entered any scores with details on the selected course.")});
+    EXPECT_FALSE(checked("mnuViewUltimateScorecard"));
+    EXPECT_TRUE(checked("mnuViewScoreLog"));
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_FALSE(Windows::isOpen(kView));
+}
+
 TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 {
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -283,10 +307,10 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
     const QString pageText = PrintTestSupport::pdfText(pdf);
     EXPECT_EQ(PrintTestSupport::pdfPages(pageText).size(), 1);
     const QString flat = pageText.simplified();
-    for (const QString& s : {QStringLiteral("Ultimate Scorecard"), QStringLiteral("Golfer: Ann Palmer"),
-                             QStringLiteral("Current Handicap:"), QStringLiteral("Tees: Blue"),
-                             QStringLiteral("Front Nine"), QStringLiteral("Back Nine"),
-                             QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
-                             QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
+    for (const QString& s :
+         {QStringLiteral("Ultimate Scorecard"), QStringLiteral("Golfer: Ann Palmer"),
+          QStringLiteral("Current Handicap:"), QStringLiteral("Tees: Blue"), QStringLiteral("Front Nine"),
+          QStringLiteral("Back Nine"), QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
+          QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
         EXPECT_TRUE(flat.contains(s)) << s.toStdString() << "\n" << pageText.toStdString();
 }
