@@ -3,6 +3,7 @@
 // is BM_Floor_ReadGolferScoreLog (DataBench.cpp): the same rows read by one
 // plain SQLite query.
 #include "BenchData.h"
+#include "BenchProgram.h"
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
@@ -22,36 +23,7 @@
 
 namespace {
 
-// The shared database as the program's connection, its first golfer current,
-// and a main window for the log to live in.
-struct Program {
-    std::unique_ptr<MDIForm1> main;
-
-    Program()
-    {
-        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
-        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
-        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
-        main = std::make_unique<MDIForm1>();
-        main->resize(1280, 960);
-        main->show();
-    }
-    ~Program()
-    {
-        Windows::closeAllExcept({});
-        flush();
-        main.reset();
-        flush();
-        basLogGlobals::grsScoreLog.reset();
-        basLogGlobals::gcnDatabase.reset();
-    }
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-    bool ok() const { return basLogGlobals::gcnDatabase != nullptr; }
-};
+using BenchData::Program;
 
 // The whole opening: window created, rows queried into grsScoreLog, the model
 // bound, the grid laid out and ready to paint.
