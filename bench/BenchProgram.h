@@ -34,6 +34,8 @@ struct BenchProgram {
         basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
     }
+    BenchProgram(const BenchProgram&) = delete;
+    BenchProgram& operator=(const BenchProgram&) = delete;
     static void flush()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

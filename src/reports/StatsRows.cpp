@@ -79,8 +79,8 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
             fail(q);
     }
     {
-        // In the rounds' own order, so the index of the golfer's rounds serves
-        // the order and the hole rows come by the (ScoreIndex, Hole) index.
+        // Round by round in hole order; the order of the rounds does not matter
+        // here, so the golfer's index on the hole rows serves most of the order.
         QSqlQuery q(cn.db());
         run(q,
             QStringLiteral("SELECT d.ScoreIndex, d.Hole, d.Score, d.Putts, d.PAR, d.Fairway, d.GreenInRegulation "
@@ -88,7 +88,7 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
                            "AND d.LastName = s.LastName AND d.FirstName = s.FirstName AND d.Date = s.Date "
                            "AND d.CourseName = s.CourseName AND d.Tees = s.Tees "
                            "WHERE s.LastName = ? AND s.FirstName = ? AND s.Details <> 0") +
-                since + QStringLiteral(" ORDER BY s.Date, s.ScoreIndex, d.Hole"),
+                since + QStringLiteral(" ORDER BY d.ScoreIndex, d.Hole"),
             values);
         rows.holes.reserve(rows.rounds.size() * 18);
         while (q.next()) {

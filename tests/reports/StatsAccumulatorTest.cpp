@@ -1,4 +1,5 @@
 #include "reports/StatsAccumulator.h"
+#include "reports/StatsDisplay.h"
 
 #include "StatsTestData.h"
 
@@ -206,6 +207,16 @@ TEST(StatsAccumulator, HoleRowsOfRoundsWithoutDetailsOrNotListedAreNotUsed)
     const Totals t = Accumulate({round(1, kDay, "18-holes", 72, false), round(2, kDay, "18-holes", 72, true)}, rows);
     EXPECT_TRUE(t.hasDetails);
     EXPECT_EQ(t.detailHoles, 2);
+}
+
+TEST(StatsAccumulator, FourHundredRoundsOfEightyFiveDoNotOverflow)
+{
+    QVector<Round> rounds;
+    for (int i = 0; i < 400; ++i)
+        rounds << round(i + 1, kDay.addDays(i), "18-holes", 85);
+    const Totals t = Accumulate(rounds, {});
+    EXPECT_EQ(t.total18Score, 34000);
+    EXPECT_EQ(StatsDisplay::DisplayStats(t).text("lblStrokeAvg18"), QStringLiteral("85.0"));
 }
 
 } // namespace

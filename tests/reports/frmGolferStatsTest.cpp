@@ -334,6 +334,13 @@ TEST_F(StatsWindowTest, TheViewSwitchClosesTheOtherViewsAndTheToolbarButtonOpens
     const int activations = view()->activations();
     Commands::run(QStringLiteral("mnuViewGolferStatistics")); // already current: nothing
     EXPECT_EQ(view()->activations(), activations);
+    // Closed with every other window (as New Golfer does), the checked item opens it again.
+    Windows::closeAllExcept({});
+    ScoreTestData::flushDeletes();
+    ASSERT_EQ(view(), nullptr);
+    Commands::run(QStringLiteral("mnuViewGolferStatistics"));
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(text(view(), "lbl18HoleRoundsPlayed"), QStringLiteral("2"));
     Commands::run(QStringLiteral("mnuViewScoreLog"));
     EXPECT_EQ(view(), nullptr);
 }
