@@ -396,7 +396,7 @@ QString SharedDatabase()
     return path;
 }
 
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, int nameSets)
 {
     auto cn = basDatabase::OpenConnection(SharedDatabase());
     if (!cn) {
@@ -408,8 +408,10 @@ void FloorReadFirstGolfer(benchmark::State& state, const QString& sql)
         QSqlQuery q(cn->db());
         q.setForwardOnly(true);
         q.prepare(sql);
-        q.addBindValue(FirstGolferLastName());
-        q.addBindValue(FirstGolferFirstName());
+        for (int n = 0; n < nameSets; ++n) {
+            q.addBindValue(FirstGolferLastName());
+            q.addBindValue(FirstGolferFirstName());
+        }
         q.exec();
         const int columns = q.record().count();
         rows = 0;

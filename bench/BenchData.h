@@ -45,8 +45,9 @@ QString FirstGolferLastName();
 QString FirstGolferFirstName();
 
 // The floor of a per-golfer figure: `sql`, which takes the first golfer's last
-// and first names as its two parameters, run by one plain SQLite query on the
-// shared database, every column of every row read; reports the row count.
-void FloorReadFirstGolfer(benchmark::State& state, const QString& sql);
+// and first names as its two parameters (`nameSets` times over), run by one
+// plain SQLite query on the shared database, every column of every row read;
+// reports the row count.
+void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, int nameSets = 1);
 
 } // namespace BenchData

@@ -48,6 +48,15 @@ struct GraphRows {
 // The number of most recent rounds a trend shows.
 inline constexpr int TrendRoundCount = 36;
 
+// The statements a chart reads with: the golfer's rounds of the chart's kind
+// (the golfer's last and first name as parameters), and, when the chart needs
+// them, every hole row of those rounds at once (the two names twice).
+struct GraphStatements {
+    QString rounds;
+    QString holes;
+};
+GraphStatements Statements(GraphId id);
+
 // Reads a chart's rows for a golfer in at most two queries (the rounds, then
 // the hole rows of all of them at once). Throws basDatabase::DbError.
 GraphRows ReadGraphRows(GraphId id, const basDatabase::Connection& cn, const QString& lastName,

@@ -13,14 +13,6 @@ namespace {
 using basDatabase::Connection;
 using basDatabase::DbError;
 
-// The statements of one chart. The rounds statement selects the golfer's rounds
-// (two parameters: last and first name); the hole statement, when there is one,
-// every hole row of those rounds at once (four parameters: the names twice).
-struct Statements {
-    QString rounds;
-    QString holes;
-};
-
 // Rounds on one date keep a fixed order: the round's key decides last.
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
 const QString kNineTrendOrder = QStringLiteral(" ORDER BY Date DESC, Score, ScoreIndex");
@@ -59,7 +51,9 @@ QString anyRoundWithDetails()
     return QStringLiteral("SELECT ScoreIndex, Date FROM ScoreLog WHERE %1 AND %2 LIMIT 1").arg(kGolfer, kDetails);
 }
 
-Statements statementsFor(GraphId id)
+} // namespace
+
+GraphStatements Statements(GraphId id)
 {
     const QString roundHoles = QStringLiteral("Holes, Score");
     switch (id) {
@@ -134,6 +128,8 @@ Statements statementsFor(GraphId id)
     return {};
 }
 
+namespace {
+
 std::optional<int> number(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -171,7 +167,7 @@ void forEachRow(const Connection& cn, const QString& sql, const QVariantList& pa
 
 GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastName, const QString& firstName)
 {
-    const Statements s = statementsFor(id);
+    const GraphStatements s = Statements(id);
     GraphRows rows;
     forEachRow(cn, s.rounds, {lastName, firstName}, [&rows](const QSqlRecord& rec) {
         const int holes = rec.indexOf(QStringLiteral("Holes"));
