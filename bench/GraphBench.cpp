@@ -1,6 +1,7 @@
 // Every chart of the graph view for the first golfer of the lifetime database
 // (3,000 rounds): its reads, its build and its drawing into an offscreen chart
-// view, each next to its floor, the same rows read by one plain SQLite query.
+// view; its reads and build alone; and its floor, the same rows read by one
+// plain SQLite query.
 #include "BenchData.h"
 
 #include "data/basDatabase.h"
@@ -37,6 +38,19 @@ void chartBench(benchmark::State& state, Graphs::GraphId id)
     state.counters["points"] = points;
 }
 
+// The reads and the build alone, to set beside the floor.
+void readBench(benchmark::State& state, Graphs::GraphId id)
+{
+    auto cn = basDatabase::OpenConnection(BenchData::SharedDatabase());
+    if (!cn) {
+        state.SkipWithError("no database");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Graphs::MakeGraph(id, *cn, BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()));
+}
+
 // The chart's biggest read, plainly: its hole rows when it reads any, else its rounds.
 void floorBench(benchmark::State& state, Graphs::GraphId id)
 {
@@ -51,6 +65,7 @@ const bool registered = [] {
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
         const std::string name = QString::fromLatin1(g.caption).remove(QLatin1Char(' ')).toStdString();
         benchmark::RegisterBenchmark(("BM_Graph_" + name).c_str(), chartBench, g.id)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_GraphRead_" + name).c_str(), readBench, g.id)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Floor_Graph_" + name).c_str(), floorBench, g.id)
             ->Unit(benchmark::kMillisecond);
     }

@@ -60,8 +60,8 @@ ChartDescription holeScorePie(GraphId id, const GraphRows& rows, std::optional<i
         if (!h.score || !h.par || (par && *h.par != *par))
             continue;
         const int bin = *h.score - *h.par - lowest;
-        ++bins[bin >= 0 && bin < others ? bin : others].count;
-        ++total;
+        bins[bin >= 0 && bin < others ? bin : others].count += h.rows;
+        total += h.rows;
     }
     return drawPie(id, !rows.rounds.isEmpty(), bins, total);
 }
@@ -137,8 +137,8 @@ ChartDescription GraphPuttingBreakdown(const GraphRows& rows)
         // Putts not recorded count nowhere.
         if (!h.putts)
             continue;
-        ++bins[*h.putts >= 0 && *h.putts <= 2 ? *h.putts : 3].count;
-        ++total;
+        bins[*h.putts >= 0 && *h.putts <= 2 ? *h.putts : 3].count += h.rows;
+        total += h.rows;
     }
     return drawPie(GraphId::PuttingBreakdown, !rows.rounds.isEmpty(), bins, total);
 }

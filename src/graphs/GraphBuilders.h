@@ -35,6 +35,9 @@ struct GraphHole {
     std::optional<int> par;
     std::optional<int> fairway; // 1 hit, 0 missed, -1 none recorded
     bool green = false;         // green in regulation
+    // How many alike hole rows this one stands for: the breakdowns read their
+    // rows counted, the trends one by one.
+    int rows = 1;
 };
 
 // What one chart reads. Trends: the latest rounds of their kind, newest first.

@@ -30,12 +30,38 @@ QString trendRounds(const QString& columns, const QString& condition, const QStr
 }
 
 // The hole rows of the rounds a statement selects, matched on the round's whole key.
-QString holesOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+QString holesOf(const QString& rounds, const QString& select, const QString& condition = QString(),
+                const QString& groupBy = QString())
 {
-    return QStringLiteral("SELECT d.ScoreIndex, d.Hole, %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
+    return QStringLiteral("SELECT %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
                           "ON d.ScoreIndex = r.ScoreIndex AND d.Date = r.Date AND d.CourseName = r.CourseName "
-                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3")
-        .arg(columns, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3%4")
+        .arg(select, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+             groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy);
+}
+
+// Each hole row of those rounds with some columns of its own.
+QString eachHoleOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+{
+    return holesOf(rounds, QStringLiteral("d.ScoreIndex, d.Hole, ") + columns, condition);
+}
+
+// Hole rows alike in some columns, counted: a lifetime of rows comes back as a
+// few, for the breakdowns that need no round of their own.
+QString countedHolesOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+{
+    return holesOf(rounds, QStringLiteral("0 AS ScoreIndex, 0 AS Hole, %1, COUNT(*) AS Rows").arg(columns), condition,
+                   columns);
+}
+
+// Each round's hole rows of a nine as one row: their first hole and the sum of
+// their scores (empty when a score among them was not recorded).
+QString nineSumsOf(const QString& rounds, const QString& condition)
+{
+    return holesOf(rounds,
+                   QStringLiteral("d.ScoreIndex, MIN(d.Hole) AS Hole, "
+                                  "CASE WHEN COUNT(d.Score) = COUNT(*) THEN SUM(d.Score) END AS Score"),
+                   condition, QStringLiteral("d.ScoreIndex"));
 }
 
 // Every round of the golfer that meets a condition, for the breakdowns.
@@ -64,65 +90,65 @@ GraphStatements Statements(GraphId id)
     case GraphId::ScoringTrend18: return {trendRounds(QStringLiteral("Score"), kEighteen, kTrendOrder), {}};
     case GraphId::GreensInRegulationTrend: {
         const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.GreenInRegulation"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.GreenInRegulation"))};
     }
     case GraphId::FairwaysInRegulationTrend: {
         const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Fairway"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Fairway"))};
     }
     case GraphId::PuttingTrend18: {
         const QString r =
             trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND ") + kEighteen, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"))};
     }
     case GraphId::Front9PuttingTrend: {
         const QString r =
             trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kBack, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9PuttingTrend: {
         const QString r =
             trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kFront, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::Front9ScoringTrend: {
         const QString r = trendRounds(roundHoles,
                                       kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
                                           kDetails + QLatin1Char(')'),
                                       kNineTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9ScoringTrend: {
         const QString r = trendRounds(roundHoles,
                                       kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
                                           QLatin1Char(')'),
                                       kNineTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::PuttingBreakdown:
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
     case GraphId::ScoringBreakdownByHole:
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
     case GraphId::Par3ScoringBreakdown:
     case GraphId::Par4ScoringBreakdown:
     case GraphId::Par5ScoringBreakdown: {
         const int par = id == GraphId::Par3ScoringBreakdown ? 3 : id == GraphId::Par4ScoringBreakdown ? 4 : 5;
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
-                        QStringLiteral("d.PAR = %1").arg(par))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
+                               QStringLiteral("d.PAR = %1").arg(par))};
     }
     case GraphId::Front9ScoringBreakdown:
         return {allRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
                                           kDetails + QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+                nineSumsOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
+                           QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     case GraphId::Back9ScoringBreakdown:
         return {allRounds(roundHoles, kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
                                           QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+                nineSumsOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
+                           QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     case GraphId::ScoringBreakdownByRound18: return {allRounds(QStringLiteral("Score"), kEighteen), {}};
     }
     return {};
@@ -195,7 +221,8 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
         const int par = rec.indexOf(QStringLiteral("PAR"));
         const int fairway = rec.indexOf(QStringLiteral("Fairway"));
         const int green = rec.indexOf(QStringLiteral("GreenInRegulation"));
-        return [&rows, score, putts, par, fairway, green](const QSqlQuery& q) {
+        const int count = rec.indexOf(QStringLiteral("Rows"));
+        return [&rows, score, putts, par, fairway, green, count](const QSqlQuery& q) {
             GraphHole h;
             h.scoreIndex = q.value(0).toLongLong();
             h.hole = q.value(1).toInt();
@@ -211,6 +238,8 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
                 const QVariant v = q.value(green);
                 h.green = !v.isNull() && v.toInt() != 0;
             }
+            if (count >= 0)
+                h.rows = q.value(count).toInt();
             rows.holes.push_back(std::move(h));
         };
     });
