@@ -21,6 +21,14 @@ const QString kFront = QStringLiteral("Holes = '9-holes (front)'");
 const QString kBack = QStringLiteral("Holes = '9-holes (back)'");
 const QString kEighteen = QStringLiteral("Holes = '18-holes'");
 const QString kDetails = QStringLiteral("Details <> 0");
+const QString kDetailed18 = kEighteen + QStringLiteral(" AND ") + kDetails;
+
+// The rounds of a nine: its 9-hole rounds with or without details, and the
+// 18-hole rounds with details.
+QString nineOrDetailed18(const QString& nine)
+{
+    return nine + QStringLiteral(" OR (") + kDetailed18 + QLatin1Char(')');
+}
 
 QString trendRounds(const QString& columns, const QString& condition, const QString& order)
 {
@@ -97,8 +105,7 @@ GraphStatements Statements(GraphId id)
         return {r, eachHoleOf(r, QStringLiteral("d.Fairway"))};
     }
     case GraphId::PuttingTrend18: {
-        const QString r =
-            trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND ") + kEighteen, kTrendOrder);
+        const QString r = trendRounds(QStringLiteral("Holes"), kDetailed18, kTrendOrder);
         return {r, eachHoleOf(r, QStringLiteral("d.Putts"))};
     }
     case GraphId::Front9PuttingTrend: {
@@ -112,17 +119,11 @@ GraphStatements Statements(GraphId id)
         return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::Front9ScoringTrend: {
-        const QString r = trendRounds(roundHoles,
-                                      kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                          kDetails + QLatin1Char(')'),
-                                      kNineTrendOrder);
+        const QString r = trendRounds(roundHoles, nineOrDetailed18(kFront), kNineTrendOrder);
         return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9ScoringTrend: {
-        const QString r = trendRounds(roundHoles,
-                                      kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
-                                          QLatin1Char(')'),
-                                      kNineTrendOrder);
+        const QString r = trendRounds(roundHoles, nineOrDetailed18(kBack), kNineTrendOrder);
         return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::PuttingBreakdown:
@@ -140,15 +141,11 @@ GraphStatements Statements(GraphId id)
                                QStringLiteral("d.PAR = %1").arg(par))};
     }
     case GraphId::Front9ScoringBreakdown:
-        return {allRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                          kDetails + QLatin1Char(')')),
-                nineSumsOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                           QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {allRounds(roundHoles, nineOrDetailed18(kFront)),
+                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     case GraphId::Back9ScoringBreakdown:
-        return {allRounds(roundHoles, kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
-                                          QLatin1Char(')')),
-                nineSumsOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                           QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        return {allRounds(roundHoles, nineOrDetailed18(kBack)),
+                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     case GraphId::ScoringBreakdownByRound18: return {allRounds(QStringLiteral("Score"), kEighteen), {}};
     }
     return {};
