@@ -52,8 +52,8 @@ void drawLine(QChart* chart, const ChartDescription& d)
     const int n = static_cast<int>(d.points.size());
     x->setRange(0.5, n + 0.5);
     // Hidden labels would leave the axis title no room (it shows as "..."):
-    // the labels stay, written in no colour.
-    x->setLabelsColor(Qt::transparent);
+    // the labels stay, as blanks.
+    x->setLabelFormat(QStringLiteral(" "));
     x->setGridLineVisible(false);
     x->setTickCount(2);
     QValueAxis* y = axis(d.yTitle);
