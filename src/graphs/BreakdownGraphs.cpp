@@ -11,11 +11,16 @@ namespace {
 
 using ChartConfig::PieBin;
 
-QVector<PieBin> binsOf(std::initializer_list<const char*> legends)
+struct Bin {
+    const char* legend;
+    int shade;
+};
+
+QVector<PieBin> binsOf(std::initializer_list<Bin> list)
 {
     QVector<PieBin> bins;
-    for (const char* legend : legends)
-        bins.push_back({QString::fromLatin1(legend), 0});
+    for (const Bin& b : list)
+        bins.push_back({QString::fromLatin1(b.legend), 0, b.shade});
     return bins;
 }
 
@@ -40,9 +45,14 @@ ChartDescription holeScorePie(GraphId id, const GraphRows& rows, std::optional<i
 {
     // Bins by score minus par, from the lowest difference a bin takes; the last bin takes every other row.
     const bool byHole = !par;
-    QVector<PieBin> bins =
-        byHole ? binsOf({"Eagles", "Birdies", "Pars", "Bogeys", "Double Bogeys", "Triple Bogeys", "Others"})
-               : binsOf({"Birdies", "Pars", "Bogeys", "Others"});
+    QVector<PieBin> bins = byHole ? binsOf({{"Eagles", 0},
+                                            {"Birdies", 1},
+                                            {"Pars", 2},
+                                            {"Bogeys", 3},
+                                            {"Double Bogeys", 4},
+                                            {"Triple Bogeys", 5},
+                                            {"Others", -1}})
+                                  : binsOf({{"Birdies", 1}, {"Pars", 2}, {"Bogeys", 3}, {"Others", -1}});
     const int lowest = byHole ? -2 : -1;
     const int others = static_cast<int>(bins.size()) - 1;
     int total = 0;
@@ -50,8 +60,8 @@ ChartDescription holeScorePie(GraphId id, const GraphRows& rows, std::optional<i
         if (!h.score || !h.par || (par && *h.par != *par))
             continue;
         const int bin = *h.score - *h.par - lowest;
-        ++bins[bin >= 0 && bin < others ? bin : others].count;
-        ++total;
+        bins[bin >= 0 && bin < others ? bin : others].count += h.rows;
+        total += h.rows;
     }
     return drawPie(id, !rows.rounds.isEmpty(), bins, total);
 }
@@ -74,7 +84,7 @@ ChartDescription nineScorePie(GraphId id, const GraphRows& rows, bool front)
         else
             **it += *h.score;
     }
-    QVector<PieBin> bins = binsOf({"Scores 40 and above    ", "Scores under 40"});
+    QVector<PieBin> bins = binsOf({{"Scores 40 and above    ", 4}, {"Scores under 40", 1}});
     int total = 0;
     for (const GraphRound& r : rows.rounds) {
         const std::optional<int> nine =
@@ -121,21 +131,22 @@ ChartDescription GraphBack9ScoringBreakdown(const GraphRows& rows)
 
 ChartDescription GraphPuttingBreakdown(const GraphRows& rows)
 {
-    QVector<PieBin> bins = binsOf({"Chip-ins", "One Putts", "Two Putts", "Three or more Putts   "});
+    QVector<PieBin> bins = binsOf({{"Chip-ins", 0}, {"One Putts", 1}, {"Two Putts", 2}, {"Three or more Putts   ", 4}});
     int total = 0;
     for (const GraphHole& h : rows.holes) {
         // Putts not recorded count nowhere.
         if (!h.putts)
             continue;
-        ++bins[*h.putts >= 0 && *h.putts <= 2 ? *h.putts : 3].count;
-        ++total;
+        bins[*h.putts >= 0 && *h.putts <= 2 ? *h.putts : 3].count += h.rows;
+        total += h.rows;
     }
     return drawPie(GraphId::PuttingBreakdown, !rows.rounds.isEmpty(), bins, total);
 }
 
 ChartDescription Graph18HoleScoringBreakdownByRound(const GraphRows& rows)
 {
-    QVector<PieBin> bins = binsOf({"100 and over", "90 to 99", "80 to 89", "70 to 79", "Scores under 70   "});
+    QVector<PieBin> bins =
+        binsOf({{"100 and over", 5}, {"90 to 99", 4}, {"80 to 89", 3}, {"70 to 79", 2}, {"Scores under 70   ", 1}});
     int total = 0;
     for (const GraphRound& r : rows.rounds) {
         if (!r.score)

@@ -65,6 +65,7 @@ QVector<ChartDescription::Slice> FillPie(const QVector<PieBin>& bins, int total)
     for (int c = 0; c <= last; ++c) {
         ChartDescription::Slice s;
         s.legend = bins[c].legend;
+        s.shade = bins[c].shade;
         int tenths = 0;
         if (bins[c].count >= 1 && total >= 1) {
             s.empty = false;

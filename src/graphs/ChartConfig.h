@@ -24,6 +24,7 @@ TrendScale SetTrendAxes(int min, int max);
 struct PieBin {
     QString legend;
     int count = 0;
+    int shade = -1; // from the best result (0) to the worst (5); -1 for everything else
 };
 
 // The slices of a pie from its bins and the total they share: each non-empty

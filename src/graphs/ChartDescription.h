@@ -10,7 +10,10 @@ struct ChartDescription {
 
     // One slice of a pie.
     struct Slice {
-        QString legend;          // the legend text, trailing blanks included
+        QString legend; // the legend text, trailing blanks included
+        // Where the bin stands from the best result (0) to the worst (5); -1 for
+        // a bin of everything else. The drawing colours slices by it.
+        int shade = -1;
         bool empty = true;       // no item fell in the bin
         QString data;            // the slice's value as written: "0" for an empty bin, else one decimal
         double value = 0;        // the value drawn

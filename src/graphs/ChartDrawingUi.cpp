@@ -16,11 +16,11 @@ namespace ChartDrawing {
 
 namespace {
 
-// Slice colours in slice order: good results in greens and blues, the others
-// warming up to red, "others" in grey as the last colour of the pie.
-const QColor kSliceColours[] = {QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xf9, 0xa8, 0x25),
-                                QColor(0xef, 0x6c, 0x00), QColor(0xc6, 0x28, 0x28), QColor(0x6a, 0x1b, 0x9a)};
-const QColor kLastSlice(0x75, 0x75, 0x75);
+// Slice colours from the best result to the worst: greens and blue, then
+// warming up to red; grey for a bin of everything else.
+const QColor kShades[] = {QColor(0x1b, 0x5e, 0x20), QColor(0x43, 0xa0, 0x47), QColor(0x15, 0x65, 0xc0),
+                          QColor(0xf9, 0xa8, 0x25), QColor(0xef, 0x6c, 0x00), QColor(0xc6, 0x28, 0x28)};
+const QColor kOther(0x75, 0x75, 0x75);
 const QColor kLine(0x15, 0x65, 0xc0);
 
 QValueAxis* axis(const QString& title)
@@ -51,7 +51,9 @@ void drawLine(QChart* chart, const ChartDescription& d)
     QValueAxis* x = axis(d.xTitle);
     const int n = static_cast<int>(d.points.size());
     x->setRange(0.5, n + 0.5);
-    x->setLabelsVisible(false);
+    // Hidden labels would leave the axis title no room (it shows as "..."):
+    // the labels stay, as blanks.
+    x->setLabelFormat(QStringLiteral(" "));
     x->setGridLineVisible(false);
     x->setTickCount(2);
     QValueAxis* y = axis(d.yTitle);
@@ -67,17 +69,16 @@ void drawPie(QChart* chart, const ChartDescription& d)
 {
     auto* series = new QPieSeries;
     series->setPieSize(0.7);
-    const int last = static_cast<int>(d.slices.size()) - 1;
-    for (int i = 0; i <= last; ++i) {
+    for (int i = 0; i < d.slices.size(); ++i) {
         const ChartDescription::Slice& s = d.slices[i];
         QPieSlice* slice = series->append(s.label, std::max(0.0, s.value));
         slice->setLabelVisible(s.labelShown);
         slice->setLabelPosition(QPieSlice::LabelOutside);
         slice->setLabelFont(layoutFont(10, true));
         slice->setLabelArmLengthFactor(0.12);
-        slice->setColor(i == last ? kLastSlice : kSliceColours[i % std::size(kSliceColours)]);
-        // A slice of nothing would still draw its border as a spoke.
-        if (s.value > 0)
+        slice->setColor(s.shade >= 0 && s.shade < static_cast<int>(std::size(kShades)) ? kShades[s.shade] : kOther);
+        // A slice of nothing, or of everything, would still draw its border as a spoke.
+        if (s.value > 0 && s.value < 100)
             slice->setBorderColor(Qt::white);
         else
             slice->setPen(Qt::NoPen);

@@ -35,6 +35,9 @@ struct GraphHole {
     std::optional<int> par;
     std::optional<int> fairway; // 1 hit, 0 missed, -1 none recorded
     bool green = false;         // green in regulation
+    // How many alike hole rows this one stands for: the breakdowns read their
+    // rows counted, the trends one by one.
+    int rows = 1;
 };
 
 // What one chart reads. Trends: the latest rounds of their kind, newest first.
@@ -47,6 +50,15 @@ struct GraphRows {
 
 // The number of most recent rounds a trend shows.
 inline constexpr int TrendRoundCount = 36;
+
+// The statements a chart reads with: the golfer's rounds of the chart's kind
+// (the golfer's last and first name as parameters), and, when the chart needs
+// them, every hole row of those rounds at once (the two names twice).
+struct GraphStatements {
+    QString rounds;
+    QString holes;
+};
+GraphStatements Statements(GraphId id);
 
 // Reads a chart's rows for a golfer in at most two queries (the rounds, then
 // the hole rows of all of them at once). Throws basDatabase::DbError.

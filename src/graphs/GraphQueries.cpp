@@ -13,14 +13,6 @@ namespace {
 using basDatabase::Connection;
 using basDatabase::DbError;
 
-// The statements of one chart. The rounds statement selects the golfer's rounds
-// (two parameters: last and first name); the hole statement, when there is one,
-// every hole row of those rounds at once (four parameters: the names twice).
-struct Statements {
-    QString rounds;
-    QString holes;
-};
-
 // Rounds on one date keep a fixed order: the round's key decides last.
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
 const QString kNineTrendOrder = QStringLiteral(" ORDER BY Date DESC, Score, ScoreIndex");
@@ -29,6 +21,14 @@ const QString kFront = QStringLiteral("Holes = '9-holes (front)'");
 const QString kBack = QStringLiteral("Holes = '9-holes (back)'");
 const QString kEighteen = QStringLiteral("Holes = '18-holes'");
 const QString kDetails = QStringLiteral("Details <> 0");
+const QString kDetailed18 = kEighteen + QStringLiteral(" AND ") + kDetails;
+
+// The rounds of a nine: its 9-hole rounds with or without details, and the
+// 18-hole rounds with details.
+QString nineOrDetailed18(const QString& nine)
+{
+    return nine + QStringLiteral(" OR (") + kDetailed18 + QLatin1Char(')');
+}
 
 QString trendRounds(const QString& columns, const QString& condition, const QString& order)
 {
@@ -38,12 +38,38 @@ QString trendRounds(const QString& columns, const QString& condition, const QStr
 }
 
 // The hole rows of the rounds a statement selects, matched on the round's whole key.
-QString holesOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+QString holesOf(const QString& rounds, const QString& select, const QString& condition = QString(),
+                const QString& groupBy = QString())
 {
-    return QStringLiteral("SELECT d.ScoreIndex, d.Hole, %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
+    return QStringLiteral("SELECT %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
                           "ON d.ScoreIndex = r.ScoreIndex AND d.Date = r.Date AND d.CourseName = r.CourseName "
-                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3")
-        .arg(columns, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3%4")
+        .arg(select, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+             groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy);
+}
+
+// Each hole row of those rounds with some columns of its own.
+QString eachHoleOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+{
+    return holesOf(rounds, QStringLiteral("d.ScoreIndex, d.Hole, ") + columns, condition);
+}
+
+// Hole rows alike in some columns, counted: a lifetime of rows comes back as a
+// few, for the breakdowns that need no round of their own.
+QString countedHolesOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+{
+    return holesOf(rounds, QStringLiteral("0 AS ScoreIndex, 0 AS Hole, %1, COUNT(*) AS Rows").arg(columns), condition,
+                   columns);
+}
+
+// Each round's hole rows of a nine as one row: their first hole and the sum of
+// their scores (empty when a score among them was not recorded).
+QString nineSumsOf(const QString& rounds, const QString& condition)
+{
+    return holesOf(rounds,
+                   QStringLiteral("d.ScoreIndex, MIN(d.Hole) AS Hole, "
+                                  "CASE WHEN COUNT(d.Score) = COUNT(*) THEN SUM(d.Score) END AS Score"),
+                   condition, QStringLiteral("d.ScoreIndex"));
 }
 
 // Every round of the golfer that meets a condition, for the breakdowns.
@@ -59,7 +85,9 @@ QString anyRoundWithDetails()
     return QStringLiteral("SELECT ScoreIndex, Date FROM ScoreLog WHERE %1 AND %2 LIMIT 1").arg(kGolfer, kDetails);
 }
 
-Statements statementsFor(GraphId id)
+} // namespace
+
+GraphStatements Statements(GraphId id)
 {
     const QString roundHoles = QStringLiteral("Holes, Score");
     switch (id) {
@@ -70,69 +98,60 @@ Statements statementsFor(GraphId id)
     case GraphId::ScoringTrend18: return {trendRounds(QStringLiteral("Score"), kEighteen, kTrendOrder), {}};
     case GraphId::GreensInRegulationTrend: {
         const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.GreenInRegulation"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.GreenInRegulation"))};
     }
     case GraphId::FairwaysInRegulationTrend: {
         const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Fairway"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Fairway"))};
     }
     case GraphId::PuttingTrend18: {
-        const QString r =
-            trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND ") + kEighteen, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"))};
+        const QString r = trendRounds(QStringLiteral("Holes"), kDetailed18, kTrendOrder);
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"))};
     }
     case GraphId::Front9PuttingTrend: {
         const QString r =
             trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kBack, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9PuttingTrend: {
         const QString r =
             trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kFront, kTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::Front9ScoringTrend: {
-        const QString r = trendRounds(roundHoles,
-                                      kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                          kDetails + QLatin1Char(')'),
-                                      kNineTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        const QString r = trendRounds(roundHoles, nineOrDetailed18(kFront), kNineTrendOrder);
+        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9ScoringTrend: {
-        const QString r = trendRounds(roundHoles,
-                                      kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
-                                          QLatin1Char(')'),
-                                      kNineTrendOrder);
-        return {r, holesOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        const QString r = trendRounds(roundHoles, nineOrDetailed18(kBack), kNineTrendOrder);
+        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::PuttingBreakdown:
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
     case GraphId::ScoringBreakdownByHole:
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
     case GraphId::Par3ScoringBreakdown:
     case GraphId::Par4ScoringBreakdown:
     case GraphId::Par5ScoringBreakdown: {
         const int par = id == GraphId::Par3ScoringBreakdown ? 3 : id == GraphId::Par4ScoringBreakdown ? 4 : 5;
         return {anyRoundWithDetails(),
-                holesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
-                        QStringLiteral("d.PAR = %1").arg(par))};
+                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
+                               QStringLiteral("d.PAR = %1").arg(par))};
     }
     case GraphId::Front9ScoringBreakdown:
-        return {allRounds(roundHoles, kFront + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") +
-                                          kDetails + QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        return {allRounds(roundHoles, nineOrDetailed18(kFront)),
+                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     case GraphId::Back9ScoringBreakdown:
-        return {allRounds(roundHoles, kBack + QStringLiteral(" OR (") + kEighteen + QStringLiteral(" AND ") + kDetails +
-                                          QLatin1Char(')')),
-                holesOf(allRounds(roundHoles, kEighteen + QStringLiteral(" AND ") + kDetails),
-                        QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        return {allRounds(roundHoles, nineOrDetailed18(kBack)),
+                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     case GraphId::ScoringBreakdownByRound18: return {allRounds(QStringLiteral("Score"), kEighteen), {}};
     }
     return {};
 }
+
+namespace {
 
 std::optional<int> number(const QVariant& v)
 {
@@ -171,7 +190,7 @@ void forEachRow(const Connection& cn, const QString& sql, const QVariantList& pa
 
 GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastName, const QString& firstName)
 {
-    const Statements s = statementsFor(id);
+    const GraphStatements s = Statements(id);
     GraphRows rows;
     forEachRow(cn, s.rounds, {lastName, firstName}, [&rows](const QSqlRecord& rec) {
         const int holes = rec.indexOf(QStringLiteral("Holes"));
@@ -199,7 +218,8 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
         const int par = rec.indexOf(QStringLiteral("PAR"));
         const int fairway = rec.indexOf(QStringLiteral("Fairway"));
         const int green = rec.indexOf(QStringLiteral("GreenInRegulation"));
-        return [&rows, score, putts, par, fairway, green](const QSqlQuery& q) {
+        const int count = rec.indexOf(QStringLiteral("Rows"));
+        return [&rows, score, putts, par, fairway, green, count](const QSqlQuery& q) {
             GraphHole h;
             h.scoreIndex = q.value(0).toLongLong();
             h.hole = q.value(1).toInt();
@@ -215,6 +235,8 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
                 const QVariant v = q.value(green);
                 h.green = !v.isNull() && v.toInt() != 0;
             }
+            if (count >= 0)
+                h.rows = q.value(count).toInt();
             rows.holes.push_back(std::move(h));
         };
     });

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -103,7 +104,11 @@ void frmGraphs::activate()
 
 void frmGraphs::cboGraphs_Click()
 {
-    // No event processing in here: a redraw never runs inside another.
+    // No event processing in here, and a redraw asked for while one runs (from
+    // inside the error report's box) is dropped: a redraw never runs inside another.
+    if (m_drawing)
+        return;
+    const QScopedValueRollback<bool> drawing(m_drawing, true);
     BusyCursor busy;
     try {
         const auto id = Graphs::FindGraph(m_list->currentText());

@@ -42,6 +42,7 @@ private:
     QLabel* m_message = nullptr;
     std::unique_ptr<frmPrintGraph> m_print;
     int m_activations = 0;
+    bool m_drawing = false;
     // Hidden around a dialog: the next showing draws again.
     bool m_redrawWhenShown = false;
 };

@@ -23,6 +23,10 @@ constexpr int kHeight = 456;
 const QRect kChartRect(7, 0, 609, 337);
 const QRect kDescRect(7, 345, 609, 72);
 const QRect kFooterRect(7, 430, 609, 20);
+// The chart lays itself out this much larger than its place on the layout and
+// is painted scaled down into it: at its own size the y axis of a trend has no
+// room for the labels of up to 18 divisions.
+constexpr double kChartScale = 1.3;
 
 } // namespace
 
@@ -80,9 +84,9 @@ void frmPrintGraph::showChart(const ChartDescription& chart)
         ChartDrawing::Draw(m_chart, chart);
 }
 
-void frmPrintGraph::render(QPainter& painter, const QRectF& target, double devicePixelsPerLayoutPixel)
+void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 {
-    const double scale = std::min({target.width() / kWidth, target.height() / kHeight, devicePixelsPerLayoutPixel});
+    const double scale = std::min(target.width() / kWidth, target.height() / kHeight);
     painter.save();
     painter.translate(target.left() + (target.width() - kWidth * scale) / 2, target.top());
     painter.scale(scale, scale);
@@ -95,10 +99,11 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target, double devic
         painter.drawText(kChartRect, Qt::AlignCenter, m_message->text());
     } else if (QChart* chart = m_chart->chart()) {
         // The chart lays itself out at the layout's size, then its scene paints it.
-        chart->resize(kChartRect.size());
+        const QSizeF size = QSizeF(kChartRect.size()) * kChartScale;
+        chart->resize(size);
         if (chart->layout())
             chart->layout()->activate();
-        chart->scene()->render(&painter, QRectF(kChartRect), QRectF(chart->pos(), QSizeF(kChartRect.size())));
+        chart->scene()->render(&painter, QRectF(kChartRect), QRectF(chart->pos(), size));
     }
     painter.setPen(Qt::black);
     painter.setFont(m_desc->font());
@@ -114,6 +119,6 @@ void frmPrintGraph::Print(QPrinter& printer)
     if (!painter.begin(&printer))
         throw basDatabase::DbError(0, QStringLiteral("The printer could not be started."));
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    render(painter, QRectF(0, 0, page.width(), page.height()), printer.resolution() / 96.0);
+    render(painter, QRectF(0, 0, page.width(), page.height()));
     painter.end();
 }

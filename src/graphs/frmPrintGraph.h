@@ -25,9 +25,8 @@ public:
     // The chart, or the no-data message in its place.
     void showChart(const ChartDescription& chart);
 
-    // Paints the layout into a rectangle of the painter, scaled to fit it
-    // (never above its own size at the painter's resolution).
-    void render(QPainter& painter, const QRectF& target, double devicePixelsPerLayoutPixel);
+    // Paints the layout into a rectangle of the painter, scaled to fit it.
+    void render(QPainter& painter, const QRectF& target);
     // Prints the layout as one page on the printer. Throws basDatabase::DbError
     // when the printer cannot be drawn on.
     void Print(QPrinter& printer);

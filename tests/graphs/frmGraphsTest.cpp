@@ -76,6 +76,29 @@ TEST_F(frmGraphsTest, OpensOnThePenaltyTrendAndSetsTheMenus)
     EXPECT_TRUE(main->toolButton(QStringLiteral("Graphs"))->isEnabled());
 }
 
+TEST_F(frmGraphsTest, TheToolbarButtonSwitchesViewsAndAgainDoesNothingAndReopeningStartsAfresh)
+{
+    Views::ShowScoreLogView();
+    ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    main->Toolbar1_ButtonClick(QStringLiteral("Graphs"));
+    frmGraphs* v = view();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    EXPECT_EQ(Views::CheckedView(), QStringLiteral("mnuViewGraphs"));
+    choose(v, "Putting Breakdown");
+    const int activations = v->activations();
+    main->Toolbar1_ButtonClick(QStringLiteral("Graphs"));
+    EXPECT_EQ(view(), v);
+    EXPECT_EQ(v->activations(), activations);
+    EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("Putting Breakdown"));
+
+    Windows::close(v);
+    ScoreTestData::flushDeletes();
+    Views::ShowScoreLogView();
+    v = openView();
+    EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("18 Hole Penalty Trend"));
+}
+
 TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasData)
 {
     frmGraphs* v = openView();
@@ -93,6 +116,19 @@ TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasDa
     EXPECT_TRUE(child<QChartView>(v, "crtStats")->isVisibleTo(v));
     EXPECT_FALSE(child<QLabel>(v->printLayout(), "lblMessage")->isVisibleTo(v->printLayout()));
     EXPECT_EQ(title(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
+}
+
+TEST_F(frmGraphsTest, AChartThatCannotBeReadShowsTheErrorReportAndKeepsItsDescription)
+{
+    frmGraphs* v = openView();
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
+    TestSupport::Boxes::answer(MsgBox::Answer::OK);
+    choose(v, "Putting Breakdown");
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
+    EXPECT_TRUE(TestSupport::Boxes::shown()[0].text.startsWith(QStringLiteral("Error ")));
+    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    EXPECT_EQ(child<QLabel>(v, "lblDesc")->text(),
+              QStringLiteral("Charts the percentage of putts by type (see legend) for each hole played."));
 }
 
 TEST_F(frmGraphsTest, ActivationDrawsTheChosenChartAgainFromTheData)
@@ -116,27 +152,46 @@ TEST_F(frmGraphsTest, ActivationDrawsTheChosenChartAgainFromTheData)
     EXPECT_EQ(points(), 5);
 }
 
-TEST_F(frmGraphsTest, PrintsTheLayoutAsTextAndVectors)
+TEST_F(frmGraphsTest, PrintsTheLayoutAsTextAndVectorsOnLetterAndA4)
 {
     frmGraphs* v = openView();
     choose(v, "Par 4 Scoring Breakdown");
-    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("graph.pdf"));
+    for (const auto size : {QPageSize::Letter, QPageSize::A4}) {
+        const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("graph%1.pdf").arg(int(size)));
+        Printing::printer()->setPageSize(QPageSize(size));
+        main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
+        EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+        const QString text = PrintTestSupport::pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Par 4 Scoring Breakdown"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Description: Charts the percentage of scores by type")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Bogeys")));
+        // The text extractor folds the footer's double blanks.
+        EXPECT_TRUE(text.contains(QStringLiteral("Quorvale for Golf")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c)")));
+        EXPECT_EQ(PrintTestSupport::pdfPages(text).size(), 1);
+        // Drawn, not a picture of the window: no image in the file, and it stays small.
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(30000));
+        EXPECT_LE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 2);
+        EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+    }
+}
+
+TEST_F(frmGraphsTest, AfterAChartWithoutDataThePrintoutShowsTheMessageNotTheChartBefore)
+{
+    frmGraphs* v = openView();
+    choose(v, "18 Hole Scoring Trend");
+    // Left: one 18-hole round without details, which no back-nine breakdown counts.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE Details <> 0"));
+    choose(v, "Back 9 Scoring Breakdown");
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("nodata.pdf"));
     main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
-    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
     const QString text = PrintTestSupport::pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("Par 4 Scoring Breakdown"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Description: Charts the percentage of scores by type")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Bogeys")));
-    // The text extractor folds the footer's double blanks.
-    EXPECT_TRUE(text.contains(QStringLiteral("Quorvale for Golf")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c)")));
-    EXPECT_EQ(PrintTestSupport::pdfPages(text).size(), 1);
-    // Drawn, not a picture of the window: no image in the file, and it stays small.
-    QProcess images;
-    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    ASSERT_TRUE(images.waitForFinished(30000));
-    EXPECT_LE(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')).size(), 2);
-    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+    EXPECT_TRUE(text.contains(QStringLiteral("(No Data to Display)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Description: Charts the percentage of scores in the ranges")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Back 9 Scoring Breakdown")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Scores under 40")));
 }
 
 TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
