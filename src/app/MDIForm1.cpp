@@ -306,8 +306,6 @@ void MDIForm1::buildMenus()
             if (!name.isEmpty())
                 m_items.value(name)->setEnabled(Commands::has(name) || Commands::has(menuBarTwin(name)));
         }
-        // View Score Details leads to the score details view, which must be part of the program.
-        m_items.value(QStringLiteral("mnuSLViewScoreDetails"))->setEnabled(Views::ScoreDetailsAvailable());
     });
 }
 

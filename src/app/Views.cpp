@@ -130,6 +130,22 @@ void CheckView(const QString& viewItem)
         setChecked(name, name == viewItem);
 }
 
+void CheckShownView()
+{
+    const QString active = Windows::activeChildName();
+    QString shown;
+    for (const QString& item : ViewItems()) {
+        const QString window = windowOfView(item);
+        if (window == active) {
+            shown = item;
+            break;
+        }
+        if (shown.isEmpty() && Windows::isOpen(window))
+            shown = item;
+    }
+    CheckView(shown);
+}
+
 QString CheckedView()
 {
     for (const QString& name : ViewItems()) {
@@ -392,11 +408,6 @@ void StatusBar1_PanelClick(const QString& key)
         basLogGlobals::SetMenuState(QString::fromLatin1(kScoreDetails));
     } catch (...) {
     }
-}
-
-bool ScoreDetailsAvailable()
-{
-    return Commands::has(QString::fromLatin1(kScoreDetailsCommand));
 }
 
 QString HandicapPanelText()

@@ -37,12 +37,6 @@ inline constexpr const char* kScoreDetails = "frmViewScoreDetails";
 inline constexpr const char* kGolferStats = "frmGolferStats";
 inline constexpr const char* kGraphs = "frmGraphs";
 inline constexpr const char* kUltimateScore = "frmUltimateScore";
-// The command that opens the score details view. The score log offers score
-// details (its instructions, double-click, Enter and popup item) only while
-// the program has this command.
-inline constexpr const char* kScoreDetailsCommand = "mnuViewScoreDetails";
-bool ScoreDetailsAvailable();
-
 // The six view items of the View menu, in menu order.
 const QStringList& ViewItems();
 // Checks one view item and unchecks the other five.
@@ -52,6 +46,10 @@ void CheckView(const QString& item);
 bool WasCurrentView(const QString& viewItem);
 // Closes the open windows of these names; a window not open is passed over.
 void CloseViews(const QStringList& names);
+// Checks the item of the view on screen (the active one, else the first open):
+// a click marks its item at once, so a view command that then shows nothing
+// gives the mark back to the view that stays.
+void CheckShownView();
 // The checked view item; empty when none is.
 QString CheckedView();
 

@@ -5,6 +5,7 @@
 #include "graphs/frmGraphs.h"
 #include "graphs/frmPrintGraph.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
@@ -45,21 +46,14 @@ void ShowGraphs()
 // File > Print > Graph: the print layout as the view keeps it.
 void PrintGraph()
 {
-    QPrinter* printer = Printing::printer();
-    if (!printer) {
-        MsgBox::show(QStringLiteral("Unable to print.  You must configure your system with a default printer."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    if (!Views::HasDefaultPrinter())
         return;
-    }
+    QPrinter* printer = Printing::printer();
     auto* view = qobject_cast<frmGraphs*>(Windows::find(QString::fromLatin1(frmGraphs::kName)));
     if (!view)
         return;
-    try {
-        BusyCursor busy;
-        view->printLayout()->Print(*printer);
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    BusyCursor busy;
+    Guard::run([view, printer] { view->printLayout()->Print(*printer); });
 }
 
 } // namespace

@@ -29,8 +29,7 @@ void ShowSelectedUltimateScorecard()
     QPointer<frmUltimateScore> view = Windows::get<frmUltimateScore>(QString::fromLatin1(Views::kUltimateScore));
     if (!view->ShowUltimateScore(selected.course, selected.tees)) {
         // The views stay as they were; a click on the item has marked it.
-        if (MDIForm1* main = MDIForm1::instance())
-            main->menuItem(kUltimateItem)->setChecked(false);
+        Views::CheckShownView();
         return;
     }
     Views::CloseViews({QString::fromLatin1(Views::kScoreLog), QString::fromLatin1(Views::kScoreDetails),
@@ -50,11 +49,8 @@ void PrintSelectedScorecard()
 // File > Print > Ultimate Scorecard: the card the view shows.
 void PrintUltimateScorecard()
 {
-    if (!Printing::printer()) {
-        MsgBox::show(QStringLiteral("Unable to print.  You must configure your system with a default printer."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    if (!Views::HasDefaultPrinter())
         return;
-    }
     auto* view = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore)));
     if (!view)
         return;

@@ -1,16 +1,24 @@
 #include "scores/RoundViewsUi.h"
 
+#include "reports/frmUltimateScore.h"
+#include "scores/frmViewScoreDetails.h"
+#include "ui/Windows.h"
+
 namespace RoundViews {
 
 std::optional<frmScoreLog::Round> ScoreDetailsRound()
 {
-    // The score details view is not part of this program yet.
+    if (const frmViewScoreDetails* view = frmViewScoreDetails::find())
+        return view->shownRound();
     return std::nullopt;
 }
 
 void RefreshAfterSave()
 {
-    // Neither the score details view nor the Ultimate Scorecard is part of this program yet.
+    if (frmViewScoreDetails* view = frmViewScoreDetails::find())
+        view->UpdateDetails();
+    if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QStringLiteral("frmUltimateScore"))))
+        card->UpdateScorecard();
 }
 
 } // namespace RoundViews

@@ -23,11 +23,8 @@ std::optional<frmScoreLog::Round> selectedRound()
 
 void PrintSelectedScoreDetails()
 {
-    if (!Printing::printer()) {
-        MsgBox::show(QStringLiteral("Unable to print.  You must configure your system with a default printer."),
-                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    if (!Views::HasDefaultPrinter())
         return;
-    }
     const auto round = selectedRound();
     if (!round)
         return;

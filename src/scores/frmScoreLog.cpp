@@ -146,7 +146,9 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_instructions = new QLabel(this);
     m_instructions->setObjectName(QStringLiteral("lblInstructions"));
-    m_instructions->setText(instructionsText());
+    m_instructions->setText(QStringLiteral(
+        "Single-click on a column heading to sort in ascending order (click again to sort in descending order).\n"
+        "Double-click on a row in the Score Log to view score details."));
     layout->addWidget(m_instructions);
 
     m_model = new GridModel(scoreLogColumns(), this);
@@ -202,15 +204,6 @@ QString frmScoreLog::noCurrentYearScoresText(int year)
         .arg(year);
 }
 
-QString frmScoreLog::instructionsText()
-{
-    QString text = QStringLiteral(
-        "Single-click on a column heading to sort in ascending order (click again to sort in descending order).");
-    if (Views::ScoreDetailsAvailable())
-        text += QStringLiteral("\nDouble-click on a row in the Score Log to view score details.");
-    return text;
-}
-
 void frmScoreLog::InitializeForm()
 {
     using ScoreLogQuery::Filter;
@@ -253,7 +246,6 @@ void frmScoreLog::bindRows()
 
 void frmScoreLog::showGrid()
 {
-    m_instructions->setText(instructionsText());
     m_message->hide();
     m_instructions->show();
     m_grid->show();
@@ -371,9 +363,6 @@ std::optional<frmScoreLog::Round> frmScoreLog::CurrentRound()
 
 void frmScoreLog::ShowScoreDetails()
 {
-    // Without the score details view a double-click or Enter does nothing.
-    if (!Views::ScoreDetailsAvailable())
-        return;
     BusyCursor busy;
     rememberRow();
     const auto round = currentRound();

@@ -74,8 +74,6 @@ public:
     static std::optional<Round> CurrentRound();
 
     // The empty-log texts.
-    // The instruction line over the grid; it promises score details only while the program has them.
-    static QString instructionsText();
     static QString noScoresText();
     static QString noUsedScoresText();
     static QString noCurrentYearScoresText(int year);

@@ -10,6 +10,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/Format.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
 #include <QButtonGroup>
@@ -167,11 +168,7 @@ void frmScore::cmdSave_Click()
     // The round is stored: whatever fails from here is reported, and the window
     // closes all the same, so the round cannot be saved twice.
     RecomputeAfterRoundChange();
-    try {
-        RoundViews::RefreshAfterSave();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
+    Guard::run([] { RoundViews::RefreshAfterSave(); });
     unload();
 }
 

@@ -117,8 +117,7 @@ TEST_F(ScoreLogView, EmptyLogShowsItsMessageInPlaceOfTheGrid)
     EXPECT_TRUE(log->grid()->isVisible());
     EXPECT_EQ(instructions->text(),
               QStringLiteral("Single-click on a column heading to sort in ascending order (click again to sort in "
-                             "descending order)."))
-        << "no score details to promise";
+                             "descending order).\nDouble-click on a row in the Score Log to view score details."));
 }
 
 TEST_F(ScoreLogView, EmptyFilterMessagesNameTheYearOrTheFiveScores)
@@ -181,41 +180,8 @@ TEST_F(ScoreLogView, HeadingClicksToggleTheOrderAndHiddenColumnsNeverSort)
     EXPECT_EQ(columnTexts(log, 6).last(), QStringLiteral("9-holes (back)"));
 }
 
-TEST_F(ScoreLogView, NothingPromisesScoreDetailsWhileTheProgramHasNoScoreDetailsView)
-{
-    Commands::remove(QString::fromLatin1(Views::kScoreDetailsCommand));
-    addRound(Round{});
-    frmScoreLog* log = open();
-    ASSERT_NE(log, nullptr);
-    QSignalSpy spy(log, &frmScoreLog::scoreDetailsRequested);
-    auto* instructions = log->findChild<QLabel*>(QStringLiteral("lblInstructions"));
-    EXPECT_EQ(instructions->text(), QStringLiteral("Single-click on a column heading to sort in ascending order (click "
-                                                   "again to sort in descending order)."));
-    QTest::mouseClick(log->grid()->viewport(), Qt::LeftButton, {}, cellCentre(log, 0));
-    QTest::mouseDClick(log->grid()->viewport(), Qt::LeftButton, {}, cellCentre(log, 0));
-    log->grid()->setFocus();
-    QTest::keyClick(log->grid(), Qt::Key_Return);
-    Commands::run(QStringLiteral("mnuSLViewScoreDetails"));
-    emit main->scoreLogMenu()->aboutToShow();
-    EXPECT_FALSE(item("mnuSLViewScoreDetails")->isEnabled());
-    EXPECT_EQ(spy.count(), 0);
-
-    // Once the view is part of the program, all of them lead to it.
-    Commands::set(QString::fromLatin1(Views::kScoreDetailsCommand), [] {});
-    log->activate();
-    EXPECT_TRUE(instructions->text().endsWith(
-        QLatin1String("\nDouble-click on a row in the Score Log to view score details.")));
-    emit main->scoreLogMenu()->aboutToShow();
-    EXPECT_TRUE(item("mnuSLViewScoreDetails")->isEnabled());
-    QTest::mouseClick(log->grid()->viewport(), Qt::LeftButton, {}, cellCentre(log, 0));
-    QTest::mouseDClick(log->grid()->viewport(), Qt::LeftButton, {}, cellCentre(log, 0));
-    EXPECT_EQ(spy.count(), 1);
-    Commands::remove(QString::fromLatin1(Views::kScoreDetailsCommand));
-}
-
 TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
 {
-    Commands::set(QString::fromLatin1(Views::kScoreDetailsCommand), [] {});
     Round r;
     r.course = QStringLiteral("Oak Ridge");
     r.date = QDate(2024, 6, 2);
@@ -260,7 +226,6 @@ TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.takeFirst().at(0).value<frmScoreLog::Round>().scoreIndex, older);
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::EditCourse).course, QStringLiteral("Elm Park"));
-    Commands::remove(QString::fromLatin1(Views::kScoreDetailsCommand));
 }
 
 TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
