@@ -101,7 +101,8 @@ void BM_ChooseGolfer(benchmark::State& state)
         main->show();
         flush();
         const qint64 heapBefore = BenchData::HeapBytes();
-        const QString entry = BenchData::FirstGolferLastName() + QStringLiteral(", ") + BenchData::FirstGolferFirstName();
+        const QString entry =
+            BenchData::FirstGolferLastName() + QStringLiteral(", ") + BenchData::FirstGolferFirstName();
         chooseThroughDialog(entry); // the golfer's first choice marks the used rounds
         Windows::close(QStringLiteral("frmScoreLog"));
         flush();

@@ -10,8 +10,8 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/ScoreLogRows.h"
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 

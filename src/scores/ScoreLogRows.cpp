@@ -304,8 +304,8 @@ QVector<HandicapEngine::Round> ScoreLogRows::rounds() const
             round.date = isOdd(r, Date) ? basDatabase::DateValue(oddValue(i, Date)) : QDate::fromJulianDay(r.date);
         round.holes = textAt(Holes);
         round.type = textAt(Type);
-        round.adjustedScore = isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt()
-                                                      : static_cast<int>(integer(i, AdjustedScore));
+        round.adjustedScore =
+            isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt() : static_cast<int>(integer(i, AdjustedScore));
         round.ratingTenths = tenths(i, Rating).value_or(0);
         round.slope = isOdd(r, Slope) ? oddValue(i, Slope).toInt() : static_cast<int>(integer(i, Slope));
         round.differentialTenths = tenths(i, Differential);
