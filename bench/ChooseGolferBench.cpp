@@ -6,7 +6,8 @@
 // by one choice first, as every choice but a golfer's very first one is.
 //
 // Its floor, BM_Floor_ShowGolferRounds: the same rows read by one plain SQLite
-// query (every column) and shown in a bare QTableView, painted.
+// query (every column) and shown in a bare QTableView, painted, in a window
+// already shown.
 //
 // Both run for 3,000 rounds (a lifetime) and 30,000; "heapMB" is the heap in
 // use after the last choice, with the log still open, above what it was before
@@ -165,6 +166,12 @@ void BM_Floor_ShowGolferRounds(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
+    // The view goes into a window already on the screen, as the score log goes
+    // into the main window.
+    QWidget host;
+    host.resize(1180, 820);
+    host.show();
+    flush();
     const qint64 heapBefore = BenchData::HeapBytes();
     int rows = 0;
     std::unique_ptr<QTableView> view;
@@ -191,9 +198,9 @@ void BM_Floor_ShowGolferRounds(benchmark::State& state)
                 row.push_back(q.value(i));
             model->rows.push_back(std::move(row));
         }
-        view = std::make_unique<QTableView>();
+        view = std::make_unique<QTableView>(&host);
         view->setModel(model.get());
-        view->resize(1160, 700);
+        view->setGeometry(0, 0, 1160, 700);
         view->show();
         QApplication::processEvents();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
