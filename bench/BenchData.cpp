@@ -3,6 +3,7 @@
 #include "data/basDatabase.h"
 #include "scores/Esc.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,10 +17,13 @@
 #include <array>
 #include <charconv>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 namespace BenchData {
 
@@ -69,7 +73,10 @@ QString unratedTeesCsv()
 {
     // The source tree is found from this file's own path, so the benchmarks run
     // from any folder without extra settings.
-    const std::filesystem::path here(__FILE__);
+    std::filesystem::path here(__FILE__);
+    // Ninja names the sources relative to the build folder, the parent of bin/.
+    if (here.is_relative())
+        here = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / here;
     return QString::fromStdString((here.parent_path().parent_path() / "data" / "unrated-tees.csv").string());
 }
 
@@ -394,6 +401,37 @@ QString SharedDatabase()
         Generate(path);
     }
     return path;
+}
+
+QString DatabaseWithRounds(int rounds)
+{
+    if (rounds == Options{}.roundsPerGolfer)
+        return SharedDatabase();
+    static std::map<int, std::pair<std::unique_ptr<QTemporaryDir>, QString>> made;
+    auto& entry = made[rounds];
+    if (entry.second.isEmpty()) {
+        entry.first = std::make_unique<QTemporaryDir>();
+        entry.second = entry.first->filePath(QStringLiteral("Quorvale.qvr"));
+        Options options;
+        options.golfers = 1;
+        options.roundsPerGolfer = rounds;
+        Generate(entry.second, options);
+    }
+    return entry.second;
+}
+
+WritableCopy::WritableCopy(const QString& source) : dir(std::make_unique<QTemporaryDir>())
+{
+    path = dir->filePath(QStringLiteral("Quorvale.qvr"));
+    std::filesystem::copy_file(source.toStdString(), path.toStdString());
+}
+
+WritableCopy::~WritableCopy() = default;
+
+qint64 HeapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QStringList& more)

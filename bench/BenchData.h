@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace benchmark {
 class State;
@@ -41,6 +44,21 @@ Summary Generate(const QString& path, const Options& options = {});
 // (in a temporary folder that lives until the process ends). Benchmarks that
 // only read use it directly; those that write copy it first.
 QString SharedDatabase();
+
+// A database whose first golfer has `rounds` rounds: the shared database for
+// 3,000, else one generated once per process with that golfer alone.
+QString DatabaseWithRounds(int rounds);
+
+// A copy of a database in a temporary folder, for the benchmarks that write.
+struct WritableCopy {
+    explicit WritableCopy(const QString& source);
+    ~WritableCopy();
+    QString path;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+// The heap memory in use now (allocated and not freed), in bytes.
+qint64 HeapBytes();
 
 // The first golfer's names in generated data (a golfer with a full lifetime).
 QString FirstGolferLastName();

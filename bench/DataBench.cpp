@@ -24,7 +24,8 @@ BENCHMARK(BM_GenerateDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_Floor_ReadGolferScoreLog(benchmark::State& state)
 {
     BenchData::FloorReadFirstGolfer(
-        state, QStringLiteral("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC"));
+        state, QStringLiteral(
+                   "SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC, ScoreIndex DESC"));
 }
 BENCHMARK(BM_Floor_ReadGolferScoreLog)->Unit(benchmark::kMillisecond);
 

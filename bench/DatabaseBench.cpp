@@ -1,23 +1,19 @@
-// The database upgrade, the backup and start-up, each beside the floor it
-// cannot beat.
+// The database upgrade, the backup and the restore of the lifetime database,
+// each beside the floor it cannot beat: the same work by the plainest means.
 #include "BenchData.h"
 
-#include "app/DatabaseCommands.h"
-#include "app/MDIForm1.h"
 #include "data/BackupRestore.h"
 #include "data/Upgrade.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QMainWindow>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +28,9 @@ struct UpgradeFolder {
     }
 };
 
+// The whole upgrade at start-up: the user rows copied into a copy of the
+// template in one transaction, the old database kept as the backup file, the
+// new one renamed into place and the template deleted.
 void BM_Upgrade_LargeDatabase(benchmark::State& state)
 {
     BenchData::SharedDatabase();
@@ -55,7 +54,8 @@ struct FreshTemplate {
     FreshTemplate() { basDatabase::CreateDatabase(path, BenchData::unratedTeesCsv()); }
 };
 
-// The rows alone, without the backup file and the renames.
+// The rows alone, without the backup file and the renames: the part of the
+// upgrade its floor below does.
 void BM_Upgrade_CopyRowsOnly(benchmark::State& state)
 {
     BenchData::SharedDatabase();
@@ -68,7 +68,24 @@ void BM_Upgrade_CopyRowsOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Upgrade_CopyRowsOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Floor: the same tables copied whole by plain INSERT ... SELECT into a fresh template.
+// The user tables of `from` copied whole by plain INSERT ... SELECT into the
+// database at `to`, in one transaction.
+void insertSelect(const QString& from, const QString& to)
+{
+    auto cn = basDatabase::OpenRawConnection(to);
+    basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {from});
+    {
+        basDatabase::Transaction tx(*cn);
+        for (const char* table : {"HandicapLog", "CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"})
+            basDatabase::Execute(*cn,
+                                 QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(QLatin1String(table)));
+        tx.commit();
+    }
+    basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
+}
+
+// Floor of the rows alone: the same tables copied by plain INSERT ... SELECT
+// into a fresh template.
 void BM_Floor_UpgradeInsertSelect(benchmark::State& state)
 {
     BenchData::SharedDatabase();
@@ -76,22 +93,44 @@ void BM_Floor_UpgradeInsertSelect(benchmark::State& state)
         state.PauseTiming();
         FreshTemplate target;
         state.ResumeTiming();
-        {
-            auto cn = basDatabase::OpenRawConnection(target.path);
-            basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {BenchData::SharedDatabase()});
-            {
-                basDatabase::Transaction tx(*cn);
-                for (const char* table : {"HandicapLog", "CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"})
-                    basDatabase::Execute(
-                        *cn, QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(QLatin1String(table)));
-                tx.commit();
-            }
-            basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
-        }
+        insertSelect(BenchData::SharedDatabase(), target.path);
     }
 }
 BENCHMARK(BM_Floor_UpgradeInsertSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A plain copy of the file that is also flushed to disk.
+void flushedCopy(const QString& source, const QString& target)
+{
+    std::filesystem::copy_file(source.toStdString(), target.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing);
+    QFile file(target);
+    if (file.open(QIODevice::ReadWrite))
+        ::fsync(file.handle());
+}
+
+// Floor of the whole upgrade by plain means: the template copied (flushed), the
+// rows by INSERT ... SELECT, the old database copied aside (flushed), the new
+// one renamed into place, the template deleted.
+void BM_Floor_Upgrade(benchmark::State& state)
+{
+    BenchData::SharedDatabase();
+    for (auto _ : state) {
+        state.PauseTiming();
+        UpgradeFolder folder;
+        state.ResumeTiming();
+        const QString work = folder.dir.filePath(QStringLiteral("work.qvr"));
+        const QString database = Upgrade::DatabaseFile(folder.dir.path());
+        flushedCopy(Upgrade::TemplateFile(folder.dir.path()), work);
+        insertSelect(database, work);
+        flushedCopy(database, Upgrade::BackupFile(folder.dir.path()));
+        std::filesystem::rename(work.toStdString(), database.toStdString());
+        std::filesystem::remove(Upgrade::TemplateFile(folder.dir.path()).toStdString());
+    }
+}
+BENCHMARK(BM_Floor_Upgrade)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Tools > Database > Backup: the database copied to a new file beside the
+// target, flushed to disk, renamed over the target and the folder flushed.
 void BM_Backup_LargeDatabase(benchmark::State& state)
 {
     BenchData::SharedDatabase();
@@ -102,20 +141,20 @@ void BM_Backup_LargeDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_Backup_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Floor: a plain file copy, not flushed to disk.
+// Floor: a plain file copy, flushed to disk.
 void BM_Floor_BackupFileCopy(benchmark::State& state)
 {
     BenchData::SharedDatabase();
     QTemporaryDir dir;
-    const auto target = dir.filePath(QStringLiteral("Backup.qvr")).toStdString();
+    const QString target = dir.filePath(QStringLiteral("Backup.qvr"));
     for (auto _ : state)
-        std::filesystem::copy_file(BenchData::SharedDatabase().toStdString(), target,
-                                   std::filesystem::copy_options::overwrite_existing);
+        flushedCopy(BenchData::SharedDatabase(), target);
 }
 BENCHMARK(BM_Floor_BackupFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A restore puts a checked copy in the database's place: copy, check (quick_check
-// and the layout), rename. Beside the plain file copy above.
+// Tools > Database > Restore as the user waits for it: the chosen file checked
+// before the question (the layout, quick_check, the version), then copied
+// beside the database and flushed, the copy checked again and renamed into place.
 void BM_Restore_LargeDatabase(benchmark::State& state)
 {
     BenchData::SharedDatabase();
@@ -128,54 +167,18 @@ void BM_Restore_LargeDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_Restore_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Start-up up to the golfer dialog: the main window drawn, the update check,
-// the connection and the course count, as the main window's Load handler
-// does them.
-void BM_Startup_ToGolferDialog(benchmark::State& state)
+// Floor: a plain copy flushed to disk, and one integrity check of it.
+void BM_Floor_RestoreCopyAndCheck(benchmark::State& state)
 {
-    basLogGlobals::gstrAppFolder = QFileInfo(BenchData::SharedDatabase()).absolutePath();
+    BenchData::SharedDatabase();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Quorvale.qvr"));
     for (auto _ : state) {
-        MDIForm1 window;
-        CheckForDatabaseUpdate();
-        basLogGlobals::gcnDatabase =
-            basDatabase::OpenConnection(basLogGlobals::AppFile(QStringLiteral("Quorvale.qvr")));
-        auto courses = basDatabase::OpenResultset(
-            basLogGlobals::db(), QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
-        basLogGlobals::gintCourseCount = courses ? courses->rowCount() : 0;
-        window.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(basLogGlobals::gintCourseCount);
-        state.PauseTiming();
-        courses.reset();
-        basLogGlobals::gcnDatabase.reset();
-        state.ResumeTiming();
+        flushedCopy(BenchData::SharedDatabase(), target);
+        auto cn = basDatabase::OpenRawConnection(target);
+        benchmark::DoNotOptimize(basDatabase::Scalar(*cn, QStringLiteral("PRAGMA quick_check")));
     }
 }
-BENCHMARK(BM_Startup_ToGolferDialog)->Unit(benchmark::kMillisecond);
-
-// The database's share of start-up alone: the connection and the course count.
-void BM_Startup_ConnectionAndCourseCount(benchmark::State& state)
-{
-    const QString path = BenchData::SharedDatabase();
-    for (auto _ : state) {
-        auto cn = basDatabase::OpenConnection(path);
-        auto courses = basDatabase::OpenResultset(
-            cn.get(), QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
-        benchmark::DoNotOptimize(courses ? courses->rowCount() : 0);
-    }
-}
-BENCHMARK(BM_Startup_ConnectionAndCourseCount)->Unit(benchmark::kMillisecond);
-
-// Floor: a bare Qt main window shown and drawn.
-void BM_Floor_BareWindowStart(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QMainWindow window;
-        window.resize(1024, 768);
-        window.show();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_Floor_BareWindowStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_RestoreCopyAndCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

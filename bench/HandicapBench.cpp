@@ -1,82 +1,73 @@
-// Recomputing a golfer's handicap on a lifetime of rounds (3,000), beside its
-// floor: the same rows read by one plain SQLite query.
+// Recomputing the current golfer's handicap on a lifetime of rounds (3,000) as
+// the program does after a round is saved or deleted: the golfer's rounds read
+// once, the index computed, what changed written and committed, the index put
+// in the status bar and the score log's rows (grsScoreLog) made from the same
+// read. Beside its floor, BM_Floor_ReadGolferScoreLog (DataBench.cpp): the
+// same rows read by one plain SQLite query.
 #include "BenchData.h"
 
+#include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapStore.h"
+#include "handicap/HandicapUi.h"
+#include "handicap/basLogGlobals.h"
+#include "scores/ScoreLogRows.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
-// The handicap writes, so it works on a copy of the shared database.
-struct WritableCopy {
-    QTemporaryDir dir;
-    std::unique_ptr<basDatabase::Connection> cn;
-
-    WritableCopy()
-    {
-        const QString path = dir.filePath(QStringLiteral("Quorvale.qvr"));
-        if (QFile::copy(BenchData::SharedDatabase(), path))
-            cn = basDatabase::OpenConnection(path);
-    }
-};
-
-HandicapStore::Outcome recompute(const basDatabase::Connection& cn)
+// A copy of the shared database as the program's connection, its first golfer
+// current, a main window for the status bar; the golfer recomputed once.
+void withCurrentGolfer(benchmark::State& state, const std::function<void(const basDatabase::Connection&)>& each)
 {
-    return HandicapStore::Recompute(cn, BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName(),
-                                    [] { return QStringLiteral("M"); });
-}
-
-// Choosing a golfer: read the rounds, compute, rewrite the record and the index;
-// the marks are already right, as they are on every recomputation but the first.
-void BM_UpdateHandicap(benchmark::State& state)
-{
-    WritableCopy copy;
-    if (!copy.cn) {
+    BenchData::WritableCopy file(BenchData::SharedDatabase());
+    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(file.path);
+    if (!basLogGlobals::gcnDatabase) {
         state.SkipWithError("no database");
         return;
     }
-    recompute(*copy.cn);
-    int rounds = 0;
-    for (auto _ : state) {
-        const HandicapStore::Outcome out = recompute(*copy.cn);
-        benchmark::DoNotOptimize(out.result.indexTenths);
-        rounds = static_cast<int>(out.result.marks.size());
+    basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
+    basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
+    {
+        MDIForm1 main;
+        basLogGlobals::UpdateHandicap();
+        for (auto _ : state) {
+            state.PauseTiming();
+            each(*basLogGlobals::gcnDatabase);
+            state.ResumeTiming();
+            basLogGlobals::UpdateHandicap();
+        }
+        state.counters["rows"] = basLogGlobals::grsScoreLog ? basLogGlobals::grsScoreLog->rowCount() : 0;
     }
-    state.counters["rounds"] = rounds;
+    QApplication::processEvents();
+    basLogGlobals::grsScoreLog.reset();
+    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::gstrLastName.clear();
+    basLogGlobals::gstrFirstName.clear();
+}
+
+// The usual case: the marks, the record and the index are already right, as
+// they are on every recomputation but a golfer's first.
+void BM_UpdateHandicap(benchmark::State& state)
+{
+    withCurrentGolfer(state, [](const basDatabase::Connection&) {});
 }
 BENCHMARK(BM_UpdateHandicap)->Unit(benchmark::kMillisecond);
 
 // The worst case: every round's mark has to be written again.
 void BM_UpdateHandicap_AllMarksChanged(benchmark::State& state)
 {
-    WritableCopy copy;
-    if (!copy.cn) {
-        state.SkipWithError("no database");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
+    withCurrentGolfer(state, [](const basDatabase::Connection& cn) {
         basDatabase::Execute(
-            *copy.cn, QStringLiteral("UPDATE ScoreLog SET CombinedIndex = NULL WHERE LastName = ? AND FirstName = ?"),
+            cn, QStringLiteral("UPDATE ScoreLog SET CombinedIndex = NULL WHERE LastName = ? AND FirstName = ?"),
             {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()});
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(recompute(*copy.cn).result.indexTenths);
-    }
+    });
 }
 BENCHMARK(BM_UpdateHandicap_AllMarksChanged)->Unit(benchmark::kMillisecond);
-
-// The floor: the golfer's rows, the columns the handicap reads, by one plain query.
-void BM_Floor_ReadGolferRounds(benchmark::State& state)
-{
-    BenchData::FloorReadFirstGolfer(
-        state, QStringLiteral("SELECT ScoreIndex, CourseName, Date, Holes, Type, AdjustedScore, Rating, Slope, "
-                              "Differential, Used, CombinedIndex FROM ScoreLog WHERE LastName = ? AND FirstName = ?"));
-}
-BENCHMARK(BM_Floor_ReadGolferRounds)->Unit(benchmark::kMillisecond);
 
 } // namespace

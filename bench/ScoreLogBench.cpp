@@ -1,7 +1,8 @@
-// Opening the score log for a golfer with a lifetime of rounds (3,000): the
-// query into the shared rows, the grid's model and the view laid out. Its floor
-// is BM_Floor_ReadGolferScoreLog (DataBench.cpp): the same rows read by one
-// plain SQLite query.
+// The score log of a golfer with a lifetime of rounds (3,000), each figure the
+// whole of what the user waits for, up to the grid painted (offscreen). Their
+// floor is BM_Floor_ReadGolferScoreLog (DataBench.cpp): the same rows read by
+// one plain SQLite query; BM_Floor_ShowGolferRounds (ChooseGolferBench.cpp)
+// adds a bare table view showing them.
 #include "BenchData.h"
 #include "BenchProgram.h"
 
@@ -11,6 +12,7 @@
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
@@ -25,8 +27,9 @@ namespace {
 
 using Program = BenchProgram;
 
-// The whole opening: window created, rows queried into grsScoreLog, the model
-// bound, the grid laid out and ready to paint.
+// Opening the log (View > Score Log) after another view: the window created,
+// its rows read (nothing was written since the last read, so the rows already
+// read are used again), the model bound, the grid laid out and painted.
 void BM_OpenScoreLog(benchmark::State& state)
 {
     Program program;
@@ -38,7 +41,7 @@ void BM_OpenScoreLog(benchmark::State& state)
     for (auto _ : state) {
         Views::ShowScoreLog();
         auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
-        log->grid()->doItemsLayout();
+        QApplication::processEvents();
         rows = log->model()->rowCount();
         state.PauseTiming();
         Windows::close(log);
@@ -49,7 +52,8 @@ void BM_OpenScoreLog(benchmark::State& state)
 }
 BENCHMARK(BM_OpenScoreLog)->Unit(benchmark::kMillisecond);
 
-// Re-reading the open log (a heading click or a filter change): query, model, layout.
+// A heading click on the open log: the rows read again in the new order, the
+// model reset, the grid painted.
 void BM_ResortScoreLog(benchmark::State& state)
 {
     Program program;
@@ -59,26 +63,34 @@ void BM_ResortScoreLog(benchmark::State& state)
     }
     Views::ShowScoreLog();
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+    QApplication::processEvents();
     for (auto _ : state) {
         log->DBGrid1_HeadClick(11); // differential, ascending then descending
-        log->grid()->doItemsLayout();
+        QApplication::processEvents();
     }
     state.counters["rows"] = log->model()->rowCount();
 }
 BENCHMARK(BM_ResortScoreLog)->Unit(benchmark::kMillisecond);
 
-// The query alone into grsScoreLog.
-void BM_ScoreLogQuery(benchmark::State& state)
+// View > View Used Scores, then View All Scores, on the open log: the rows
+// filtered, the model reset, the grid painted.
+void BM_FilterScoreLog(benchmark::State& state)
 {
     Program program;
     if (!program.ok()) {
         state.SkipWithError("no database");
         return;
     }
-    for (auto _ : state)
-        ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{});
+    Views::ShowScoreLog();
+    QApplication::processEvents();
+    bool used = false;
+    for (auto _ : state) {
+        used = !used;
+        Views::ApplyFilter(used ? ScoreLogQuery::Filter::Used : ScoreLogQuery::Filter::All);
+        QApplication::processEvents();
+    }
     state.counters["rows"] = basLogGlobals::grsScoreLog->rowCount();
 }
-BENCHMARK(BM_ScoreLogQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterScoreLog)->Unit(benchmark::kMillisecond);
 
 } // namespace

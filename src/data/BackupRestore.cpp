@@ -102,6 +102,18 @@ void copyInto(const QString& source, const QString& temp, const QString& target)
     try {
         if (replaces && ::fchmod(out.get(), old.st_mode & 0777) != 0)
             raiseErrno(errno, temp);
+        // The kernel copies the file itself where it can (no pass through this
+        // program's memory, and on some file systems no copy of the blocks at
+        // all); else, or after a partial kernel copy, the loop below goes on
+        // from where it stopped.
+        for (;;) {
+            const ssize_t copied = ::copy_file_range(in.get(), nullptr, out.get(), nullptr, size_t(1) << 30, 0);
+            if (copied > 0)
+                continue;
+            if (copied < 0 && errno == EINTR)
+                continue;
+            break;
+        }
         static constexpr size_t kChunk = 1 << 20;
         std::unique_ptr<char[]> buffer(new char[kChunk]);
         for (;;) {

@@ -23,8 +23,8 @@ void UpdateHandicap()
     // log: the marks written are applied to the rows, which the log then shows.
     const std::shared_ptr<ScoreLogRows> rows =
         ScoreLogQuery::ReadAll(*gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort());
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(*gcnDatabase, gstrLastName, gstrFirstName,
-                                                                    rows->rounds(), [] { return frmGender::GetGender(); });
+    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
+        *gcnDatabase, gstrLastName, gstrFirstName, rows->rounds(), [] { return frmGender::GetGender(); });
     rows->applyMarks(outcome.changedMarks);
     if (outcome.wrote)
         rows->restamp(*gcnDatabase);

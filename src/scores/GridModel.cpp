@@ -25,7 +25,9 @@ private:
 
 } // namespace
 
-GridModel::GridModel(QList<Column> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns))
+GridModel::GridModel(QList<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_columns(std::move(columns))
 {
     m_ordinals.fill(-1, m_columns.size());
 }

@@ -98,8 +98,7 @@ bool GetScoreLogData(Filter filter, const Sort& sort)
     using namespace basLogGlobals;
     std::shared_ptr<const ScoreLogRows> rows;
     bool ok = true;
-    if (grsScoreLog && db() &&
-        grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
+    if (grsScoreLog && db() && grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
         rows = grsScoreLog->all();
     } else {
         try {

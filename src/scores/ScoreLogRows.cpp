@@ -32,6 +32,27 @@ bool isWhole(const QVariant& v)
     return id == QMetaType::LongLong || id == QMetaType::Int || id == QMetaType::ULongLong || id == QMetaType::UInt;
 }
 
+// The date of a text "yyyy-MM-dd" (exactly as basDatabase::DateText writes
+// one); invalid for any other text. Thousands of rows are read at a time, so
+// the digits are read here rather than through a date parser.
+QDate canonicalDate(const QString& text)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 [[noreturn]] void fail(const QSqlQuery& q)
 {
     const QSqlError e = q.lastError();
@@ -147,10 +168,9 @@ void ScoreLogRows::store(Row& row, int rowNumber, int field, const QVariant& v)
             row.texts[textSlot(field)] = intern(v.toString());
     } else if (field == Date) {
         if (v.typeId() == QMetaType::QString) {
-            const QString text = v.toString();
-            const QDate d = basDatabase::DateValue(text);
-            // Only a date that reads back as the very same text.
-            fits = d.isValid() && basDatabase::DateText(d) == text;
+            // Only a date stored as the very text it would be written as.
+            const QDate d = canonicalDate(v.toString());
+            fits = d.isValid();
             if (fits)
                 row.date = static_cast<qint32>(d.toJulianDay());
         }
@@ -284,8 +304,8 @@ QVector<HandicapEngine::Round> ScoreLogRows::rounds() const
             round.date = isOdd(r, Date) ? basDatabase::DateValue(oddValue(i, Date)) : QDate::fromJulianDay(r.date);
         round.holes = textAt(Holes);
         round.type = textAt(Type);
-        round.adjustedScore = isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt()
-                                                      : static_cast<int>(integer(i, AdjustedScore));
+        round.adjustedScore =
+            isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt() : static_cast<int>(integer(i, AdjustedScore));
         round.ratingTenths = tenths(i, Rating).value_or(0);
         round.slope = isOdd(r, Slope) ? oddValue(i, Slope).toInt() : static_cast<int>(integer(i, Slope));
         round.differentialTenths = tenths(i, Differential);

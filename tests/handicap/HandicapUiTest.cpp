@@ -1,7 +1,9 @@
 #include "handicap/HandicapUi.h"
 
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "handicap/HandicapTestData.h"
+#include "scores/ScoreLogRows.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@ protected:
     }
     void TearDown() override
     {
+        basLogGlobals::grsScoreLog.reset();
         m_main.reset();
         DbTest::TearDown();
     }
@@ -99,6 +102,39 @@ TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
     EXPECT_EQ(
         Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Used <> 'N'")).toInt(),
         0);
+}
+
+TEST_F(HandicapUiTest, TheScoreLogShowsTheMarksJustWritten)
+{
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
+    addRounds(4, 10.0);
+    addRounds(1, 8.0);
+    basLogGlobals::UpdateHandicap();
+    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
+    const auto read = basLogGlobals::grsScoreLog->all();
+
+    // Each row as the log holds it is the row as now stored, marks and all.
+    auto stored = basDatabase::OpenResultset(
+        basLogGlobals::db(),
+        QStringLiteral("SELECT ScoreIndex, Used, CombinedIndex FROM ScoreLog ORDER BY Date DESC, ScoreIndex DESC"));
+    ASSERT_EQ(stored->rowCount(), read->size());
+    for (int i = 0; i < read->size(); ++i) {
+        for (int c = 0; c < 3; ++c) {
+            const int field = ScoreLogRows::fieldOf(stored->columnName(c));
+            EXPECT_EQ(read->value(i, field).toString(), stored->rows()[i][c].toString()) << i << " " << c;
+        }
+    }
+    int used = 0;
+    for (int i = 0; i < read->size(); ++i)
+        used += read->text(i, ScoreLogRows::Used) == QLatin1String("Y") ? 1 : 0;
+    EXPECT_EQ(used, 1) << "the lowest round, marked by the recomputation";
+
+    // Showing them reads nothing again.
+    Views::RequeryScoreLog();
+    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used, ScoreLogQuery::Sort{}));
+    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
+    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 1);
 }
 
 TEST_F(HandicapUiTest, AMissingGolferRowIsReportedAndTheIndexStillShown)

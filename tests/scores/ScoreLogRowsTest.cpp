@@ -142,8 +142,7 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
          [&] { Execute(*other, QStringLiteral("UPDATE ScoreLog SET Tees = 'Red'")); }, Sort{}},
         {"a change of the layout", [] { Execute(cn(), QStringLiteral("CREATE TABLE Extra (x)")); }, Sort{}},
         {"another order", [] {}, byCourse},
-        {"another golfer with the same rows", [] { basLogGlobals::gstrLastName = QStringLiteral("PALMER"); },
-         byCourse},
+        {"another golfer with the same rows", [] { basLogGlobals::gstrLastName = QStringLiteral("PALMER"); }, byCourse},
     };
     for (const Change& c : changes) {
         c.make();

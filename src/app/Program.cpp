@@ -1,0 +1,30 @@
+#include "app/Program.h"
+
+#include "app/MDIForm1.h"
+#include "app/SingleInstance.h"
+#include "app/Version.h"
+#include "handicap/basLogGlobals.h"
+
+#include <QApplication>
+
+int RunProgram(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(Version::text());
+    basLogGlobals::gstrAppFolder = QCoreApplication::applicationDirPath();
+
+    // One copy at a time, checked once: the restart after a restore runs
+    // start-up again in this same copy. (The lock records the application
+    // name to recognise its holder, so the name stays the executable's.)
+    SingleInstance instance(basLogGlobals::gstrAppFolder);
+    if (!instance.claim())
+        return 0;
+
+    MDIForm1 window;
+    // Every window of the program, dialogs included, carries its picture.
+    QApplication::setWindowIcon(window.windowIcon());
+    // Start-up runs inside the event loop, so that ending the program from
+    // start-up or from the golfer dialog leaves the loop like any other exit.
+    QMetaObject::invokeMethod(&window, &MDIForm1::MDIForm_Load, Qt::QueuedConnection);
+    return QApplication::exec();
+}
