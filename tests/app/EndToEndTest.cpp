@@ -10,6 +10,7 @@
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_backups.isValid());
+        ASSERT_TRUE(m_home.isValid());
         // A fresh install: the program's folder holds the update template the build made, and no database.
         ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Update.qvr")),
                                 m_dir.filePath(QStringLiteral("Update.qvr"))));
@@ -125,9 +126,13 @@ protected:
         basLogGlobals::gstrAppFolder.clear();
     }
 
+    // Chooses a menu item (or a score-log popup item), as offered at the moment.
     void run(const char* command)
     {
-        m_main->runMenuCommand(QString::fromLatin1(command));
+        QAction* item = m_main->menuItem(QString::fromLatin1(command));
+        ASSERT_NE(item, nullptr) << command;
+        ASSERT_TRUE(item->isEnabled()) << command << " is not offered";
+        item->trigger();
         ScoreTestData::flushDeletes();
     }
 
@@ -169,9 +174,10 @@ protected:
     // Prints with the command given into a PDF and returns its text.
     QString print(const char* command, const QString& file)
     {
-        const QString pdf = PrintTestSupport::printToPdf(m_backups, file);
+        const QString pdf = PrintTestSupport::printToPdf(m_home, file);
         run(command);
-        EXPECT_TRUE(Boxes::shown().isEmpty()) << command << ": " << Boxes::texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Boxes::shown().isEmpty())
+            << command << ": " << Boxes::texts().join(QLatin1Char('\n')).toStdString();
         const QString text = PrintTestSupport::pdfText(pdf);
         EXPECT_FALSE(text.trimmed().isEmpty()) << command << " printed no text";
         return text;
@@ -191,7 +197,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_backups;
+    QTemporaryDir m_home; // the golfer's own folder, for the backup and the printouts
     std::unique_ptr<MDIForm1> m_main;
 };
 
@@ -284,8 +290,7 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
             return;
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*), SUM(Details) FROM ScoreLog")), "25|5");
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Score <> AdjustedScore")),
-              "0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE Score <> AdjustedScore")), "0");
 
     // The index by hand. 20 eligible 18-hole rounds, so every date counts; the
     // nines pair oldest first: 4/13 + 4/22 = 2.2 + 3.8 = 6.0 and 5/4 + 5/16 =
@@ -300,11 +305,11 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     run("mnuViewScoreLog");
     ASSERT_NE(window("frmScoreLog"), nullptr);
     EXPECT_EQ(qobject_cast<frmScoreLog*>(window("frmScoreLog"))->model()->rowCount(), 25);
-    EXPECT_TRUE(print("mnuPrintScoreLog", QStringLiteral("log.pdf")).contains(kCourse));
+    EXPECT_TRUE(print("mnuPrintScoreLog", QStringLiteral("log.pdf")).contains(QStringLiteral("Current Handicap: 7.6")));
 
     // The details of my 85 of 6/3, on screen and on paper.
     selectRound(QDate(2025, 6, 3));
-    EXPECT_TRUE(print("mnuSLPrintScoreDetails", QStringLiteral("details.pdf")).contains(QStringLiteral("85")));
+    EXPECT_TRUE(print("mnuSLPrintScoreDetails", QStringLiteral("details.pdf")).contains(QStringLiteral("6/3/2025")));
     run("mnuSLViewScoreDetails");
     EXPECT_NE(window("frmViewScoreDetails"), nullptr);
 
@@ -315,7 +320,7 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     QWidget* card = window("frmPrintScorecard");
     ASSERT_NE(card, nullptr);
     {
-        const QString pdf = PrintTestSupport::printToPdf(m_backups, QStringLiteral("card.pdf"));
+        const QString pdf = PrintTestSupport::printToPdf(m_home, QStringLiteral("card.pdf"));
         click(card, QStringLiteral("cmdPrint"));
         EXPECT_TRUE(PrintTestSupport::pdfText(pdf).contains(kCourse));
     }
@@ -323,12 +328,13 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     // My scoring record, on screen and on paper.
     run("mnuViewScoringRecord");
     EXPECT_NE(window("frmScoringRecord"), nullptr);
-    EXPECT_TRUE(print("mnuPrintScoringRecord", QStringLiteral("record.pdf")).contains(QStringLiteral("Combined")));
+    EXPECT_TRUE(print("mnuPrintScoringRecord", QStringLiteral("record.pdf"))
+                    .contains(QStringLiteral("Combined 9-hole rounds from 4/13/2025 and 4/22/2025")));
 
     // My statistics.
     run("mnuViewGolferStatistics");
     EXPECT_NE(window("frmGolferStats"), nullptr);
-    print("mnuPrintStatistics", QStringLiteral("stats.pdf"));
+    EXPECT_TRUE(print("mnuPrintStatistics", QStringLiteral("stats.pdf")).contains(QStringLiteral("John Doe")));
 
     // Every graph, each printed.
     run("mnuViewGraphs");
@@ -340,7 +346,8 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
         SCOPED_TRACE(list->itemText(i).toStdString());
         list->setCurrentIndex(i);
         emit list->activated(i);
-        EXPECT_TRUE(print("mnuPrintGraph", QStringLiteral("graph%1.pdf").arg(i)).contains(QStringLiteral("Description:")));
+        EXPECT_TRUE(
+            print("mnuPrintGraph", QStringLiteral("graph%1.pdf").arg(i)).contains(QStringLiteral("Description:")));
     }
 
     // My Ultimate Scorecard for these tees: the best I ever did on each hole.
@@ -348,14 +355,21 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     selectRound(QDate(2025, 6, 3));
     run("mnuSLViewUltimateScorecard");
     EXPECT_NE(window("frmUltimateScore"), nullptr);
-    EXPECT_TRUE(print("mnuPrintUltimateScorecard", QStringLiteral("ultimate.pdf")).contains(kCourse));
+    EXPECT_TRUE(
+        print("mnuPrintUltimateScorecard", QStringLiteral("ultimate.pdf")).contains(QStringLiteral("5 Rounds Played")));
 
     // I back up my database.
-    const QString backup = m_backups.filePath(QStringLiteral("Season.qvr"));
+    const QString backup = m_home.filePath(QStringLiteral("Season.qvr"));
     const QString everyRound =
         QStringLiteral("SELECT ScoreIndex, Date, Holes, Score, AdjustedScore, Differential, Used FROM ScoreLog "
                        "ORDER BY ScoreIndex");
+    const QString scoringRecord =
+        QStringLiteral("SELECT Date, ScoreIndex, CombinedIndex, Score, Differential, Used FROM ScoringRecord "
+                       "ORDER BY Date, ScoreIndex");
+    const QString golfer = QStringLiteral("SELECT LastName, FirstName, Gender, Handicap FROM HandicapLog");
     const std::string atBackup = rows(everyRound);
+    const std::string recordAtBackup = rows(scoringRecord);
+    EXPECT_EQ(rows(golfer), "Doe|John|M|7.6");
     FileDialogs::answer(backup);
     Boxes::answer(Answer::OK);
     run("mnuDatabaseBackup");
@@ -373,6 +387,7 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     Boxes::reset();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), "24");
     EXPECT_EQ(handicap(), "Handicap: 7.2");
+    EXPECT_NE(rows(scoringRecord), recordAtBackup);
 
     // I restore the backup: the program starts again and I choose myself.
     GolferTest::whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* d) {
@@ -387,6 +402,8 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
 
     // Everything is as it was at the backup.
     EXPECT_EQ(rows(everyRound), atBackup);
+    EXPECT_EQ(rows(scoringRecord), recordAtBackup);
+    EXPECT_EQ(rows(golfer), "Doe|John|M|7.6");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), "72");
     EXPECT_EQ(m_main->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer: John Doe"));
     EXPECT_EQ(handicap(), "Handicap: 7.6");
