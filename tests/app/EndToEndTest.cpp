@@ -386,6 +386,7 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Are you sure you want to delete the selected score?")});
     Boxes::reset();
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), "24");
+    EXPECT_EQ(qobject_cast<frmScoreLog*>(window("frmScoreLog"))->model()->rowCount(), 24);
     EXPECT_EQ(handicap(), "Handicap: 7.2");
     EXPECT_NE(rows(scoringRecord), recordAtBackup);
 
@@ -407,4 +408,9 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), "72");
     EXPECT_EQ(m_main->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer: John Doe"));
     EXPECT_EQ(handicap(), "Handicap: 7.6");
+    auto* log = qobject_cast<frmScoreLog*>(window("frmScoreLog"));
+    ASSERT_NE(log, nullptr) << "the score log opens again for the golfer chosen";
+    EXPECT_EQ(log->model()->rowCount(), 25);
+    for (const char* item : {"mnuNewScore", "mnuPrintScoreLog", "mnuDatabaseBackup", "mnuViewGraphs"})
+        EXPECT_TRUE(m_main->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
 }
