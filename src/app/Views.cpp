@@ -320,14 +320,21 @@ void ShowCurrentView()
         Windows::get<frmUltimateScore>(QString::fromLatin1(kUltimateScore))->UpdateScorecard();
         return;
     }
-    // The statistics and graphs views come back when they are open (hidden);
-    // the scoring record needs nothing.
-    for (const char* item : {"mnuViewGolferStatistics", "mnuViewGraphs"}) {
-        if (isChecked(QString::fromLatin1(item))) {
-            if (QWidget* w = Windows::find(windowOfView(QString::fromLatin1(item))))
+    // A hidden view comes back as it was; one that was closed meanwhile (New
+    // Golfer closes every window) is opened again by its own command, so the
+    // checked item never stands over an empty main window. An open scoring
+    // record was never hidden and needs nothing.
+    for (const char* name : {"mnuViewGolferStatistics", "mnuViewGraphs", "mnuViewScoringRecord"}) {
+        const QString viewItem = QString::fromLatin1(name);
+        if (!isChecked(viewItem))
+            continue;
+        if (QWidget* w = Windows::find(windowOfView(viewItem))) {
+            if (viewItem != QLatin1String("mnuViewScoringRecord"))
                 Windows::showChild(w, true);
-            return;
+        } else {
+            Commands::run(viewItem);
         }
+        return;
     }
 }
 
