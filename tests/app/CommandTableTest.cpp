@@ -131,6 +131,7 @@ public:
     ModalCanceller() { qApp->installEventFilter(this); }
     ~ModalCanceller() override { qApp->removeEventFilter(this); }
     QStringList shown;
+    QStringList openBehind; // the program's windows open while it was up
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -138,6 +139,10 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
             shown << (dialog->objectName().isEmpty() ? dialog->windowTitle() : dialog->objectName());
+            for (const QWidget* w : Windows::open()) {
+                if (w != dialog)
+                    openBehind << w->objectName();
+            }
             QTimer::singleShot(0, dialog, &QDialog::reject);
         }
         return false;
@@ -301,7 +306,13 @@ TEST_P(CommandTableTest, RunsItsOperationAndLeavesTheMenusOfTheWindowInFront)
     const QString what = QString::fromLatin1(c.what);
     switch (c.product) {
     case Product::Nothing: break;
-    case Product::Modal: EXPECT_EQ(modals.shown, QStringList{what}); break;
+    case Product::Modal:
+        EXPECT_EQ(modals.shown, QStringList{what});
+        // The golfer dialog comes up alone: the last golfer's windows are closed.
+        if (what == QLatin1String("frmNewGolfer")) {
+            EXPECT_TRUE(modals.openBehind.isEmpty()) << modals.openBehind.join(QLatin1Char(',')).toStdString();
+        }
+        break;
     case Product::Dialog: {
         QWidget* dialog = Windows::find(what);
         ASSERT_NE(dialog, nullptr);
