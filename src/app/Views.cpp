@@ -104,12 +104,13 @@ QString textOf(QWidget* window, const char* control)
     return {};
 }
 
-bool noPrinter()
+// Whether there is a printer; when there is none, says so in the words given.
+bool printerOrSay(const QString& message)
 {
     if (Printing::printer())
-        return false;
-    MsgBox::show(noPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
-    return true;
+        return true;
+    MsgBox::show(message, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return false;
 }
 
 } // namespace
@@ -378,7 +379,7 @@ CourseAndTees SelectedCourseAndTees(CourseCommand command)
 
 void PrintCurrentScoreLog()
 {
-    if (noPrinter())
+    if (!printerOrSay(noPrinterText()))
         return;
     BusyCursor busy;
     frmScoreLog::PrintLog();
@@ -386,7 +387,7 @@ void PrintCurrentScoreLog()
 
 void PrintCurrentScoringRecord()
 {
-    if (noPrinter())
+    if (!printerOrSay(noPrinterText()))
         return;
     BusyCursor busy;
     frmScoringRecord::PrintScoringRecord();
@@ -441,10 +442,7 @@ QString noDefaultPrinterText()
 
 bool HasDefaultPrinter()
 {
-    if (Printing::printer())
-        return true;
-    MsgBox::show(noDefaultPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
-    return false;
+    return printerOrSay(noDefaultPrinterText());
 }
 
 QString noPrinterText()
