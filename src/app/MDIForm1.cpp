@@ -329,15 +329,7 @@ void MDIForm1::buildMenus()
         connect(action, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
         m_items.insert(name, action);
     }
-    // The popup's items are never disabled by the menu state; only one whose
-    // command the program does not have yet is greyed, so no item does nothing.
-    connect(m_scoreLogMenu, &QMenu::aboutToShow, this, [this] {
-        for (const PopupEntry& e : kScoreLogMenu) {
-            const QString name = QString::fromLatin1(e.name);
-            if (!name.isEmpty())
-                m_items.value(name)->setEnabled(Commands::has(name) || Commands::has(menuBarTwin(name)));
-        }
-    });
+    // Nothing disables the popup's items: each works while its menu-bar twin is off.
 }
 
 void MDIForm1::buildToolbar()

@@ -1,9 +1,5 @@
 #include "app/MenuState.h"
 
-#include "app/Commands.h"
-
-#include <QMenu>
-
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
@@ -168,17 +164,6 @@ void SetMenuState(const QString& windowName)
     if (column == A0 && !item("mnuViewAll")->isChecked()) {
         for (const char* filter : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"})
             item(filter)->setEnabled(true);
-    }
-
-    // A command whose window is not part of the program yet is never offered.
-    for (const Row& row : kTable) {
-        QAction* action = item(row.item);
-        if (!action->menu() && !Commands::has(QString::fromLatin1(row.item)))
-            action->setEnabled(false);
-    }
-    for (const char* name : {"mnuViewUltimateScorecard", "mnuViewGraphs"}) {
-        if (!Commands::has(QString::fromLatin1(name)))
-            item(name)->setEnabled(false);
     }
 
     for (const QString& key : MDIForm1::toolbarKeys()) {

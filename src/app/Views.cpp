@@ -104,12 +104,13 @@ QString textOf(QWidget* window, const char* control)
     return {};
 }
 
-bool noPrinter()
+// Whether there is a printer; when there is none, says so in the words given.
+bool printerOrSay(const QString& message)
 {
     if (Printing::printer())
-        return false;
-    MsgBox::show(noPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
-    return true;
+        return true;
+    MsgBox::show(message, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return false;
 }
 
 } // namespace
@@ -320,14 +321,21 @@ void ShowCurrentView()
         Windows::get<frmUltimateScore>(QString::fromLatin1(kUltimateScore))->UpdateScorecard();
         return;
     }
-    // The statistics and graphs views come back when they are open (hidden);
-    // the scoring record needs nothing.
-    for (const char* item : {"mnuViewGolferStatistics", "mnuViewGraphs"}) {
-        if (isChecked(QString::fromLatin1(item))) {
-            if (QWidget* w = Windows::find(windowOfView(QString::fromLatin1(item))))
+    // A hidden view comes back as it was; one that was closed meanwhile (New
+    // Golfer closes every window) is opened again by its own command, so the
+    // checked item never stands over an empty main window. An open scoring
+    // record was never hidden and needs nothing.
+    for (const char* name : {"mnuViewGolferStatistics", "mnuViewGraphs", "mnuViewScoringRecord"}) {
+        const QString viewItem = QString::fromLatin1(name);
+        if (!isChecked(viewItem))
+            continue;
+        if (QWidget* w = Windows::find(windowOfView(viewItem))) {
+            if (viewItem != QLatin1String("mnuViewScoringRecord"))
                 Windows::showChild(w, true);
-            return;
+        } else {
+            Commands::run(viewItem);
         }
+        return;
     }
 }
 
@@ -371,7 +379,7 @@ CourseAndTees SelectedCourseAndTees(CourseCommand command)
 
 void PrintCurrentScoreLog()
 {
-    if (noPrinter())
+    if (!printerOrSay(noPrinterText()))
         return;
     BusyCursor busy;
     frmScoreLog::PrintLog();
@@ -379,7 +387,7 @@ void PrintCurrentScoreLog()
 
 void PrintCurrentScoringRecord()
 {
-    if (noPrinter())
+    if (!printerOrSay(noPrinterText()))
         return;
     BusyCursor busy;
     frmScoringRecord::PrintScoringRecord();
@@ -434,10 +442,7 @@ QString noDefaultPrinterText()
 
 bool HasDefaultPrinter()
 {
-    if (Printing::printer())
-        return true;
-    MsgBox::show(noDefaultPrinterText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
-    return false;
+    return printerOrSay(noDefaultPrinterText());
 }
 
 QString noPrinterText()

@@ -5,17 +5,26 @@
 #include "ui/BusyCursor.h"
 #include "ui/Windows.h"
 
+#include <QPointer>
+
 namespace {
 
 void mnuNewGolfer_Click()
 {
     {
         BusyCursor busy;
-        // The views and entry windows of the golfer being left close first; a
-        // window that refuses to close stays open and the command goes on.
-        try {
-            Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmNewGolfer")});
-        } catch (...) {
+        // The views and entry windows of the golfer being left close first,
+        // newest first; a window that refuses or fails to close stays open and
+        // the others still close.
+        const QList<QWidget*> windows = Windows::open();
+        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+            QPointer<QWidget> w = *it;
+            if (!w || w->objectName() == QLatin1String("MDIForm1") || w->objectName() == QLatin1String("frmNewGolfer"))
+                continue;
+            try {
+                Windows::close(w.data());
+            } catch (...) {
+            }
         }
     }
     Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();

@@ -338,23 +338,6 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
     }
 }
 
-TEST_F(MainWindowTest, PopupGreysOnlyTheItemsWhoseCommandTheProgramLacks)
-{
-    Commands::remove(QStringLiteral("mnuSLDeleteScore"));
-    Commands::remove(QStringLiteral("mnuDeleteScore"));
-    Commands::remove(QStringLiteral("mnuSLPrintScoreDetails"));
-    recordCommands({QStringLiteral("mnuPrintScoreDetails"), QStringLiteral("mnuSLPrintScoreLog")});
-    m_window->menuItem(QStringLiteral("mnuPrintScoreDetails"))->setEnabled(false);
-    emit m_window->scoreLogMenu()->aboutToShow();
-    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuSLDeleteScore"))->isEnabled());
-    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuSLPrintScoreDetails"))->isEnabled()) << "its twin's command";
-    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuSLPrintScoreLog"))->isEnabled());
-
-    recordCommands({QStringLiteral("mnuDeleteScore")});
-    emit m_window->scoreLogMenu()->aboutToShow();
-    EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuSLDeleteScore"))->isEnabled());
-}
-
 // The panels fill the status bar: a passing message (where a printout went)
 // shows in their place, and they come back when it ends.
 TEST_F(MainWindowTest, APassingMessageShowsInThePanelsPlace)

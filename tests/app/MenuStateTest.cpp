@@ -1,5 +1,4 @@
 #include "app/MenuState.h"
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
@@ -69,14 +68,6 @@ protected:
     {
         DbTest::SetUp();
         m_window = std::make_unique<MDIForm1>();
-        // The table is tested as if every window of the program existed;
-        // CommandsOfMissingWindowsStayOff covers the ones that do not yet.
-        for (const QString& n : kSetItems) {
-            if (!Commands::has(n)) {
-                Commands::set(n, [] {});
-                m_stand_ins << n;
-            }
-        }
         gstrLastName = QStringLiteral("O'Brien");
         gstrFirstName = QStringLiteral("Pat");
         gintCourseCount = 1;
@@ -84,8 +75,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& n : m_stand_ins)
-            Commands::remove(n);
         m_window.reset();
         grsScoreLog.reset();
         DbTest::TearDown();
@@ -149,7 +138,6 @@ protected:
 
     std::unique_ptr<MDIForm1> m_window;
     int m_rounds = 0;
-    QStringList m_stand_ins;
 };
 
 TEST_F(MenuStateTest, RoundsWithHoleDetailsEnableUltimateScorecardAndGraphs)
@@ -402,23 +390,3 @@ TEST_F(MenuStateTest, AFailingDetailsQueryReachesTheCallerAndChangesNothing)
 }
 
 } // namespace
-
-TEST_F(MenuStateTest, CommandsOfMissingWindowsStayOff)
-{
-    // A menu item whose window the program does not have is never offered,
-    // whatever the table says, and its toolbar button follows it.
-    addRounds(5);
-    basDatabase::Execute(*gcnDatabase,
-                         QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, Date, ScoreIndex, Hole) "
-                                        "VALUES (?, ?, '2024-05-01', 1, 1), (?, ?, '2024-05-02', 2, 1)"),
-                         {gstrLastName, gstrFirstName, gstrLastName, gstrFirstName});
-    Commands::remove(QStringLiteral("mnuViewGraphs"));
-    Commands::remove(QStringLiteral("mnuEditScore"));
-    SetMenuState(QStringLiteral("frmScoreLog"));
-    EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs")));
-    EXPECT_FALSE(button(QStringLiteral("Graphs")));
-    EXPECT_FALSE(on(QStringLiteral("mnuEditScore")));
-    EXPECT_FALSE(button(QStringLiteral("Edit Score")));
-    EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
-    EXPECT_TRUE(on(QStringLiteral("mnuEditCourse")));
-}
