@@ -1,5 +1,6 @@
 #include "app/MDIForm1.h"
 
+#include "app/BackgroundArea.h"
 #include "app/Commands.h"
 #include "app/DatabaseCommands.h"
 #include "app/Views.h"
@@ -31,9 +32,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSvgRenderer>
-#include <QThread>
-#include <QThreadPool>
 #include <QToolBar>
 
 // The images live in the UI library, a static library: its resources must be
@@ -52,76 +50,6 @@ MDIForm1::GolferChoice& golferChoice()
     static MDIForm1::GolferChoice choice;
     return choice;
 }
-
-// The child-window area with the program's picture behind the child windows.
-class BackgroundArea : public QMdiArea {
-public:
-    explicit BackgroundArea(QWidget* parent) : QMdiArea(parent) { m_render.setMaxThreadCount(1); }
-    // The render under way finishes before the area goes.
-    ~BackgroundArea() override { m_render.waitForDone(); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QPainter painter(viewport());
-        const qreal ratio = viewport()->devicePixelRatioF();
-        const QSize pixels = viewport()->size() * ratio;
-        if (m_picture.isNull() || m_picture.size() != pixels) {
-            // The picture is drawn beside the program's start, not in its way:
-            // until it is ready the area shows the picture's ground colour.
-            painter.fillRect(event->rect(), kGround);
-            render(pixels, ratio);
-            return;
-        }
-        painter.drawImage(event->rect(), m_picture,
-                          QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
-    }
-
-private:
-    static constexpr QColor kGround{0x3e, 0x6e, 0x3a};
-
-    // The picture covers the whole area, cut at the edges rather than
-    // stretched; it is drawn once per size, not at every repaint.
-    static QImage picture(const QSize& pixels, qreal ratio)
-    {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(kGround);
-        QSvgRenderer svg(QStringLiteral(":/images/background.svg"));
-        const QSizeF size = QSizeF(pixels) / ratio;
-        if (!svg.isValid() || size.isEmpty())
-            return image;
-        const QSizeF drawn = svg.viewBoxF().size() *
-                             std::max(size.width() / svg.viewBoxF().width(), size.height() / svg.viewBoxF().height());
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p,
-                   QRectF(QPointF((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn));
-        return image;
-    }
-
-    // Draws the picture for a size on a thread of its own; the area shows it
-    // when it is done, unless the area has changed size since.
-    void render(const QSize& pixels, qreal ratio)
-    {
-        if (m_rendering == pixels)
-            return;
-        m_rendering = pixels;
-        m_render.start([this, pixels, ratio] {
-            QImage image = picture(pixels, ratio);
-            QMetaObject::invokeMethod(this, [this, image = std::move(image)] {
-                if (image.size() != m_rendering)
-                    return;
-                m_picture = image;
-                viewport()->update();
-            });
-        });
-    }
-
-    QImage m_picture;
-    QSize m_rendering;
-    QThreadPool m_render;
-};
 
 enum ItemFlag { Plain = 0, Disabled = 1, Checked = 2, Checkable = 4 };
 
