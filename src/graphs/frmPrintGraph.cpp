@@ -3,6 +3,8 @@
 #include "data/basDatabase.h"
 #include "graphs/ChartDrawingUi.h"
 #include "ui/Format.h"
+#include "ui/Printing.h"
+#include "ui/TextPrinter.h"
 
 #include <QChart>
 #include <QChartView>
@@ -115,9 +117,10 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 
 void frmPrintGraph::Print(QPrinter& printer)
 {
+    Printing::balanceMargins(&printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw basDatabase::DbError(0, QStringLiteral("The printer could not be started."));
+        throw PrintError(QStringLiteral("The printer could not be started."));
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     render(painter, QRectF(0, 0, page.width(), page.height()));
     painter.end();

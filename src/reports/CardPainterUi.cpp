@@ -117,6 +117,7 @@ void printPage(const QSizeF& designTwips, const std::function<void(QPainter&)>& 
     QPrinter* printer = Printing::printer();
     if (!printer)
         throw PrintError(QStringLiteral("No printer is available."));
+    Printing::balanceMargins(printer);
     QPainter p;
     if (!p.begin(printer))
         throw PrintError(QStringLiteral("Printer error"));

@@ -246,6 +246,8 @@ bool frmPrintScoreDetails::PrintDetails(const ScoreDetailsQuery::RoundKey& key)
         frmPrintScoreDetails layout;
         layout.DisplayScore(key);
         QPrinter* printer = Printing::printer();
+        if (printer)
+            Printing::balanceMargins(printer);
         QPainter painter;
         if (!printer || !painter.begin(printer))
             throw PrintError(QStringLiteral("Printer error"));

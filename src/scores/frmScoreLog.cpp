@@ -390,15 +390,17 @@ bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
             type == QEvent::MouseButtonDblClick) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::RightButton) {
-                if (type == QEvent::MouseButtonRelease)
-                    openPopup(mouse->position().toPoint());
+                if (type == QEvent::MouseButtonRelease) {
+                    const QPoint at = mouse->position().toPoint();
+                    Guard::run([this, at] { openPopup(at); });
+                }
                 return true;
             }
         }
     } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ShowScoreDetails();
+            Guard::run([this] { ShowScoreDetails(); });
             return true;
         }
     }

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace Printing {
@@ -153,6 +154,19 @@ void printSetup()
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() == QDialog::Accepted)
         chosen() = std::move(candidate);
+}
+
+void balanceMargins(QPrinter* printer)
+{
+    if (!printer)
+        return;
+    QPageLayout layout = printer->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF now = layout.margins();
+    const QMarginsF least = layout.minimumMargins();
+    const double side = std::max({now.left(), now.right(), least.left(), least.right(), kLeastMarginPoints});
+    const double end = std::max({now.top(), now.bottom(), least.top(), least.bottom(), kLeastMarginPoints});
+    printer->setPageMargins(QMarginsF(side, end, side, end), QPageLayout::Point);
 }
 
 } // namespace Printing

@@ -42,4 +42,13 @@ private:
     mutable bool m_begun = false; // and has begun drawing
 };
 
+// The least margin a printout keeps on each side: most printers cannot print
+// nearer the edge of the paper.
+constexpr double kLeastMarginPoints = 18; // a quarter inch
+// Sets the printer's margins so that a printout drawn inside its page
+// rectangle lies within the printable area and is centred on the paper:
+// left and right alike, top and bottom alike, each at least the device's own
+// minimum and kLeastMarginPoints. Every printout calls this before it paints.
+void balanceMargins(QPrinter* printer);
+
 } // namespace Printing

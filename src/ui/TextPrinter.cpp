@@ -1,6 +1,7 @@
 #include "ui/TextPrinter.h"
 
 #include "ui/Format.h"
+#include "ui/Printing.h"
 
 #include <QFontMetricsF>
 #include <QMap>
@@ -42,6 +43,7 @@ bool PainterBackend::begin()
         m_previousOrientation = m_printer->pageLayout().orientation();
         m_printer->setPageOrientation(QPageLayout::Landscape);
     }
+    Printing::balanceMargins(m_printer);
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer)) {
         m_painter.reset();
@@ -251,7 +253,7 @@ void TextPrinter::fitColumns(int lastColumn, const QString& widestText)
     if (lastColumn <= 1)
         return;
     const double room = pageWidth() - textWidth(widestText);
-    const double fitting = room / (lastColumn - 1);
+    const double fitting = room / ((lastColumn - 1) + (kFirstColumn - 1));
     if (fitting > 0)
         m_columnWidth = std::min(m_columnWidth, fitting);
 }

@@ -159,8 +159,12 @@ public:
     // Starts the document with the 10-point text font; the column width is
     // that font's average character width.
     void begin();
+    // The column where the text printouts start their lines; the columns
+    // before it are the left margin inside the printable area.
+    static constexpr int kFirstColumn = 10;
     // Narrows the columns when needed so that text starting at lastColumn and
-    // as wide as widestText still fits the page width.
+    // as wide as widestText ends that many columns (kFirstColumn - 1) before
+    // the right edge of the printable area: the margins balance.
     void fitColumns(int lastColumn, const QString& widestText);
 
     void setFont(double pointSize, bool bold = false, bool italic = false);

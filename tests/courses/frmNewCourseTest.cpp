@@ -287,6 +287,26 @@ TEST_F(NewCourseTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
     EXPECT_EQ(box(w, QStringLiteral("txtOverallRating"))->text(), QStringLiteral("70.1"));
 }
 
+TEST_F(NewCourseTest, HoleFiguresNoScorecardHasAreReportedAndNothingIsStored)
+{
+    frmNewCourse* w = openNew();
+    QTest::keyClicks(box(w, QStringLiteral("txtCourse")), QStringLiteral("Mill Creek"));
+    chooseTees(w, QStringLiteral("White"));
+    typeHoles(w, 0, 18);
+    QTest::keyClicks(box(w, QStringLiteral("txtOverallRating")), QStringLiteral("70.1"));
+    QTest::keyClicks(box(w, QStringLiteral("txtOverallSlope")), QStringLiteral("121"));
+    // However it got there, a par no scorecard has is never stored.
+    hole(w, "txtPar", 0)->setText(QStringLiteral("4350"));
+    TestSupport::Boxes::answer(Answer::OK);
+    clickSave(w);
+    ASSERT_EQ(TestSupport::Boxes::texts(),
+              QStringList{QStringLiteral("Error 380: Hole 1: par 4350 is not possible (3 to 6).")});
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmNewCourse")));
+    EXPECT_EQ(hole(w, "txtPar", 0)->text(), QStringLiteral("4350")) << "what was typed stays";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
+}
+
 TEST_F(NewCourseTest, ChoosingACourseFillsItsTeesAndChoosingTeesLoadsTheirFigures)
 {
     store(QStringLiteral("Pebble Creek"), QStringLiteral("Black"), 18, 74.1, 140, 37.0, 139);

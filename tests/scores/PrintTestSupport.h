@@ -6,17 +6,20 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
 namespace PrintTestSupport {
 
 // Makes the program print into a PDF file in a temporary folder.
-inline QString printToPdf(const QTemporaryDir& dir, const QString& name)
+inline QString printToPdf(const QTemporaryDir& dir, const QString& name,
+                          QPageSize::PageSizeId paper = QPageSize::Letter)
 {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageSize(QPageSize(paper));
     const QString path = QDir(dir.path()).filePath(name);
     printer->setOutputFileName(path);
     Printing::setPrinter(printer);
@@ -39,6 +42,35 @@ inline QStringList pdfPages(const QString& text)
     QStringList pages = text.split(QLatin1Char('\f'));
     while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
+    return pages;
+}
+
+// Where the ink lies on each page of a PDF file, in points from the paper's
+// top left corner, and the paper's size.
+struct InkBox {
+    QSizeF paper;
+    QRectF ink;
+};
+inline QList<InkBox> inkBoxes(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QList<InkBox> pages;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression element(QStringLiteral(
+        R"re(<(page|word) (?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"))re"));
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1) == QLatin1String("page")) {
+            pages << InkBox{QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble()), QRectF()};
+        } else if (!pages.isEmpty()) {
+            const QRectF word(QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()),
+                              QPointF(m.captured(6).toDouble(), m.captured(7).toDouble()));
+            pages.last().ink = pages.last().ink.isNull() ? word : pages.last().ink.united(word);
+        }
+    }
     return pages;
 }
 

@@ -123,7 +123,8 @@ TEST_F(ScoreLogPrint, HeaderAndRowsStandAtTheirColumns)
     addRound(r);
     loadLog();
 
-    RecordingBackend rec(QSizeF(170, 60));
+    // A page wide enough for the columns and the right margin: no column is narrowed.
+    RecordingBackend rec(QSizeF(180, 60));
     frmScoreLog::PrintLogTo(rec);
     const auto lines = rec.pageLines(1);
     ASSERT_GE(lines.size(), 7);
@@ -133,7 +134,7 @@ TEST_F(ScoreLogPrint, HeaderAndRowsStandAtTheirColumns)
     EXPECT_EQ(title.text, QStringLiteral("Score Log"));
     EXPECT_TRUE(title.bold);
     EXPECT_EQ(title.pointSize, 12);
-    EXPECT_DOUBLE_EQ(title.pos.x() + 9 * 1.2 / 2, 85.0);
+    EXPECT_DOUBLE_EQ(title.pos.x() + 9 * 1.2 / 2, 90.0);
 
     auto textsAndColumns = [](const QList<RecordingBackend::Text>& line) {
         QStringList out;
@@ -306,6 +307,44 @@ TEST_F(ScoreLogPrint, PdfOfTwoPagesReadsBackWithItsColumns)
     EXPECT_TRUE(pages[1].contains(footer));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Course 1 ")));
     EXPECT_EQ(pages[0].count(QRegularExpression(QStringLiteral("\\n\\s*Course \\d+ "))), 34);
+}
+
+TEST_F(ScoreLogPrint, ThePrintoutsLieInsideThePrintableAreaWithBalancedMarginsOnA4AndLetter)
+{
+    Round r;
+    r.course = QStringLiteral("Pine Hollow Country Club");
+    r.tees = QStringLiteral("Championship");
+    r.differential = -12.5;
+    const qint64 index = addRound(r);
+    RecordRow row;
+    row.scoreIndex = index;
+    row.details = QStringLiteral("Details");
+    addRecordRow(row);
+    loadLog();
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+        const QString name = paper == QPageSize::A4 ? QStringLiteral("A4") : QStringLiteral("Letter");
+        const QString log = PrintTestSupport::printToPdf(m_dir, name + QStringLiteral("-log.pdf"), paper);
+        frmScoreLog::PrintLog();
+        const QString record = PrintTestSupport::printToPdf(m_dir, name + QStringLiteral("-record.pdf"), paper);
+        Commands::run(QStringLiteral("mnuPrintScoringRecord"));
+        for (const QString& pdf : {log, record}) {
+            const auto pages = PrintTestSupport::inkBoxes(pdf);
+            ASSERT_EQ(pages.size(), 1) << pdf.toStdString();
+            const auto& [paperSize, ink] = pages.first();
+            // Landscape, and no ink within a quarter inch of any edge.
+            EXPECT_GT(paperSize.width(), paperSize.height());
+            const double left = ink.left();
+            const double right = paperSize.width() - ink.right();
+            EXPECT_GE(left, Printing::kLeastMarginPoints) << pdf.toStdString();
+            EXPECT_GE(right, Printing::kLeastMarginPoints) << pdf.toStdString();
+            EXPECT_GE(ink.top(), Printing::kLeastMarginPoints) << pdf.toStdString();
+            EXPECT_GE(paperSize.height() - ink.bottom(), Printing::kLeastMarginPoints) << pdf.toStdString();
+            // The score log's columns reach across the page: its margins match.
+            if (pdf == log) {
+                EXPECT_NEAR(left, right, 0.15 * 72) << pdf.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

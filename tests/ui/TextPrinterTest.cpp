@@ -68,7 +68,8 @@ TEST(TextPrinter, NarrowsColumnsOnlyWhenTheLayoutWouldNotFit)
     TextPrinter b(narrow);
     b.begin();
     b.fitColumns(151, QStringLiteral("Differential"));
-    EXPECT_DOUBLE_EQ(b.columnX(151) + b.textWidth(QStringLiteral("Differential")), 100.0);
+    // The last text ends as far from the right edge as column 10 lies from the left.
+    EXPECT_DOUBLE_EQ(b.columnX(151) + b.textWidth(QStringLiteral("Differential")), 100.0 - b.columnX(10));
 }
 
 TEST(TextPrinter, ALineBelowThePageBottomStartsANewPage)
