@@ -442,6 +442,24 @@ void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QSt
     FloorRead(state, sql, params);
 }
 
+int ReadAll(const basDatabase::Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(cn.db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& v : params)
+        q.addBindValue(v);
+    q.exec();
+    const int columns = q.record().count();
+    int rows = 0;
+    while (q.next()) {
+        for (int i = 0; i < columns; ++i)
+            benchmark::DoNotOptimize(q.value(i));
+        ++rows;
+    }
+    return rows;
+}
+
 void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params)
 {
     auto cn = basDatabase::OpenConnection(SharedDatabase());
@@ -450,21 +468,8 @@ void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& 
         return;
     }
     int rows = 0;
-    for (auto _ : state) {
-        QSqlQuery q(cn->db());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant& v : params)
-            q.addBindValue(v);
-        q.exec();
-        const int columns = q.record().count();
-        rows = 0;
-        while (q.next()) {
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(q.value(i));
-            ++rows;
-        }
-    }
+    for (auto _ : state)
+        rows = ReadAll(*cn, sql, params);
     state.counters["rows"] = rows;
 }
 

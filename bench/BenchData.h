@@ -10,6 +10,9 @@
 namespace benchmark {
 class State;
 }
+namespace basDatabase {
+class Connection;
+}
 
 // A golfer's lifetime of data, written fast, for the benchmarks: 30 golfers,
 // 100 courses with two sets of tees and 18 hole rows each, and N rounds per
@@ -72,5 +75,8 @@ void FloorReadFirstGolfer(benchmark::State& state, const QString& sql, const QSt
 // The floor of any figure: `sql` with its parameters, by one plain SQLite query
 // on the shared database, every column of every row read.
 void FloorRead(benchmark::State& state, const QString& sql, const QVariantList& params);
+// One plain SQLite query of `sql` on `cn`, every column of every row read;
+// returns the row count.
+int ReadAll(const basDatabase::Connection& cn, const QString& sql, const QVariantList& params = {});
 
 } // namespace BenchData

@@ -1,4 +1,5 @@
 #include "BenchData.h"
+#include "BenchTable.h"
 
 #include "data/basDatabase.h"
 
@@ -35,7 +36,9 @@ int main(int argc, char** argv)
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
+    // The usual output, then every operation beside its floor in one table.
+    BenchTableReporter reporter;
+    ::benchmark::RunSpecifiedBenchmarks(&reporter);
     ::benchmark::Shutdown();
     return 0;
 }

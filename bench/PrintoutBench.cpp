@@ -1,0 +1,366 @@
+// Every printout of the first golfer of the lifetime database (3,000 rounds),
+// as the user waits for it: from the print command (File > Print > ..., or the
+// Print button of the Print Scorecard dialog) with its view already open, until
+// the PDF file is written in a temporary folder: the printer check, whatever
+// the printout reads, its pages laid out and drawn, the file closed. The chart
+// printout is timed for one representative chart, the 18-hole scoring trend
+// (every chart prints through the same layout; each chart's view is timed in
+// GraphBench.cpp).
+//
+// Each floor, BM_Floor_Print_X: the rows the printout reads (none for the
+// score log, the statistics, the chart and the Ultimate Scorecard, which print
+// what their view already holds) read by one plain SQLite query, and a plain
+// QPdfWriter document with the same text: the lines of the program's own
+// printout (taken once, untimed, from its PDF), drawn one below the other on
+// as many pages. The floors draw no rules or chart vectors.
+#include "BenchData.h"
+#include "BenchProgram.h"
+
+#include "app/Commands.h"
+#include "app/MDIForm1.h"
+#include "app/Views.h"
+#include "data/basDatabase.h"
+#include "graphs/frmGraphs.h"
+#include "handicap/HandicapUi.h"
+#include "handicap/basLogGlobals.h"
+#include "reports/frmPrintScorecard.h"
+#include "reports/frmUltimateScore.h"
+#include "scores/ScoreDetailsQuery.h"
+#include "scores/frmScoreLog.h"
+#include "ui/MsgBox.h"
+#include "ui/Printing.h"
+#include "ui/Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const auto flush = &BenchProgram::flush;
+
+// The shared database copied once per process, its first golfer's handicap
+// recomputed once, so that the scoring record is filled.
+QString RecomputedDatabase()
+{
+    static std::unique_ptr<BenchData::WritableCopy> copy;
+    if (!copy) {
+        copy = std::make_unique<BenchData::WritableCopy>(BenchData::SharedDatabase());
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(copy->path);
+        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
+        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
+        {
+            MDIForm1 main;
+            basLogGlobals::UpdateHandicap();
+            Windows::closeAllExcept({});
+        }
+        flush();
+        basLogGlobals::grsScoreLog.reset();
+        basLogGlobals::gcnDatabase.reset();
+    }
+    return copy->path;
+}
+
+// The most-played course and tees of the first golfer with hole details.
+QStringList MostPlayedTees()
+{
+    auto rs = basDatabase::OpenResultset(
+        basLogGlobals::db(),
+        QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
+                       "GROUP BY CourseName, Tees ORDER BY COUNT(*) DESC LIMIT 1"),
+        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    if (!rs || rs->eof())
+        return {};
+    return {rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees"))};
+}
+
+// The program with its first golfer current and a main window; every message
+// box is counted (a printout that ends in one has failed).
+struct Program {
+    std::unique_ptr<MDIForm1> main;
+    MsgBox::Handler previous = MsgBox::currentHandler();
+    int boxes = 0;
+    QTemporaryDir dir;
+
+    Program()
+    {
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(RecomputedDatabase());
+        basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
+        basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
+        MsgBox::setHandler([this](const MsgBox::Message&) {
+            ++boxes;
+            return MsgBox::Answer::OK;
+        });
+        main = std::make_unique<MDIForm1>();
+        main->resize(1280, 960);
+        main->show();
+        basLogGlobals::UpdateHandicap(); // the index shown, the score log's rows read
+        flush();
+    }
+    ~Program()
+    {
+        Windows::closeAllExcept({});
+        flush();
+        main.reset();
+        flush();
+        Printing::reset();
+        MsgBox::setHandler(previous);
+        basLogGlobals::grsScoreLog.reset();
+        basLogGlobals::gcnDatabase.reset();
+        basLogGlobals::gstrLastName.clear();
+        basLogGlobals::gstrFirstName.clear();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    bool ok() const { return basLogGlobals::gcnDatabase != nullptr; }
+
+    // The program prints into this file from now on (a PDF file printer, Letter).
+    QString printTo(const QString& name)
+    {
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        const QString path = dir.filePath(name);
+        printer->setOutputFileName(path);
+        Printing::setPrinter(printer);
+        return path;
+    }
+};
+
+// One printout: what opens its view first, what prints it, and the rows its
+// floor reads (empty when the printout reads none).
+struct Printout {
+    std::function<void(Program&)> prepare;
+    std::function<void(Program&)> print;
+    std::function<std::pair<QString, QVariantList>()> rows;
+};
+
+QVariantList golfer()
+{
+    return {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()};
+}
+
+void showScoreLog(Program&)
+{
+    Views::ShowScoreLog();
+    flush();
+    if (auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName))))
+        log->setCurrentRow(0);
+}
+
+Printout command(const char* name, std::function<void(Program&)> prepare,
+                 std::function<std::pair<QString, QVariantList>()> rows)
+{
+    return {std::move(prepare), [name](Program&) { Commands::run(QString::fromLatin1(name)); }, std::move(rows)};
+}
+
+// The Print Scorecard dialog opened on the golfer's most-played tees, or on
+// the generic card; Print clicked (timed).
+Printout scorecard(bool generic)
+{
+    auto prepare = [generic](Program&) {
+        const QStringList tees = generic ? QStringList{QString(), QString()} : MostPlayedTees();
+        auto* dialog = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
+        dialog->PrintScorecard(tees.value(0), tees.value(1));
+        if (generic)
+            dialog->findChild<QRadioButton*>(QStringLiteral("optGenericCourse"))->click();
+    };
+    auto print = [](Program&) {
+        if (auto* dialog = Windows::find(QStringLiteral("frmPrintScorecard")))
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    };
+    auto rows = [generic]() -> std::pair<QString, QVariantList> {
+        if (generic)
+            return {};
+        return {QStringLiteral("SELECT * FROM CourseDetails WHERE CourseName = ? AND Tees = ? ORDER BY Hole"),
+                QVariantList{MostPlayedTees().value(0), MostPlayedTees().value(1)}};
+    };
+    return {prepare, print, rows};
+}
+
+// Printouts drawn from what their view holds already read nothing.
+std::pair<QString, QVariantList> nothingRead()
+{
+    return {};
+}
+
+Printout printout(const QString& which)
+{
+    if (which == QLatin1String("ScoreLog")) // the rows the log shows
+        return command("mnuPrintScoreLog", showScoreLog, nothingRead);
+    if (which == QLatin1String("ScoringRecord"))
+        return command("mnuPrintScoringRecord", showScoreLog, [] {
+            return std::make_pair(
+                QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC"),
+                golfer());
+        });
+    if (which == QLatin1String("ScoreDetails"))
+        return command("mnuPrintScoreDetails", showScoreLog, [] {
+            const auto round = frmScoreLog::CurrentRound();
+            QVariantList params;
+            QString sql;
+            if (round)
+                sql = ScoreDetailsQuery::RoundSql({round->courseName, round->tees, round->date, round->scoreIndex},
+                                                  params);
+            return std::make_pair(sql, params);
+        });
+    if (which == QLatin1String("Statistics")) // the figures the view shows
+        return command(
+            "mnuPrintStatistics", [](Program&) { Commands::run(QStringLiteral("mnuViewGolferStatistics")); },
+            nothingRead);
+    if (which == QLatin1String("Graph")) // the chart the view holds
+        return command(
+            "mnuPrintGraph",
+            [](Program&) {
+                Commands::run(QStringLiteral("mnuViewGraphs"));
+                if (auto* view = qobject_cast<frmGraphs*>(Windows::find(QString::fromLatin1(frmGraphs::kName)))) {
+                    auto* list = view->findChild<QComboBox*>(QStringLiteral("cboGraphs"));
+                    list->setCurrentIndex(list->findText(QStringLiteral("18 Hole Scoring Trend")));
+                    view->cboGraphs_Click();
+                }
+            },
+            nothingRead);
+    if (which == QLatin1String("UltimateScorecard")) // the card the view shows
+        return command(
+            "mnuPrintUltimateScorecard",
+            [](Program&) {
+                const QStringList tees = MostPlayedTees();
+                Windows::get<frmUltimateScore>(QStringLiteral("frmUltimateScore"))
+                    ->ShowUltimateScore(tees.value(0), tees.value(1));
+            },
+            nothingRead);
+    if (which == QLatin1String("Scorecard"))
+        return scorecard(false);
+    return scorecard(true);
+}
+
+// The command run once into a file; the file's size (0 when none was written).
+qint64 printOnce(Program& program, const Printout& p, const QString& file, qint64* ns = nullptr)
+{
+    const QString path = program.printTo(file);
+    p.prepare(program);
+    flush();
+    QElapsedTimer clock;
+    clock.start();
+    p.print(program);
+    if (ns)
+        *ns = clock.nsecsElapsed();
+    flush();
+    return QFileInfo(path).size();
+}
+
+void BM_Print(benchmark::State& state, const QString& which)
+{
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const Printout p = printout(which);
+    qint64 bytes = 0;
+    int n = 0;
+    for (auto _ : state) {
+        qint64 ns = 0;
+        bytes = printOnce(program, p, QStringLiteral("printout%1.pdf").arg(n++), &ns);
+        state.SetIterationTime(static_cast<double>(ns) / 1e9);
+        if (bytes <= 0 || program.boxes > 0) {
+            state.SkipWithError("nothing was printed");
+            break;
+        }
+    }
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+// The pages of a PDF file as pdftotext lays them out, each page's lines.
+QList<QStringList> pdfLines(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    QList<QStringList> pages;
+    for (const QString& page : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line;
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    return pages;
+}
+
+void BM_Floor_Print(benchmark::State& state, const QString& which)
+{
+    const Printout p = printout(which);
+    QList<QStringList> pages;
+    std::pair<QString, QVariantList> rows;
+    QTemporaryDir dir;
+    {
+        Program program;
+        if (!program.ok()) {
+            state.SkipWithError("no database");
+            return;
+        }
+        const QString file = QStringLiteral("program.pdf");
+        printOnce(program, p, file);
+        pages = pdfLines(program.dir.filePath(file));
+        rows = p.rows();
+    }
+    if (pages.isEmpty()) {
+        state.SkipWithError("the program printed no text");
+        return;
+    }
+    auto cn = basDatabase::OpenConnection(RecomputedDatabase());
+    int read = 0;
+    int n = 0;
+    for (auto _ : state) {
+        if (!rows.first.isEmpty())
+            read = BenchData::ReadAll(*cn, rows.first, rows.second);
+        QPdfWriter writer(dir.filePath(QStringLiteral("floor%1.pdf").arg(n++)));
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+        const int lineHeight = painter.fontMetrics().height();
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            int y = lineHeight;
+            for (const QString& line : pages[i]) {
+                painter.drawText(0, y, line);
+                y += lineHeight;
+            }
+        }
+        painter.end();
+    }
+    state.counters["rows"] = read;
+    state.counters["pages"] = static_cast<double>(pages.size());
+}
+
+const bool registered = [] {
+    for (const char* which : {"ScoreLog", "ScoringRecord", "ScoreDetails", "Statistics", "Graph", "UltimateScorecard",
+                              "Scorecard", "GenericCard"}) {
+        const std::string name(which);
+        benchmark::RegisterBenchmark(("BM_Print_" + name).c_str(), BM_Print, QString::fromLatin1(which))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_Floor_Print_" + name).c_str(), BM_Floor_Print, QString::fromLatin1(which))
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
