@@ -121,4 +121,17 @@ bool readTees(const QString& course, QStringList& tees)
     }
 }
 
+bool readCard(const QString& course, const QString& tees, CourseStore::TeesFigures& figures,
+              QVector<CourseStore::HoleFigures>& holes)
+{
+    try {
+        figures = CourseStore::ReadTees(course, tees);
+        holes = CourseStore::ReadHoles(course, tees);
+        return true;
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        return false;
+    }
+}
+
 } // namespace CourseCardUi

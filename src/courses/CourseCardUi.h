@@ -1,5 +1,7 @@
 #pragma once
 
+#include "courses/CourseStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +54,10 @@ int preferredIndex(const QStringList& tees, const QString& preferred);
 // The tees of a course, into `tees`; a database failure is shown with the
 // common error report and gives false.
 bool readTees(const QString& course, QStringList& tees);
+// The figures and hole rows of a course's tees; a database failure is shown
+// with the common error report and gives false.
+bool readCard(const QString& course, const QString& tees, CourseStore::TeesFigures& figures,
+              QVector<CourseStore::HoleFigures>& holes);
 
 // The normal pointer, whatever hourglasses are stacked.
 void restoreNormalPointer();

@@ -274,13 +274,8 @@ void frmCourseInfo::teesChosen()
     const QString course = m_dbcboCourses->currentText();
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
-    try {
-        f = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
+    if (!CourseCardUi::readCard(course, tees, f, holes))
         return;
-    }
     m_lblOverallRating->setText(CourseStore::RatingText(f.OverallRating));
     m_lblFrontRating->setText(CourseStore::RatingText(f.FrontRating));
     m_lblBackRating->setText(CourseStore::RatingText(f.BackRating));

@@ -377,13 +377,8 @@ void frmNewCourse::cboTees_Click()
     const QString course = m_cboCourses->currentText();
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
-    try {
-        f = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
+    if (!CourseCardUi::readCard(course, tees, f, holes))
         return;
-    }
     // A stored 0 means "not rated" and shows as an empty box.
     const std::pair<QLineEdit*, const QVariant*> boxes[] = {
         {m_txtOverallRating, &f.OverallRating}, {m_txtOverallSlope, &f.OverallSlope},

@@ -209,13 +209,8 @@ bool frmPrintScorecard::printChosen()
         const QString tees = m_cboTees->currentText();
         CourseStore::TeesFigures figures;
         QVector<CourseStore::HoleFigures> holes;
-        try {
-            figures = CourseStore::ReadTees(course, tees);
-            holes = CourseStore::ReadHoles(course, tees);
-        } catch (const basDatabase::DbError& e) {
-            MsgBox::errorReport(e.number(), e.description());
+        if (!CourseCardUi::readCard(course, tees, figures, holes))
             return false;
-        }
         if (holes.isEmpty()) {
             MsgBox::show(QStringLiteral("Course details for the ") + tees + QStringLiteral(" tees at ") + course +
                              QStringLiteral(" are incomplete.  Unable to print a scorecard for this course.  ") +

@@ -1,6 +1,7 @@
 #include "scores/frmScore.h"
 
 #include "app/MenuState.h"
+#include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
@@ -469,13 +470,8 @@ void frmScore::cboTees_Click()
         return;
     CourseStore::TeesFigures figures;
     QVector<CourseStore::HoleFigures> holes;
-    try {
-        figures = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
+    if (!CourseCardUi::readCard(course, tees, figures, holes))
         return;
-    }
     if (!figures.found) {
         MsgBox::show(QStringLiteral("Unable to retrieve rating and slope data for this course."), MsgBox::Buttons::OK,
                      MsgBox::Icon::Critical, windowTitle());
