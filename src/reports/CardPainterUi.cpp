@@ -1,8 +1,7 @@
 #include "reports/CardPainterUi.h"
 
-#include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
-#include "ui/MsgBox.h"
+#include "ui/Guard.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -135,15 +134,7 @@ void printPage(const QSizeF& designTwips, const std::function<void(QPainter&)>& 
 bool printReporting(const std::function<void()>& print)
 {
     BusyCursor busy;
-    try {
-        print();
-        return true;
-    } catch (const PrintError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
-    return false;
+    return Guard::run(print);
 }
 
 } // namespace CardPainter
