@@ -13,8 +13,8 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "ui/MsgBox.h"
@@ -123,7 +123,8 @@ void BM_Floor_DeleteScore(benchmark::State& state)
         for (const QVariant& v : QVariantList{last, first} + key)
             del.addBindValue(v);
         del.exec();
-        del.prepare(QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"));
+        del.prepare(
+            QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"));
         for (const QVariant& v : {QVariant(last), QVariant(first), key[0]})
             del.addBindValue(v);
         del.exec();

@@ -8,8 +8,8 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogRows.h"
 
 #include <QApplication>

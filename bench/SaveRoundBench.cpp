@@ -7,8 +7,8 @@
 
 #include "app/Views.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "scores/ScoreLogRows.h"

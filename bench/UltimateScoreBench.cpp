@@ -5,7 +5,7 @@
 #include "BenchProgram.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
 #include "ui/Clock.h"

@@ -1,7 +1,7 @@
 #include "app/DeleteScore.h"
 
 #include "app/Views.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"

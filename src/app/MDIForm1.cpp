@@ -1,14 +1,15 @@
 #include "app/MDIForm1.h"
 
 #include "app/BackgroundArea.h"
-#include "app/Commands.h"
+#include "app/CommandTable.h"
 #include "app/DatabaseCommands.h"
 #include "app/Views.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/Help.h"
 #include "ui/MsgBox.h"
@@ -170,7 +171,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
-    Commands::registerAll();
+    RegisterAllCommands();
     Help::installF1();
 
     // Small enough for a netbook's screen, large enough for the menus, the

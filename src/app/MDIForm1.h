@@ -102,3 +102,6 @@ private:
     bool m_ended = false;
     bool m_unloaded = false;
 };
+
+// Registers the commands the main window owns itself (Exit, Print Setup, Help, About).
+void RegisterMainWindowCommands();

@@ -109,3 +109,6 @@ QString noDefaultPrinterText();
 bool HasDefaultPrinter();
 
 } // namespace Views
+
+// Registers the view commands, the score filters and the score log's and scoring record's printouts.
+void RegisterViewCommands();

@@ -1,7 +1,7 @@
 #include "courses/CourseStore.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Format.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"

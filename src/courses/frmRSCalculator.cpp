@@ -3,7 +3,7 @@
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/EntryBox.h"
 #include "ui/Format.h"
 #include "ui/Guard.h"

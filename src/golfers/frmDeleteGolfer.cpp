@@ -2,10 +2,10 @@
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "golfers/frmGender.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "app/MenuState.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "graphs/ChartDrawingUi.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"
 #include "graphs/frmPrintGraph.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 

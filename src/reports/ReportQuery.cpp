@@ -1,6 +1,6 @@
 #include "reports/ReportQuery.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 namespace ReportQuery {
 

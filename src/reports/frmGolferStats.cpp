@@ -2,15 +2,15 @@
 
 #include "app/MenuState.h"
 #include "app/Views.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
 #include "reports/StatsReport.h"
 #include "reports/StatsRows.h"
-#include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 
 #include <QCheckBox>
 #include <QLabel>

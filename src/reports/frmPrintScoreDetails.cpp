@@ -3,12 +3,12 @@
 #include "ui/Guard.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
-#include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Format.h"
 #include "ui/Printing.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "app/Views.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
 

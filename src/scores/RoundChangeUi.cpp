@@ -1,8 +1,8 @@
 #include "scores/RoundChangeUi.h"
 
 #include "app/Views.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 

@@ -1,7 +1,7 @@
 #include "scores/ScoreDetailsQuery.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 namespace ScoreDetailsQuery {
 

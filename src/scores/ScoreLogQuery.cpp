@@ -1,6 +1,6 @@
 #include "scores/ScoreLogQuery.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Clock.h"
 
 namespace ScoreLogQuery {

@@ -3,7 +3,7 @@
 #include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "ui/Clock.h"
 #include "ui/EntryBox.h"

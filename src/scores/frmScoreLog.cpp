@@ -3,9 +3,8 @@
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
@@ -13,6 +12,7 @@
 #include "ui/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QAction>

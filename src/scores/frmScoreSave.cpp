@@ -3,7 +3,7 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"

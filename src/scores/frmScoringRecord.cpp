@@ -1,13 +1,13 @@
 #include "scores/frmScoringRecord.h"
 
 #include "app/MenuState.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>

@@ -4,9 +4,9 @@
 // the window in front afterwards.
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "handicap/HandicapUi.h"
+#include "ui/Commands.h"
 #include "ui/Help.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"

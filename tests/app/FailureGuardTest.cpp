@@ -1,7 +1,7 @@
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "scores/ScoreTestData.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/MenuState.h"
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
 #include "support/TestSupport.h"
 

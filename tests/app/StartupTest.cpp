@@ -1,12 +1,12 @@
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/SingleInstance.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "app/Views.h"
 
 #include "../scores/ScoreTestData.h"
-#include "app/Commands.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "ui/Clock.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/Commands.h"
+#include "app/CalculatorCommandsUi.h"
 #include "courses/frmHdcpCalculator.h"
 #include "courses/frmRSCalculator.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -17,8 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-void RegisterCalculatorCommands();
 
 using TestSupport::Boxes;
 

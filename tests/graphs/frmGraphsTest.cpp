@@ -3,9 +3,9 @@
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreTestData.h"
 #include "GraphTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "graphs/frmPrintGraph.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QChart>

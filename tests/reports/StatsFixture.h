@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
 #include "ui/Clock.h"
+#include "ui/Commands.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -1,12 +1,12 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "ui/Clock.h"
+#include "ui/Commands.h"
 #include "ui/Format.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/ScoreLogRows.h"
 #include "ui/Clock.h"
+#include "ui/Commands.h"
 #include "ui/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"

@@ -2,10 +2,10 @@
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/GridModel.h"
 #include "ui/Clock.h"
+#include "ui/Commands.h"
 #include "ui/Format.h"
 #include "ui/TextPrinter.h"
 

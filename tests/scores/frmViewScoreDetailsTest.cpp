@@ -1,9 +1,9 @@
 #include "scores/frmViewScoreDetails.h"
 
 #include "ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QCheckBox>

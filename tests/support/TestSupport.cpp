@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Clock.h"
 #include "ui/Printing.h"
 

@@ -1,4 +1,4 @@
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 #include "scores/ScoreLogRows.h"
 

@@ -1,8 +1,10 @@
-#include "app/Commands.h"
+#include "app/ScoreDetailsCommandsUi.h"
+
 #include "app/Views.h"
 #include "reports/frmPrintScoreDetails.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
+#include "ui/Commands.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"

@@ -1,10 +1,12 @@
-#include "app/Commands.h"
+#include "app/GraphCommandsUi.h"
+
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmPrintGraph.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"

@@ -1,8 +1,8 @@
-#include "scores/PrintoutUi.h"
+#include "ui/PrintoutUi.h"
 
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Format.h"
 #include "ui/Guard.h"
