@@ -31,7 +31,6 @@ struct BenchProgram {
         flush();
         main.reset();
         flush();
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
     }
     BenchProgram(const BenchProgram&) = delete;

@@ -138,7 +138,6 @@ void BM_ChooseGolfer(benchmark::State& state)
         flush();
     }
     flush();
-    basLogGlobals::grsScoreLog.reset();
     basLogGlobals::gcnDatabase.reset();
     basLogGlobals::gstrLastName.clear();
     basLogGlobals::gstrFirstName.clear();

@@ -89,7 +89,7 @@ void BM_FilterScoreLog(benchmark::State& state)
         Views::ApplyFilter(used ? ScoreLogQuery::Filter::Used : ScoreLogQuery::Filter::All);
         QApplication::processEvents();
     }
-    state.counters["rows"] = basLogGlobals::grsScoreLog->rowCount();
+    state.counters["rows"] = Views::ScoreLog().rowCount();
 }
 BENCHMARK(BM_FilterScoreLog)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "app/DatabaseCommands.h"
 
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "app/frmProgress.h"
 #include "data/BackupRestore.h"
 #include "data/Upgrade.h"
@@ -235,7 +236,7 @@ void mnuDatabaseRestore_Click()
         const std::optional<int> expected = BackupRestore::ReadVersion(chosen);
         // The windows go first, while the data they show can still be read.
         Windows::closeAllExcept({QStringLiteral("MDIForm1")});
-        basLogGlobals::grsScoreLog.reset();
+        Views::ScoreLog().clear();
         basLogGlobals::grsGolfer = {};
         basLogGlobals::gcnDatabase.reset();
 

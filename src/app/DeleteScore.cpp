@@ -3,13 +3,24 @@
 #include "app/Views.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
-#include "scores/RoundViewsUi.h"
 #include "scores/frmScoreLog.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
+
+namespace {
+
+// The round the open score details view shows; nothing when it is not open.
+std::optional<frmScoreLog::Round> detailsRound()
+{
+    if (const frmViewScoreDetails* view = frmViewScoreDetails::find())
+        return view->shownRound();
+    return std::nullopt;
+}
+
+} // namespace
 
 void DeleteScore()
 {
@@ -21,8 +32,7 @@ void DeleteScore()
         MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Delete Score"), MsgBox::Answer::No);
     if (answer != MsgBox::Answer::Yes)
         return;
-    const std::optional<frmScoreLog::Round> round =
-        detailsOpen ? RoundViews::ScoreDetailsRound() : frmScoreLog::CurrentRound();
+    const std::optional<frmScoreLog::Round> round = detailsOpen ? detailsRound() : frmScoreLog::CurrentRound();
     if (!round || !basLogGlobals::gcnDatabase)
         return;
     try {
@@ -33,8 +43,9 @@ void DeleteScore()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    // The round is gone; a failure from here on is reported and the views still catch up.
-    RecomputeAfterRoundChange();
+    // The round is gone and announced: the refresh has recomputed the index and
+    // re-read the score log (reporting its own failures). What is left is which
+    // window shows the log now.
     const QString logName = QString::fromLatin1(frmScoreLog::kName);
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(logName));
     if (Windows::activeChildName() == logName && log) {

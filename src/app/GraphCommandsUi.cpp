@@ -34,7 +34,7 @@ void ShowGraphs()
     const int before = view->activations();
     Windows::showChild(view, true);
     if (view->activations() == before)
-        view->activate();
+        Views::ActivatedAgain(*view, view->objectName());
     for (const char* other : {Views::kCourseInfo, Views::kUltimateScore, Views::kScoreLog, Views::kScoringRecord,
                               Views::kScoreDetails, Views::kGolferStats}) {
         while (Windows::isOpen(QString::fromLatin1(other))) {

@@ -1,7 +1,5 @@
 #include "courses/frmNewCourse.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "courses/frmRSCalculator.h"
@@ -313,9 +311,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
 
 void frmNewCourse::activate()
 {
-    // A database that fails here (locked by another program, say) is reported;
-    // the window stays open with what was typed and the menus as they were.
-    Guard::run([this] { basLogGlobals::SetMenuState(objectName()); });
+    // The main window sets the menus for the window in front.
 }
 
 CourseEntry frmNewCourse::entry() const
@@ -496,7 +492,7 @@ void frmNewCourse::cmdSave_Click()
     if (!save(code == Valid))
         return;
     unload();
-    Views::ShowCurrentView();
+    emit courseSaved();
 }
 
 bool frmNewCourse::dispatch(int code)

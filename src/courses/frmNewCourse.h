@@ -34,6 +34,10 @@ public:
     // The seven tees a new course can have, in their order.
     static const QStringList& designTees();
 
+signals:
+    // The course was saved and the window has closed: the view behind it comes back.
+    void courseSaved();
+
 private:
     void buildForm();
     void setUpTabOrder();

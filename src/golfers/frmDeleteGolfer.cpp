@@ -1,11 +1,8 @@
 #include "golfers/frmDeleteGolfer.h"
 
-#include "app/MDIForm1.h"
-#include "app/Views.h"
 #include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
-#include "golfers/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
@@ -28,12 +25,7 @@ void forgetCurrentGolfer()
     gstrFirstName.clear();
     gstrLastName.clear();
     grsGolfer = {};
-    if (MDIForm1* main = MDIForm1::instance()) {
-        main->setPanelText(QStringLiteral("GolferName"), QString());
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
-    }
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
-    grsScoreLog.reset();
 }
 
 } // namespace
@@ -174,10 +166,10 @@ void frmDeleteGolfer::cmdOK_Click()
     if (currentDeleted) {
         forgetCurrentGolfer();
         done(QDialog::Accepted);
-        Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+        emit currentGolferDeleted();
     } else {
         done(QDialog::Accepted);
-        Views::ShowCurrentView();
+        emit dialogEnded();
     }
 }
 
@@ -186,7 +178,7 @@ void frmDeleteGolfer::cmdCancel_Click()
     if (m_busy)
         return;
     done(QDialog::Rejected);
-    Views::ShowCurrentView();
+    emit dialogEnded();
 }
 
 void frmDeleteGolfer::reject()

@@ -1,18 +1,14 @@
 #include "golfers/frmNewGolfer.h"
 
-#include "app/MDIForm1.h"
-#include "app/Views.h"
 #include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
 #include "golfers/frmGender.h"
-#include "handicap/HandicapUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -35,31 +31,6 @@ const basDatabase::Connection& connection()
     if (!basLogGlobals::db())
         throw basDatabase::DbError(-1, QStringLiteral("The Quorvale database is not open."));
     return *basLogGlobals::db();
-}
-
-void showGolferPanel()
-{
-    MDIForm1* main = MDIForm1::instance();
-    if (!main)
-        return;
-    const bool none = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
-    main->setPanelText(QStringLiteral("GolferName"), none ? QString()
-                                                          : QStringLiteral("Golfer: ") + basLogGlobals::gstrFirstName +
-                                                                QStringLiteral(" ") + basLogGlobals::gstrLastName);
-}
-
-// A chosen golfer is shown in the score log: its item checked, the other views not.
-void checkScoreLogView()
-{
-    MDIForm1* main = MDIForm1::instance();
-    if (!main)
-        return;
-    static const char* const kViews[] = {"mnuViewScoreLog",   "mnuViewScoringRecord",     "mnuViewGolferStatistics",
-                                         "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"};
-    for (const char* name : kViews) {
-        if (QAction* item = main->menuItem(QLatin1String(name)))
-            item->setChecked(qstrcmp(name, "mnuViewScoreLog") == 0);
-    }
 }
 
 } // namespace
@@ -273,18 +244,10 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
         BusyCursor busy;
         gstrLastName = golfer.last;
         gstrFirstName = golfer.first;
-        showGolferPanel();
-        checkScoreLogView();
         ReloadGolfer();
-        // A new golfer has no rounds, so there is nothing to recompute; the
-        // recomputation re-reads the score log's rows itself.
-        if (isNew) {
-            Views::RequeryScoreLog();
-        } else {
-            UpdateHandicap();
-            ReloadGolfer();
-        }
-        ShowHandicap();
+        // A new golfer has no rounds, so there is nothing to recompute.
+        if (m_showGolfer)
+            m_showGolfer(!isNew);
     } catch (const std::exception& e) {
         // Nothing is chosen after all: the previous golfer stays current and
         // the dialog usable (with a golfer just added now in its list).
@@ -295,9 +258,8 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
         gstrFirstName = previousFirst;
         ReloadGolfer();
         try {
-            Views::RequeryScoreLog();
-            showGolferPanel();
-            ShowHandicap();
+            if (m_showGolfer)
+                m_showGolfer(false);
         } catch (const std::exception&) {
             // Already reported; the state above is restored in any case.
         }
@@ -309,7 +271,7 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
     }
     m_busy = false;
     done(QDialog::Accepted);
-    Views::ShowScoreLog();
+    emit golferChosen();
 }
 
 void frmNewGolfer::cmdCancel_Click()
@@ -321,7 +283,7 @@ void frmNewGolfer::cmdCancel_Click()
     if (exitProgram)
         endProgram();
     else
-        Views::ShowCurrentView();
+        emit cancelled();
 }
 
 void frmNewGolfer::reject()
@@ -331,7 +293,7 @@ void frmNewGolfer::reject()
 
 void frmNewGolfer::endProgram()
 {
-    if (MDIForm1* main = MDIForm1::instance())
+    if (QWidget* main = Windows::mainWindow())
         main->close();
     // Queued, so it also ends a program whose event loop has not started yet
     // (the golfer dialog of start-up).

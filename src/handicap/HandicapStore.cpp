@@ -1,7 +1,5 @@
 #include "handicap/HandicapStore.h"
 
-#include "scores/ScoreLogRows.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -131,17 +129,6 @@ void writeMarks(const Connection& cn, const QVector<RoundMark>& marks)
 }
 
 } // namespace
-
-QVector<Round> ReadRounds(const Connection& cn, const QString& lastName, const QString& firstName)
-{
-    return ScoreLogRows::Read(cn, lastName, firstName, QString())->rounds();
-}
-
-Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName,
-                  const HandicapEngine::GenderQuestion& askGender)
-{
-    return Recompute(cn, lastName, firstName, ReadRounds(cn, lastName, firstName), askGender);
-}
 
 Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName, const QVector<Round>& rounds,
                   const HandicapEngine::GenderQuestion& askGender)

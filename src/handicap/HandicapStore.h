@@ -11,10 +11,6 @@
 // the gender question comes in as a callback.
 namespace HandicapStore {
 
-// The golfer's ScoreLog rows, read in one query.
-QVector<HandicapEngine::Round> ReadRounds(const basDatabase::Connection& cn, const QString& lastName,
-                                          const QString& firstName);
-
 struct Outcome {
     HandicapEngine::Result result;
     // False when the golfer has no HandicapLog row: the index was computed but
@@ -36,8 +32,5 @@ struct Outcome {
 // basDatabase::DbError; a failure leaves all three tables as they were.
 Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const QVector<HandicapEngine::Round>& rounds, const HandicapEngine::GenderQuestion& askGender);
-// The same, reading the rounds first.
-Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                  const HandicapEngine::GenderQuestion& askGender);
 
 } // namespace HandicapStore

@@ -1,7 +1,5 @@
 #include "reports/frmGolferStats.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "data/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
@@ -11,6 +9,7 @@
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
 #include "ui/PrintoutUi.h"
+#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,11 +39,6 @@ frmGolferStats::frmGolferStats(QWidget* parent) : QWidget(parent)
 void frmGolferStats::activate()
 {
     ++m_activations;
-    try {
-        basLogGlobals::SetMenuState(QString::fromLatin1(kName));
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
     CalculateStats();
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
@@ -92,7 +86,7 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     input.firstName = basLogGlobals::gstrFirstName;
     input.lastName = basLogGlobals::gstrLastName;
     input.today = Clock::today();
-    input.handicapPanel = Views::HandicapPanelText();
+    input.handicapPanel = StatusPanels::text(QStringLiteral("Handicap"));
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;

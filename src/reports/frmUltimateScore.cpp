@@ -1,12 +1,11 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/Clock.h"
 #include "ui/MsgBox.h"
+#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,7 +218,7 @@ void frmUltimateScore::UpdateScorecard()
 
 void frmUltimateScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
+    // The main window sets the menus for the view in front.
 }
 
 void frmUltimateScore::courseChanged(const QString& preferredTees)
@@ -256,7 +255,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = Views::HandicapPanelText().mid(10).trimmed();
+    const QString handicap = StatusPanels::text(QStringLiteral("Handicap")).mid(10).trimmed();
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {
@@ -307,4 +306,14 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
     for (const auto& [label, text] : sums)
         label->setText(*text);
     m_print.setCard(card);
+}
+
+QString frmUltimateScore::shownCourse() const
+{
+    return m_dbcboCourses->currentText();
+}
+
+QString frmUltimateScore::shownTees() const
+{
+    return m_cboTees->currentText();
 }

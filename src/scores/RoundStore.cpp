@@ -1,5 +1,6 @@
 #include "scores/RoundStore.h"
 
+#include "data/ChangeNotice.h"
 #include "scores/Esc.h"
 #include "ui/Format.h"
 
@@ -292,6 +293,7 @@ qint32 SaveRound(const Connection& cn, const Round& r)
                 {r.courseName, r.lastName, r.firstName});
     }
     tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
     return scoreIndex;
 }
 
@@ -311,6 +313,7 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
     Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
             {lastName, firstName, key.scoreIndex});
     tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
 }
 
 } // namespace RoundStore

@@ -1,6 +1,5 @@
 #include "scores/frmScore.h"
 
-#include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basLogGlobals.h"
@@ -420,7 +419,6 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
 
 void frmScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
     if (m_txtDate->isVisible())
         m_txtDate->setFocus();
 }

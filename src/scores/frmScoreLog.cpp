@@ -1,8 +1,5 @@
 #include "scores/frmScoreLog.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreGridUi.h"
@@ -82,12 +79,6 @@ int gridColumnOf(ScoreLogQuery::Column column)
             return i;
     }
     return -1;
-}
-
-QAction* menuItem(const char* name)
-{
-    MDIForm1* main = MDIForm1::instance();
-    return main ? main->menuItem(QString::fromLatin1(name)) : nullptr;
 }
 
 QString plain(const QVariant& v)
@@ -204,14 +195,25 @@ QString frmScoreLog::noCurrentYearScoresText(int year)
         .arg(year);
 }
 
+void frmScoreLog::setRowsModel(ScoreLogModel* rows)
+{
+    m_rows = rows ? rows : &m_ownRows;
+}
+
+bool frmScoreLog::loadRows()
+{
+    using namespace basLogGlobals;
+    return m_rows->load(db(), gstrLastName, gstrFirstName, m_sortOrder, Clock::today());
+}
+
 void frmScoreLog::InitializeForm()
 {
     using ScoreLogQuery::Filter;
     BusyCursor busy;
-    const Filter filter = Views::CheckedFilter();
-    const bool ok = ScoreLogQuery::GetScoreLogData(filter, m_sortOrder);
+    const Filter filter = m_rows->filter();
+    const bool ok = loadRows();
     bindRows();
-    const bool empty = basLogGlobals::grsScoreLog->isEmpty();
+    const bool empty = m_rows->isEmpty();
     if (!empty || !ok) {
         // A failed query shows an empty grid rather than a message that there are no scores.
         showGrid();
@@ -222,23 +224,13 @@ void frmScoreLog::InitializeForm()
     } else {
         showMessage(noScoresText());
     }
-
-    // The scoring-record items follow whether the golfer has a scoring record.
-    const auto record = basDatabase::OpenResultset(
-        basLogGlobals::db(), QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-    const bool hasRecord = record && !record->isEmpty();
-    for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
-        if (QAction* a = menuItem(name))
-            a->setEnabled(hasRecord);
-    }
-    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    emit reloaded();
 }
 
 void frmScoreLog::bindRows()
 {
-    if (basLogGlobals::grsScoreLog)
-        m_model->setRows(basLogGlobals::grsScoreLog);
+    if (m_rows->rows())
+        m_model->setRows(m_rows->rows());
     else
         m_model->clear();
     ScoreGrid::applyColumns(m_grid);
@@ -284,7 +276,7 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
     m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
     {
         BusyCursor busy;
-        ScoreLogQuery::GetScoreLogData(Views::CheckedFilter(), m_sortOrder);
+        loadRows();
         bindRows();
     }
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
@@ -378,8 +370,7 @@ void frmScoreLog::openPopup(const QPoint& viewportPos)
     const int row = m_grid->rowAt(viewportPos.y());
     if (row >= 0)
         setCurrentRow(row);
-    if (MDIForm1* main = MDIForm1::instance())
-        main->scoreLogMenu()->popup(m_grid->viewport()->mapToGlobal(viewportPos));
+    emit popupRequested(m_grid->viewport()->mapToGlobal(viewportPos));
 }
 
 bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
@@ -407,16 +398,16 @@ bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmScoreLog::PrintLog(TextPrinterBackend* backend)
+void frmScoreLog::PrintLog(const ScoreLogSelection* rows, TextPrinterBackend* backend)
 {
-    Printout::run(backend, &frmScoreLog::PrintLogTo);
+    Printout::run(backend, [rows](TextPrinterBackend& b) { PrintLogTo(b, rows); });
 }
 
-void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
+void frmScoreLog::PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelection* shown)
 {
     using F = ScoreLogRows::Field;
     QList<QList<TextPrinter::Cell>> rows;
-    if (const ScoreLogSelection* rs = basLogGlobals::grsScoreLog.get()) {
+    if (const ScoreLogSelection* rs = shown) {
         rows.reserve(rs->rowCount());
         for (int i = 0; i < rs->rowCount(); ++i) {
             rows.push_back({

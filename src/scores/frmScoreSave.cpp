@@ -4,9 +4,7 @@
 #include "scores/frmScore.h"
 
 #include "data/basLogGlobals.h"
-#include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
-#include "scores/RoundViewsUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Clock.h"
 #include "ui/Format.h"
@@ -165,10 +163,8 @@ void frmScore::cmdSave_Click()
         MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
         return;
     }
-    // The round is stored: whatever fails from here is reported, and the window
-    // closes all the same, so the round cannot be saved twice.
-    RecomputeAfterRoundChange();
-    Guard::run([] { RoundViews::RefreshAfterSave(); });
+    // The round is stored and announced (the refresh that follows reports its
+    // own failures): the window closes, so the round cannot be saved twice.
     unload();
 }
 

@@ -1,6 +1,5 @@
 #include "scores/frmScoringRecord.h"
 
-#include "app/MenuState.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreGridUi.h"
@@ -132,7 +131,7 @@ void frmScoringRecord::InitializeForm()
     BusyCursor busy;
     m_sortOrder = Sort{};
     load();
-    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    emit reloaded();
 }
 
 void frmScoringRecord::activate()

@@ -1,6 +1,5 @@
 #include "scores/frmViewScoreDetails.h"
 
-#include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
@@ -331,7 +330,7 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
     m_showing = false;
     // Showing an already active view reports no activation: the menus follow all the same.
     if (m_activations == before)
-        basLogGlobals::SetMenuState(objectName());
+        emit reloaded();
 }
 
 void frmViewScoreDetails::UpdateDetails()
@@ -371,7 +370,6 @@ void frmViewScoreDetails::activate()
 {
     ++m_activations;
     try {
-        basLogGlobals::SetMenuState(objectName());
         // ShowDetails has just read the round it brings to the front.
         if (!m_showing)
             UpdateDetails();
@@ -431,4 +429,14 @@ void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QStrin
     // that has not changed costs next to nothing.
     for (auto it = text.cbegin(); it != text.cend(); ++it)
         it.key()->setText(it.value());
+}
+
+QString frmViewScoreDetails::shownCourse() const
+{
+    return m_lblCourse->text();
+}
+
+QString frmViewScoreDetails::shownTees() const
+{
+    return m_lblTees->text();
 }

@@ -4,8 +4,8 @@
 // the window in front afterwards.
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
 #include "ui/Commands.h"
 #include "ui/Help.h"
 
@@ -109,7 +109,7 @@ const State kStates[] = {
 
 QString columnOf(const QString& window)
 {
-    const bool rows = basLogGlobals::grsScoreLog && basLogGlobals::grsScoreLog->rowCount() > 0;
+    const bool rows = Views::ScoreLog().rowCount() > 0;
     if (window == QLatin1String("frmScoreLog"))
         return rows ? QStringLiteral("A1") : QStringLiteral("A0");
     if (window == QLatin1String("frmCourseInfo"))
@@ -169,7 +169,7 @@ protected:
                 addHoles(index, r, parRound());
         }
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Bob"));
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::RequeryScoreLog();
         basLogGlobals::gstrHelpFile = QStringLiteral(QV_SOURCE_DIR "/help/index.html");
     }

@@ -118,7 +118,6 @@ protected:
         m_main.reset();
         ScoreTestData::flushDeletes();
         Printing::reset();
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::grsGolfer = {};
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();

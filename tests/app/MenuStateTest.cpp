@@ -1,8 +1,8 @@
 #include "app/MenuState.h"
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "scores/ScoreLogQuery.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -76,7 +76,6 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        grsScoreLog.reset();
         DbTest::TearDown();
     }
 
@@ -104,8 +103,8 @@ protected:
                                "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
                 {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
         }
-        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
-        ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
+        ASSERT_TRUE(Views::GetScoreLogData());
+        ASSERT_EQ(m_window->scoreLogRows().rowCount(), m_rounds);
     }
 
     // A round of a golfer recorded with its 18 hole rows.
@@ -201,7 +200,7 @@ TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
     EXPECT_TRUE(button(QStringLiteral("Edit Course")));
     EXPECT_FALSE(button(QStringLiteral("Edit Score")));
     // No rounds and no score log rows at all (before a golfer is chosen) count the same.
-    grsScoreLog.reset();
+    m_window->scoreLogRows().clear();
     setAll(true);
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuFilePrint")));

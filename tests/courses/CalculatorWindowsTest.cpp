@@ -3,6 +3,7 @@
 #include "courses/frmRSCalculator.h"
 #include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

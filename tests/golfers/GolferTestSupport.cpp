@@ -113,7 +113,6 @@ void WindowTest::TearDown()
     closeAllDialogs();
     delete m_main;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basLogGlobals::grsScoreLog.reset();
     DbTest::TearDown();
 }
 

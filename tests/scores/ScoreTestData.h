@@ -142,7 +142,6 @@ protected:
         flushDeletes();
         main.reset();
         flushDeletes();
-        basLogGlobals::grsScoreLog.reset();
         TestSupport::DbTest::TearDown();
     }
     QAction* item(const char* name) const { return main->menuItem(QString::fromLatin1(name)); }

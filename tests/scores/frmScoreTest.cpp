@@ -1,7 +1,7 @@
 #include "scores/frmScore.h"
 
+#include "app/Refresh.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
@@ -640,7 +640,7 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
                                         "ScoreIndex, Hole, Score, Putts, PAR) VALUES ('Palmer', 'Ann', 'Pine Hollow', "
                                         "'Blue', '2024-06-01', ?, 1, 5, 2, 4)"),
                          {gone});
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     Views::ShowScoreLog();
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
     log->setCurrentRow(0); // newest first
