@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
+#include "common/Clock.h"
 #include "courses/frmCourseInfo.h"
 #include "data/basLogGlobals.h"
 #include "reports/frmUltimateScore.h"
@@ -11,7 +12,6 @@
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"

@@ -1,12 +1,12 @@
 #include "reports/frmGolferStats.h"
 
+#include "common/Clock.h"
 #include "data/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
 #include "reports/StatsReport.h"
 #include "reports/StatsRows.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
 #include "ui/MsgBox.h"
 #include "ui/PrintoutUi.h"
 #include "ui/StatusPanels.h"

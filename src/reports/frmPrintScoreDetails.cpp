@@ -2,11 +2,11 @@
 
 #include "ui/Guard.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/Printing.h"
 #include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"

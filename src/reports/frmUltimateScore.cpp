@@ -1,9 +1,9 @@
 #include "reports/frmUltimateScore.h"
 
+#include "common/Clock.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "ui/Clock.h"
 #include "ui/MsgBox.h"
 #include "ui/StatusPanels.h"
 

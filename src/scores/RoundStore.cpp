@@ -1,8 +1,8 @@
 #include "scores/RoundStore.h"
 
+#include "common/Format.h"
 #include "data/ChangeNotice.h"
 #include "scores/Esc.h"
-#include "ui/Format.h"
 
 using namespace basDatabase;
 

@@ -1,12 +1,12 @@
 #include "scores/frmScore.h"
 
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QButtonGroup>

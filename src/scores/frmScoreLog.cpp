@@ -1,12 +1,12 @@
 #include "scores/frmScoreLog.h"
 
+#include "common/Clock.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreGridUi.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PrintoutUi.h"

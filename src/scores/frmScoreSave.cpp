@@ -3,11 +3,11 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 

@@ -1,9 +1,9 @@
 #include "scores/frmViewScoreDetails.h"
 
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "ui/PrintoutUi.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"

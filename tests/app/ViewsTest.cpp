@@ -1,10 +1,10 @@
 #include "app/Views.h"
 
 #include "../scores/ScoreTestData.h"
+#include "common/Clock.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
-#include "ui/Clock.h"
 #include "ui/Commands.h"
 
 #include <QAction>

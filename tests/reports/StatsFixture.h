@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
 #include "ui/Commands.h"
 
 #include <QLabel>

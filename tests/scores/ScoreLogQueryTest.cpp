@@ -2,7 +2,7 @@
 #include "scores/ScoreLogModel.h"
 
 #include "ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "scores/ScoreLogRows.h"
 
 #include "ScoreTestData.h"
+#include "common/Clock.h"
 #include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Clock.h"
 
 using namespace ScoreTestData;
 using basDatabase::Execute;

@@ -2,8 +2,8 @@
 
 #include "ScoreTestData.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "scores/GridModel.h"
-#include "ui/Clock.h"
 #include "ui/Commands.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 
 #include "app/Refresh.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "scores/GridModel.h"
-#include "ui/Clock.h"
 #include "ui/Commands.h"
-#include "ui/Format.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
