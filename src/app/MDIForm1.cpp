@@ -3,6 +3,7 @@
 #include "app/BackgroundArea.h"
 #include "app/Commands.h"
 #include "app/DatabaseCommands.h"
+#include "app/UnsavedEntries.h"
 #include "app/Views.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
@@ -465,8 +466,12 @@ void MDIForm1::MDIForm_Unload()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // The child windows close first, as a main window's children do; nothing
-    // is asked and nothing is written.
+    // Typing in an entry window is not thrown away unasked; otherwise the
+    // child windows close first, as a main window's children do.
+    if (!MayDiscardUnsavedEntries()) {
+        event->ignore();
+        return;
+    }
     Windows::closeAllExcept({});
     m_area->closeAllSubWindows();
     MDIForm_Unload();

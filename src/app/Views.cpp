@@ -204,10 +204,10 @@ void ShowScoreLogView()
 {
     const QString target = QStringLiteral("mnuViewScoreLog");
     if (wasCurrentView(target)) {
-        CheckView(target);
         // From the score details window, back to the log underneath.
         if (Windows::activeChildName() == QLatin1String(kScoreDetails))
             Windows::close(QString::fromLatin1(kScoreDetails));
+        ReshowView(target);
         return;
     }
     BusyCursor busy;
@@ -222,7 +222,7 @@ void ShowScoringRecord()
 {
     const QString target = QStringLiteral("mnuViewScoringRecord");
     if (wasCurrentView(target)) {
-        CheckView(target);
+        ReshowView(target);
         return;
     }
     BusyCursor busy;
@@ -238,7 +238,7 @@ void ShowSelectedCourseInfo()
     BusyCursor busy;
     const QString target = QStringLiteral("mnuViewCourseInfo");
     if (wasCurrentView(target)) {
-        CheckView(target);
+        ReshowView(target);
         return;
     }
     const bool fromDetails = Windows::activeChildName() == QLatin1String(kScoreDetails);
@@ -258,7 +258,7 @@ void ShowPlainView(const QString& viewItem, const std::function<void()>& show)
     const QString window = windowOfView(viewItem);
     // A checked item whose window has gone (closed with every other window) is shown again.
     if (wasCurrentView(viewItem) && Windows::isOpen(window)) {
-        CheckView(viewItem);
+        ReshowView(viewItem);
         return;
     }
     BusyCursor busy;
@@ -428,6 +428,15 @@ QString HandicapPanelText()
 bool WasCurrentView(const QString& viewItem)
 {
     return wasCurrentView(viewItem);
+}
+
+void ReshowView(const QString& viewItem)
+{
+    CheckView(viewItem);
+    // The golfer may have restored the view to a smaller window or put
+    // another window over it; its command brings it back as views are.
+    if (QWidget* w = Windows::find(windowOfView(viewItem)); w && Windows::subWindowOf(w))
+        Windows::showChild(w, true);
 }
 
 void CloseViews(const QStringList& names)
