@@ -5,6 +5,7 @@
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
+#include "scores/frmViewScoreDetails.h"
 #include "ui/Clock.h"
 
 #include <QAction>
@@ -121,12 +122,10 @@ TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeep
     r.course = QStringLiteral("Pine Hollow");
     addRound(r);
     Views::ShowScoreLog();
-    QWidget* details = fakeWindow("frmViewScoreDetails");
-    auto* course = new QLabel(QStringLiteral("Pine Hollow"), details);
-    course->setObjectName(QStringLiteral("lblCourse"));
-    auto* tees = new QLabel(QStringLiteral("Blue"), details);
-    tees->setObjectName(QStringLiteral("lblTees"));
-    Windows::showChild(details);
+    scoreLog()->setCurrentRow(0);
+    scoreLog()->ShowScoreDetails();
+    QWidget* details = frmViewScoreDetails::find();
+    ASSERT_NE(details, nullptr);
     ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).tees, QStringLiteral("Blue"));
 
