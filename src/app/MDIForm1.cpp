@@ -15,6 +15,7 @@
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
 #include "ui/Printing.h"
+#include "ui/StatusMessage.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -313,11 +314,11 @@ void MDIForm1::buildStatusBar()
         setPanel(label->objectName(), label->text(), QString(), PanelBevel::Inset);
     }
     // The panels fill the bar: a passing message (where a printout went)
-    // takes their place for its while, and they come back when it ends.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QLabel* label : std::as_const(m_panels))
-            label->setVisible(message.isEmpty());
-    });
+    // shows in a panel of its own beside them, the golfer and the handicap
+    // staying in view.
+    auto* message = new StatusMessagePanel(statusBar());
+    message->setObjectName(QStringLiteral("Message"));
+    statusBar()->addPermanentWidget(message, 4);
 }
 
 // ---- Start-up and shutdown --------------------------------------------------

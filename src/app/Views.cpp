@@ -359,8 +359,12 @@ CourseAndTees SelectedCourseAndTees(CourseCommand command)
         const auto round = log ? log->currentRound() : std::nullopt;
         return round ? CourseAndTees{round->courseName, round->tees} : CourseAndTees{};
     }
-    if (name == QLatin1String(kScoreDetails))
-        return {textOf(active, "lblCourse"), textOf(active, "lblTees")};
+    if (name == QLatin1String(kScoreDetails)) {
+        // The round's own names: its labels show them as plain text.
+        const auto* details = qobject_cast<frmViewScoreDetails*>(active);
+        const auto round = details ? details->shownRound() : std::nullopt;
+        return round ? CourseAndTees{round->courseName, round->tees} : CourseAndTees{};
+    }
     if (name == QLatin1String(kCourseInfo)) {
         if (command == CourseCommand::EditCourse || command == CourseCommand::PrintScorecard)
             return {textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
@@ -446,7 +450,8 @@ void CloseViews(const QStringList& names)
 
 QString noDefaultPrinterText()
 {
-    return QStringLiteral("Unable to print.  You must configure your system with a default printer.");
+    return QStringLiteral("Unable to print.  You must configure your system with a default printer.  ") +
+           Printing::pdfAdvice();
 }
 
 bool HasDefaultPrinter()
@@ -457,7 +462,8 @@ bool HasDefaultPrinter()
 QString noPrinterText()
 {
     return QStringLiteral("Unable to obtain printer information from the system.  Make sure the printer is set up "
-                          "correctly.");
+                          "correctly.  ") +
+           Printing::pdfAdvice();
 }
 
 } // namespace Views

@@ -103,7 +103,8 @@ void StatusBar1_PanelClick(const QString& key);
 // The text of the status bar's "Handicap" panel (read by the printouts).
 QString HandicapPanelText();
 
-// The message of the print commands when there is no printer.
+// The message of the print commands when there is no printer; it ends with how
+// to print to a PDF file (Printing::pdfAdvice()).
 QString noPrinterText();
 // The message of the print commands of the statistics, the graph, the Ultimate
 // Scorecard and the score details when there is no printer.

@@ -8,7 +8,7 @@
 #include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "common/Clock.h"
+#include "scores/frmViewScoreDetails.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -125,12 +126,10 @@ TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeep
     r.course = QStringLiteral("Pine Hollow");
     addRound(r);
     Views::ShowScoreLog();
-    QWidget* details = fakeWindow("frmViewScoreDetails");
-    auto* course = new QLabel(QStringLiteral("Pine Hollow"), details);
-    course->setObjectName(QStringLiteral("lblCourse"));
-    auto* tees = new QLabel(QStringLiteral("Blue"), details);
-    tees->setObjectName(QStringLiteral("lblTees"));
-    Windows::showChild(details);
+    scoreLog()->setCurrentRow(0);
+    scoreLog()->ShowScoreDetails();
+    QWidget* details = frmViewScoreDetails::find();
+    ASSERT_NE(details, nullptr);
     ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).tees, QStringLiteral("Blue"));
 
