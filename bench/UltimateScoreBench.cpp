@@ -4,11 +4,11 @@
 #include "BenchData.h"
 #include "BenchProgram.h"
 
+#include "common/Clock.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
-#include "ui/Clock.h"
 #include "ui/Windows.h"
 
 #include <benchmark/benchmark.h>

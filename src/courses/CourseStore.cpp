@@ -1,8 +1,8 @@
 #include "courses/CourseStore.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Format.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "courses/frmRSCalculator.h"
 
+#include "common/Format.h"
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"

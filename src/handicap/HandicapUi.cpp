@@ -2,11 +2,11 @@
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "golfers/frmGender.h"
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
@@ -9,7 +10,6 @@
 #include "reports/StatsRows.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

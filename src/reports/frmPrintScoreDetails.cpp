@@ -2,12 +2,12 @@
 
 #include "ui/Guard.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

@@ -1,7 +1,7 @@
 #include "scores/RoundStore.h"
 
+#include "common/Format.h"
 #include "scores/Esc.h"
-#include "ui/Format.h"
 
 using namespace basDatabase;
 

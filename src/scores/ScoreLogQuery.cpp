@@ -1,7 +1,7 @@
 #include "scores/ScoreLogQuery.h"
 
+#include "common/Clock.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
 
 namespace ScoreLogQuery {
 

@@ -1,13 +1,13 @@
 #include "scores/frmScore.h"
 
 #include "app/MenuState.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QButtonGroup>

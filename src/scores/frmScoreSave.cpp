@@ -3,13 +3,13 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 

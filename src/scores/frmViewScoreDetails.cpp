@@ -1,10 +1,10 @@
 #include "scores/frmViewScoreDetails.h"
 
 #include "app/MenuState.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

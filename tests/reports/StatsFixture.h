@@ -2,9 +2,9 @@
 
 #include "app/Commands.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 #include "reports/frmGolferStats.h"
 
 #include "StatsFixture.h"
+#include "common/Format.h"
 #include "scores/PrintTestSupport.h"
-#include "ui/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

@@ -1,10 +1,10 @@
 #include "reports/frmPrintScorecard.h"
 
 #include "app/MDIForm1.h"
+#include "common/Format.h"
 #include "courses/CourseFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Format.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>

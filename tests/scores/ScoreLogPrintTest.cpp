@@ -4,9 +4,9 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "scores/ScoreLogRows.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

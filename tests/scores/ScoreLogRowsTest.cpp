@@ -1,8 +1,8 @@
 #include "scores/ScoreLogRows.h"
 
 #include "ScoreTestData.h"
+#include "common/Clock.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Clock.h"
 
 using namespace ScoreTestData;
 using basDatabase::Execute;

@@ -1,11 +1,11 @@
 #include "scores/frmScore.h"
 
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "common/Clock.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
 #include "ui/Printing.h"
 
 namespace TestSupport {
