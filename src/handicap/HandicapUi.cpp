@@ -15,19 +15,18 @@ namespace basLogGlobals {
 
 void UpdateHandicap()
 {
-    if (!gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+    const basDatabase::Connection& cn = database();
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
     // One read of the golfer's rounds serves the recomputation and the score
     // log: the marks written are applied to the rows, which the log then shows.
     const std::shared_ptr<ScoreLogRows> rows =
-        ScoreLogQuery::ReadAll(*gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort());
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
-        *gcnDatabase, gstrLastName, gstrFirstName, rows->rounds(), [] { return frmGender::GetGender(); });
+        ScoreLogQuery::ReadAll(cn, gstrLastName, gstrFirstName, Views::ScoreLogSort());
+    const HandicapStore::Outcome outcome = HandicapStore::Recompute(cn, gstrLastName, gstrFirstName, rows->rounds(),
+                                                                    [] { return frmGender::GetGender(); });
     rows->applyMarks(outcome.changedMarks);
     if (outcome.wrote)
-        rows->restamp(*gcnDatabase);
+        rows->restamp(cn);
     ScoreLogQuery::Adopt(rows);
     ReloadGolfer();
     if (!outcome.golferFound) {
@@ -40,7 +39,7 @@ void UpdateHandicap()
 
 void ShowHandicap()
 {
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : HandicapEngine::kNoIndex);
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
 }
 
 void ShowHandicap(double index)
@@ -49,7 +48,7 @@ void ShowHandicap(double index)
     if (!main)
         return;
     const int tenths = Format::toTenths(index);
-    const bool none = tenths == Format::toTenths(HandicapEngine::kNoIndex);
+    const bool none = tenths == Format::toTenths(kNoIndex);
     main->setPanelText(QStringLiteral("Handicap"), none ? QStringLiteral("Handicap: (not calculated)")
                                                         : QStringLiteral("Handicap: ") + Format::tenths(tenths));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
@@ -58,11 +57,9 @@ void ShowHandicap(double index)
 
 void SetHomeCourseName(const QString& courseName)
 {
-    if (!gcnDatabase || !grsGolfer.valid)
+    if (!db() || !grsGolfer.valid)
         return;
-    basDatabase::Execute(
-        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    HandicapStore::SetHomeCourse(*db(), grsGolfer.LastName, grsGolfer.FirstName, courseName);
     grsGolfer.HomeCourseName = courseName;
 }
 

@@ -90,7 +90,7 @@ void frmPrintScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundKey& key)
     setText(QStringLiteral("lblCourse"), key.courseName);
     setText(QStringLiteral("lblDate"), Format::shortDate(key.date));
     setText(QStringLiteral("lblTees"), key.tees);
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     fill(RoundStats::Compute(data.round, data.holes, data.course));
 }
 

@@ -1,6 +1,7 @@
 #include "scores/RoundStore.h"
 
 #include "common/Format.h"
+#include "common/NoIndex.h"
 #include "scores/Esc.h"
 
 using namespace basDatabase;
@@ -74,7 +75,7 @@ Context ReadContext(const Connection& cn, const Entered& e)
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
         const auto index = tenths(golfer->value(QStringLiteral("Handicap")));
-        if (index && *index != -10000)
+        if (index && *index != kNoIndexTenths)
             c.indexTenths = index;
     }
     auto course =

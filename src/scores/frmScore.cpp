@@ -293,7 +293,7 @@ void frmScore::NewScore()
         input->show();
     QStringList courses;
     try {
-        courses = CourseStore::CourseNames();
+        courses = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();
@@ -343,7 +343,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
         if (round) {
             if (round->details)
                 holeRows = RoundStore::ReadHoleRows(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
-            courseHoles = CourseStore::ReadHoles(course, tees);
+            courseHoles = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         }
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
@@ -432,7 +432,7 @@ void frmScore::cboCourses_Click()
         return;
     QStringList tees;
     try {
-        tees = CourseStore::TeesOf(course);
+        tees = CourseStore::TeesOf(basLogGlobals::database(), course);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

@@ -174,7 +174,5 @@ void frmScore::cmdSave_Click()
 
 const basDatabase::Connection& frmScore::connection()
 {
-    if (!basLogGlobals::gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
-    return *basLogGlobals::gcnDatabase;
+    return basLogGlobals::database();
 }

@@ -1,6 +1,7 @@
 #include "scores/frmScoringRecord.h"
 
 #include "app/MenuState.h"
+#include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
@@ -103,11 +104,11 @@ frmScoringRecord::~frmScoringRecord() = default;
 
 std::unique_ptr<basDatabase::Resultset> frmScoringRecord::ReadRows(const Sort& sort)
 {
-    // Ties keep the order in which the rows were written.
-    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") +
-                        sort.text() + QStringLiteral(", rowid");
-    return basDatabase::OpenResultset(basLogGlobals::db(), sql,
-                                      {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    if (!cn)
+        return nullptr;
+    return HandicapStore::ReadScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                                            sort.text());
 }
 
 void frmScoringRecord::load()

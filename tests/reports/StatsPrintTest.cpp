@@ -3,6 +3,7 @@
 #include "StatsFixture.h"
 #include "common/Format.h"
 #include "scores/PrintTestSupport.h"
+#include "support/ShownBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -139,11 +140,10 @@ TEST_F(StatsPrint, WithoutAPrinterTheCommandSaysSoAndPrintsNothing)
         GTEST_SKIP() << "this machine has a default printer";
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const auto& box = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default printer."));
-    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Unable to print.  You must configure your system with a default printer."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Quorvale for Golf")}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
+#include "support/ShownBox.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -233,12 +234,12 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
             TestSupport::Boxes::reset();
             TestSupport::Boxes::answer(MsgBox::Answer::OK);
             ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
-            ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
-            const auto& box = TestSupport::Boxes::shown().first();
-            EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default "
-                                               "printer."));
-            EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-            EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+            ASSERT_TRUE(TestSupport::ShowedOneBox(
+                {.text = QStringLiteral("Unable to print.  You must configure your system with a default "
+                                        "printer."),
+                 .icon = MsgBox::Icon::Critical,
+                 .title = QStringLiteral("Quorvale for Golf")}))
+                << command;
         }
     }
 
@@ -250,8 +251,7 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
     TestSupport::Boxes::reset();
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintScoreDetails")));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().first().text, QStringLiteral("Error 482: Printer error"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error 482: Printer error")}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
+#include "support/ShownBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,11 +69,10 @@ TEST_F(UltimateScoreView, RefusesWhenThereAreNoRoundsWithDetails)
 {
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(show(QString(), QString()));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Ultimate Scorecard"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."),
+         .icon = MsgBox::Icon::Exclamation,
+         .title = QStringLiteral("Ultimate Scorecard")}));
     EXPECT_FALSE(Windows::isOpen(kView));
 
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -212,11 +212,10 @@ TEST_F(UltimateScoreView, TeesWithoutHoleDataShowOnlyTheirParTotals)
     addDetailedRound(QStringLiteral("Ash Valley"), QStringLiteral("White"), QDate(2024, 5, 1), parPlus(0));
     Boxes::answer(Answer::OK);
     ASSERT_TRUE(show(QStringLiteral("Ash Valley"), QStringLiteral("White")));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
-                             "ultimate scorecard.  Please select Edit Course off the menu to enter course details."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
+                                "ultimate scorecard.  Please select Edit Course off the menu to enter course details."),
+         .icon = MsgBox::Icon::Information}));
     EXPECT_EQ(text("lblParOut"), QStringLiteral("35"));
     EXPECT_EQ(text("lblScore", 0), QString());
     EXPECT_EQ(text("lblNumRounds"), QString());
@@ -295,11 +294,10 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 
     Boxes::answer(Answer::OK);
     Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Unable to print.  You must configure your system with a default printer."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Quorvale for Golf")}));
 
     QTemporaryDir dir;
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("ultimate.pdf"));

@@ -10,10 +10,7 @@ using F = GridModel::Format;
 
 namespace {
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 const QString kByDate = QStringLiteral("ORDER BY Date DESC, ScoreIndex DESC");
 
