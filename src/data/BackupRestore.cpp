@@ -216,16 +216,9 @@ private:
 
 } // namespace
 
-FileError::FileError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()),
-      m_number(number),
-      m_description(description)
-{
-}
-
 bool FileError::permissionDenied() const
 {
-    return m_number == EACCES || m_number == EPERM || m_number == EROFS;
+    return number() == EACCES || number() == EPERM || number() == EROFS;
 }
 
 QString TemporaryNameBeside(const QString& near)

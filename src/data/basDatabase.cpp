@@ -23,6 +23,7 @@ namespace basDatabase {
 namespace {
 
 std::atomic<int> g_connectionSerial{0};
+std::atomic<int> g_busyTimeoutMs{2000};
 
 int errorNumber(const QSqlError& error)
 {
@@ -151,13 +152,6 @@ QString LayoutFault(const QSqlDatabase& db)
     return {};
 }
 
-DbError::DbError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()),
-      m_number(number),
-      m_description(description)
-{
-}
-
 DbError ErrorOf(const QSqlError& error)
 {
     return DbError(errorNumber(error), errorText(error));
@@ -202,7 +196,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(cn->path());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs.load()));
         if (!db.open())
             return nullptr;
         // Reading the schema is the cheapest way to learn that the file really is SQLite.
@@ -329,8 +323,8 @@ std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sq
     return runQuery(cn, sql, params, ignored);
 }
 
-std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, const QVariantList& params,
-                                    const QString& failure)
+std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const QVariantList& params,
+                                const QString& failure)
 {
     QSqlError error;
     auto rs = runQuery(&cn, sql, params, error);
@@ -344,6 +338,41 @@ std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, co
         throw DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
     }
     return rs;
+}
+
+QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure)
+{
+    auto rs = Rows(cn, sql, params, failure);
+    QStringList out;
+    out.reserve(rs->rowCount());
+    for (; !rs->eof(); rs->moveNext())
+        out << rs->value(0).toString();
+    return out;
+}
+
+QString NameIs(const char* column, const QString& name, QVariantList& params)
+{
+    if (name.isEmpty())
+        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
+    params << name;
+    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
+}
+
+int BusyTimeoutMs()
+{
+    return g_busyTimeoutMs.load();
+}
+
+void SetBusyTimeoutMs(int milliseconds)
+{
+    g_busyTimeoutMs.store(milliseconds);
+}
+
+const Connection& Required(const Connection* cn)
+{
+    if (!cn)
+        throw DbError(-1, QStringLiteral("The database is not open."));
+    return *cn;
 }
 
 int Execute(const Connection& cn, const QString& sql, const QVariantList& params)

@@ -1,8 +1,8 @@
 #include "graphs/frmPrintGraph.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "graphs/ChartDrawingUi.h"
-#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/NoIndex.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -13,8 +15,6 @@
 // values are whole tenths, so sums and the 0.96 factor are exact.
 namespace HandicapEngine {
 
-// The index stored for a golfer who has none.
-constexpr double kNoIndex = -1000;
 // At most this many entries make up the scoring record.
 constexpr int kRecordSize = 20;
 // Fewer entries than this give no index.
@@ -76,7 +76,7 @@ struct Result {
     QString gender;                 // the gender the cap used (the stored one or the answer)
     bool genderAsked = false;       // the answer is new and must be stored
 
-    // The value stored in HandicapLog.Handicap: the index, or -1000.
+    // The value stored in HandicapLog.Handicap: the index, or kNoIndex.
     double storedIndex() const;
 };
 

@@ -2,11 +2,11 @@
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "golfers/frmGender.h"
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QAction>
@@ -15,19 +15,18 @@ namespace basLogGlobals {
 
 void UpdateHandicap()
 {
-    if (!gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+    const basDatabase::Connection& cn = database();
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
     // One read of the golfer's rounds serves the recomputation and the score
     // log: the marks written are applied to the rows, which the log then shows.
     const std::shared_ptr<ScoreLogRows> rows =
-        ScoreLogQuery::ReadAll(*gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort());
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
-        *gcnDatabase, gstrLastName, gstrFirstName, rows->rounds(), [] { return frmGender::GetGender(); });
+        ScoreLogQuery::ReadAll(cn, gstrLastName, gstrFirstName, Views::ScoreLogSort());
+    const HandicapStore::Outcome outcome = HandicapStore::Recompute(cn, gstrLastName, gstrFirstName, rows->rounds(),
+                                                                    [] { return frmGender::GetGender(); });
     rows->applyMarks(outcome.changedMarks);
     if (outcome.wrote)
-        rows->restamp(*gcnDatabase);
+        rows->restamp(cn);
     ScoreLogQuery::Adopt(rows);
     ReloadGolfer();
     if (!outcome.golferFound) {
@@ -40,7 +39,7 @@ void UpdateHandicap()
 
 void ShowHandicap()
 {
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : HandicapEngine::kNoIndex);
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
 }
 
 void ShowHandicap(double index)
@@ -48,7 +47,7 @@ void ShowHandicap(double index)
     MDIForm1* main = MDIForm1::instance();
     if (!main)
         return;
-    const bool none = Format::toTenths(index) == Format::toTenths(HandicapEngine::kNoIndex);
+    const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
     main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
@@ -56,11 +55,9 @@ void ShowHandicap(double index)
 
 void SetHomeCourseName(const QString& courseName)
 {
-    if (!gcnDatabase || !grsGolfer.valid)
+    if (!db() || !grsGolfer.valid)
         return;
-    basDatabase::Execute(
-        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    HandicapStore::SetHomeCourse(*db(), grsGolfer.LastName, grsGolfer.FirstName, courseName);
     grsGolfer.HomeCourseName = courseName;
 }
 

@@ -13,7 +13,7 @@ void UpdateHandicap();
 // Shows the current golfer's index (as last read into grsGolfer) in the status
 // bar and enables the course handicap calculator only when there is one.
 void ShowHandicap();
-// Shows the given index (-1000 for none) the same way.
+// Shows the given index (kNoIndex for none) the same way.
 void ShowHandicap(double index);
 // Stores a course as the current golfer's home course, when the golfer has a row.
 void SetHomeCourseName(const QString& courseName);

@@ -1,7 +1,6 @@
 #include "reports/UltimateScore.h"
 
 #include "data/basDatabase.h"
-#include "reports/ReportQuery.h"
 
 #include <algorithm>
 
@@ -13,9 +12,9 @@ namespace {
 
 const QString kFailure = QStringLiteral("Unable to read the score details.");
 
-std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params)
+std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    return ReportQuery::rows(sql, params, kFailure);
+    return Rows(cn, sql, params, kFailure);
 }
 
 std::optional<int> wholeOrNone(const QVariant& v)
@@ -27,12 +26,13 @@ std::optional<int> wholeOrNone(const QVariant& v)
 
 } // namespace
 
-Played ReadPlayed(const QString& last, const QString& first)
+Played ReadPlayed(const Connection& cn, const QString& last, const QString& first)
 {
     // The golfer's rounds are found through ScoreLog (a few thousand rows at
     // most) and kept when they have a hole row, rather than by sorting a
     // lifetime of hole rows.
-    auto rs = rows(QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
+    auto rs = rows(cn,
+                   QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
                                   "WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
                                   "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) "
@@ -71,13 +71,14 @@ bool Played::has(const QString& course, const QString& teesName) const
     });
 }
 
-BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
-                          const QDate& yearStart)
+BestScores ReadBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
+                          const QString& tees, const QDate& yearStart)
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
     // counts the distinct rounds of each set.
     auto rs =
-        rows(QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
+        rows(cn,
+             QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
                             "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
                             "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
                             "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "

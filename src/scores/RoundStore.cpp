@@ -1,7 +1,8 @@
 #include "scores/RoundStore.h"
 
-#include "scores/Esc.h"
 #include "common/Format.h"
+#include "common/NoIndex.h"
+#include "scores/Esc.h"
 
 using namespace basDatabase;
 
@@ -11,7 +12,7 @@ namespace {
 
 std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    return ReadRows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
+    return Rows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
 }
 
 std::optional<int> tenths(const QVariant& v)
@@ -74,7 +75,7 @@ Context ReadContext(const Connection& cn, const Entered& e)
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
         const auto index = tenths(golfer->value(QStringLiteral("Handicap")));
-        if (index && *index != -10000)
+        if (index && *index != kNoIndexTenths)
             c.indexTenths = index;
     }
     auto course =

@@ -1,13 +1,13 @@
 #include "scores/frmScore.h"
 
 #include "app/MenuState.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "common/Clock.h"
 #include "ui/EntryBox.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
 
@@ -295,7 +295,7 @@ void frmScore::NewScore()
         input->show();
     QStringList courses;
     try {
-        courses = CourseStore::CourseNames();
+        courses = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();
@@ -345,7 +345,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
         if (round) {
             if (round->details)
                 holeRows = RoundStore::ReadHoleRows(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
-            courseHoles = CourseStore::ReadHoles(course, tees);
+            courseHoles = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         }
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
@@ -434,7 +434,7 @@ void frmScore::cboCourses_Click()
         return;
     QStringList tees;
     try {
-        tees = CourseStore::TeesOf(course);
+        tees = CourseStore::TeesOf(basLogGlobals::database(), course);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

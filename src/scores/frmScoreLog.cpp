@@ -3,6 +3,8 @@
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
@@ -10,7 +12,6 @@
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "common/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
@@ -224,10 +225,9 @@ void frmScoreLog::InitializeForm()
     }
 
     // The scoring-record items follow whether the golfer has a scoring record.
-    const auto record = basDatabase::OpenResultset(
-        basLogGlobals::db(), QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-    const bool hasRecord = record && !record->isEmpty();
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    const bool hasRecord =
+        cn && HandicapStore::HasScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
         if (QAction* a = menuItem(name))
             a->setEnabled(hasRecord);

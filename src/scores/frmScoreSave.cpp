@@ -3,13 +3,13 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
 #include "ui/BusyCursor.h"
-#include "common/Clock.h"
-#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
@@ -174,7 +174,5 @@ void frmScore::cmdSave_Click()
 
 const basDatabase::Connection& frmScore::connection()
 {
-    if (!basLogGlobals::gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
-    return *basLogGlobals::gcnDatabase;
+    return basLogGlobals::database();
 }

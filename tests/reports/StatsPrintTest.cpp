@@ -1,8 +1,9 @@
 #include "reports/frmGolferStats.h"
 
 #include "StatsFixture.h"
-#include "scores/PrintTestSupport.h"
 #include "common/Format.h"
+#include "scores/PrintTestSupport.h"
+#include "support/ShownBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

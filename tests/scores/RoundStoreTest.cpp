@@ -7,6 +7,7 @@
 
 using namespace RoundStore;
 using RoundFixtures::count;
+using TestSupport::cn;
 
 namespace {
 
@@ -185,7 +186,6 @@ protected:
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"), QStringLiteral("M"), 12.4);
         RoundFixtures::store({});
     }
-    const basDatabase::Connection& cn() const { return *basLogGlobals::gcnDatabase; }
     qint32 save(const Entered& e) { return SaveRound(cn(), *PlanRound(e, ReadContext(cn(), e)).round); }
 };
 

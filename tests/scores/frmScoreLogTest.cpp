@@ -3,8 +3,8 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
-#include "scores/GridModel.h"
 #include "common/Clock.h"
+#include "scores/GridModel.h"
 
 #include <QAction>
 #include <QHeaderView>

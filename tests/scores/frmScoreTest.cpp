@@ -1,11 +1,12 @@
 #include "scores/frmScore.h"
 
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "common/Clock.h"
+#include "support/ShownBox.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
         RoundFixtures::store({});
         basLogGlobals::gintCourseCount = 1;
         basLogGlobals::ReloadGolfer();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
 
     static frmScore* window() { return qobject_cast<frmScore*>(Windows::find(QStringLiteral("frmScore"))); }
@@ -189,9 +190,8 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     Boxes::answer(Answer::OK);
     frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
     ScoreTestData::flushDeletes();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Error retrieving score."));
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Edit Score"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error retrieving score."), .title = QStringLiteral("Edit Score")}));
     EXPECT_EQ(window(), nullptr);
 
     Boxes::reset();
@@ -199,12 +199,12 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     Boxes::answer(Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
     ScoreTestData::flushDeletes();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
-                             "the File menu to enter course data."));
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text =
+             QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
+                            "the File menu to enter course data."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("New Score")}));
     EXPECT_EQ(window(), nullptr);
 }
 
@@ -343,10 +343,10 @@ TEST_F(ScoreEntry, HoleChecksRunWhenABoxIsLeftAndAgainOnSave)
         Boxes::answer(Answer::OK);
         box(w, "txtPenalties")->setFocus();
         QApplication::processEvents();
-        ASSERT_EQ(Boxes::shown().size(), 1) << c.text;
-        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.text));
-        EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
-        EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QString::fromLatin1(c.text),
+                                               .icon = MsgBox::Icon::Exclamation,
+                                               .title = QStringLiteral("New Score")}))
+            << c.text;
         EXPECT_EQ(left->text(), QString()) << c.text;
         EXPECT_TRUE(left->hasFocus()) << c.text;
         score(w, c.hole)->clear();
@@ -361,9 +361,8 @@ TEST_F(ScoreEntry, HoleChecksRunWhenABoxIsLeftAndAgainOnSave)
     QTest::keyClicks(score(w, 6), QStringLiteral("00"));
     Boxes::answer(Answer::OK);
     saveButton(w)->click();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Invalid score on Hole #7!  You must enter a score greater than zero."));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Invalid score on Hole #7!  You must enter a score greater than zero.")}));
     EXPECT_EQ(rounds(), 0);
     EXPECT_NE(window(), nullptr);
 }
@@ -395,8 +394,7 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
             Boxes::reset();
             continue;
         }
-        ASSERT_EQ(Boxes::shown().size(), 1) << c.date;
-        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.message));
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QString::fromLatin1(c.message)})) << c.date;
         EXPECT_TRUE(box(w, "txtDate")->hasFocus()) << c.date;
     }
     // Lost balls without a penalty, a sand save without an attempt.
@@ -437,12 +435,12 @@ TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
     Boxes::answer(Answer::Cancel);
     clickSave(w);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Quorvale has calculated a back nine score of 0 rather than 45.  Press OK to accept this "
-                             "total or Cancel to return to the Add Score screen."));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text =
+             QStringLiteral("Quorvale has calculated a back nine score of 0 rather than 45.  Press OK to accept this "
+                            "total or Cancel to return to the Add Score screen."),
+         .icon = MsgBox::Icon::Question,
+         .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_EQ(text(w, "txtIn"), QStringLiteral("45"));
     EXPECT_EQ(rounds(), 0);
 

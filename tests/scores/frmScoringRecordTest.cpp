@@ -4,9 +4,9 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
-#include "scores/GridModel.h"
 #include "common/Clock.h"
 #include "common/Format.h"
+#include "scores/GridModel.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
