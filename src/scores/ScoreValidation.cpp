@@ -157,6 +157,11 @@ bool BackHasDetails(const Entry& e)
     return e.backUsable && anyFilled(e, 9);
 }
 
+bool HasDetails(const Entry& e)
+{
+    return FrontHasDetails(e) || BackHasDetails(e);
+}
+
 int FrontSum(const Entry& e)
 {
     return nineSum(e, 0);
@@ -172,6 +177,47 @@ QString SumQuestion(const QString& which, int sum, const QString& shown)
     return QStringLiteral("Quorvale has calculated a %1 of %2 rather than %3.  Press OK to accept this total or "
                           "Cancel to return to the Add Score screen.")
         .arg(which, QString::number(sum), shown);
+}
+
+std::optional<SumAsked> SumQuestionFor(const Entry& e, SumBox box)
+{
+    if (!HasDetails(e))
+        return std::nullopt;
+    int sum = 0;
+    QString shown;
+    QString which;
+    switch (box) {
+    case SumBox::Out:
+        sum = FrontSum(e);
+        shown = e.out;
+        which = QStringLiteral("front nine score");
+        break;
+    case SumBox::In:
+        sum = BackSum(e);
+        shown = e.in;
+        which = QStringLiteral("back nine score");
+        break;
+    case SumBox::TotalScore:
+        sum = FrontSum(e) + BackSum(e);
+        shown = e.totalScore;
+        which = QStringLiteral("total score");
+        break;
+    }
+    if (sum == Number(shown))
+        return std::nullopt;
+    return SumAsked{box, sum, SumQuestion(which, sum, shown)};
+}
+
+void AcceptSum(Entry& e, const SumAsked& question)
+{
+    const QString sum = QString::number(question.sum);
+    if (question.box == SumBox::TotalScore) {
+        e.totalScore = sum;
+        return;
+    }
+    (question.box == SumBox::Out ? e.out : e.in) = sum;
+    const int total = Number(e.out) + Number(e.in);
+    e.totalScore = total < 1 ? QString() : QString::number(total);
 }
 
 } // namespace ScoreValidation
