@@ -67,8 +67,14 @@ void placeScore(EditForm& f, const QVariant& stored)
     const QString score = plainNumber(stored);
     const int front = nineSum(f, 0);
     const int back = nineSum(f, 9);
-    if (front + back >= 1)
-        return; // the holes give the totals
+    if (front + back >= 1) {
+        // An 18-hole round with details on one nine: the other nine is what
+        // the score holds beyond it.
+        const int rest = Number(score) - front - back;
+        if (f.usable.front && f.usable.back && (front < 1 || back < 1) && rest >= 1)
+            (front < 1 ? f.out : f.in) = QString::number(rest);
+        return;
+    }
     if (f.usable.front || f.usable.back) {
         // The score stands in the box of the nine (or the 18) played.
         if (f.usable.front && !f.usable.back)

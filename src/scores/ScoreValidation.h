@@ -46,10 +46,10 @@ struct Entry {
 };
 
 // Where the focus goes after a failed check.
-enum class Focus { Unchanged, Courses, Tees, Date, Holes, TotalScore, Penalties, AttemptedSaves, Score, Putts };
+enum class Focus { Unchanged, Courses, Tees, Date, Holes, TotalScore, Penalties, AttemptedSaves, Score, Putts, Out, In };
 
 struct Failure {
-    int check = 0; // 1-13 for the save's checks; 0 for a hole check
+    int check = 0; // 1-15 for the save's checks; 0 for a hole check
     QString message;
     Focus focus = Focus::Unchanged;
     int hole = -1; // index 0-17 for Focus::Score and Focus::Putts
@@ -72,7 +72,9 @@ std::optional<Failure> CheckHole(const QString& score, const QString& putts, int
 // by its access key never leaves the box it was typed in).
 std::optional<Failure> CheckHoles(const Entry& e);
 
-// Checks 1-13 in order; the first that fails. nullopt when all pass.
+// Checks 1-15 in order; the first that fails. nullopt when all pass. Beyond
+// the checks of each box: an 18-hole round with details on one nine only needs
+// the other nine's total (14: the back nine's In, 15: the front nine's Out).
 std::optional<Failure> Validate(const Entry& e, const QDate& today);
 
 // A nine has details when any of its score or putts boxes holds text; only
@@ -97,8 +99,9 @@ struct SumAsked {
     int sum = 0;
     QString text;
 };
-// The question about one box, or nothing when the box agrees; none at all
-// when neither nine has details.
+// The question about one box, or nothing when the box agrees. A nine is asked
+// about only when it has details: a nine without them keeps its typed total,
+// which also counts in the total score.
 std::optional<SumAsked> SumQuestionFor(const Entry& e, SumBox box);
 // OK to a question: the box takes the sum, and the totals that follow it in the
 // grid (Out + In into Total, Total into the total score) follow it here too.

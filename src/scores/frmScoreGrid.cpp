@@ -219,9 +219,11 @@ void frmScore::txtScore_Change(int index)
         m_txtTotal->setEnabled(true);
     } else {
         own->setText(QString::number(sum));
-        m_txtOut->setEnabled(false);
-        m_txtIn->setEnabled(false);
+        own->setEnabled(false);
         m_txtTotal->setEnabled(false);
+        // A nine without hole scores keeps a total typed by hand: an 18-hole
+        // round may have details on one nine only.
+        other->setEnabled(otherFrame->isEnabled() && nineSum(!front) < 1);
     }
     UpdateSaveButton();
 }

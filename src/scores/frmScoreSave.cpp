@@ -61,6 +61,8 @@ void frmScore::focusFor(const ScoreValidation::Failure& failure)
     case Focus::TotalScore: target = m_txtTotalScore->isVisible() ? m_txtTotalScore : m_txtTotal; break;
     case Focus::Penalties: target = m_txtPenalties; break;
     case Focus::AttemptedSaves: target = m_txtAttemptedSaves; break;
+    case Focus::Out: target = m_txtOut; break;
+    case Focus::In: target = m_txtIn; break;
     default: break;
     }
     // Only a control that can take the focus gets it.

@@ -83,6 +83,24 @@ TEST_F(ScoreFormTest, ARoundLoadsForEditAsTheWindowShowsIt)
     EXPECT_FALSE(LoadForEdit(cn(), kPalmer, kAnn, RoundStore::RoundKey{999, {}, {}, QDate(2026, 5, 1)}).has_value());
 }
 
+TEST_F(ScoreFormTest, AnEighteenHoleRoundWithDetailsOnOneNineShowsTheOtherNinesTotal)
+{
+    RoundFixtures::store({});
+    // Details on the front nine (par 36), the back nine kept as a total of 44.
+    EditForm f = *LoadForEdit(cn(), kPalmer, kAnn, store(QStringLiteral("18-holes"), 80, 1, 9));
+    EXPECT_EQ(f.score[8], QStringLiteral("4"));
+    EXPECT_EQ(f.score[9], QString());
+    EXPECT_EQ(f.in, QStringLiteral("44"));
+    EXPECT_EQ(f.out, QString()) << "the holes give it";
+    EXPECT_EQ(f.totalScore, QString()) << "the holes and In give it";
+
+    // A half round stored before (the score of its one nine only) shows no
+    // back nine: the save asks for it.
+    f = *LoadForEdit(cn(), kPalmer, kAnn, store(QStringLiteral("18-holes"), 36, 10, 18));
+    EXPECT_EQ(f.out, QString());
+    EXPECT_EQ(f.in, QString());
+}
+
 TEST_F(ScoreFormTest, AScoreWithoutDetailsStandsInTheBoxOfTheHolesPlayed)
 {
     struct Case {
