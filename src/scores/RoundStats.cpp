@@ -88,6 +88,29 @@ void fillRound(Figures& f, const RoundRow& r)
     f.attemptedSaves = recordedText(r.attemptedSaves);
 }
 
+void countPutts(Figures& f, int putts)
+{
+    switch (putts) {
+    case 0: ++f.chipIns; break;
+    case 1: ++f.onePutts; break;
+    case 2: ++f.twoPutts; break;
+    default: ++f.threePlusPutts; break;
+    }
+}
+
+void countToPar(Figures& f, int toPar)
+{
+    switch (toPar) {
+    case -2: ++f.eagles; break;
+    case -1: ++f.birdies; break;
+    case 0: ++f.pars; break;
+    case 1: ++f.bogeys; break;
+    case 2: ++f.doubleBogeys; break;
+    case 3: ++f.tripleBogeys; break;
+    default: ++f.others; break;
+    }
+}
+
 } // namespace
 
 Figures Compute(const std::optional<RoundRow>& round, const QVector<HoleRow>& holes, const QVector<CourseHole>& course)
@@ -133,26 +156,12 @@ Figures Compute(const std::optional<RoundRow>& round, const QVector<HoleRow>& ho
         if (!h.score)
             continue;
         const int s = *h.score;
-        if (h.putts) {
-            switch (*h.putts) {
-            case 0: ++f.chipIns; break;
-            case 1: ++f.onePutts; break;
-            case 2: ++f.twoPutts; break;
-            default: ++f.threePlusPutts; break;
-            }
-        }
+        if (h.putts)
+            countPutts(f, *h.putts);
         const std::optional<int> par = coursePar[i];
         if (!par)
             continue;
-        switch (s - *par) {
-        case -2: ++f.eagles; break;
-        case -1: ++f.birdies; break;
-        case 0: ++f.pars; break;
-        case 1: ++f.bogeys; break;
-        case 2: ++f.doubleBogeys; break;
-        case 3: ++f.tripleBogeys; break;
-        default: ++f.others; break;
-        }
+        countToPar(f, s - *par);
         if (*par < 3 || *par > 5)
             continue;
         // Only holes that count in a percentage's denominator count above its

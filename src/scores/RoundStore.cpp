@@ -58,6 +58,31 @@ std::pair<std::optional<int>, std::optional<int>> pairFor(const QString& holes, 
     return {c.overallRating, c.overallSlope};
 }
 
+// The hole rows of the holes scored, or the refusal of a hole without a par.
+QString holeRowsOf(const Entered& e, const Context& c, QVector<HoleRow>& out)
+{
+    for (int i = 0; i < kHoles; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (!e.score[k])
+            continue;
+        const std::optional<int> par = c.pars[k];
+        if (!par || *par <= 0) {
+            return QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  Please enter "
+                                  "it with Edit > Course first.")
+                .arg(i + 1);
+        }
+        HoleRow h;
+        h.hole = i + 1;
+        h.score = *e.score[k];
+        h.putts = e.putts[k];
+        h.par = *par;
+        h.fairway = e.fairway[k];
+        h.greenInRegulation = h.score - h.putts <= h.par - 2;
+        out << h;
+    }
+    return {};
+}
+
 } // namespace
 
 QString RoundMissingText()
@@ -171,30 +196,14 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.attemptedSaves = e.attemptedSaves.value_or(-1);
     r.setHomeCourse = e.type == QLatin1String("H");
 
-    QVector<Esc::HoleScore> escHoles;
     if (e.details) {
-        for (int i = 0; i < kHoles; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (!e.score[k])
-                continue;
-            const std::optional<int> par = c.pars[k];
-            if (!par || *par <= 0) {
-                plan.refusal = QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  "
-                                              "Please enter it with Edit > Course first.")
-                                   .arg(i + 1);
-                return plan;
-            }
-            HoleRow h;
-            h.hole = i + 1;
-            h.score = *e.score[k];
-            h.putts = e.putts[k];
-            h.par = *par;
-            h.fairway = e.fairway[k];
-            h.greenInRegulation = h.score - h.putts <= h.par - 2;
-            r.holeRows << h;
-            escHoles << Esc::HoleScore{h.score, h.par};
-        }
+        plan.refusal = holeRowsOf(e, c, r.holeRows);
+        if (!plan.refusal.isEmpty())
+            return plan;
     }
+    QVector<Esc::HoleScore> escHoles;
+    for (const HoleRow& h : std::as_const(r.holeRows))
+        escHoles << Esc::HoleScore{h.score, h.par};
     const int courseHandicap = Esc::CourseHandicapForHoles(c.indexTenths, c.gender, e.holes, c.overallSlope.value_or(0),
                                                            c.frontSlope.value_or(0), c.backSlope.value_or(0));
     r.adjustedScore = Esc::CalcAdjustedScore(e.totalScore, escHoles, courseHandicap);

@@ -194,11 +194,19 @@ void frmScore::connectGrid()
         connect(box, &QLineEdit::textChanged, this, [this, box] { statisticsRule(box); });
 }
 
+int frmScore::nineSum(bool front) const
+{
+    const int first = front ? 0 : 9;
+    int sum = 0;
+    for (int i = first; i < first + 9; ++i)
+        sum += Number(m_txtScore[static_cast<size_t>(i)]->text());
+    return sum;
+}
+
 void frmScore::txtScore_Change(int index)
 {
     const bool front = index < 9;
-    const ScoreValidation::Entry e = entry();
-    const int sum = front ? ScoreValidation::FrontSum(e) : ScoreValidation::BackSum(e);
+    const int sum = nineSum(front);
     QLineEdit* own = front ? m_txtOut : m_txtIn;
     QLineEdit* other = front ? m_txtIn : m_txtOut;
     QGroupBox* otherFrame = front ? m_fraBackNine : m_fraFrontNine;
@@ -211,9 +219,11 @@ void frmScore::txtScore_Change(int index)
         m_txtTotal->setEnabled(true);
     } else {
         own->setText(QString::number(sum));
-        m_txtOut->setEnabled(false);
-        m_txtIn->setEnabled(false);
+        own->setEnabled(false);
         m_txtTotal->setEnabled(false);
+        // A nine without hole scores keeps a total typed by hand: an 18-hole
+        // round may have details on one nine only.
+        other->setEnabled(otherFrame->isEnabled() && nineSum(!front) < 1);
     }
     UpdateSaveButton();
 }

@@ -271,8 +271,12 @@ TEST_F(ScoreEntry, TotalsPuttsAndStatisticsFollowTheBoxes)
 {
     frmScore* w = openNewOnBlue();
     QTest::keyClicks(score(w, 0), QStringLiteral("4"));
-    EXPECT_FALSE(box(w, "txtIn")->isEnabled());
+    EXPECT_FALSE(box(w, "txtOut")->isEnabled());
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled()) << "the back nine's total may still be typed";
     EXPECT_FALSE(box(w, "txtTotal")->isEnabled());
+    QTest::keyClicks(score(w, 9), QStringLiteral("5"));
+    EXPECT_FALSE(box(w, "txtIn")->isEnabled());
+    QTest::keyClick(score(w, 9), Qt::Key_Backspace);
     QTest::keyClick(score(w, 0), Qt::Key_Backspace);
     EXPECT_EQ(text(w, "txtOut"), QString());
     EXPECT_TRUE(box(w, "txtOut")->isEnabled());
@@ -427,27 +431,85 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
               QStringLiteral("2026-03-07"));
 }
 
-TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
+TEST_F(ScoreEntry, AnEighteenHoleRoundWithDetailsOnOneNineKeepsTheOtherNinesTotal)
 {
+    // The back nine typed, then the front nine hole by hole (par: 36).
     frmScore* w = openNewOnBlue();
     QTest::keyClicks(box(w, "txtIn"), QStringLiteral("45"));
     parNine(w, 0);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
-    Boxes::answer(Answer::Cancel);
+    score(w, 0)->selectAll();
+    QTest::keyClicks(score(w, 0), QStringLiteral("11")); // an 11 on a par 4
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled()) << "a nine without hole scores takes a typed total";
+    EXPECT_FALSE(box(w, "txtOut")->isEnabled());
+    EXPECT_FALSE(box(w, "txtTotal")->isEnabled());
     clickSave(w);
-    ASSERT_TRUE(TestSupport::ShowedOneBox(
-        {.text =
-             QStringLiteral("Quorvale has calculated a back nine score of 0 rather than 45.  Press OK to accept this "
-                            "total or Cancel to return to the Add Score screen."),
-         .icon = MsgBox::Icon::Question,
-         .title = QStringLiteral("Quorvale for Golf")}));
-    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("45"));
-    EXPECT_EQ(rounds(), 0);
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window(), nullptr);
+    auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    ASSERT_EQ(rs->rowCount(), 1);
+    EXPECT_EQ(rs->integer(QStringLiteral("Score")), 88);
+    // No index yet: at most 10 on a hole; the 11 gives one stroke back, the
+    // typed nine stands as entered.
+    EXPECT_EQ(rs->integer(QStringLiteral("AdjustedScore")), 87);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Differential")), 13.7); // 15.8 x 113 / 130 = 13.73
+    EXPECT_EQ(rs->integer(QStringLiteral("Details")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
 
+    // Without the other nine's total it is refused, and nothing is written.
+    w = openNewOnBlue();
+    parNine(w, 9);
+    const QByteArray before = bytes();
+    Boxes::reset();
     Boxes::answer(Answer::OK);
     clickSave(w);
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
+                             "score in the Out box or all score details for the front 9."));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    EXPECT_TRUE(box(w, "txtOut")->hasFocus());
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("40"));
+    Boxes::reset();
+    clickSave(w);
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(Score) FROM ScoreLog WHERE ScoreIndex = (SELECT MAX(ScoreIndex) FROM "
+                                   "ScoreLog)")),
+              76);
+}
+
+TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
+{
+    // The back nine by the hole (36); the front nine's one score taken away
+    // again leaves In open to typing, though it shows the back nine's sum.
+    frmScore* w = openNewOnBlue();
+    parNine(w, 9);
+    QTest::keyClicks(score(w, 0), QStringLiteral("4"));
+    QTest::keyClick(score(w, 0), Qt::Key_Backspace);
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("41"));
+    box(w, "txtIn")->selectAll();
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("40"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
+    Boxes::answer(Answer::Cancel);
+    clickSave(w);
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept this "
+                             "total or Cancel to return to the Add Score screen."));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("40"));
+    EXPECT_EQ(rounds(), 0);
+
+    Boxes::reset();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::shown().size(), 1) << "the total follows the accepted sum";
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 77);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
 }
 
@@ -481,18 +543,39 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72"));
     EXPECT_FALSE(saveButton(w)->isEnabled());
 
-    // The back nine given up: its hole rows go with it.
+    // The back nine's details given up: the round is not stored as half a
+    // round, and once the back nine's total is typed its hole rows go.
     for (int i = 9; i < 18; ++i) {
         score(w, i)->clear();
         putts(w, i)->clear();
     }
     QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkExclude")), Qt::LeftButton);
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to accept an 18-hole score without the back nine.  "
+                                                         "Please enter the back nine score in the In box or all score "
+                                                         "details for the back 9.")});
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("38"));
+    Boxes::reset();
     clickSave(w);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
-    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 74);
     EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Used FROM ScoreLog")).toString(),
               QStringLiteral("E"));
+
+    // Edited again: the front nine by the hole, the back nine's total in In.
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("36"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("38"));
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled());
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("74"));
 }
 
 TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
