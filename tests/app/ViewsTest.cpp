@@ -2,11 +2,11 @@
 
 #include "../scores/ScoreTestData.h"
 #include "app/Commands.h"
+#include "common/Clock.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
-#include "ui/Clock.h"
 
 #include <QAction>
 #include <QComboBox>

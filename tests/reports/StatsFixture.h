@@ -6,7 +6,7 @@
 #include "handicap/HandicapUi.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QLabel>
 #include <QTabWidget>
