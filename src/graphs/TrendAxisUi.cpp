@@ -9,7 +9,6 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TrendAxis {
 
