@@ -9,7 +9,6 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TrendAxis {
 
@@ -31,21 +30,21 @@ struct Scale {
     double minimum = 0;
     double maximum = 0;
     int divisions = 1;
+    double reach = 0; // how far a point's marker reaches from its centre, in pixels
     double unit() const { return (maximum - minimum) / divisions; }
 };
 
 // Sets the air and the numbering for a plot area of that height.
 void fit(QValueAxis* numbered, const Scale& s, double height)
 {
-    if (height <= 2 * kMarkerReach + 1)
+    if (height <= 2 * s.reach + 1)
         return;
     // The air, in units of the scale, that puts the lowest and the highest
-    // line kMarkerReach pixels inside the plot area.
-    const double air = kMarkerReach * (s.maximum - s.minimum) / (height - 2 * kMarkerReach);
+    // line a marker's reach inside the plot area.
+    const double air = s.reach * (s.maximum - s.minimum) / (height - 2 * s.reach);
     if (!qFuzzyCompare(numbered->min(), s.minimum - air) || !qFuzzyCompare(numbered->max(), s.maximum + air))
         numbered->setRange(s.minimum - air, s.maximum + air);
-    const int stride =
-        ChartConfig::LabelStride(s.divisions, height - 2 * kMarkerReach, labelRoom(numbered->labelsFont()));
+    const int stride = ChartConfig::LabelStride(s.divisions, height - 2 * s.reach, labelRoom(numbered->labelsFont()));
     const double interval = stride * s.unit();
     if (!qFuzzyCompare(numbered->tickInterval(), interval))
         numbered->setTickInterval(interval);
@@ -59,6 +58,9 @@ void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartD
     s.minimum = trend.yMinimum;
     s.maximum = std::max(trend.yMaximum, trend.yMinimum + 1);
     s.divisions = std::max(1, trend.majorDivisions);
+    // The toolkit draws a marker with the marker size as its radius; one pixel
+    // more keeps the smoothed edge.
+    s.reach = series->markerSize() + 1;
 
     // Both axes count from the lowest line; the ruled one has a line at every
     // division, the numbered one its numbers at every stride.

@@ -198,10 +198,11 @@ TEST_F(frmGraphsTest, AWideTrendPrintsTheNumbersOfItsScale)
         if (m.hasMatch())
             numbers << m.captured(1);
     }
-    // Every second line at least, from the lowest.
-    EXPECT_GE(numbers.size(), 9) << text.toStdString();
+    // The lowest line and others at one stride from it: every second or
+    // third line at the layout's size, the highest among them.
+    EXPECT_GE(numbers.size(), 6) << text.toStdString();
     EXPECT_TRUE(numbers.contains(QStringLiteral("70"))) << text.toStdString();
-    EXPECT_TRUE(numbers.contains(QStringLiteral("78"))) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("106"))) << text.toStdString();
 }
 
 TEST_F(frmGraphsTest, AfterAChartWithoutDataThePrintoutShowsTheMessageNotTheChartBefore)
