@@ -1,6 +1,7 @@
 #include "app/MenuState.h"
 
 #include "app/MDIForm1.h"
+#include "data/HoleRows.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogRows.h"
@@ -109,7 +110,8 @@ int roundsWithDetails()
     return basDatabase::Scalar(
                *cn,
                QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
+                              "WHERE LastName = ? AND FirstName = ? AND ") +
+                   HoleRows::OfStoredRound() + QStringLiteral(" LIMIT 2)"),
                {gstrLastName, gstrFirstName})
         .toInt();
 }

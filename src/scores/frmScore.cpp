@@ -3,6 +3,7 @@
 #include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "ui/Clock.h"
@@ -73,6 +74,19 @@ QIcon calendarIcon()
             p.drawRect(QRectF(4.5 + c * 3, 9.5 + r * 2.6, 1.8, 1.6));
     }
     return QIcon(pm);
+}
+
+// The option button of a stored Type code, in the order Away, Home,
+// Tournament; -1 (none checked) for a text that is no type code.
+int typeOption(const QString& stored)
+{
+    switch (RoundCodes::typeOf(stored)) {
+    case RoundCodes::Type::Away: return 0;
+    case RoundCodes::Type::Home: return 1;
+    case RoundCodes::Type::Tournament: return 2;
+    case RoundCodes::Type::None: break;
+    }
+    return -1;
 }
 
 } // namespace
@@ -371,15 +385,12 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
         }
     }
     m_lblHoles->setText(round->holes);
-    const int type = round->type == QLatin1String("A")   ? 0
-                     : round->type == QLatin1String("H") ? 1
-                     : round->type == QLatin1String("T") ? 2
-                                                         : -1;
+    const int type = typeOption(round->type);
     m_typeGroup->setExclusive(false);
     for (size_t i = 0; i < 3; ++i)
         m_optType[i]->setChecked(static_cast<int>(i) == type);
     m_typeGroup->setExclusive(true);
-    m_chkExclude->setChecked(round->used == QLatin1String("E"));
+    m_chkExclude->setChecked(RoundCodes::isExcluded(round->used));
     QLineEdit* statBoxes[] = {m_txtPenalties, m_txtLostBalls, m_txtTotalBunkers, m_txtSandSaves, m_txtAttemptedSaves};
     for (size_t i = 0; i < 5; ++i) {
         const QVariant& v = round->statistics[i];
@@ -405,9 +416,10 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     if (m_txtTotalScore->text().isEmpty()) {
         if (frontUsable() || backUsable()) {
             // The round's score stands in the box of the nine (or the 18) played.
-            QLineEdit* box = round->holes == QLatin1String("9-holes (front)")  ? m_txtOut
-                             : round->holes == QLatin1String("9-holes (back)") ? m_txtIn
-                                                                               : m_txtTotal;
+            const RoundCodes::Holes holes = RoundCodes::holesOf(round->holes);
+            QLineEdit* box = holes == RoundCodes::Holes::Front  ? m_txtOut
+                             : holes == RoundCodes::Holes::Back ? m_txtIn
+                                                                : m_txtTotal;
             box->setText(score);
             m_txtTotalScore->setText(score);
         } else {
@@ -489,16 +501,16 @@ void frmScore::cboTees_Click()
     QStringList entries;
     int chosen = -1;
     if (above(figures.FrontRating))
-        entries << QStringLiteral("9-holes (front)");
+        entries << RoundCodes::text(RoundCodes::Holes::Front);
     if (above(figures.BackRating))
-        entries << QStringLiteral("9-holes (back)");
+        entries << RoundCodes::text(RoundCodes::Holes::Back);
     if (above(figures.OverallRating)) {
-        entries << QStringLiteral("18-holes");
+        entries << RoundCodes::text(RoundCodes::Holes::Eighteen);
         chosen = static_cast<int>(entries.size()) - 1;
         if (notAbove(figures.FrontRating) && m_pars[0])
-            entries << QStringLiteral("9-holes (front)");
+            entries << RoundCodes::text(RoundCodes::Holes::Front);
         if (notAbove(figures.BackRating) && m_pars[9])
-            entries << QStringLiteral("9-holes (back)");
+            entries << RoundCodes::text(RoundCodes::Holes::Back);
     }
     if (chosen < 0 && !entries.isEmpty())
         chosen = 0;

@@ -3,6 +3,7 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
@@ -131,9 +132,10 @@ void frmScore::cmdSave_Click()
     in.date = m_bEdit ? m_editDate : ScoreValidation::ParseDate(m_txtDate->text(), Clock::today());
     in.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
     in.totalScore = Number(m_txtTotalScore->text());
-    const char* types[] = {"A", "H", "T"};
+    // The option buttons in the order Away, Home, Tournament.
+    const RoundCodes::Type types[] = {RoundCodes::Type::Away, RoundCodes::Type::Home, RoundCodes::Type::Tournament};
     const int type = m_typeGroup->checkedId();
-    in.type = type >= 0 ? QString::fromLatin1(types[type]) : QString();
+    in.type = type >= 0 ? RoundCodes::text(types[type]) : QString();
     in.exclude = m_chkExclude->isChecked();
     in.penalties = statisticValue(m_txtPenalties);
     in.lostBalls = statisticValue(m_txtLostBalls);
