@@ -3,7 +3,7 @@
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <cmath>
 

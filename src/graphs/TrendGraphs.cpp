@@ -1,8 +1,8 @@
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 
+#include "common/Format.h"
 #include "data/RoundCodes.h"
-#include "ui/Format.h"
 
 #include <QHash>
 

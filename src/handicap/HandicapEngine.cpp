@@ -1,7 +1,7 @@
 #include "handicap/HandicapEngine.h"
 
+#include "common/Format.h"
 #include "data/RoundCodes.h"
-#include "ui/Format.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "scores/GridModel.h"
 
+#include "common/Format.h"
 #include "data/StoredValue.h"
-#include "ui/Format.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "scores/RoundStats.h"
 
+#include "common/Format.h"
 #include "data/RoundCodes.h"
-#include "ui/Format.h"
 
 namespace RoundStats {
 

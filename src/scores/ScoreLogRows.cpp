@@ -1,8 +1,8 @@
 #include "scores/ScoreLogRows.h"
 
+#include "common/Format.h"
 #include "data/RoundCodes.h"
 #include "data/StoredValue.h"
-#include "ui/Format.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

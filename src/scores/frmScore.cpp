@@ -6,9 +6,9 @@
 #include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QButtonGroup>
