@@ -1,6 +1,7 @@
 #include "courses/CourseStore.h"
 
 #include "common/Format.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 
@@ -205,18 +206,22 @@ TeesFigures ReadTees(const Connection& cn, const QString& course, const QString&
     if (rs->eof())
         return f;
     f.found = true;
-    f.OverallRating = rs->value(QStringLiteral("OverallRating"));
-    f.OverallSlope = rs->value(QStringLiteral("OverallSlope"));
-    f.FrontRating = rs->value(QStringLiteral("FrontRating"));
-    f.FrontSlope = rs->value(QStringLiteral("FrontSlope"));
-    f.BackRating = rs->value(QStringLiteral("BackRating"));
-    f.BackSlope = rs->value(QStringLiteral("BackSlope"));
-    f.ParOut = rs->value(QStringLiteral("ParOut"));
-    f.ParIn = rs->value(QStringLiteral("ParIn"));
-    f.TotalPar = rs->value(QStringLiteral("TotalPar"));
-    f.YardsOut = rs->value(QStringLiteral("YardsOut"));
-    f.YardsIn = rs->value(QStringLiteral("YardsIn"));
-    f.TotalYards = rs->value(QStringLiteral("TotalYards"));
+    const auto rating = [&rs](const char* column) { return StoredValue::realOrNull(rs->value(QLatin1String(column))); };
+    const auto figure = [&rs](const char* column) {
+        return StoredValue::figureOrNull(rs->value(QLatin1String(column)));
+    };
+    f.OverallRating = rating("OverallRating");
+    f.OverallSlope = figure("OverallSlope");
+    f.FrontRating = rating("FrontRating");
+    f.FrontSlope = figure("FrontSlope");
+    f.BackRating = rating("BackRating");
+    f.BackSlope = figure("BackSlope");
+    f.ParOut = figure("ParOut");
+    f.ParIn = figure("ParIn");
+    f.TotalPar = figure("TotalPar");
+    f.YardsOut = figure("YardsOut");
+    f.YardsIn = figure("YardsIn");
+    f.TotalYards = figure("TotalYards");
     return f;
 }
 
@@ -227,29 +232,26 @@ QVector<HoleFigures> ReadHoles(const Connection& cn, const QString& course, cons
     auto rs = rows(cn, QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE ") + where, params);
     QVector<HoleFigures> holes;
     for (; !rs->eof(); rs->moveNext()) {
-        bool ok = false;
-        const int hole = rs->value(0).toInt(&ok);
-        if (!ok || hole < 1 || hole > CourseValidation::kHoles)
+        const int hole = StoredValue::figure(rs->value(0)).value_or(0);
+        if (hole < 1 || hole > CourseValidation::kHoles)
             continue;
-        holes.push_back({hole, rs->value(1), rs->value(2), rs->value(3)});
+        holes.push_back({hole, StoredValue::figureOrNull(rs->value(1)), StoredValue::figureOrNull(rs->value(2)),
+                         StoredValue::figureOrNull(rs->value(3))});
     }
     return holes;
 }
 
 bool IsGiven(const QVariant& stored)
 {
-    if (stored.isNull())
-        return false;
-    bool ok = false;
-    const double v = stored.toDouble(&ok);
-    return ok && v != 0.0;
+    const auto v = StoredValue::real(stored);
+    return v && *v != 0.0;
 }
 
 QString PlainNumber(const QVariant& stored)
 {
     if (!IsGiven(stored))
         return {};
-    const double v = stored.toDouble();
+    const double v = *StoredValue::real(stored);
     if (std::abs(v - std::round(v)) < 1e-6)
         return QString::number(static_cast<qlonglong>(std::llround(v)));
     // Ratings are kept to one decimal; a value read back from a REAL column is
@@ -260,7 +262,7 @@ QString PlainNumber(const QVariant& stored)
 
 QString RatingText(const QVariant& stored)
 {
-    return IsGiven(stored) ? Format::oneDecimal(stored.toDouble()) : QString();
+    return IsGiven(stored) ? Format::oneDecimal(*StoredValue::real(stored)) : QString();
 }
 
 // Hole details no scorecard has are never written, whatever put them in the boxes.

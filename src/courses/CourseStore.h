@@ -37,7 +37,9 @@ int CountTees(const basDatabase::Connection& cn);
 // The number of courses (distinct course names).
 int CountCourses(const basDatabase::Connection& cn);
 
-// One CourseLog row as stored; a column without a value holds a null QVariant.
+// One CourseLog row as stored; a column without a value holds a null QVariant,
+// and so does one whose value is no available number (StoredValue): a rating
+// reads as a double, every other figure as an int.
 struct TeesFigures {
     bool found = false;
     QVariant OverallRating, OverallSlope, FrontRating, FrontSlope, BackRating, BackSlope;
@@ -46,13 +48,15 @@ struct TeesFigures {
 TeesFigures ReadTees(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 
 // One CourseDetails row; rows whose Hole lies outside 1-18 are never returned.
+// A figure that is no available whole number (StoredValue) is a null QVariant.
 struct HoleFigures {
     int hole = 0;
     QVariant par, yards, handicap;
 };
 QVector<HoleFigures> ReadHoles(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 
-// Whether a stored figure is shown: it has a value and that value is not 0.
+// Whether a stored figure is shown: it has an available value (StoredValue)
+// and that value is not 0.
 bool IsGiven(const QVariant& stored);
 // A stored figure as plain number text: "72", "71.5", "113"; empty when not given.
 QString PlainNumber(const QVariant& stored);

@@ -1,5 +1,7 @@
 #include "data/basDatabase.h"
 
+#include "data/StoredValue.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -260,18 +262,12 @@ QString Resultset::text(const QString& column) const
 
 int Resultset::integer(const QString& column, int fallback) const
 {
-    const QVariant v = value(column);
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return (v.isNull() || !ok) ? fallback : n;
+    return StoredValue::figure(value(column)).value_or(fallback);
 }
 
 double Resultset::real(const QString& column, double fallback) const
 {
-    const QVariant v = value(column);
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return (v.isNull() || !ok) ? fallback : d;
+    return StoredValue::real(value(column)).value_or(fallback);
 }
 
 namespace {

@@ -84,7 +84,9 @@ public:
     // column does not exist. A stored NULL reads as a null QVariant.
     QVariant value(const QString& column) const;
     QVariant value(int ordinal) const;
-    // Convenience readers: a NULL or missing value reads as the fallback.
+    // Convenience readers: a NULL or missing value reads as the fallback, and
+    // so does a number that is no whole golf figure (integer) or one-decimal
+    // value (real) by the rules of StoredValue.
     QString text(const QString& column) const;
     int integer(const QString& column, int fallback = 0) const;
     double real(const QString& column, double fallback = 0.0) const;

@@ -23,18 +23,15 @@ constexpr int kMinimumEntries = 5;
 constexpr int kWomensCapTenths = 404;
 constexpr int kMensCapTenths = 364;
 
-// The three kinds of round a golfer records.
-enum class Holes { Eighteen, FrontNine, BackNine, Unknown };
-// "18-holes", "9-holes (front)", "9-holes (back)" (letter case ignored, as the database compares).
-Holes holesFromText(const QString& text);
-
 // One of the golfer's ScoreLog rows, as far as the handicap needs it.
 struct Round {
     qint64 scoreIndex = 0;
     QString courseName;
-    QDate date;    // invalid when the row has none
-    QString holes; // "18-holes", "9-holes (front)" or "9-holes (back)"
-    QString type;  // "A", "H" or "T"
+    QDate date; // invalid when the row has none
+    // The stored codes, read by RoundCodes: Holes "18-holes", "9-holes (front)"
+    // or "9-holes (back)"; Type "A", "H" or "T"; Used below.
+    QString holes;
+    QString type;
     int adjustedScore = 0;
     int ratingTenths = 0;
     int slope = 0;

@@ -1,5 +1,7 @@
 #include "reports/UltimateScore.h"
 
+#include "data/HoleRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <algorithm>
@@ -19,9 +21,13 @@ std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const 
 
 std::optional<int> wholeOrNone(const QVariant& v)
 {
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return v.isNull() || !ok ? std::nullopt : std::optional<int>(n);
+    return StoredValue::figure(v);
+}
+
+QString wholeText(const QVariant& v)
+{
+    const auto n = StoredValue::figure(v);
+    return n ? QString::number(*n) : QString();
 }
 
 } // namespace
@@ -76,18 +82,22 @@ BestScores ReadBestScores(const Connection& cn, const QString& last, const QStri
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
     // counts the distinct rounds of each set.
+    // Only scores that are figures, of rounds that are still stored.
+    const QString counted =
+        StoredValue::sqlIsFigure(QStringLiteral("Score")) + QStringLiteral(" AND ") + HoleRows::OfStoredRound();
     auto rs =
         rows(cn,
              QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
                             "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                            "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
+                            "AND Hole BETWEEN 1 AND 18 AND %1) "
                             "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
                             "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d")
+                 .arg(counted),
              {DateText(yearStart), last, first, course, tees});
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
-        const int hole = rs->value(0).toInt();
+        const int hole = wholeOrNone(rs->value(0)).value_or(-1);
         if (hole == 0) {
             out.all.rounds = rs->value(1).toInt();
             out.thisYear.rounds = rs->value(2).toInt();
@@ -129,9 +139,9 @@ Card Compute(const CourseStore::TeesFigures& tees, const QVector<CourseStore::Ho
             continue;
         const auto k = static_cast<size_t>(h.hole - 1);
         par[k] = wholeOrNone(h.par);
-        card.par[k] = h.par.isNull() ? QString() : h.par.toString();
-        card.hdcp[k] = h.handicap.isNull() ? QString() : h.handicap.toString();
-        card.yardsTip[k] = (h.yards.isNull() ? QString() : h.yards.toString()) + QStringLiteral(" yards");
+        card.par[k] = wholeText(h.par);
+        card.hdcp[k] = wholeText(h.handicap);
+        card.yardsTip[k] = wholeText(h.yards) + QStringLiteral(" yards");
     }
     card.parOut = CourseStore::PlainNumber(tees.ParOut);
     card.parIn = CourseStore::PlainNumber(tees.ParIn);

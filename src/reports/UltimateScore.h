@@ -46,7 +46,8 @@ struct BestScores {
     HoleScores all;
     HoleScores thisYear;
 };
-// One grouped query: stored holes outside 1-18 and scores not recorded are left out.
+// One grouped query: stored holes outside 1-18, scores not recorded or no
+// available figure (StoredValue), and hole rows whose round is gone are left out.
 BestScores ReadBestScores(const basDatabase::Connection& cn, const QString& last, const QString& first,
                           const QString& course, const QString& tees, const QDate& yearStart);
 

@@ -1,6 +1,7 @@
 #include "scores/RoundStats.h"
 
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 
 namespace RoundStats {
 
@@ -30,13 +31,12 @@ QString recordedText(const std::optional<int>& v)
 
 QString typeText(const QString& code)
 {
-    const QString c = code.trimmed().toUpper();
-    if (c == QLatin1String("A"))
-        return QStringLiteral("Away");
-    if (c == QLatin1String("H"))
-        return QStringLiteral("Home");
-    if (c == QLatin1String("T"))
-        return QStringLiteral("Tournament");
+    switch (RoundCodes::typeOf(code)) {
+    case RoundCodes::Type::Away: return QStringLiteral("Away");
+    case RoundCodes::Type::Home: return QStringLiteral("Home");
+    case RoundCodes::Type::Tournament: return QStringLiteral("Tournament");
+    case RoundCodes::Type::None: break;
+    }
     return {};
 }
 
@@ -76,8 +76,7 @@ void fillRound(Figures& f, const RoundRow& r)
 {
     f.roundFound = true;
     f.type = typeText(r.type);
-    f.excluded = r.used.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes")
-                                                                                        : QStringLiteral("No");
+    f.excluded = RoundCodes::isExcluded(r.used) ? QStringLiteral("Yes") : QStringLiteral("No");
     f.holes = r.holes;
     f.grossScore = givenText(r.score);
     f.adjustedScore = givenText(r.adjustedScore);

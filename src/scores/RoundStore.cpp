@@ -2,6 +2,9 @@
 
 #include "common/Format.h"
 #include "common/NoIndex.h"
+#include "data/HoleRows.h"
+#include "data/RoundCodes.h"
+#include "data/StoredValue.h"
 #include "scores/Esc.h"
 
 using namespace basDatabase;
@@ -17,25 +20,21 @@ std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const 
 
 std::optional<int> tenths(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Format::toTenths(v.toDouble());
+    return StoredValue::tenths(v);
 }
 
 std::optional<int> whole(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toInt();
+    return StoredValue::figure(v);
 }
 
 QString nineName(const QString& holes)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return QStringLiteral("front nine");
-    if (holes == QLatin1String("9-holes (back)"))
-        return QStringLiteral("back nine");
-    return QStringLiteral("18 holes");
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return QStringLiteral("front nine");
+    case RoundCodes::Holes::Back: return QStringLiteral("back nine");
+    default: return QStringLiteral("18 holes");
+    }
 }
 
 QString noFigure(const QString& holes, const char* figure)
@@ -51,11 +50,11 @@ QString noFigure(const QString& holes, const char* figure)
 // The pair stored for the holes played: overall, front or back.
 std::pair<std::optional<int>, std::optional<int>> pairFor(const QString& holes, const Context& c)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return {c.frontRating, c.frontSlope};
-    if (holes == QLatin1String("9-holes (back)"))
-        return {c.backRating, c.backSlope};
-    return {c.overallRating, c.overallSlope};
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return {c.frontRating, c.frontSlope};
+    case RoundCodes::Holes::Back: return {c.backRating, c.backSlope};
+    default: return {c.overallRating, c.overallSlope};
+    }
 }
 
 // The hole rows of the holes scored, or the refusal of a hole without a par.
@@ -186,7 +185,7 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.score = e.totalScore;
     r.ratingTenths = *rating;
     r.slope = *slope;
-    r.used = e.exclude ? QStringLiteral("E") : QStringLiteral("N");
+    r.used = RoundCodes::text(e.exclude ? RoundCodes::Used::Excluded : RoundCodes::Used::NotUsed);
     r.details = e.details;
     r.type = e.type;
     r.penalties = e.penalties.value_or(-1);
@@ -194,7 +193,7 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.bunkers = e.bunkers.value_or(-1);
     r.sandSaves = e.sandSaves.value_or(-1);
     r.attemptedSaves = e.attemptedSaves.value_or(-1);
-    r.setHomeCourse = e.type == QLatin1String("H");
+    r.setHomeCourse = RoundCodes::typeOf(e.type) == RoundCodes::Type::Home;
 
     if (e.details) {
         plan.refusal = holeRowsOf(e, c, r.holeRows);
@@ -224,12 +223,12 @@ std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastNa
         return std::nullopt;
     StoredRound r;
     r.holes = rs->text(QStringLiteral("Holes"));
-    r.score = rs->value(QStringLiteral("Score"));
+    r.score = StoredValue::figureOrNull(rs->value(QStringLiteral("Score")));
     r.type = rs->text(QStringLiteral("Type"));
     r.used = rs->text(QStringLiteral("Used"));
     r.details = rs->integer(QStringLiteral("Details")) != 0;
     for (int i = 0; i < 5; ++i)
-        r.statistics[static_cast<size_t>(i)] = rs->value(5 + i);
+        r.statistics[static_cast<size_t>(i)] = StoredValue::figureOrNull(rs->value(5 + i));
     return r;
 }
 
@@ -239,7 +238,8 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
     auto rs = rows(cn,
                    QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
                                   "WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND "
-                                  "CourseName = ? AND Tees = ? ORDER BY Hole"),
+                                  "CourseName = ? AND Tees = ? AND ") +
+                       HoleRows::OfStoredRound() + QStringLiteral(" ORDER BY Hole"),
                    {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
     QVector<HoleRow> out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -308,10 +308,10 @@ qint32 SaveRound(const Connection& cn, const Round& r)
 void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
 {
     Transaction tx(cn);
-    Execute(cn,
-            QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND "
-                           "Date = ? AND CourseName = ? AND Tees = ?"),
-            {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    // By the round's key alone: a stored date text that reads as no date (or
+    // as another text) must not leave the hole rows behind.
+    Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
+            {key.scoreIndex, lastName, firstName});
     // Only the first of the golfer's scoring-record rows of the round.
     Execute(
         cn,

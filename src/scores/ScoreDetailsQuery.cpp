@@ -1,5 +1,7 @@
 #include "scores/ScoreDetailsQuery.h"
 
+#include "data/HoleRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 
@@ -20,11 +22,7 @@ QString roundIs(const RoundKey& key, QVariantList& params)
 
 std::optional<int> number(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
+    return StoredValue::figure(v);
 }
 
 // The kind of each row of the one statement.
@@ -43,6 +41,7 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
     sql += QStringLiteral(" UNION ALL SELECT 1, Hole, PAR, Score, Putts, Fairway, NULL, NULL, NULL, NULL, NULL, NULL "
                           "FROM ScoreDetails WHERE ");
     sql += roundIs(key, params);
+    sql += QStringLiteral(" AND ") + HoleRows::OfStoredRound();
     sql += QStringLiteral(" UNION ALL SELECT 2, NULL, Holes, Score, AdjustedScore, Used, Type, Penalties, LostBalls, "
                           "Bunkers, SandSaves, AttemptedSaves FROM ScoreLog WHERE ");
     sql += roundIs(key, params);
@@ -56,7 +55,8 @@ int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& las
     return basDatabase::Scalar(
                cn,
                QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? LIMIT ?)"),
+                              "WHERE LastName = ? AND FirstName = ? AND ") +
+                   HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
                {lastName, firstName, upTo})
         .toInt();
 }

@@ -1,6 +1,7 @@
 #include "scores/ScoreForm.h"
 
 #include "courses/CourseStore.h"
+#include "data/RoundCodes.h"
 
 using ScoreValidation::Number;
 
@@ -10,10 +11,11 @@ namespace {
 
 int typeOption(const QString& type)
 {
-    const char* codes[] = {"A", "H", "T"};
-    for (int i = 0; i < 3; ++i) {
-        if (type == QLatin1String(codes[i]))
-            return i;
+    switch (RoundCodes::typeOf(type)) {
+    case RoundCodes::Type::Away: return 0;
+    case RoundCodes::Type::Home: return 1;
+    case RoundCodes::Type::Tournament: return 2;
+    case RoundCodes::Type::None: break;
     }
     return ScoreValidation::NoType;
 }
@@ -91,11 +93,12 @@ void placeScore(EditForm& f, const QVariant& stored)
 
 Nines UsableNines(const QString& holes, const Pars& pars, int holeRows)
 {
-    if (holes == QLatin1String("9-holes (front)"))
+    const RoundCodes::Holes played = RoundCodes::holesOf(holes);
+    if (played == RoundCodes::Holes::Front)
         return {pars[0].has_value(), false};
-    if (holes == QLatin1String("9-holes (back)"))
+    if (played == RoundCodes::Holes::Back)
         return {false, pars[9].has_value()};
-    if (holes == QLatin1String("18-holes") && holeRows == kHoles)
+    if (played == RoundCodes::Holes::Eighteen && holeRows == kHoles)
         return {true, true};
     return {};
 }
@@ -111,7 +114,7 @@ std::optional<EditForm> LoadForEdit(const basDatabase::Connection& cn, const QSt
     EditForm f;
     f.holes = round->holes;
     f.type = typeOption(round->type);
-    f.exclude = round->used == QLatin1String("E");
+    f.exclude = RoundCodes::isExcluded(round->used);
     for (size_t i = 0; i < f.statistics.size(); ++i) {
         const QVariant& v = round->statistics[i];
         if (!v.isNull() && v.toInt() != -1)

@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
@@ -76,6 +77,19 @@ QIcon calendarIcon()
             p.drawRect(QRectF(4.5 + c * 3, 9.5 + r * 2.6, 1.8, 1.6));
     }
     return QIcon(pm);
+}
+
+// The option button of a stored Type code, in the order Away, Home,
+// Tournament; -1 (none checked) for a text that is no type code.
+int typeOption(const QString& stored)
+{
+    switch (RoundCodes::typeOf(stored)) {
+    case RoundCodes::Type::Away: return 0;
+    case RoundCodes::Type::Home: return 1;
+    case RoundCodes::Type::Tournament: return 2;
+    case RoundCodes::Type::None: break;
+    }
+    return -1;
 }
 
 } // namespace
@@ -477,16 +491,16 @@ void frmScore::cboTees_Click()
     QStringList entries;
     int chosen = -1;
     if (above(figures.FrontRating))
-        entries << QStringLiteral("9-holes (front)");
+        entries << RoundCodes::text(RoundCodes::Holes::Front);
     if (above(figures.BackRating))
-        entries << QStringLiteral("9-holes (back)");
+        entries << RoundCodes::text(RoundCodes::Holes::Back);
     if (above(figures.OverallRating)) {
-        entries << QStringLiteral("18-holes");
+        entries << RoundCodes::text(RoundCodes::Holes::Eighteen);
         chosen = static_cast<int>(entries.size()) - 1;
         if (notAbove(figures.FrontRating) && m_pars[0])
-            entries << QStringLiteral("9-holes (front)");
+            entries << RoundCodes::text(RoundCodes::Holes::Front);
         if (notAbove(figures.BackRating) && m_pars[9])
-            entries << QStringLiteral("9-holes (back)");
+            entries << RoundCodes::text(RoundCodes::Holes::Back);
     }
     if (chosen < 0 && !entries.isEmpty())
         chosen = 0;

@@ -3,6 +3,7 @@
 // the round statistics whose boxes feed one another.
 #include "scores/frmScore.h"
 
+#include "data/RoundCodes.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
 
@@ -328,8 +329,9 @@ void frmScore::EnableScoreDetails(bool on)
 
 void frmScore::SetupHoles(const QString& holes)
 {
-    const bool front = holes == QLatin1String("9-holes (front)");
-    const bool back = holes == QLatin1String("9-holes (back)");
+    const RoundCodes::Holes code = RoundCodes::holesOf(holes);
+    const bool front = code == RoundCodes::Holes::Front;
+    const bool back = code == RoundCodes::Holes::Back;
     if (front || back) {
         const bool hasRow = m_pars[front ? 0 : 9].has_value();
         if (!hasRow) {
@@ -356,7 +358,7 @@ void frmScore::SetupHoles(const QString& holes)
         m_txtTotal->hide();
         m_lblTotalCaption->hide();
         m_lblTotalPutts->hide();
-    } else if (holes == QLatin1String("18-holes")) {
+    } else if (code == RoundCodes::Holes::Eighteen) {
         EnableScoreDetails(m_holeRows == 18);
         if (m_holeRows == 18) {
             for (QCheckBox* fairway : m_chkFairway)

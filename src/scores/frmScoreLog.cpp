@@ -4,6 +4,7 @@
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "common/Clock.h"
+#include "data/StoredValue.h"
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
@@ -371,9 +372,11 @@ std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
     r.courseName = plain(m_model->field(row, QStringLiteral("CourseName")));
     r.tees = plain(m_model->field(row, QStringLiteral("Tees")));
     r.date = basDatabase::DateValue(m_model->field(row, QStringLiteral("Date")));
-    // A value that is not a number counts as 0.
-    r.scoreIndex = m_model->field(row, QStringLiteral("ScoreIndex")).toInt();
-    r.adjustedScore = static_cast<qint16>(m_model->field(row, QStringLiteral("AdjustedScore")).toInt());
+    // A value that is not a number, or does not fit, counts as 0: no round has
+    // that key, and a wrapped key could be another round's.
+    r.scoreIndex = StoredValue::key(m_model->field(row, QStringLiteral("ScoreIndex"))).value_or(0);
+    r.adjustedScore =
+        static_cast<qint16>(StoredValue::figure(m_model->field(row, QStringLiteral("AdjustedScore"))).value_or(0));
     return r;
 }
 
@@ -446,9 +449,9 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
                 {55, rs->text(i, F::Tees, Fmt::Plain)},
                 {73, rs->text(i, F::Date, Fmt::Date)},
                 {87, rs->text(i, F::Holes, Fmt::Plain)},
-                {109, rs->text(i, F::AdjustedScore, Fmt::Plain)},
+                {109, rs->text(i, F::AdjustedScore, Fmt::Number)},
                 {124, rs->text(i, F::Rating, Fmt::OneDecimal)},
-                {140, rs->text(i, F::Slope, Fmt::Plain)},
+                {140, rs->text(i, F::Slope, Fmt::Number)},
                 {155, rs->text(i, F::Differential, Fmt::OneDecimal)},
             });
         }

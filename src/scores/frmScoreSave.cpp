@@ -5,6 +5,7 @@
 
 #include "common/Clock.h"
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"

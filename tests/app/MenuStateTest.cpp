@@ -160,6 +160,22 @@ TEST_F(MenuStateTest, RoundsWithHoleDetailsEnableUltimateScorecardAndGraphs)
     }
 }
 
+TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
+{
+    addRounds(1);
+    addDetailedRound(gstrLastName, gstrFirstName, 1);
+    // Left behind by an older program: the hole rows of rounds deleted since.
+    addDetailedRound(gstrLastName, gstrFirstName, 500);
+    addDetailedRound(gstrLastName, gstrFirstName, 501);
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
+    basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
+}
+
 TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
 {
     gintCourseCount = 0;

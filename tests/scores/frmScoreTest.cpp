@@ -619,6 +619,44 @@ TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
     EXPECT_FALSE(saveButton(w)->isEnabled());
 }
 
+TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
+{
+    struct Case {
+        const char* holes;
+        const char* type;
+        const char* used;
+        bool front, back;
+        const char* scoreBox;
+        int option;
+        bool excluded;
+    };
+    const Case cases[] = {
+        {"9-Holes (Front)", "h", "e ", true, false, "txtOut", 1, true},
+        {"9-HOLES (BACK) ", " t", "N", false, true, "txtIn", 2, false},
+        {"18-Holes", "a", " E", true, true, "txtTotal", 0, true},
+    };
+    for (const Case& c : cases) {
+        ScoreTestData::Round r;
+        r.holes = QString::fromLatin1(c.holes);
+        r.type = QString::fromLatin1(c.type);
+        r.used = QString::fromLatin1(c.used);
+        r.score = 44;
+        const qint64 id = ScoreTestData::addRound(r);
+        frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+        frmScore* w = window();
+        ASSERT_NE(w, nullptr) << c.holes;
+        EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
+        EXPECT_EQ(usable(w, "fraBackNine"), c.back) << c.holes;
+        EXPECT_EQ(text(w, c.scoreBox), QStringLiteral("44")) << c.holes;
+        for (int option = 0; option < 3; ++option)
+            EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType%1").arg(option))->isChecked(), option == c.option)
+                << c.holes << option;
+        EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked(), c.excluded) << c.holes;
+        Windows::close(w);
+        ScoreTestData::flushDeletes();
+    }
+}
+
 TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
 {
     const auto& cn = *basLogGlobals::gcnDatabase;
