@@ -21,7 +21,8 @@ edges=$(grep -rHE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[A-Za-z0-9_]+/'
             --include='*.cpp' --include='*.h' |
         sed -E 's#^src/([^/:]+)/[^:]*:[[:space:]]*\#[[:space:]]*include[[:space:]]+"([A-Za-z0-9_]+)/.*#\1 \2#' |
         while read -r from to; do
-            [ "$from" != "$to" ] && [ -d "src/$to" ] && echo "$from $to"
+            # A folder's include of itself is no edge (and must not end the loop as a failure).
+            if [ "$from" != "$to" ] && [ -d "src/$to" ]; then echo "$from $to"; fi
         done | sort -u)
 
 # tsort fails on a loop and names the folders in it.

@@ -2,16 +2,21 @@
 
 #include "app/BackgroundArea.h"
 #include "app/CommandTable.h"
+#include "app/DatabaseCommands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "app/Wiring.h"
 #include "app/frmAbout.h"
+#include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "golfers/frmNewGolfer.h"
+#include "ui/BusyCursor.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/Help.h"
 #include "ui/PlainText.h"
 #include "ui/Printing.h"
+#include "ui/StatusMessage.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -302,11 +307,11 @@ void MDIForm1::buildStatusBar()
         setPanel(label->objectName(), label->text(), QString(), PanelBevel::Inset);
     }
     // The panels fill the bar: a passing message (where a printout went)
-    // takes their place for its while, and they come back when it ends.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QLabel* label : std::as_const(m_panels))
-            label->setVisible(message.isEmpty());
-    });
+    // shows in a panel of its own beside them, the golfer and the handicap
+    // staying in view.
+    auto* message = new StatusMessagePanel(statusBar());
+    message->setObjectName(QStringLiteral("Message"));
+    statusBar()->addPermanentWidget(message, 4);
 }
 
 // ---- Menus, toolbar, status bar --------------------------------------------

@@ -3,7 +3,10 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "handicap/HandicapStore.h"
+#include "scores/ScoreDetailsQuery.h"
 #include "scores/ScoreLogModel.h"
+#include "scores/ScoreLogRows.h"
 
 #include <QAction>
 
@@ -106,12 +109,7 @@ int roundsWithDetails()
     const basDatabase::Connection* cn = db();
     if (!cn)
         return 0;
-    return basDatabase::Scalar(
-               *cn,
-               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
-               {gstrLastName, gstrFirstName})
-        .toInt();
+    return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
 }
 
 } // namespace
@@ -178,10 +176,8 @@ void SetMenuState(const QString& windowName)
 void SetScoringRecordItems()
 {
     MDIForm1* main = MDIForm1::instance();
-    const auto record = basDatabase::OpenResultset(
-        db(), QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-        {gstrLastName, gstrFirstName});
-    const bool hasRecord = record && !record->isEmpty();
+    const basDatabase::Connection* cn = db();
+    const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
         if (QAction* a = main ? main->menuItem(QString::fromLatin1(name)) : nullptr)
             a->setEnabled(hasRecord);

@@ -72,7 +72,7 @@ void UpdateHandicap()
 void ShowHandicap()
 {
     using basLogGlobals::grsGolfer;
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : HandicapEngine::kNoIndex);
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
 }
 
 void ShowHandicap(double index)
@@ -81,7 +81,7 @@ void ShowHandicap(double index)
     if (!main)
         return;
     const int tenths = Format::toTenths(index);
-    const bool none = tenths == Format::toTenths(HandicapEngine::kNoIndex);
+    const bool none = tenths == Format::toTenths(kNoIndex);
     main->setPanelText(QStringLiteral("Handicap"), none ? QStringLiteral("Handicap: (not calculated)")
                                                         : QStringLiteral("Handicap: ") + Format::tenths(tenths));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))

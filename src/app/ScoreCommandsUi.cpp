@@ -1,6 +1,7 @@
 #include "app/ScoreCommandsUi.h"
 
 #include "app/DeleteScore.h"
+#include "app/SelectedRound.h"
 #include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "ui/Commands.h"
@@ -10,8 +11,9 @@
 void RegisterScoreCommands()
 {
     Commands::set(QStringLiteral("mnuNewScore"), [] { frmScore::ForNewScore()->NewScore(); });
+    // The round on screen: the score details' while they are in front, else the log's current row.
     Commands::set(QStringLiteral("mnuEditScore"), [] {
-        const auto round = frmScoreLog::CurrentRound();
+        const auto round = RoundViews::SelectedRoundOrSay(QStringLiteral("Edit Score"));
         if (!round)
             return;
         frmScore::ForEditScore()->EditScore(round->courseName, round->tees, round->date, round->scoreIndex);

@@ -4,6 +4,8 @@
 #include "app/MDIForm1.h"
 
 #include "app/DatabaseCommands.h"
+#include "app/UnsavedEntries.h"
+#include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
@@ -99,9 +101,7 @@ void MDIForm1::MDIForm_Load()
         }
 
         // Only zero versus non-zero matters: no course, no new score.
-        gintCourseCount =
-            basDatabase::Scalar(*gcnDatabase, QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog"))
-                .toInt();
+        gintCourseCount = CourseStore::CountCourses(*gcnDatabase);
 
         show();
         letWindowPaint();
@@ -173,8 +173,12 @@ void MDIForm1::MDIForm_Unload()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // The child windows close first, as a main window's children do; nothing
-    // is asked and nothing is written.
+    // Typing in an entry window is not thrown away unasked; otherwise the
+    // child windows close first, as a main window's children do.
+    if (!MayDiscardUnsavedEntries()) {
+        event->ignore();
+        return;
+    }
     Windows::closeAllExcept({});
     m_area->closeAllSubWindows();
     MDIForm_Unload();

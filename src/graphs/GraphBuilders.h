@@ -21,7 +21,7 @@ namespace Graphs {
 struct GraphRound {
     qint64 scoreIndex = 0;
     QDate date;
-    QString holes; // "18-holes", "9-holes (front)", "9-holes (back)"
+    QString holes; // as stored: "18-holes", "9-holes (front)", "9-holes (back)", read by RoundCodes
     std::optional<int> score;
     std::optional<int> penalties;
 };

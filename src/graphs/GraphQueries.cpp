@@ -1,5 +1,7 @@
 #include "graphs/GraphBuilders.h"
 
+#include "data/RoundCodes.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <QSqlError>
@@ -17,9 +19,9 @@ using basDatabase::DbError;
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
 const QString kNineTrendOrder = QStringLiteral(" ORDER BY Date DESC, Score, ScoreIndex");
 const QString kGolfer = QStringLiteral("LastName = ? AND FirstName = ?");
-const QString kFront = QStringLiteral("Holes = '9-holes (front)'");
-const QString kBack = QStringLiteral("Holes = '9-holes (back)'");
-const QString kEighteen = QStringLiteral("Holes = '18-holes'");
+const QString kFront = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Front);
+const QString kBack = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Back);
+const QString kEighteen = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Eighteen);
 const QString kDetails = QStringLiteral("Details <> 0");
 const QString kDetailed18 = kEighteen + QStringLiteral(" AND ") + kDetails;
 
@@ -63,12 +65,13 @@ QString countedHolesOf(const QString& rounds, const QString& columns, const QStr
 }
 
 // Each round's hole rows of a nine as one row: their first hole and the sum of
-// their scores (empty when a score among them was not recorded).
+// their scores (empty when a score among them was not recorded or is no figure).
 QString nineSumsOf(const QString& rounds, const QString& condition)
 {
     return holesOf(rounds,
                    QStringLiteral("d.ScoreIndex, MIN(d.Hole) AS Hole, "
-                                  "CASE WHEN COUNT(d.Score) = COUNT(*) THEN SUM(d.Score) END AS Score"),
+                                  "CASE WHEN SUM(%1) = COUNT(*) THEN SUM(d.Score) END AS Score")
+                       .arg(StoredValue::sqlIsFigure(QStringLiteral("d.Score"))),
                    condition, QStringLiteral("d.ScoreIndex"));
 }
 
@@ -155,9 +158,7 @@ namespace {
 
 std::optional<int> number(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toInt();
+    return StoredValue::figure(v);
 }
 
 // Runs a statement forward only and hands each row to the reader that
@@ -222,7 +223,7 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
         return [&rows, score, putts, par, fairway, green, count](const QSqlQuery& q) {
             GraphHole h;
             h.scoreIndex = q.value(0).toLongLong();
-            h.hole = q.value(1).toInt();
+            h.hole = number(q.value(1)).value_or(0);
             if (score >= 0)
                 h.score = number(q.value(score));
             if (putts >= 0)
@@ -232,8 +233,7 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
             if (fairway >= 0)
                 h.fairway = number(q.value(fairway));
             if (green >= 0) {
-                const QVariant v = q.value(green);
-                h.green = !v.isNull() && v.toInt() != 0;
+                h.green = number(q.value(green)).value_or(0) != 0;
             }
             if (count >= 0)
                 h.rows = q.value(count).toInt();

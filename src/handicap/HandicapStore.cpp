@@ -5,6 +5,9 @@
 
 using basDatabase::Connection;
 using basDatabase::DbError;
+using basDatabase::Execute;
+using basDatabase::OpenResultset;
+using basDatabase::Resultset;
 using HandicapEngine::RecordEntry;
 using HandicapEngine::Round;
 using HandicapEngine::RoundMark;
@@ -43,11 +46,7 @@ public:
 private:
     [[noreturn]] void fail() const
     {
-        const QSqlError e = m_query.lastError();
-        bool ok = false;
-        const int number = e.nativeErrorCode().toInt(&ok);
-        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        throw DbError(ok ? number : static_cast<int>(e.type()), text);
+        throw basDatabase::ErrorOf(m_query.lastError());
     }
 
     QSqlQuery m_query;
@@ -177,6 +176,28 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
     tx.commit();
     outcome.wrote = true;
     return outcome;
+}
+
+bool HasScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName)
+{
+    const auto record =
+        OpenResultset(&cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
+                      {lastName, firstName});
+    return record && !record->isEmpty();
+}
+
+std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName,
+                                             const QString& orderBy)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") + orderBy +
+                        QStringLiteral(", rowid");
+    return OpenResultset(&cn, sql, {lastName, firstName});
+}
+
+void SetHomeCourse(const Connection& cn, const QString& lastName, const QString& firstName, const QString& courseName)
+{
+    Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+            {courseName, lastName, firstName});
 }
 
 } // namespace HandicapStore

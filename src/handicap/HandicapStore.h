@@ -33,4 +33,15 @@ struct Outcome {
 Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const QVector<HandicapEngine::Round>& rounds, const HandicapEngine::GenderQuestion& askGender);
 
+// Whether the golfer has a scoring record; false when it cannot be read.
+bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
+// The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
+// the scoring record view makes from its fixed list of columns; ties keep the
+// order in which the rows were written. Nothing when the statement fails.
+std::unique_ptr<basDatabase::Resultset> ReadScoringRecord(const basDatabase::Connection& cn, const QString& lastName,
+                                                          const QString& firstName, const QString& orderBy);
+// Stores the golfer's home course. Throws basDatabase::DbError.
+void SetHomeCourse(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   const QString& courseName);
+
 } // namespace HandicapStore

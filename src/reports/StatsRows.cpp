@@ -1,11 +1,10 @@
 #include "reports/StatsRows.h"
 
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-
-#include <limits>
 
 namespace StatsRows {
 
@@ -32,13 +31,7 @@ void run(QSqlQuery& q, const QString& sql, const QVariantList& values)
 // no golf figure can take (which could only overflow the sums).
 std::optional<int> number(const QVariant& v)
 {
-    if (v.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<int>(n);
+    return StoredValue::figure(v);
 }
 
 } // namespace

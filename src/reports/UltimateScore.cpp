@@ -1,7 +1,8 @@
 #include "reports/UltimateScore.h"
 
+#include "data/HoleRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "reports/ReportQuery.h"
 
 #include <algorithm>
 
@@ -13,26 +14,31 @@ namespace {
 
 const QString kFailure = QStringLiteral("Unable to read the score details.");
 
-std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params)
+std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    return ReportQuery::rows(sql, params, kFailure);
+    return Rows(cn, sql, params, kFailure);
 }
 
 std::optional<int> wholeOrNone(const QVariant& v)
 {
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return v.isNull() || !ok ? std::nullopt : std::optional<int>(n);
+    return StoredValue::figure(v);
+}
+
+QString wholeText(const QVariant& v)
+{
+    const auto n = StoredValue::figure(v);
+    return n ? QString::number(*n) : QString();
 }
 
 } // namespace
 
-Played ReadPlayed(const QString& last, const QString& first)
+Played ReadPlayed(const Connection& cn, const QString& last, const QString& first)
 {
     // The golfer's rounds are found through ScoreLog (a few thousand rows at
     // most) and kept when they have a hole row, rather than by sorting a
     // lifetime of hole rows.
-    auto rs = rows(QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
+    auto rs = rows(cn,
+                   QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
                                   "WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
                                   "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) "
@@ -71,22 +77,27 @@ bool Played::has(const QString& course, const QString& teesName) const
     });
 }
 
-BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
-                          const QDate& yearStart)
+BestScores ReadBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
+                          const QString& tees, const QDate& yearStart)
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
     // counts the distinct rounds of each set.
+    // Only scores that are figures, of rounds that are still stored.
+    const QString counted =
+        StoredValue::sqlIsFigure(QStringLiteral("Score")) + QStringLiteral(" AND ") + HoleRows::OfStoredRound();
     auto rs =
-        rows(QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
+        rows(cn,
+             QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
                             "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                            "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
+                            "AND Hole BETWEEN 1 AND 18 AND %1) "
                             "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
                             "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d")
+                 .arg(counted),
              {DateText(yearStart), last, first, course, tees});
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
-        const int hole = rs->value(0).toInt();
+        const int hole = wholeOrNone(rs->value(0)).value_or(-1);
         if (hole == 0) {
             out.all.rounds = rs->value(1).toInt();
             out.thisYear.rounds = rs->value(2).toInt();
@@ -128,9 +139,9 @@ Card Compute(const CourseStore::TeesFigures& tees, const QVector<CourseStore::Ho
             continue;
         const auto k = static_cast<size_t>(h.hole - 1);
         par[k] = wholeOrNone(h.par);
-        card.par[k] = h.par.isNull() ? QString() : h.par.toString();
-        card.hdcp[k] = h.handicap.isNull() ? QString() : h.handicap.toString();
-        card.yardsTip[k] = (h.yards.isNull() ? QString() : h.yards.toString()) + QStringLiteral(" yards");
+        card.par[k] = wholeText(h.par);
+        card.hdcp[k] = wholeText(h.handicap);
+        card.yardsTip[k] = wholeText(h.yards) + QStringLiteral(" yards");
     }
     card.parOut = CourseStore::PlainNumber(tees.ParOut);
     card.parIn = CourseStore::PlainNumber(tees.ParIn);

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "data/basLogGlobals.h"
+#include "handicap/HandicapEngine.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
 #include "reports/StatsReport.h"
@@ -9,7 +10,6 @@
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/PrintoutUi.h"
-#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -71,6 +71,7 @@ void frmGolferStats::CalculateStats()
 
 void frmGolferStats::DisplayStats(const StatsDisplay::Texts& texts)
 {
+    m_texts = texts;
     // Every label is written afresh, so no figure of an earlier set stays behind.
     for (const QString& name : m_valueLabels) {
         if (auto* label = findChild<QLabel*>(name))
@@ -86,14 +87,15 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     input.firstName = basLogGlobals::gstrFirstName;
     input.lastName = basLogGlobals::gstrLastName;
     input.today = Clock::today();
-    input.handicapPanel = StatusPanels::text(QStringLiteral("Handicap"));
+    // The report prints what the view was given to show, as computed, and the
+    // current golfer's index as the status bar gives it.
+    const basLogGlobals::GolferRecord& golfer = basLogGlobals::grsGolfer;
+    input.handicapPanel = HandicapEngine::HandicapText(golfer.valid ? golfer.Handicap : kNoIndex);
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;
-    for (const QString& name : m_valueLabels) {
-        if (auto* label = findChild<QLabel*>(name))
-            input.labels.insert(name, label->text());
-    }
+    for (const QString& name : m_valueLabels)
+        input.labels.insert(name, m_texts.text(name));
     const QList<StatsReport::Line> lines = StatsReport::Lines(input);
     Printout::run(
         backend, [&lines](TextPrinterBackend& out) { StatsPrintout::PrintLines(out, lines); },

@@ -6,6 +6,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
+#include "ui/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Printing.h"
 #include "ui/PrintoutUi.h"
@@ -90,7 +91,7 @@ void frmPrintScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundKey& key)
     setText(QStringLiteral("lblCourse"), key.courseName);
     setText(QStringLiteral("lblDate"), Format::shortDate(key.date));
     setText(QStringLiteral("lblTees"), key.tees);
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     fill(RoundStats::Compute(data.round, data.holes, data.course));
 }
 

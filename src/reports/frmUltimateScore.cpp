@@ -167,7 +167,7 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
     try {
-        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);
@@ -204,7 +204,7 @@ void frmUltimateScore::UpdateScorecard()
     const QString course = m_dbcboCourses->currentText();
     const QString tees = m_cboTees->currentText();
     try {
-        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
@@ -247,10 +247,11 @@ void frmUltimateScore::teesChosen()
     QVector<CourseStore::HoleFigures> holes;
     UltimateScore::BestScores best;
     try {
-        figures = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
+        figures = CourseStore::ReadTees(basLogGlobals::database(), course, tees);
+        holes = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         if (!holes.isEmpty())
-            best = UltimateScore::ReadBestScores(gstrLastName, gstrFirstName, course, tees, yearStart());
+            best = UltimateScore::ReadBestScores(basLogGlobals::database(), gstrLastName, gstrFirstName, course, tees,
+                                                 yearStart());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

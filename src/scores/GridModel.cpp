@@ -1,6 +1,7 @@
 #include "scores/GridModel.h"
 
 #include "common/Format.h"
+#include "data/StoredValue.h"
 
 #include <QRegularExpression>
 
@@ -74,15 +75,17 @@ QString GridModel::format(const QVariant& v, Format format)
         return {};
     switch (format) {
     case Format::OneDecimal: {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        return ok ? ::Format::oneDecimal(d) : v.toString();
+        const auto d = StoredValue::real(v);
+        return d ? ::Format::oneDecimal(*d) : QString();
+    }
+    case Format::Number: {
+        const auto n = StoredValue::figure(v);
+        return n ? QString::number(*n) : QString();
     }
     case Format::Date: {
         const QDate d = basDatabase::DateValue(v);
         return d.isValid() ? ::Format::shortDate(d) : v.toString();
     }
-    case Format::Number:
     case Format::Plain: break;
     }
     return v.toString();

@@ -40,7 +40,9 @@ public:
     QVariant field(int row, const QString& name) const;
     // The text a cell shows.
     QString displayText(int row, int column) const;
-    // A stored value as a grid cell or a printout shows it; a NULL shows empty.
+    // A stored value as a grid cell or a printout shows it; a NULL shows empty,
+    // and so does a value of a number column that is no available number
+    // (StoredValue: too large, not finite, or no number at all).
     static QString format(const QVariant& value, Format format);
 
     // The row marked in the record selectors at the left.

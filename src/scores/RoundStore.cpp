@@ -1,7 +1,11 @@
 #include "scores/RoundStore.h"
 
 #include "common/Format.h"
+#include "common/NoIndex.h"
 #include "data/ChangeNotice.h"
+#include "data/HoleRows.h"
+#include "data/RoundCodes.h"
+#include "data/StoredValue.h"
 #include "scores/Esc.h"
 
 using namespace basDatabase;
@@ -12,50 +16,71 @@ namespace {
 
 std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    auto rs = OpenResultset(&cn, sql, params);
-    if (!rs)
-        throw DbError(-1, QStringLiteral("Unable to read the data of the round."));
-    return rs;
+    return Rows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
 }
 
 std::optional<int> tenths(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Format::toTenths(v.toDouble());
+    return StoredValue::tenths(v);
 }
 
 std::optional<int> whole(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toInt();
+    return StoredValue::figure(v);
 }
 
 QString nineName(const QString& holes)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return QStringLiteral("front nine");
-    if (holes == QLatin1String("9-holes (back)"))
-        return QStringLiteral("back nine");
-    return QStringLiteral("18 holes");
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return QStringLiteral("front nine");
+    case RoundCodes::Holes::Back: return QStringLiteral("back nine");
+    default: return QStringLiteral("18 holes");
+    }
 }
 
 QString noFigure(const QString& holes, const char* figure)
 {
-    return QStringLiteral("Unable to save this round: the %1 of these tees have no %2.  Please enter it with Edit > "
+    const QString what = nineName(holes);
+    // "the front nine has", "the 18 holes have".
+    const QLatin1String verb = what.endsWith(QLatin1String("nine")) ? QLatin1String("has") : QLatin1String("have");
+    return QStringLiteral("Unable to save this round: the %1 of these tees %2 no %3.  Please enter it with Edit > "
                           "Course first.")
-        .arg(nineName(holes), QLatin1String(figure));
+        .arg(what, verb, QLatin1String(figure));
 }
 
 // The pair stored for the holes played: overall, front or back.
 std::pair<std::optional<int>, std::optional<int>> pairFor(const QString& holes, const Context& c)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return {c.frontRating, c.frontSlope};
-    if (holes == QLatin1String("9-holes (back)"))
-        return {c.backRating, c.backSlope};
-    return {c.overallRating, c.overallSlope};
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return {c.frontRating, c.frontSlope};
+    case RoundCodes::Holes::Back: return {c.backRating, c.backSlope};
+    default: return {c.overallRating, c.overallSlope};
+    }
+}
+
+// The hole rows of the holes scored, or the refusal of a hole without a par.
+QString holeRowsOf(const Entered& e, const Context& c, QVector<HoleRow>& out)
+{
+    for (int i = 0; i < kHoles; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (!e.score[k])
+            continue;
+        const std::optional<int> par = c.pars[k];
+        if (!par || *par <= 0) {
+            return QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  Please enter "
+                                  "it with Edit > Course first.")
+                .arg(i + 1);
+        }
+        HoleRow h;
+        h.hole = i + 1;
+        h.score = *e.score[k];
+        h.putts = e.putts[k];
+        h.par = *par;
+        h.fairway = e.fairway[k];
+        h.greenInRegulation = h.score - h.putts <= h.par - 2;
+        out << h;
+    }
+    return {};
 }
 
 } // namespace
@@ -75,7 +100,7 @@ Context ReadContext(const Connection& cn, const Entered& e)
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
         const auto index = tenths(golfer->value(QStringLiteral("Handicap")));
-        if (index && *index != -10000)
+        if (index && *index != kNoIndexTenths)
             c.indexTenths = index;
     }
     auto course =
@@ -161,7 +186,7 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.score = e.totalScore;
     r.ratingTenths = *rating;
     r.slope = *slope;
-    r.used = e.exclude ? QStringLiteral("E") : QStringLiteral("N");
+    r.used = RoundCodes::text(e.exclude ? RoundCodes::Used::Excluded : RoundCodes::Used::NotUsed);
     r.details = e.details;
     r.type = e.type;
     r.penalties = e.penalties.value_or(-1);
@@ -169,32 +194,16 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.bunkers = e.bunkers.value_or(-1);
     r.sandSaves = e.sandSaves.value_or(-1);
     r.attemptedSaves = e.attemptedSaves.value_or(-1);
-    r.setHomeCourse = e.type == QLatin1String("H");
+    r.setHomeCourse = RoundCodes::typeOf(e.type) == RoundCodes::Type::Home;
 
-    QVector<Esc::HoleScore> escHoles;
     if (e.details) {
-        for (int i = 0; i < kHoles; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (!e.score[k])
-                continue;
-            const std::optional<int> par = c.pars[k];
-            if (!par || *par <= 0) {
-                plan.refusal = QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  "
-                                              "Please enter it with Edit > Course first.")
-                                   .arg(i + 1);
-                return plan;
-            }
-            HoleRow h;
-            h.hole = i + 1;
-            h.score = *e.score[k];
-            h.putts = e.putts[k];
-            h.par = *par;
-            h.fairway = e.fairway[k];
-            h.greenInRegulation = h.score - h.putts <= h.par - 2;
-            r.holeRows << h;
-            escHoles << Esc::HoleScore{h.score, h.par};
-        }
+        plan.refusal = holeRowsOf(e, c, r.holeRows);
+        if (!plan.refusal.isEmpty())
+            return plan;
     }
+    QVector<Esc::HoleScore> escHoles;
+    for (const HoleRow& h : std::as_const(r.holeRows))
+        escHoles << Esc::HoleScore{h.score, h.par};
     const int courseHandicap = Esc::CourseHandicapForHoles(c.indexTenths, c.gender, e.holes, c.overallSlope.value_or(0),
                                                            c.frontSlope.value_or(0), c.backSlope.value_or(0));
     r.adjustedScore = Esc::CalcAdjustedScore(e.totalScore, escHoles, courseHandicap);
@@ -215,12 +224,12 @@ std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastNa
         return std::nullopt;
     StoredRound r;
     r.holes = rs->text(QStringLiteral("Holes"));
-    r.score = rs->value(QStringLiteral("Score"));
+    r.score = StoredValue::figureOrNull(rs->value(QStringLiteral("Score")));
     r.type = rs->text(QStringLiteral("Type"));
     r.used = rs->text(QStringLiteral("Used"));
     r.details = rs->integer(QStringLiteral("Details")) != 0;
     for (int i = 0; i < 5; ++i)
-        r.statistics[static_cast<size_t>(i)] = rs->value(5 + i);
+        r.statistics[static_cast<size_t>(i)] = StoredValue::figureOrNull(rs->value(5 + i));
     return r;
 }
 
@@ -230,7 +239,8 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
     auto rs = rows(cn,
                    QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
                                   "WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND "
-                                  "CourseName = ? AND Tees = ? ORDER BY Hole"),
+                                  "CourseName = ? AND Tees = ? AND ") +
+                       HoleRows::OfStoredRound() + QStringLiteral(" ORDER BY Hole"),
                    {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
     QVector<HoleRow> out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -300,10 +310,10 @@ qint32 SaveRound(const Connection& cn, const Round& r)
 void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
 {
     Transaction tx(cn);
-    Execute(cn,
-            QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND "
-                           "Date = ? AND CourseName = ? AND Tees = ?"),
-            {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    // By the round's key alone: a stored date text that reads as no date (or
+    // as another text) must not leave the hole rows behind.
+    Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
+            {key.scoreIndex, lastName, firstName});
     // Only the first of the golfer's scoring-record rows of the round.
     Execute(
         cn,

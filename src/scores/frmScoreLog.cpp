@@ -1,6 +1,7 @@
 #include "scores/frmScoreLog.h"
 
 #include "common/Clock.h"
+#include "data/StoredValue.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreGridUi.h"
@@ -327,6 +328,28 @@ int frmScoreLog::currentRow() const
     return index.isValid() ? index.row() : -1;
 }
 
+int frmScoreLog::rowOf(qint32 scoreIndex) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->field(row, QStringLiteral("ScoreIndex")).toInt() == scoreIndex)
+            return row;
+    }
+    return -1;
+}
+
+void frmScoreLog::standOn(int row)
+{
+    const int count = m_model->rowCount();
+    if (count == 0) {
+        setCurrentRow(-1);
+        m_row = -1;
+        return;
+    }
+    setCurrentRow(std::clamp(row, 0, count - 1));
+    m_grid->scrollTo(m_model->index(currentRow(), 2));
+    rememberRow();
+}
+
 QVariant frmScoreLog::currentValue(const QString& column) const
 {
     return m_model->field(currentRow(), column);
@@ -341,9 +364,11 @@ std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
     r.courseName = plain(m_model->field(row, QStringLiteral("CourseName")));
     r.tees = plain(m_model->field(row, QStringLiteral("Tees")));
     r.date = basDatabase::DateValue(m_model->field(row, QStringLiteral("Date")));
-    // A value that is not a number counts as 0.
-    r.scoreIndex = m_model->field(row, QStringLiteral("ScoreIndex")).toInt();
-    r.adjustedScore = static_cast<qint16>(m_model->field(row, QStringLiteral("AdjustedScore")).toInt());
+    // A value that is not a number, or does not fit, counts as 0: no round has
+    // that key, and a wrapped key could be another round's.
+    r.scoreIndex = StoredValue::key(m_model->field(row, QStringLiteral("ScoreIndex"))).value_or(0);
+    r.adjustedScore =
+        static_cast<qint16>(StoredValue::figure(m_model->field(row, QStringLiteral("AdjustedScore"))).value_or(0));
     return r;
 }
 
@@ -415,9 +440,9 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelectio
                 {55, rs->text(i, F::Tees, Fmt::Plain)},
                 {73, rs->text(i, F::Date, Fmt::Date)},
                 {87, rs->text(i, F::Holes, Fmt::Plain)},
-                {109, rs->text(i, F::AdjustedScore, Fmt::Plain)},
+                {109, rs->text(i, F::AdjustedScore, Fmt::Number)},
                 {124, rs->text(i, F::Rating, Fmt::OneDecimal)},
-                {140, rs->text(i, F::Slope, Fmt::Plain)},
+                {140, rs->text(i, F::Slope, Fmt::Number)},
                 {155, rs->text(i, F::Differential, Fmt::OneDecimal)},
             });
         }

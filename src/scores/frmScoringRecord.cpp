@@ -1,6 +1,7 @@
 #include "scores/frmScoringRecord.h"
 
 #include "data/basLogGlobals.h"
+#include "handicap/HandicapStore.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
@@ -100,18 +101,18 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
 
 frmScoringRecord::~frmScoringRecord() = default;
 
-std::unique_ptr<basDatabase::Resultset> frmScoringRecord::ReadRows(const Sort& sort)
+std::unique_ptr<basDatabase::Resultset> frmScoringRecord::Rows(const Sort& sort)
 {
-    // Ties keep the order in which the rows were written.
-    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") +
-                        sort.text() + QStringLiteral(", rowid");
-    return basDatabase::OpenResultset(basLogGlobals::db(), sql,
-                                      {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    if (!cn)
+        return nullptr;
+    return HandicapStore::ReadScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                                            sort.text());
 }
 
 void frmScoringRecord::load()
 {
-    const auto rows = ReadRows(m_sortOrder);
+    const auto rows = Rows(m_sortOrder);
     // A failed query shows an empty grid.
     if (rows)
         m_model->setRows(*rows);
@@ -164,7 +165,7 @@ void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
         // view left open behind the score log keeps the rows it loaded, while a
         // round saved or deleted there has rebuilt the record since.
         const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
-        const auto rows = ReadRows(view ? view->m_sortOrder : Sort{});
+        const auto rows = Rows(view ? view->m_sortOrder : Sort{});
         if (!rows)
             throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
         PrintRowsTo(out, *rows);

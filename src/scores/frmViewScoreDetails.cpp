@@ -3,8 +3,10 @@
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -319,7 +321,7 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
 {
     const ScoreDetailsQuery::RoundKey key{round.courseName, round.tees, round.date, round.scoreIndex};
     // Read first: when the database fails the view keeps the round it showed.
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     m_key = key;
     m_hasRound = true;
     DisplayScore(data, QString::number(round.adjustedScore));
@@ -338,7 +340,7 @@ void frmViewScoreDetails::UpdateDetails()
     if (!m_hasRound)
         return;
     // The adjusted score given by the log stays unless the stored one replaces it.
-    DisplayScore(ScoreDetailsQuery::ReadRound(m_key), m_lblAdjustedScore->text());
+    DisplayScore(ScoreDetailsQuery::ReadRound(basLogGlobals::database(), m_key), m_lblAdjustedScore->text());
 }
 
 void frmViewScoreDetails::Reshow()
@@ -426,9 +428,10 @@ void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QStrin
     for (const RoundStats::Value& v : RoundStats::StatisticTexts(f))
         text[m_named.value(QLatin1String(v.name))] = v.text;
     // A label given its own text again does nothing, so re-reading a round
-    // that has not changed costs next to nothing.
+    // that has not changed costs next to nothing. Every value reaches its label
+    // here, as plain text that a stored name cannot turn around.
     for (auto it = text.cbegin(); it != text.cend(); ++it)
-        it.key()->setText(it.value());
+        PlainText::set(it.key(), it.value());
 }
 
 QString frmViewScoreDetails::shownCourse() const

@@ -1,53 +1,40 @@
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
+#include "data/BackupRestore.h"
 #include "scores/ScoreTestData.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"
+#include "ui/TextPrinter.h"
 
 #include <QAction>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
+using TestSupport::LockedDatabase;
 using namespace ScoreTestData;
+using TestSupport::LockedDatabase;
 
 namespace {
-
-// Another program holding the database file locked while the user works.
-class LockedDatabase {
-public:
-    explicit LockedDatabase(const QString& path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~LockedDatabase()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(kName);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(kName);
-    }
-    bool ok = false;
-
-private:
-    static inline const QString kName = QStringLiteral("another program");
-};
 
 class FailureGuardTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
+        // Each statement that meets the lock gives up after this wait, not the program's 2 seconds.
+        m_busyTimeout = basDatabase::BusyTimeoutMs();
+        basDatabase::SetBusyTimeoutMs(50);
         MainWindowTest::SetUp();
         addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
         basLogGlobals::gintCourseCount = 1;
     }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        basDatabase::SetBusyTimeoutMs(m_busyTimeout);
+    }
+    int m_busyTimeout = 0;
     // Every box shown so far was the common error report.
     static void expectErrorReports()
     {
@@ -112,6 +99,14 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
     EXPECT_FALSE(Guard::run([] { throw std::runtime_error("out of paper"); }));
     EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 0: out of paper"));
     EXPECT_TRUE(Guard::run([] {}));
+
+    // The printer's and the file operations' failures keep their own numbers.
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(Guard::run([] { throw PrintError(QStringLiteral("Printer error")); }));
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 482: Printer error"));
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(Guard::run([] { throw BackupRestore::FileError(13, QStringLiteral("Permission denied")); }));
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 13: Permission denied"));
 }
 
 } // namespace

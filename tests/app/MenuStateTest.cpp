@@ -3,6 +3,9 @@
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "scores/ScoreLogQuery.h"
+#include "support/MainWindowFixture.h"
+#include "support/Rounds.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -62,26 +65,20 @@ const QStringList kWindows{"frmScoreLog", "frmCourseInfo",    "frmScoringRecord"
                            "frmGraphs",   "frmUltimateScore", "frmViewScoreDetails", "frmNewCourse",
                            "frmScore",    "frmAbout",         "frmscorelog"};
 
-class MenuStateTest : public TestSupport::DbTest {
+class MenuStateTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        m_window = std::make_unique<MDIForm1>();
+        MainWindowFixture::SetUp();
         gstrLastName = QStringLiteral("O'Brien");
         gstrFirstName = QStringLiteral("Pat");
         gintCourseCount = 1;
         addRounds(0);
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        DbTest::TearDown();
-    }
 
-    QAction* item(const QString& name) const { return m_window->menuItem(name); }
+    QAction* item(const QString& name) const { return menuItem(name); }
     bool on(const QString& name) const { return item(name)->isEnabled(); }
-    bool button(const QString& key) const { return m_window->toolButton(key)->isEnabled(); }
+    bool button(const QString& key) const { return m_main->toolButton(key)->isEnabled(); }
 
     // Every item and button at one state, so that "unchanged" shows.
     void setAll(bool enabled)
@@ -89,7 +86,7 @@ protected:
         for (const QString& n : kSetItems + kUntouched)
             item(n)->setEnabled(enabled);
         for (const QString& k : MDIForm1::toolbarKeys())
-            m_window->toolButton(k)->setEnabled(enabled);
+            m_main->toolButton(k)->setEnabled(enabled);
     }
 
     // Records more rounds of the golfer; the score log shows them all.
@@ -97,14 +94,14 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             ++m_rounds;
-            basDatabase::Execute(
-                *gcnDatabase,
-                QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date) "
-                               "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
-                {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
+            TestSupport::AddRound(TestSupport::cn(), {.last = gstrLastName,
+                                                      .first = gstrFirstName,
+                                                      .course = QStringLiteral("Oak Hill"),
+                                                      .tees = QStringLiteral("Blue"),
+                                                      .date = QDate(2024, 5, m_rounds)});
         }
         ASSERT_TRUE(Views::GetScoreLogData());
-        ASSERT_EQ(m_window->scoreLogRows().rowCount(), m_rounds);
+        ASSERT_EQ(m_main->scoreLogRows().rowCount(), m_rounds);
     }
 
     // A round of a golfer recorded with its 18 hole rows.
@@ -135,7 +132,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<MDIForm1> m_window;
     int m_rounds = 0;
 };
 
@@ -164,6 +160,22 @@ TEST_F(MenuStateTest, RoundsWithHoleDetailsEnableUltimateScorecardAndGraphs)
             EXPECT_EQ(on(QStringLiteral("mnuPrintScoreDetails")), c.ultimate) << "score log with rounds, " << c.rounds;
         }
     }
+}
+
+TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
+{
+    addRounds(1);
+    addDetailedRound(gstrLastName, gstrFirstName, 1);
+    // Left behind by an older program: the hole rows of rounds deleted since.
+    addDetailedRound(gstrLastName, gstrFirstName, 500);
+    addDetailedRound(gstrLastName, gstrFirstName, 501);
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
+    basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+    ASSERT_TRUE(Views::GetScoreLogData());
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
 }
 
 TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
@@ -200,7 +212,7 @@ TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
     EXPECT_TRUE(button(QStringLiteral("Edit Course")));
     EXPECT_FALSE(button(QStringLiteral("Edit Score")));
     // No rounds and no score log rows at all (before a golfer is chosen) count the same.
-    m_window->scoreLogRows().clear();
+    m_main->scoreLogRows().clear();
     setAll(true);
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuFilePrint")));
@@ -319,14 +331,14 @@ TEST_F(MenuStateTest, CourseInformationDependsOnTheScoreLogRowsAndKeepsThePanel)
 
     // The Score Details panel: the course information view keeps it, every other window clears it.
     for (const QString& name : kWindows) {
-        m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
-                           QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
+        m_main->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
+                         QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
         SetMenuState(name);
-        const QLabel* panel = m_window->panel(QStringLiteral("ScoreDetails"));
+        const QLabel* panel = m_main->panel(QStringLiteral("ScoreDetails"));
         const bool kept = name == QLatin1String("frmCourseInfo");
         EXPECT_EQ(panel->text(), kept ? QStringLiteral("Score Details") : QString()) << name.toStdString();
         EXPECT_EQ(panel->toolTip().isEmpty(), !kept) << name.toStdString();
-        EXPECT_EQ(m_window->panelBevel(QStringLiteral("ScoreDetails")),
+        EXPECT_EQ(m_main->panelBevel(QStringLiteral("ScoreDetails")),
                   kept ? MDIForm1::PanelBevel::Raised : MDIForm1::PanelBevel::None)
             << name.toStdString();
     }
@@ -381,11 +393,11 @@ TEST_F(MenuStateTest, AFailingDetailsQueryReachesTheCallerAndChangesNothing)
     addRounds(5);
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
     setAll(false);
-    m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(),
-                       MDIForm1::PanelBevel::Inset);
+    m_main->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(),
+                     MDIForm1::PanelBevel::Inset);
     EXPECT_THROW(SetMenuState(QStringLiteral("frmScoreLog")), basDatabase::DbError);
     EXPECT_EQ(states(kSetItems), expect(kSetItems, false));
-    EXPECT_EQ(m_window->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
+    EXPECT_EQ(m_main->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
 }
 
 } // namespace

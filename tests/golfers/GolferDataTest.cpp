@@ -5,6 +5,8 @@
 #include "golfers/GolferTestSupport.h"
 
 using GolferNames::Name;
+using GolferTest::addRound;
+using GolferTest::rows;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "GraphTestData.h"
 #include "app/Views.h"
 #include "graphs/frmPrintGraph.h"
+#include "support/ShownBox.h"
 #include "ui/Commands.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -124,9 +126,8 @@ TEST_F(frmGraphsTest, AChartThatCannotBeReadShowsTheErrorReportAndKeepsItsDescri
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     choose(v, "Putting Breakdown");
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_TRUE(TestSupport::Boxes::shown()[0].text.startsWith(QStringLiteral("Error ")));
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .icon = MsgBox::Icon::Critical, .prefix = true}));
     EXPECT_EQ(child<QLabel>(v, "lblDesc")->text(),
               QStringLiteral("Charts the percentage of putts by type (see legend) for each hole played."));
 }
@@ -178,6 +179,32 @@ TEST_F(frmGraphsTest, PrintsTheLayoutAsTextAndVectorsOnLetterAndA4)
     }
 }
 
+// A high handicapper's scoring trend (scores 70 to 106, 18 divisions of two)
+// prints its y axis in numbers, none cut to "...".
+TEST_F(frmGraphsTest, AWideTrendPrintsTheNumbersOfItsScale)
+{
+    for (int i = 0; i < 10; ++i)
+        addRound(round(QDate(2024, 7, 1 + i), 70 + 4 * i));
+    frmGraphs* v = openView();
+    choose(v, "18 Hole Scoring Trend");
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("wide.pdf"));
+    main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
+    const QString text = PrintTestSupport::pdfText(pdf);
+    EXPECT_FALSE(text.contains(QLatin1String("..."))) << text.toStdString();
+    QStringList numbers;
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)\\s*$"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const auto m = number.match(line);
+        if (m.hasMatch())
+            numbers << m.captured(1);
+    }
+    // The lowest line and others at one stride from it: every second or
+    // third line at the layout's size, the highest among them.
+    EXPECT_GE(numbers.size(), 6) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("70"))) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("106"))) << text.toStdString();
+}
+
 TEST_F(frmGraphsTest, AfterAChartWithoutDataThePrintoutShowsTheMessageNotTheChartBefore)
 {
     frmGraphs* v = openView();
@@ -204,7 +231,9 @@ TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
     main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
     EXPECT_EQ(TestSupport::Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
+                             "print to a PDF file instead, choose Print Setup on the File menu and select "
+                             "\"Print to File (PDF)\"."));
     EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
 }
 

@@ -14,7 +14,8 @@ class UltimateScoreData : public TestSupport::DbTest {
 protected:
     BestScores read(const QString& tees = kTees)
     {
-        return ReadBestScores(QStringLiteral("Palmer"), QStringLiteral("Ann"), kCourse, tees, QDate(2024, 1, 1));
+        return ReadBestScores(TestSupport::cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kCourse, tees,
+                              QDate(2024, 1, 1));
     }
 };
 
@@ -138,7 +139,7 @@ TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
     // A round without hole rows is not listed.
     ReportFixtures::addDetailedRound(QStringLiteral("Bare"), kTees, QDate(2024, 5, 4), {});
 
-    const Played p = ReadPlayed(QStringLiteral("Palmer"), QStringLiteral("Ann"));
+    const Played p = ReadPlayed(TestSupport::cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"));
     EXPECT_EQ(p.courses(), (QStringList{QStringLiteral("Augusta Pines"), kCourse}));
     EXPECT_EQ(p.teesOf(QStringLiteral("HARBOUR TOWN")), (QStringList{kTees, QStringLiteral("Red")}));
     EXPECT_TRUE(p.has(QStringLiteral("harbour town"), QStringLiteral("RED")));

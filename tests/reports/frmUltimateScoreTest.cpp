@@ -7,11 +7,13 @@
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
+#include "support/ShownBox.h"
 #include "ui/Commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 
 using MsgBox::Answer;
 using ReportFixtures::addDetailedRound;
@@ -68,11 +70,10 @@ TEST_F(UltimateScoreView, RefusesWhenThereAreNoRoundsWithDetails)
 {
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(show(QString(), QString()));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Ultimate Scorecard"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."),
+         .icon = MsgBox::Icon::Exclamation,
+         .title = QStringLiteral("Ultimate Scorecard")}));
     EXPECT_FALSE(Windows::isOpen(kView));
 
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -212,11 +213,10 @@ TEST_F(UltimateScoreView, TeesWithoutHoleDataShowOnlyTheirParTotals)
     addDetailedRound(QStringLiteral("Ash Valley"), QStringLiteral("White"), QDate(2024, 5, 1), parPlus(0));
     Boxes::answer(Answer::OK);
     ASSERT_TRUE(show(QStringLiteral("Ash Valley"), QStringLiteral("White")));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
-                             "ultimate scorecard.  Please select Edit Course off the menu to enter course details."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
+                                "ultimate scorecard.  Please select Edit Course off the menu to enter course details."),
+         .icon = MsgBox::Icon::Information}));
     EXPECT_EQ(text("lblParOut"), QStringLiteral("35"));
     EXPECT_EQ(text("lblScore", 0), QString());
     EXPECT_EQ(text("lblNumRounds"), QString());
@@ -288,6 +288,26 @@ TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
     EXPECT_FALSE(Windows::isOpen(kView));
 }
 
+// The printed card draws every text as the screen shows it: a stored
+// direction control prints as the replacement mark.
+TEST_F(UltimateScoreView, ADirectionControlInANameCannotTurnThePrintedCardAround)
+{
+    const QString course = QStringLiteral("Harbour \u202ETown");
+    const QString tees = QStringLiteral("Gold \u202ETees");
+    CourseCard::store(course, tees, 18);
+    addDetailedRound(course, tees, QDate(2024, 5, 1), parPlus(0));
+    ASSERT_TRUE(show(course, tees));
+
+    QTemporaryDir dir;
+    const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("override.pdf"));
+    Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
+    const QString flat = PrintTestSupport::pdfText(pdf).simplified();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("Course: Harbour \\S?Town")))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("Tees: Gold \\S?Tees")))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QLatin1String("nwoT")));
+    EXPECT_FALSE(flat.contains(QLatin1String("seeT")));
+}
+
 TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 {
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -297,7 +317,9 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
     Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
     ASSERT_EQ(Boxes::shown().size(), 1);
     EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
+                             "print to a PDF file instead, choose Print Setup on the File menu and select "
+                             "\"Print to File (PDF)\"."));
     EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
     EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
 

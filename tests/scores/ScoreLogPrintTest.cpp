@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "scores/ScoreLogRows.h"
+#include "support/ShownBox.h"
 #include "ui/Commands.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
@@ -247,11 +248,9 @@ TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)
     rec.failAtPage(2);
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     frmScoreLog::PrintLog(shown(), &rec);
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const auto& box = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(box.text, QStringLiteral("Error 482: Printer error"));
-    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error 482: Printer error"),
+                                           .icon = MsgBox::Icon::Critical,
+                                           .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_TRUE(rec.aborted());
     EXPECT_FALSE(rec.ended());
     for (const auto& t : rec.texts())
@@ -271,7 +270,8 @@ TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
         ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
         const auto& box = TestSupport::Boxes::shown().first();
         EXPECT_EQ(box.text, QStringLiteral("Unable to obtain printer information from the system.  Make sure the "
-                                           "printer is set up correctly."));
+                                           "printer is set up correctly.  To print to a PDF file instead, choose "
+                                           "Print Setup on the File menu and select \"Print to File (PDF)\"."));
         EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
         EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
         EXPECT_EQ(box.buttons, MsgBox::Buttons::OK);

@@ -11,10 +11,7 @@ using F = GridModel::Format;
 
 namespace {
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 const QString kByDate = QStringLiteral("ORDER BY Date DESC, ScoreIndex DESC");
 

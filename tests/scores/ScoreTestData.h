@@ -3,6 +3,8 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "support/MainWindowFixture.h"
+#include "support/Rounds.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -40,15 +42,26 @@ struct Round {
 
 inline qint64 addRound(const Round& r)
 {
-    return basDatabase::Insert(
-        *basLogGlobals::gcnDatabase,
-        QStringLiteral(
-            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
-            "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
-            "AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, "
-            "-1, -1, 1)"),
-        {r.last, r.first, r.course, r.tees, basDatabase::DateText(r.date), r.holes, r.score, r.adjusted, r.rating,
-         r.slope, r.differential, r.used, r.type});
+    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
+                                                     .first = r.first,
+                                                     .course = r.course,
+                                                     .tees = r.tees,
+                                                     .date = r.date,
+                                                     .holes = r.holes,
+                                                     .score = r.score,
+                                                     .adjusted = r.adjusted,
+                                                     .rating = r.rating,
+                                                     .slope = r.slope,
+                                                     .differential = r.differential,
+                                                     .used = r.used,
+                                                     .details = 0,
+                                                     .type = r.type,
+                                                     .penalties = -1,
+                                                     .lostBalls = -1,
+                                                     .bunkers = -1,
+                                                     .sandSaves = -1,
+                                                     .attemptedSaves = -1,
+                                                     .combinedIndex = 1});
 }
 
 struct RecordRow {
@@ -117,37 +130,28 @@ inline void clickHeading(const QTableView* grid, int column)
 }
 
 // Destroys closed windows now rather than at the next turn of the event loop.
-inline void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using TestSupport::flushDeletes;
 
 // A database, a shown main window and the golfer Ann Palmer as the current golfer.
-class MainWindowTest : public TestSupport::DbTest {
+class MainWindowTest : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        TestSupport::DbTest::SetUp();
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"));
         basLogGlobals::gstrLastName = QStringLiteral("Palmer");
         basLogGlobals::gstrFirstName = QStringLiteral("Ann");
-        main = std::make_unique<MDIForm1>();
+    }
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        main = m_main.get();
         main->resize(1200, 800);
         main->show();
     }
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        flushDeletes();
-        main.reset();
-        flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-    QAction* item(const char* name) const { return main->menuItem(QString::fromLatin1(name)); }
+    QAction* item(const char* name) const { return menuItem(QString::fromLatin1(name)); }
     bool checked(const char* name) const { return item(name)->isChecked(); }
 
-    std::unique_ptr<MDIForm1> main;
+    MDIForm1* main = nullptr;
 };
 
 } // namespace ScoreTestData

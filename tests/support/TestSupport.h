@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/basDatabase.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MsgBox.h"
 
@@ -41,8 +42,23 @@ struct FileDialogs {
     static const QList<CommonDialogs::FileRequest>& shown();
 };
 
+// Another program holding a database file locked (an exclusive transaction of
+// its own) for as long as the object lives.
+class LockedDatabase {
+public:
+    explicit LockedDatabase(const QString& path);
+    ~LockedDatabase();
+    LockedDatabase(const LockedDatabase&) = delete;
+    LockedDatabase& operator=(const LockedDatabase&) = delete;
+    bool ok = false;
+};
+
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
+
+
+// The shared connection DbTest opens.
+const basDatabase::Connection& cn();
 
 // A program folder in a temporary directory with a fresh database of ours,
 // opened as the shared connection. Resets the run-time state around the test.

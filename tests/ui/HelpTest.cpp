@@ -1,6 +1,7 @@
 #include "ui/Help.h"
 #include "app/MDIForm1.h"
 #include "data/basLogGlobals.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -186,8 +187,7 @@ TEST_F(HelpTest, MissingHelpPagesAreReported)
     basLogGlobals::gstrHelpFile = dir.filePath(QStringLiteral("help/index.html"));
     Boxes::answer(Answer::OK);
     Help::showTopic(Help::NewScore);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Unable to open the help page")));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to open the help page"), .prefix = true}));
     EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("new-score.html")));
     EXPECT_EQ(Help::browser(), nullptr);
 }
