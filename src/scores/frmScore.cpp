@@ -79,19 +79,6 @@ QIcon calendarIcon()
     return QIcon(pm);
 }
 
-// The option button of a stored Type code, in the order Away, Home,
-// Tournament; -1 (none checked) for a text that is no type code.
-int typeOption(const QString& stored)
-{
-    switch (RoundCodes::typeOf(stored)) {
-    case RoundCodes::Type::Away: return 0;
-    case RoundCodes::Type::Home: return 1;
-    case RoundCodes::Type::Tournament: return 2;
-    case RoundCodes::Type::None: break;
-    }
-    return -1;
-}
-
 } // namespace
 
 frmScore::frmScore(QWidget* parent) : QWidget(parent)
