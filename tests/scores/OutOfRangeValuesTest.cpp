@@ -85,7 +85,7 @@ TEST_F(OutOfRange, TheScoreDetailsAndTheEditShowThemEmpty)
                                 {QStringLiteral("LostBalls"), kNaNText},
                                 {QStringLiteral("Bunkers"), kHugeNegative}},
                                {{QStringLiteral("Score"), kTooBig}, {QStringLiteral("Putts"), kHuge}});
-    const auto data = ScoreDetailsQuery::ReadRound({kCourse, kTees, played, static_cast<qint32>(id)});
+    const auto data = ScoreDetailsQuery::ReadRound(*basLogGlobals::gcnDatabase, {kCourse, kTees, played, static_cast<qint32>(id)});
     const RoundStats::Figures f = RoundStats::Compute(data.round, data.holes, data.course);
     EXPECT_EQ(f.grossScore, QString());
     EXPECT_EQ(f.adjustedScore, QString());

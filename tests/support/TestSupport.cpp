@@ -137,27 +137,6 @@ QString unratedTeesCsv()
     return QStringLiteral(QV_TEMPLATE_CSV);
 }
 
-namespace {
-const QString kLockName = QStringLiteral("another program");
-} // namespace
-
-LockedDatabase::LockedDatabase(const QString& path)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLockName);
-    db.setDatabaseName(path);
-    ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-}
-
-LockedDatabase::~LockedDatabase()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(kLockName);
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(kLockName);
-}
-
 const basDatabase::Connection& cn()
 {
     return *basLogGlobals::gcnDatabase;

@@ -56,16 +56,6 @@ public:
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
 
-// Another program holding the database file locked (an exclusive transaction) while it lives.
-class LockedDatabase {
-public:
-    explicit LockedDatabase(const QString& path);
-    ~LockedDatabase();
-    LockedDatabase(const LockedDatabase&) = delete;
-    LockedDatabase& operator=(const LockedDatabase&) = delete;
-    bool ok = false;
-};
-
 // The shared connection DbTest opens.
 const basDatabase::Connection& cn();
 
