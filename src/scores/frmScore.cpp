@@ -6,10 +6,11 @@
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -85,6 +86,7 @@ frmScore::frmScore(QWidget* parent) : QWidget(parent)
     buildForm();
     setUpTabOrder();
     EnableScoreDetails(false);
+    Typing::watch(this);
 }
 
 frmScore* frmScore::ForNewScore()
@@ -529,6 +531,7 @@ void frmScore::cmdCalendar_Click()
 void frmScore::Calendar1_Click(const QDate& date)
 {
     m_txtDate->setText(Format::shortDate(date));
+    Typing::mark(this);
     m_calendar->hide();
 }
 

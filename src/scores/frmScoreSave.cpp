@@ -9,8 +9,8 @@
 #include "scores/RoundViewsUi.h"
 #include "scores/ScoreForm.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
