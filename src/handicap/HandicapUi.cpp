@@ -22,12 +22,22 @@ void UpdateHandicap()
     // log: the marks written are applied to the rows, which the log then shows.
     const std::shared_ptr<ScoreLogRows> rows =
         ScoreLogQuery::ReadAll(cn, gstrLastName, gstrFirstName, Views::ScoreLogSort());
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(cn, gstrLastName, gstrFirstName, rows->rounds(),
-                                                                    [] { return frmGender::GetGender(); });
+    const HandicapStore::Outcome outcome =
+        HandicapStore::Recompute(cn, gstrLastName, gstrFirstName, rows->rounds(), AskGender());
     rows->applyMarks(outcome.changedMarks);
     if (outcome.wrote)
         rows->restamp(cn);
-    ScoreLogQuery::Adopt(rows);
+    ShowRecomputed(rows, outcome);
+}
+
+HandicapEngine::GenderQuestion AskGender()
+{
+    return [] { return frmGender::GetGender(); };
+}
+
+void ShowRecomputed(std::shared_ptr<const ScoreLogRows> rows, const HandicapStore::Outcome& outcome)
+{
+    ScoreLogQuery::Adopt(std::move(rows));
     ReloadGolfer();
     if (!outcome.golferFound) {
         MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,

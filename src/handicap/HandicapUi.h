@@ -1,6 +1,13 @@
 #pragma once
 
+#include "handicap/HandicapEngine.h"
+#include "handicap/HandicapStore.h"
+
 #include <QString>
+
+#include <memory>
+
+class ScoreLogRows;
 
 namespace basLogGlobals {
 
@@ -10,6 +17,12 @@ namespace basLogGlobals {
 // transaction of its own, so call it after your own transaction has committed.
 // Throws basDatabase::DbError; the caller reports it, and nothing was written.
 void UpdateHandicap();
+// The question that asks the golfer's gender in its dialog.
+HandicapEngine::GenderQuestion AskGender();
+// After a recomputation has been committed: the score log takes the golfer's
+// rows (read with it), the golfer is read again, and the status bar shows the
+// index; a golfer without a HandicapLog row is reported.
+void ShowRecomputed(std::shared_ptr<const ScoreLogRows> rows, const HandicapStore::Outcome& outcome);
 // Shows the current golfer's index (as last read into grsGolfer) in the status
 // bar and enables the course handicap calculator only when there is one.
 void ShowHandicap();

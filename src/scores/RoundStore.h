@@ -125,6 +125,8 @@ QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& 
 // golfer's home course. Returns the round's ScoreIndex. Throws
 // basDatabase::DbError; nothing is written then.
 qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
+// The same writes inside the caller's open transaction.
+qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 
 // Deletes a round of the golfer: its hole rows (every row with its ScoreIndex
 // and golfer, whatever date text they carry), its scoring-record row and its
@@ -132,5 +134,8 @@ qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
 // deleted then.
 void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                  const RoundKey& key);
+// The same deletions inside the caller's open transaction.
+void WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   const RoundKey& key);
 
 } // namespace RoundStore

@@ -113,25 +113,26 @@ void frmScore::cmdSave_Click()
     const RoundStore::Entered in =
         ScoreForm::ToEntered(e, m_ScoreIndex, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, date);
 
-    RoundStore::Plan plan;
     try {
-        const BusyCursor busy;
         const auto& cn = connection();
-        plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
-        if (plan.round)
-            m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);
+        RoundStore::Plan plan;
+        {
+            const BusyCursor busy;
+            plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
+        }
+        if (!plan.round) {
+            MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
+            return;
+        }
+        m_ScoreIndex = SaveRoundAndIndex(cn, *plan.round);
     } catch (const basDatabase::DbError& error) {
         // Nothing was written; the window keeps what was typed.
         MsgBox::errorReport(error.number(), error.description());
         return;
     }
-    if (!plan.round) {
-        MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
-        return;
-    }
-    // The round is stored: whatever fails from here is reported, and the window
-    // closes all the same, so the round cannot be saved twice.
-    RecomputeAfterRoundChange();
+    // The round and the index are stored: whatever fails from here is
+    // reported, and the window closes all the same, so the round cannot be
+    // saved twice.
     Guard::run([] { RoundViews::RefreshAfterSave(); });
     unload();
 }
