@@ -6,6 +6,7 @@
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "ui/Clock.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/Format.h"
 #include "ui/MsgBox.h"
@@ -50,8 +51,7 @@ QComboBox* dropDown(const QString& name, QWidget* parent, int width)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setMinimumWidth(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(c, width);
     return c;
 }
 
