@@ -8,7 +8,7 @@
 #include "handicap/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Windows.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"

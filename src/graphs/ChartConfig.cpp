@@ -1,6 +1,6 @@
 #include "graphs/ChartConfig.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <algorithm>
 

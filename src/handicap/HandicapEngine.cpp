@@ -1,6 +1,6 @@
 #include "handicap/HandicapEngine.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QHash>
 #include <QSet>

@@ -6,7 +6,7 @@
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "reports/StatsRows.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

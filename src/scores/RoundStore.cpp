@@ -1,7 +1,7 @@
 #include "scores/RoundStore.h"
 
 #include "scores/Esc.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 using namespace basDatabase;
 

@@ -1,6 +1,6 @@
 #include "scores/ScoreLogRows.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "scores/ScoreValidation.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QRegularExpression>
 

@@ -5,10 +5,10 @@
 #include "courses/CourseStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/DropDown.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QButtonGroup>

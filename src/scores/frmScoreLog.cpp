@@ -10,7 +10,7 @@
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"

@@ -4,7 +4,7 @@
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/EntryBox.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QAction>
 #include <QComboBox>

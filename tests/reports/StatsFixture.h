@@ -4,7 +4,7 @@
 #include "app/Views.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QLabel>
 #include <QTabWidget>

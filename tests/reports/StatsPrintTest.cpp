@@ -2,7 +2,7 @@
 
 #include "StatsFixture.h"
 #include "scores/PrintTestSupport.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

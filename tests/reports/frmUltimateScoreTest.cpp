@@ -6,9 +6,9 @@
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "support/LookSupport.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QVariant>
 #include <QVector>

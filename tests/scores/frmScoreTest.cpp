@@ -5,7 +5,7 @@
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Printing.h"
 
 namespace TestSupport {
