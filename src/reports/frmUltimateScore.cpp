@@ -2,10 +2,10 @@
 
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "common/Clock.h"
 #include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 

@@ -55,8 +55,8 @@ public:
                 for (const QString& text : m_model->longestTexts(i))
                     need.natural = std::max(need.natural, fm.horizontalAdvance(text) + pad);
                 need.flexible = columns[i].flexible;
-                need.minimum = need.flexible ? std::max(heading, fm.averageCharWidth() * kShortestText + pad)
-                                             : need.natural;
+                need.minimum =
+                    need.flexible ? std::max(heading, fm.averageCharWidth() * kShortestText + pad) : need.natural;
             }
             m_needs << need;
         }

@@ -98,8 +98,8 @@ void HelpWindow::placeWithin(const QRect& room, const QRect& around)
     QSize frame = frameGeometry().size() - size();
     if (frame.isEmpty() || !isVisible()) {
         const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
-        const int titleBar = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
-                                      fontMetrics().height() * 2);
+        const int titleBar =
+            std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), fontMetrics().height() * 2);
         frame = QSize(2 * border, titleBar + 2 * border);
     }
     const QSize fits(std::min(kWidth, room.width() - frame.width()), std::min(kHeight, room.height() - frame.height()));

@@ -3,11 +3,11 @@
 #include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "common/Clock.h"
-#include "common/Format.h"
 #include "support/LookSupport.h"
 
 #include <QCheckBox>

@@ -85,7 +85,7 @@ TEST(ColumnFitTest, TheLongestTextsOfAColumnAreTheOnesMeasured)
     GridModel model({{QStringLiteral("Course"), QStringLiteral("CourseName"), GridModel::Format::Plain, true, true},
                      {QStringLiteral("Rating"), QStringLiteral("Rating"), GridModel::Format::OneDecimal, true}});
     QList<QList<QVariant>> rows;
-    const QStringList names{QStringLiteral("Oak"),         QStringLiteral("Pine Hollow"), QStringLiteral("Oak"),
+    const QStringList names{QStringLiteral("Oak"),          QStringLiteral("Pine Hollow"), QStringLiteral("Oak"),
                             QStringLiteral("Harbour Town"), QStringLiteral("Pine Hollow"), QString(),
                             QStringLiteral("Ridge"),        QStringLiteral("Lakeside GC")};
     const QList<double> ratings{71.2, 0.5, 135.25, 68, 70.1, 9, 72, 71};
@@ -94,8 +94,8 @@ TEST(ColumnFitTest, TheLongestTextsOfAColumnAreTheOnesMeasured)
     model.setRows(basDatabase::Resultset({QStringLiteral("CourseName"), QStringLiteral("Rating")}, rows));
 
     // Longest first, each once; ties keep the order of the rows.
-    EXPECT_EQ(model.longestTexts(0, 3),
-              (QStringList{QStringLiteral("Harbour Town"), QStringLiteral("Pine Hollow"), QStringLiteral("Lakeside GC")}));
+    EXPECT_EQ(model.longestTexts(0, 3), (QStringList{QStringLiteral("Harbour Town"), QStringLiteral("Pine Hollow"),
+                                                     QStringLiteral("Lakeside GC")}));
     EXPECT_EQ(model.longestTexts(0, 1), QStringList{QStringLiteral("Harbour Town")});
     // The texts as the cells show them: formatted figures.
     EXPECT_EQ(model.longestTexts(1, 2), (QStringList{QStringLiteral("135.3"), QStringLiteral("71.2")}));

@@ -53,8 +53,8 @@ inline void expectWithinWindow(const QWidget* widget, const QWidget* window)
         }
     }
     const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    EXPECT_TRUE(visible.contains(at)) << widget->objectName().toStdString() << " at " << at.left() << "-"
-                                      << at.right() << " of " << visible.left() << "-" << visible.right();
+    EXPECT_TRUE(visible.contains(at)) << widget->objectName().toStdString() << " at " << at.left() << "-" << at.right()
+                                      << " of " << visible.left() << "-" << visible.right();
 }
 
 // The darkest grey (0 black - 255 white) a widget draws: how readable its text is.
