@@ -56,6 +56,19 @@ TrendScale SetTrendAxes(int min, int max)
     return s;
 }
 
+int LabelStride(int divisions, double axisLength, double labelRoom)
+{
+    if (divisions <= 1 || labelRoom <= 0)
+        return 1;
+    for (int stride = 1; stride < divisions; ++stride) {
+        // The numbered lines share the axis: the lowest, then one every stride.
+        const int numbered = divisions / stride + 1;
+        if (axisLength / numbered >= labelRoom)
+            return stride;
+    }
+    return divisions;
+}
+
 QVector<ChartDescription::Slice> FillPie(const QVector<PieBin>& bins, int total)
 {
     QVector<ChartDescription::Slice> slices;

@@ -1,5 +1,7 @@
 #include "graphs/ChartDrawingUi.h"
 
+#include "graphs/TrendAxisUi.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -56,13 +58,9 @@ void drawLine(QChart* chart, const ChartDescription& d)
     x->setLabelFormat(QStringLiteral(" "));
     x->setGridLineVisible(false);
     x->setTickCount(2);
-    QValueAxis* y = axis(d.yTitle);
-    y->setRange(d.yMinimum, d.yMaximum);
-    y->setTickCount(d.majorDivisions + 1);
     chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
-    series->attachAxis(y);
+    TrendAxis::attach(chart, series, axis(d.yTitle), d);
 }
 
 void drawPie(QChart* chart, const ChartDescription& d)

@@ -134,6 +134,14 @@ double Result::storedIndex() const
     return indexTenths ? *indexTenths / 10.0 : kNoIndex;
 }
 
+QString HandicapText(double storedIndex)
+{
+    const int tenths = Format::toTenths(storedIndex);
+    if (tenths == Format::toTenths(kNoIndex))
+        return QStringLiteral("Handicap: (not calculated)");
+    return QStringLiteral("Handicap: ") + Format::tenths(tenths);
+}
+
 Holes holesFromText(const QString& text)
 {
     if (text.compare(QLatin1String("18-holes"), Qt::CaseInsensitive) == 0)

@@ -55,11 +55,7 @@ QDate canonicalDate(const QString& text)
 
 [[noreturn]] void fail(const QSqlQuery& q)
 {
-    const QSqlError e = q.lastError();
-    bool ok = false;
-    const int number = e.nativeErrorCode().toInt(&ok);
-    throw basDatabase::DbError(ok ? number : static_cast<int>(e.type()),
-                               e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    throw basDatabase::ErrorOf(q.lastError());
 }
 
 } // namespace

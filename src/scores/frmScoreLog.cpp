@@ -336,6 +336,28 @@ int frmScoreLog::currentRow() const
     return index.isValid() ? index.row() : -1;
 }
 
+int frmScoreLog::rowOf(qint32 scoreIndex) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->field(row, QStringLiteral("ScoreIndex")).toInt() == scoreIndex)
+            return row;
+    }
+    return -1;
+}
+
+void frmScoreLog::standOn(int row)
+{
+    const int count = m_model->rowCount();
+    if (count == 0) {
+        setCurrentRow(-1);
+        m_row = -1;
+        return;
+    }
+    setCurrentRow(std::clamp(row, 0, count - 1));
+    m_grid->scrollTo(m_model->index(currentRow(), 2));
+    rememberRow();
+}
+
 QVariant frmScoreLog::currentValue(const QString& column) const
 {
     return m_model->field(currentRow(), column);

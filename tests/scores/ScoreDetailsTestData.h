@@ -63,6 +63,15 @@ inline QVector<Hole> parRound(int first = 1, int last = 18)
     return holes;
 }
 
+// A par round with hole rows at the round's own course and tees, which get the par-72 card.
+inline qint64 addParRoundAt(const ScoreTestData::Round& r)
+{
+    addCourseWithHoles(r.course, r.tees);
+    const qint64 id = ScoreTestData::addRound(r);
+    addHoles(id, r, parRound());
+    return id;
+}
+
 // The five statistics recorded with a round (-1: not recorded).
 inline void setRecorded(qint64 scoreIndex, int penalties, int lostBalls, int bunkers, int sandSaves, int attempted)
 {
