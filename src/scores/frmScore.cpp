@@ -10,6 +10,7 @@
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
 #include "common/Clock.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
@@ -54,8 +55,7 @@ QComboBox* dropDown(const QString& name, QWidget* parent, int width)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setMinimumWidth(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(c, width);
     return c;
 }
 
