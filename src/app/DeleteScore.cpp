@@ -3,6 +3,8 @@
 #include "app/SelectedRound.h"
 #include "app/Views.h"
 #include "data/basLogGlobals.h"
+#include "golfers/frmGender.h"
+#include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
 #include "scores/frmScoreLog.h"
 #include "ui/BusyCursor.h"
@@ -61,14 +63,15 @@ void DeleteScore()
         position = log->currentRow();
     try {
         const BusyCursor busy;
-        RoundStore::DeleteRound(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date});
+        RoundChange::Delete(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
+                            [] { return frmGender::GetGender(); });
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    // The round is gone and announced: the refresh has recomputed the index and
-    // re-read the score log (reporting its own failures). What is left is which
-    // window shows the log now, and where it stands.
+    // The round is gone and announced: the refresh has shown the new index
+    // and re-read the score log (reporting its own failures). What is left is
+    // which window shows the log now, and where it stands.
     showLogWithout(round->scoreIndex, position);
 }

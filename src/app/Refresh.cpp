@@ -25,18 +25,18 @@ void Connect(MDIForm1& main)
 
 void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
 {
-    // The round is stored (or gone) whatever fails here: each failure is
-    // reported, and the score log still shows the rounds as they are now.
-    const bool recomputed = Guard::run([] {
+    // The round and the index it leads to were committed together: what is
+    // left is to show them. Each failure is reported, and the change stands.
+    Guard::run([] {
         const BusyCursor busy;
-        UpdateHandicap(); // the index, the status bar and the score log
+        basLogGlobals::ReloadGolfer();
+        if (!basLogGlobals::grsGolfer.valid) {
+            MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
+                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
+        }
+        ShowHandicap();
+        Views::RequeryScoreLog();
     });
-    if (!recomputed) {
-        Guard::run([] {
-            basLogGlobals::ReloadGolfer();
-            Views::RequeryScoreLog();
-        });
-    }
     // A deleted round's score details close with the deletion (DeleteScore).
     if (change != ChangeNotice::RoundChange::Saved)
         return;
@@ -80,10 +80,8 @@ void ShowHandicap(double index)
     MDIForm1* main = MDIForm1::instance();
     if (!main)
         return;
-    const int tenths = Format::toTenths(index);
-    const bool none = tenths == Format::toTenths(kNoIndex);
-    main->setPanelText(QStringLiteral("Handicap"), none ? QStringLiteral("Handicap: (not calculated)")
-                                                        : QStringLiteral("Handicap: ") + Format::tenths(tenths));
+    const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
+    main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
 }

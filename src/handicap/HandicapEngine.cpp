@@ -273,6 +273,11 @@ Result Compute(const QVector<Round>& rounds, const QString& gender, const Gender
     return result;
 }
 
+bool ComputesIndex(const QVector<Round>& rounds)
+{
+    return BuildScoringRecord(rounds).size() >= kMinimumEntries;
+}
+
 QVector<RoundMark> ChangedMarks(const QVector<Round>& rounds, const Result& result)
 {
     QHash<qint64, const Round*> byIndex;

@@ -99,6 +99,10 @@ using GenderQuestion = std::function<QString()>;
 // computed; without it the golfer counts as a man.
 Result Compute(const QVector<Round>& rounds, const QString& gender, const GenderQuestion& askGender = {});
 
+// Whether the rounds give an index (enough entries), so that a golfer without a
+// stored gender would be asked for it.
+bool ComputesIndex(const QVector<Round>& rounds);
+
 // The marks that differ from what the rounds hold now (the rows to write).
 QVector<RoundMark> ChangedMarks(const QVector<Round>& rounds, const Result& result);
 

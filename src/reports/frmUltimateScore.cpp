@@ -4,6 +4,7 @@
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 #include "ui/StatusPanels.h"
 
@@ -11,8 +12,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using UltimateScore::kHoles;
@@ -68,25 +69,25 @@ void frmUltimateScore::buildForm()
     QVBoxLayout* body = CourseCardUi::centredPage(this);
     body->setSpacing(12);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
+    // The course and tees on one line, the year switch under them, so that a
+    // long course name has the width of the card.
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
     m_dbcboCourses = new QComboBox(this);
     m_dbcboCourses->setObjectName(QStringLiteral("dbcboCourses"));
-    m_dbcboCourses->setMinimumWidth(300);
-    m_dbcboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_dbcboCourses, 300);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(130);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 130);
     m_chkCurrentYear = new QCheckBox(QStringLiteral("Show ultimate scorecard for current year only"), this);
     m_chkCurrentYear->setObjectName(QStringLiteral("chkCurrentYear"));
-    top->addWidget(new QLabel(QStringLiteral("Course:"), this));
-    top->addWidget(m_dbcboCourses, 1);
-    top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("Tees:"), this));
-    top->addWidget(m_cboTees);
-    top->addSpacing(16);
-    top->addWidget(m_chkCurrentYear);
+    top->addWidget(new QLabel(QStringLiteral("Course:"), this), 0, 0);
+    top->addWidget(m_dbcboCourses, 0, 1);
+    top->addItem(new QSpacerItem(16, 0), 0, 2);
+    top->addWidget(new QLabel(QStringLiteral("Tees:"), this), 0, 3);
+    top->addWidget(m_cboTees, 0, 4);
+    top->addWidget(m_chkCurrentYear, 1, 1, 1, 4);
+    top->setColumnStretch(1, 1);
     body->addLayout(top);
 
     auto* lblDescription = new QLabel(descriptionText(), this);

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // A snapshot of a statement's rows, as the scoring record reads them.
@@ -67,6 +69,27 @@ QString GridModel::displayText(int row, int column) const
     if (ordinal < 0)
         return {};
     return m_rows->text(row, ordinal, m_columns[column].format);
+}
+
+QStringList GridModel::longestTexts(int column, int count) const
+{
+    QStringList longest; // longest first, at most `count`, no repeats
+    if (count <= 0)
+        return longest;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString text = displayText(row, column);
+        if (longest.size() == count && text.size() <= longest.back().size())
+            continue;
+        if (longest.contains(text))
+            continue;
+        auto at = std::find_if(longest.begin(), longest.end(),
+                               [&text](const QString& kept) { return kept.size() < text.size(); });
+        longest.insert(at, text);
+        if (longest.size() > count)
+            longest.removeLast();
+    }
+    return longest;
 }
 
 QString GridModel::format(const QVariant& v, Format format)

@@ -261,6 +261,14 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
 qint32 SaveRound(const Connection& cn, const Round& r)
 {
     Transaction tx(cn);
+    const qint32 scoreIndex = WriteRound(cn, r);
+    tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
+    return scoreIndex;
+}
+
+qint32 WriteRound(const Connection& cn, const Round& r)
+{
     const QString date = DateText(r.date);
     const QVariant differential = r.differentialTenths / 10.0;
     qint32 scoreIndex = r.scoreIndex;
@@ -302,14 +310,19 @@ qint32 SaveRound(const Connection& cn, const Round& r)
         Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
                 {r.courseName, r.lastName, r.firstName});
     }
-    tx.commit();
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
     return scoreIndex;
 }
 
 void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
 {
     Transaction tx(cn);
+    WriteDeletion(cn, lastName, firstName, key);
+    tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
+}
+
+void WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
+{
     // By the round's key alone: a stored date text that reads as no date (or
     // as another text) must not leave the hole rows behind.
     Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
@@ -322,8 +335,6 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
         {lastName, firstName, key.scoreIndex});
     Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
             {lastName, firstName, key.scoreIndex});
-    tx.commit();
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
 }
 
 } // namespace RoundStore

@@ -126,6 +126,8 @@ QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& 
 // (ChangeNotice::roundsChanged). Returns the round's ScoreIndex. Throws
 // basDatabase::DbError; nothing is written then.
 qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
+// The same writes inside the caller's open transaction.
+qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 
 // Deletes a round of the golfer: its hole rows (every row with its ScoreIndex
 // and golfer, whatever date text they carry), its scoring-record row and its
@@ -133,5 +135,8 @@ qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
 // Throws basDatabase::DbError; nothing is deleted then.
 void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                  const RoundKey& key);
+// The same deletions inside the caller's open transaction.
+void WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   const RoundKey& key);
 
 } // namespace RoundStore

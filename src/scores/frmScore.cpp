@@ -4,11 +4,11 @@
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
-#include "common/Clock.h"
 #include "data/RoundCodes.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
@@ -53,8 +53,7 @@ QComboBox* dropDown(const QString& name, QWidget* parent, int width)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setMinimumWidth(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(c, width);
     return c;
 }
 

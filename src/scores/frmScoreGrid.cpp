@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -99,6 +100,12 @@ QGroupBox* frmScore::buildNine(bool front)
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(kSumWidth);
         EntryBox::attach(box, EntryBox::Filter::Digits, 3);
+        // Once holes are scored the total is computed and the box is shut to
+        // typing, yet the golfer reads it: it keeps the normal text colour on
+        // the plain ground of a box that takes no input.
+        QPalette figures = box->palette();
+        figures.setColor(QPalette::Disabled, QPalette::Text, figures.color(QPalette::Active, QPalette::Text));
+        box->setPalette(figures);
         return box;
     };
     if (front) {

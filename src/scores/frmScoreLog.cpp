@@ -30,29 +30,30 @@ namespace {
 
 using Fmt = GridModel::Format;
 
-// The grid's columns, in order: caption, stored column, format, shown, width in twips (1/1440 inch).
+// The grid's columns, in order: caption, stored column, format, shown, and whether
+// the text may be cut short on a narrow window.
 QList<GridModel::Column> scoreLogColumns()
 {
     return {
-        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, true, 5371},
-        {QStringLiteral("Tees"), QStringLiteral("Tees"), Fmt::Plain, true, 2117},
-        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
-        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
-        {QStringLiteral("Holes"), QStringLiteral("Holes"), Fmt::Plain, true, 2117},
-        {QStringLiteral("Adj. Score "), QStringLiteral("AdjustedScore"), Fmt::Number, true, 1588},
-        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1244},
-        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1244},
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false},
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, true, true},
+        {QStringLiteral("Tees"), QStringLiteral("Tees"), Fmt::Plain, true, true},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false},
+        {QStringLiteral("Holes"), QStringLiteral("Holes"), Fmt::Plain, true},
+        {QStringLiteral("Adj. Score "), QStringLiteral("AdjustedScore"), Fmt::Number, true},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true},
         // "Yes/No" on a text column leaves the letters as they are.
-        {QStringLiteral("Type"), QStringLiteral("Type"), Fmt::Plain, false, 1667},
-        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
-        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, false, 873},
-        {QStringLiteral("Penalties"), QStringLiteral("Penalties"), Fmt::Number, false, 1667},
-        {QStringLiteral("LostBalls"), QStringLiteral("LostBalls"), Fmt::Number, false, 1667},
-        {QStringLiteral("Bunkers"), QStringLiteral("Bunkers"), Fmt::Number, false, 1535},
-        {QStringLiteral("SandSaves"), QStringLiteral("SandSaves"), Fmt::Number, false, 1667},
-        {QStringLiteral("AttemptedSaves"), QStringLiteral("AttemptedSaves"), Fmt::Number, false, 2328},
+        {QStringLiteral("Type"), QStringLiteral("Type"), Fmt::Plain, false},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true},
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, false},
+        {QStringLiteral("Penalties"), QStringLiteral("Penalties"), Fmt::Number, false},
+        {QStringLiteral("LostBalls"), QStringLiteral("LostBalls"), Fmt::Number, false},
+        {QStringLiteral("Bunkers"), QStringLiteral("Bunkers"), Fmt::Number, false},
+        {QStringLiteral("SandSaves"), QStringLiteral("SandSaves"), Fmt::Number, false},
+        {QStringLiteral("AttemptedSaves"), QStringLiteral("AttemptedSaves"), Fmt::Number, false},
     };
 }
 

@@ -7,6 +7,8 @@
 #include "common/Format.h"
 #include "data/RoundCodes.h"
 #include "data/basLogGlobals.h"
+#include "golfers/frmGender.h"
+#include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
 #include "ui/BusyCursor.h"
@@ -111,24 +113,27 @@ void frmScore::cmdSave_Click()
     const RoundStore::Entered in =
         ScoreForm::ToEntered(e, m_ScoreIndex, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, date);
 
-    RoundStore::Plan plan;
     try {
-        const BusyCursor busy;
         const auto& cn = connection();
-        plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
-        if (plan.round)
-            m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);
+        RoundStore::Plan plan;
+        {
+            const BusyCursor busy;
+            plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
+        }
+        if (!plan.round) {
+            MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
+            return;
+        }
+        const BusyCursor busy;
+        m_ScoreIndex = RoundChange::Save(cn, *plan.round, [] { return frmGender::GetGender(); }).scoreIndex;
     } catch (const basDatabase::DbError& error) {
         // Nothing was written; the window keeps what was typed.
         MsgBox::errorReport(error.number(), error.description());
         return;
     }
-    if (!plan.round) {
-        MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
-        return;
-    }
-    // The round is stored and announced (the refresh that follows reports its
-    // own failures): the window closes, so the round cannot be saved twice.
+    // The round and the index are stored and announced (the refresh that
+    // follows reports its own failures): the window closes, so the round
+    // cannot be saved twice.
     unload();
 }
 

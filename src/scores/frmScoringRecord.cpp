@@ -23,19 +23,19 @@ using Fmt = GridModel::Format;
 QList<GridModel::Column> scoringRecordColumns()
 {
     return {
-        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false},
         // A combined pair's course is "Combined": the course is not shown.
-        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, false, 5371},
-        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
-        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
-        {QStringLiteral("Adj. Score "), QStringLiteral("Score"), Fmt::Number, true, 1588},
-        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1323},
-        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1323},
-        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, false},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false},
+        {QStringLiteral("Adj. Score "), QStringLiteral("Score"), Fmt::Number, true},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true},
         // "Yes/No" on the letters Y and N leaves them as they are.
-        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, true, 1244},
-        {QStringLiteral("Details"), QStringLiteral("Details"), Fmt::Plain, true, 8731},
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, true},
+        {QStringLiteral("Details"), QStringLiteral("Details"), Fmt::Plain, true, true},
     };
 }
 

@@ -41,6 +41,8 @@ protected:
         ASSERT_FALSE(Boxes::shown().isEmpty());
         for (const MsgBox::Message& m : Boxes::shown()) {
             EXPECT_TRUE(m.text.startsWith(QLatin1String("Error "))) << m.text.toStdString();
+            // SQLite's own cause, not a text of ours alone.
+            EXPECT_TRUE(m.text.contains(QLatin1String("database is locked"))) << m.text.toStdString();
             EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
             EXPECT_EQ(m.title, MsgBox::programTitle());
         }

@@ -253,6 +253,7 @@ TEST_F(DatabaseTest, ReadersThatNeedTheRowsReportTheirOwnFailure)
                           QStringLiteral("Unable to read the rows."));
         ADD_FAILURE() << "a bad statement gave rows";
     } catch (const basDatabase::DbError& e) {
+        // The reader's own text, followed by SQLite's cause.
         EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rows: no such table: NoSuchTable"));
     }
     EXPECT_THROW(basDatabase::FirstColumn(TestSupport::cn(), QStringLiteral("SELECT Nothing FROM HandicapLog"), {},

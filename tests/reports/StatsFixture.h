@@ -106,7 +106,7 @@ protected:
         Clock::setToday(QDate(2024, 6, 15));
         setIndex(9.6);
     }
-    // Stores the golfer's index (HandicapEngine::kNoIndex: none) and shows it.
+    // Stores the golfer's index (kNoIndex: none) and shows it.
     static void setIndex(double index)
     {
         basDatabase::Execute(*basLogGlobals::gcnDatabase,

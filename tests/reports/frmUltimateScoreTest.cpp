@@ -8,6 +8,7 @@
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "support/ShownBox.h"
+#include "support/LookSupport.h"
 #include "ui/Commands.h"
 
 #include <QCheckBox>
@@ -335,4 +336,22 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
           QStringLiteral("Back Nine"), QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
           QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
         EXPECT_TRUE(flat.contains(s)) << s.toStdString() << "\n" << pageText.toStdString();
+}
+
+TEST_F(UltimateScoreView, LongCourseAndTeesNamesShowWholeOnASmallScreen)
+{
+    const QString course = QStringLiteral("The Royal and Ancient Golf Club of Pine Hollow Ridge");
+    const QString tees = QStringLiteral("Championship Black and Gold");
+    CourseCard::store(course, tees, 18);
+    addDetailedRound(course, tees, QDate(2024, 5, 1), parPlus(0));
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 2), parPlus(0));
+    // The main window filling a 1024 x 600 screen, the view maximised in it.
+    main->resize(1024, 600);
+    ASSERT_TRUE(show(course, tees));
+    QApplication::processEvents();
+    LookSupport::expectEntriesWhole(combo("dbcboCourses"));
+    LookSupport::expectEntriesWhole(combo("cboTees"));
+    LookSupport::expectWithinWindow(combo("dbcboCourses"), view());
+    LookSupport::expectWithinWindow(combo("cboTees"), view());
+    LookSupport::expectWithinWindow(yearBox(), view());
 }

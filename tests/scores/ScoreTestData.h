@@ -13,11 +13,15 @@
 #include <QApplication>
 #include <QDate>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include <memory>
 
@@ -98,24 +102,41 @@ inline void addCourse(const QString& course, const QString& tees)
         {course, tees});
 }
 
+// The room a heading's text has beside the sort arrow, and the width of its text.
+inline std::pair<int, int> headingRoom(const QTableView* grid, int column)
+{
+    const QHeaderView* heads = grid->horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(heads);
+    opt.state |= QStyle::State_Horizontal;
+    opt.orientation = Qt::Horizontal;
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    opt.rect = QRect(0, 0, grid->columnWidth(column), heads->height());
+    QRect label = heads->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, heads);
+    const QRect arrow = heads->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, heads);
+    label.setRight(std::min(label.right(), arrow.left() - 1));
+    const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
+    return {label.width(), QFontMetrics(heads->font()).size(0, caption).width()};
+}
+
 // A grid column as it must be: its heading (as shown, on two lines where it
-// breaks), whether it is shown and its width in twips.
+// breaks) and whether it is shown; a shown column shows its heading whole,
+// beside the place of the sort arrow.
 struct ExpectedColumn {
     const char* heading;
     bool shown;
-    int twips;
 };
 
 inline void expectColumns(const QTableView* grid, const GridModel* model, std::initializer_list<ExpectedColumn> columns)
 {
     ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
-    const double pxPerTwip = grid->logicalDpiX() / 1440.0;
     int i = 0;
     for (const ExpectedColumn& c : columns) {
         EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(c.heading)) << i;
         EXPECT_EQ(grid->isColumnHidden(i), !c.shown) << i;
         if (c.shown) {
-            EXPECT_NEAR(grid->columnWidth(i), c.twips * pxPerTwip, 1.0) << i;
+            const auto [room, text] = headingRoom(grid, i);
+            EXPECT_GE(room, text) << i;
         }
         ++i;
     }

@@ -728,6 +728,28 @@ TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
     EXPECT_EQ(rounds(), 1);
 }
 
+TEST_F(ScoreEntry, ARecomputationThatCannotBeWrittenLeavesTheRoundUnsaved)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("CREATE TEMP TRIGGER qv_no_record BEFORE INSERT ON ScoringRecord "
+                                            "BEGIN SELECT RAISE(ABORT, 'record refused'); END"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER temp.qv_no_record"));
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Error 1811: record refused")});
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rounds(), 0);
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
+    Boxes::reset();
+    clickSave(w);
+    EXPECT_EQ(rounds(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
+}
+
 TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
 {
     frmScore* w = openNewOnBlue();
@@ -760,16 +782,19 @@ TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAs
         clickSave(w);
         RoundFixtures::stopFailing();
         if (!window())
-            break; // stored; a failure after the commit is reported and the window closes all the same
+            break; // stored, with its index: nothing failed
         ASSERT_EQ(Boxes::shown().size(), 1) << n;
         EXPECT_TRUE(Boxes::texts().front().contains(QLatin1String("injected failure"))) << n;
         EXPECT_EQ(bytes(), before) << n;
         EXPECT_EQ(score(w, 17)->text(), QStringLiteral("4")) << n;
         EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72")) << n;
     }
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
     Boxes::reset();
-    // The ScoreLog row, 18 hole rows and the home course come first.
-    EXPECT_GT(n, 20);
+    // The ScoreLog row, 18 hole rows and the home course, then the scoring
+    // record's row and the round's mark: one transaction.
+    EXPECT_GT(n, 22);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
     EXPECT_EQ(rounds(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
 }
@@ -810,10 +835,11 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
         main->runMenuCommand(QStringLiteral("mnuDeleteScore"));
         RoundFixtures::stopFailing();
         if (rounds() == 1)
-            break; // deleted; a failure of the recomputation after it is reported
+            break; // deleted, with the index of the rounds left: nothing failed
         EXPECT_EQ(bytes(), before) << n;
         EXPECT_TRUE(Boxes::texts().value(1).contains(QLatin1String("injected failure"))) << n;
     }
+    EXPECT_EQ(Boxes::shown().size(), 1) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
     Boxes::reset();
     // The hole row, the scoring-record row and the ScoreLog row come first.
     EXPECT_GT(n, 3);
@@ -821,6 +847,35 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
     EXPECT_EQ(count(QStringLiteral("SELECT ScoreIndex FROM ScoreLog")), keep);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
     EXPECT_EQ(log->model()->rowCount(), 1);
+}
+
+TEST_F(ScoreEntry, ADeletionWhoseIndexCannotBeWrittenDeletesNothing)
+{
+    // Five rounds give an index; deleting one takes it away again.
+    ScoreTestData::Round r;
+    for (int day = 1; day <= 5; ++day) {
+        r.date = QDate(2024, 5, day);
+        ScoreTestData::addRound(r);
+    }
+    Refresh::UpdateHandicap();
+    const QString indexShown = main->panel(QStringLiteral("Handicap"))->text();
+    ASSERT_NE(indexShown, QStringLiteral("Handicap: (not calculated)"));
+    Views::ShowScoreLog();
+    auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+    log->setCurrentRow(0);
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("CREATE TEMP TRIGGER qv_no_index BEFORE UPDATE ON HandicapLog "
+                                            "BEGIN SELECT RAISE(ABORT, 'index refused'); END"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::Yes);
+    Boxes::answer(Answer::OK);
+    main->runMenuCommand(QStringLiteral("mnuDeleteScore"));
+    basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER temp.qv_no_index"));
+    EXPECT_EQ(Boxes::texts().value(1), QStringLiteral("Error 1811: index refused"));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rounds(), 5);
+    EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), indexShown);
+    EXPECT_EQ(log->model()->rowCount(), 5);
 }
 
 TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)

@@ -11,6 +11,27 @@
 namespace TestSupport {
 
 namespace {
+const QString kLockName = QStringLiteral("another program");
+} // namespace
+
+LockedDatabase::LockedDatabase(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLockName);
+    db.setDatabaseName(path);
+    ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+LockedDatabase::~LockedDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(kLockName);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kLockName);
+}
+
+namespace {
 std::deque<MsgBox::Answer> g_answers;
 QList<MsgBox::Message> g_shown;
 std::deque<QString> g_files;
@@ -114,27 +135,6 @@ const QList<CommonDialogs::FileRequest>& FileDialogs::shown()
 QString unratedTeesCsv()
 {
     return QStringLiteral(QV_TEMPLATE_CSV);
-}
-
-namespace {
-const QString kLockName = QStringLiteral("another program");
-} // namespace
-
-LockedDatabase::LockedDatabase(const QString& path)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLockName);
-    db.setDatabaseName(path);
-    ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-}
-
-LockedDatabase::~LockedDatabase()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(kLockName);
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(kLockName);
 }
 
 const basDatabase::Connection& cn()

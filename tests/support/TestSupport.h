@@ -56,7 +56,6 @@ public:
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
 
-
 // The shared connection DbTest opens.
 const basDatabase::Connection& cn();
 

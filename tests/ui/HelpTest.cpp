@@ -3,6 +3,7 @@
 #include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/HelpWindow.h"
 #include "ui/Windows.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -179,6 +181,42 @@ TEST_F(HelpTest, F1OnTheMainWindowUsesTheChildWindowInFront)
     QTest::keyClick(main.toolbar(), Qt::Key_F1);
     EXPECT_EQ(shownPage(), QStringLiteral("new-course.html"));
     Windows::close(entry);
+}
+
+TEST_F(HelpTest, TheHelpWindowFitsTheScreenItOpensOn)
+{
+    MDIForm1 main;
+    main.show();
+    QScreen* screen = main.screen();
+    ASSERT_NE(screen, nullptr);
+    Help::showContents();
+    auto* help = qobject_cast<HelpWindow*>(Help::browser()->window());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(help->frameGeometry()));
+
+    // A netbook's screen is 600 pixels high (less the desktop's panel): the
+    // window, title bar and frame included, stays on it, as tall as it allows,
+    // and keeps its usual width; on a large screen it keeps its usual size.
+    struct Case {
+        QRect room;
+        QRect over;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1024, 600), QRect(41, 24, 942, 552)},
+        {QRect(0, 27, 1024, 573), QRect(0, 27, 1024, 573)},
+        {QRect(0, 0, 1024, 600), QRect(600, 400, 400, 200)}, // over a window near a corner
+        {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)},
+    };
+    for (const Case& c : cases) {
+        help->placeWithin(c.room, c.over);
+        const QRect at = help->frameGeometry();
+        EXPECT_TRUE(c.room.contains(at)) << c.room.height() << ": " << at.top() << "-" << at.bottom();
+        EXPECT_GE(help->height(), std::min(620, c.room.height() - 80));
+        EXPECT_EQ(help->width(), 760);
+        if (c.room.height() >= 700) {
+            EXPECT_EQ(help->size(), QSize(760, 620));
+        }
+    }
 }
 
 TEST_F(HelpTest, MissingHelpPagesAreReported)

@@ -85,7 +85,7 @@ TEST(PlainTextTest, ARightToLeftOverrideCannotTurnTheRestOfATextAround)
     EXPECT_EQ(Format::shown(hebrew), hebrew);
 
     // Grids and printouts.
-    GridModel model({{QStringLiteral("Course"), QStringLiteral("CourseName"), GridModel::Format::Plain, true, 2000}});
+    GridModel model({{QStringLiteral("Course"), QStringLiteral("CourseName"), GridModel::Format::Plain, true}});
     model.setRows(basDatabase::Resultset({QStringLiteral("CourseName")}, {{QVariant(kOverride)}}));
     EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), kOverrideShown);
     RecordingBackend rec;
