@@ -23,6 +23,7 @@
 using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
 using TestSupport::Boxes;
+using TestSupport::flushDeletes;
 
 namespace {
 

@@ -14,7 +14,7 @@ using MsgBox::Answer;
 using TestSupport::Boxes;
 using TestSupport::LockedDatabase;
 using namespace ScoreTestData;
-using TestSupport::LockedDatabase;
+using TestSupport::flushDeletes;
 
 namespace {
 

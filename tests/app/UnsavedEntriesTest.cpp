@@ -20,6 +20,7 @@ using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
 using MsgBox::Answer;
 using TestSupport::Boxes;
+using TestSupport::flushDeletes;
 
 namespace {
 

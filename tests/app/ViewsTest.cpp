@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace ScoreTestData;
+using TestSupport::flushDeletes;
 
 namespace {
 

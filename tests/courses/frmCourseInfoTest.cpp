@@ -10,6 +10,7 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 

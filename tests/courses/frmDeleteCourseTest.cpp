@@ -1,8 +1,8 @@
 #include "courses/frmDeleteCourse.h"
 
-#include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
 #include "courses/frmCourseInfo.h"
+#include "support/MainWindowFixture.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -15,20 +15,12 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 
-class DeleteCourseTest : public TestSupport::DbTest {
+class DeleteCourseTest : public TestSupport::MainWindowFixture {
 protected:
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        flushDeletes();
-        m_main.reset();
-        flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-
     // Opens the dialog and, once it runs modally, acts on it; the dialog must end inside act.
     void runDialog(const std::function<void(frmDeleteCourse*)>& act)
     {
@@ -61,8 +53,6 @@ protected:
     }
 
     static QPushButton* ok(frmDeleteCourse* d) { return d->findChild<QPushButton*>(QStringLiteral("cmdOK")); }
-
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace
@@ -125,7 +115,6 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
 
 TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
 {
-    m_main = std::make_unique<MDIForm1>();
     store(QStringLiteral("Lone Pine"), QStringLiteral("Gold"), 18);
     basLogGlobals::gintCourseCount = 1;
     m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);

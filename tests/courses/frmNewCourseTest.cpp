@@ -18,6 +18,7 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 

@@ -95,7 +95,7 @@ TEST_F(frmGraphsTest, TheToolbarButtonSwitchesViewsAndAgainDoesNothingAndReopeni
     EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("Putting Breakdown"));
 
     Windows::close(v);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     Views::ShowScoreLogView();
     v = openView();
     EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("18 Hole Penalty Trend"));

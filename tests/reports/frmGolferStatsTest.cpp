@@ -336,7 +336,7 @@ TEST_F(StatsWindowTest, TheViewSwitchClosesTheOtherViewsAndTheToolbarButtonOpens
     EXPECT_EQ(view()->activations(), activations);
     // Closed with every other window (as New Golfer does), the checked item opens it again.
     Windows::closeAllExcept({});
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_EQ(view(), nullptr);
     Commands::run(QStringLiteral("mnuViewGolferStatistics"));
     ASSERT_NE(view(), nullptr);

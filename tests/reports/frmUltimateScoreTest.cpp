@@ -232,7 +232,7 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
 
     // From the score log: its current round's course and tees.
     Commands::run(QStringLiteral("mnuSLViewUltimateScorecard"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(checked("mnuViewUltimateScorecard"));
     EXPECT_FALSE(checked("mnuViewScoreLog"));
@@ -260,7 +260,7 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
 
     // Closed meanwhile, the view comes back with its lists filled.
     Windows::close(kView);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     Views::ShowCurrentView();
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(combo("dbcboCourses")->count(), 2);
@@ -280,7 +280,7 @@ TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
 
     Boxes::answer(Answer::OK);
     item("mnuViewUltimateScorecard")->trigger(); // a click marks the item before the command runs
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_EQ(Boxes::texts(),
               QStringList{QStringLiteral("You have not entered any scores with details on the selected course.")});
     EXPECT_FALSE(checked("mnuViewUltimateScorecard"));

@@ -150,9 +150,6 @@ inline void clickHeading(const QTableView* grid, int column)
                       QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
 }
 
-// Destroys closed windows now rather than at the next turn of the event loop.
-using TestSupport::flushDeletes;
-
 // A database, a shown main window and the golfer Ann Palmer as the current golfer.
 class MainWindowTest : public TestSupport::MainWindowFixture {
 protected:

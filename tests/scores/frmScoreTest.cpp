@@ -111,7 +111,7 @@ protected:
         QPushButton* save = saveButton(w);
         ASSERT_TRUE(save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
     static bool usable(QWidget* w, const char* frame)
     {
@@ -189,7 +189,7 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
 {
     Boxes::answer(Answer::OK);
     frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_TRUE(TestSupport::ShowedOneBox(
         {.text = QStringLiteral("Error retrieving score."), .title = QStringLiteral("Edit Score")}));
     EXPECT_EQ(window(), nullptr);
@@ -198,7 +198,7 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
     Boxes::answer(Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_TRUE(TestSupport::ShowedOneBox(
         {.text =
              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
@@ -248,7 +248,7 @@ TEST_F(ScoreEntry, TheTeesDecideTheHolesOfferedAndTheGrid)
             EXPECT_FALSE(child<QWidget>(w, QStringLiteral("lblTotalPutts"))->isVisible()) << c.what;
         }
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ScoreEntry, HomeIsPresetOnlyForTheHomeCourseAsStored)
         EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType1"))->isChecked(), exact) << home;
         EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked(), !exact) << home;
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -653,7 +653,7 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
                 << c.holes << option;
         EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked(), c.excluded) << c.holes;
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -673,7 +673,7 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Error retrieving score.")});
     EXPECT_EQ(bytes(), before);
     Windows::close(w);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
 
     // The tees deleted while a new round is typed.
     Boxes::reset();
@@ -688,7 +688,7 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("90"));
     Windows::close(w);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
 
     // A nine whose slope is 0.
     Boxes::reset();
@@ -886,14 +886,14 @@ TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)
     QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("3"));
     Views::ShowScoreLog();
     main->runMenuCommand(QStringLiteral("mnuEditScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     frmScore* edit = window();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->editMode());
     EXPECT_EQ(text(edit, "txtOut"), QString());
     EXPECT_EQ(text(edit, "txtPenalties"), QString());
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(window()->editMode());
     EXPECT_EQ(text(window(), "txtTotalScore"), QString());
 }

@@ -18,6 +18,7 @@
 
 using namespace ScoreTestData;
 using namespace ScoreDetailsTestData;
+using TestSupport::flushDeletes;
 
 namespace {
 

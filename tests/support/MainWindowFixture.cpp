@@ -1,18 +1,10 @@
 #include "support/MainWindowFixture.h"
 
-#include "data/basLogGlobals.h"
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace TestSupport {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 void MainWindowFixture::SetUp()
 {

@@ -59,12 +59,18 @@ QString unratedTeesCsv();
 // The shared connection DbTest opens.
 const basDatabase::Connection& cn();
 
+// Lets windows closed during a test be destroyed, and what they posted run.
+void flushDeletes();
+
 // A program folder in a temporary directory with a fresh database of ours,
 // opened as the shared connection. Resets the run-time state around the test.
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Puts the database in the program folder and opens it; a test of the
+    // program's first start leaves the folder as an install leaves it.
+    virtual void makeDatabase();
 
     QString dbPath() const { return m_dir.filePath(QStringLiteral("Quorvale.qvr")); }
     QString folder() const { return m_dir.path(); }
