@@ -26,15 +26,7 @@ protected:
     QString panelText() const { return m_main->panel(QStringLiteral("Handicap"))->text(); }
     bool calculatorEnabled() const { return menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled(); }
 
-    void addRounds(int n, double differential)
-    {
-        for (int i = 0; i < n; ++i) {
-            RoundRow r;
-            r.date = QDate(2015, 7, 1).addDays(i);
-            r.differential = differential;
-            addRound(r);
-        }
-    }
+    void addRounds(int n, double differential) { addEighteens(n, QDate(2015, 7, 1), differential); }
 };
 
 TEST_F(HandicapDisplayTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)

@@ -107,13 +107,16 @@ protected:
     // A round of a golfer recorded with its 18 hole rows.
     void addDetailedRound(const QString& last, const QString& first, int scoreIndex)
     {
-        for (int hole = 1; hole <= 18; ++hole) {
-            basDatabase::Execute(
-                *gcnDatabase,
-                QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                               "ScoreIndex, Hole, Score) VALUES (?, ?, 'Oak Hill', 'Blue', '2024-06-01', ?, ?, 4)"),
-                {last, first, scoreIndex, hole});
-        }
+        QVector<TestSupport::StoredHole> holes;
+        for (int hole = 1; hole <= 18; ++hole)
+            holes.push_back({.hole = hole, .score = 4});
+        TestSupport::AddHoles(TestSupport::cn(),
+                              {.last = last,
+                               .first = first,
+                               .course = QStringLiteral("Oak Hill"),
+                               .tees = QStringLiteral("Blue"),
+                               .date = QDate(2024, 6, 1)},
+                              scoreIndex, holes);
     }
 
     // "item=1" for each item, to compare states in one message.

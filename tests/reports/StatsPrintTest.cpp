@@ -84,7 +84,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
 
 TEST_F(StatsPrint, WithoutDetailsTheReducedReportHasTheScoringSectionAlone)
 {
-    addRound(QDate(2024, 3, 1), "18-holes", 91, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2024, 3, 1), "18-holes", 91, kNoneRecorded, false);
     setIndex(kNoIndex);
     frmGolferStats* w = open();
     RecordingBackend rec(QSizeF(130, 90));

@@ -200,13 +200,13 @@ TEST_F(StatsWindowTest, TheYearBoxRecomputesForThisYearAndBack)
 
 TEST_F(StatsWindowTest, TheYearBoxIsOfferedOnlyWhileTheLatestRoundIsFromThisYear)
 {
-    addRound(QDate(2023, 12, 31), "18-holes", 90, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2023, 12, 31), "18-holes", 90, kNoneRecorded, false);
     frmGolferStats* w = open();
     auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"));
     EXPECT_FALSE(box->isEnabled());
     EXPECT_EQ(tabStates(w), QList<bool>({false, false, true, false, false}));
 
-    addRound(QDate(2024, 1, 1), "18-holes", 88, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2024, 1, 1), "18-holes", 88, kNoneRecorded, false);
     w->activate();
     EXPECT_TRUE(box->isEnabled());
     EXPECT_EQ(text(w, "lblBest18HoleScore"), QStringLiteral("88"));
@@ -240,7 +240,7 @@ TEST_F(StatsWindowTest, ACheckedYearWithoutRoundsShowsTheZeroState)
 TEST_F(StatsWindowTest, RoundsWithoutDetailsFillTheScoringPageOnly)
 {
     addRound(QDate(2024, 3, 1), "9-holes (front)", 44, {2, 1, 0, 0, 0}, false);
-    addRound(QDate(2024, 3, 8), "18-holes", QVariant(), {-1, -1, -1, -1, -1}, false); // no score stored
+    addRound(QDate(2024, 3, 8), "18-holes", QVariant(), kNoneRecorded, false); // no score stored
     frmGolferStats* w = open();
     EXPECT_FALSE(w->HasDetails());
     EXPECT_EQ(tabStates(w), QList<bool>({false, false, true, false, false}));

@@ -30,7 +30,7 @@ protected:
     }
     static ScoreDetailsQuery::RoundKey key(qint64 id, const Round& r)
     {
-        return {r.course, r.tees, r.date, static_cast<qint32>(id)};
+        return {r.course.toString(), r.tees.toString(), r.date.toDate(), static_cast<qint32>(id)};
     }
     static frmPrintScoreDetails filled(qint64 id, const Round& r)
     {
@@ -106,7 +106,7 @@ TEST_F(PrintScoreDetails, TheLayoutFitsThePrintableAreaOfA4AndLetter)
 {
     Round r;
     r.course = QStringLiteral("A course with a name long enough to run past its place on the page, and further");
-    addCourseWithHoles(r.course, r.tees);
+    addCourseWithHoles(r.course.toString(), r.tees.toString());
     const qint64 id = addRound(r);
     addHoles(id, r, parRound());
     const frmPrintScoreDetails layout = filled(id, r);

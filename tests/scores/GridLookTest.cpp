@@ -179,13 +179,13 @@ TEST_F(GridLook, ACourseNameTooLongForTheWindowIsCutAndTheFiguresStayWhole)
     QTableView* grid = log->grid();
     expectAllColumnsInSight(grid, "small screen");
     const QFontMetrics fm(grid->font());
-    EXPECT_LT(grid->columnWidth(2), fm.horizontalAdvance(r.course));
+    EXPECT_LT(grid->columnWidth(2), fm.horizontalAdvance(r.course.toString()));
     for (int c : {4, 6, 7, 8, 9, 11})
         EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(log->model()->displayText(0, c))) << c;
 
     // A wider window gives the name its room back.
     resizeMain(kLargeScreen * 1.5);
-    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(r.course));
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(r.course.toString()));
 }
 
 TEST_F(GridLook, EveryScoringRecordColumnIsInSightAndWholeOnASmallAndALargeScreen)

@@ -12,10 +12,7 @@ namespace {
 const QString kSmith = QStringLiteral("Smith");
 const QString kPat = QStringLiteral("Pat");
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 // A new 18-hole round of Pat Smith's, as the save computes it.
 RoundStore::Round newRound(QDate date, int differentialTenths)
@@ -35,16 +32,6 @@ RoundStore::Round newRound(QDate date, int differentialTenths)
     r.used = QStringLiteral("N");
     r.type = QStringLiteral("A");
     return r;
-}
-
-void addEighteens(int n, QDate start, double differential)
-{
-    for (int i = 0; i < n; ++i) {
-        RoundRow r;
-        r.date = start.addDays(i);
-        r.differential = differential;
-        addRound(r);
-    }
 }
 
 // Makes a write of the recomputation fail, as a full disk or a lock would:

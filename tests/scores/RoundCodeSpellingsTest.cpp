@@ -112,8 +112,8 @@ TEST_F(SpelledRounds, TheIndexPairsAndExcludesByTheCodes)
     const auto addRound = [](int dayOfMay, const char* holes, const char* type, double differential,
                              const char* used = "N") {
         RoundRow r;
-        r.lastName = QStringLiteral("Palmer");
-        r.firstName = QStringLiteral("Ann");
+        r.last = QStringLiteral("Palmer");
+        r.first = QStringLiteral("Ann");
         r.date = QDate(2024, 5, dayOfMay);
         r.holes = code(holes);
         r.type = code(type);

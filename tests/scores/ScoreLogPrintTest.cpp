@@ -180,7 +180,7 @@ TEST_F(ScoreLogPrint, ALongCourseNamePushesTheTeesToTheNextLine)
     const auto lines = rec.pageLines(1);
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[4].size(), 1);
-    EXPECT_EQ(lines[4].first().text, r.course);
+    EXPECT_EQ(lines[4].first().text, r.course.toString());
     EXPECT_EQ(lines[5].first().text, QStringLiteral("Blue"));
     EXPECT_EQ(lines[5].first().column(), 55);
 }

@@ -27,45 +27,11 @@
 
 namespace ScoreTestData {
 
-// One ScoreLog row as the tests write it; unset numbers are stored as given.
-struct Round {
-    QString last = QStringLiteral("Palmer");
-    QString first = QStringLiteral("Ann");
-    QString course = QStringLiteral("Pine Hollow");
-    QString tees = QStringLiteral("Blue");
-    QDate date = QDate(2024, 5, 1);
-    QString holes = QStringLiteral("18-holes");
-    QVariant score = 90;
-    QVariant adjusted = 88;
-    QVariant rating = 71.2;
-    QVariant slope = 130;
-    QVariant differential = 14.4;
-    QString used = QStringLiteral("N");
-    QString type = QStringLiteral("A");
-};
+using Round = TestSupport::SavedRound;
 
 inline qint64 addRound(const Round& r)
 {
-    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
-                                                     .first = r.first,
-                                                     .course = r.course,
-                                                     .tees = r.tees,
-                                                     .date = r.date,
-                                                     .holes = r.holes,
-                                                     .score = r.score,
-                                                     .adjusted = r.adjusted,
-                                                     .rating = r.rating,
-                                                     .slope = r.slope,
-                                                     .differential = r.differential,
-                                                     .used = r.used,
-                                                     .details = 0,
-                                                     .type = r.type,
-                                                     .penalties = -1,
-                                                     .lostBalls = -1,
-                                                     .bunkers = -1,
-                                                     .sandSaves = -1,
-                                                     .attemptedSaves = -1,
-                                                     .combinedIndex = 1});
+    return TestSupport::AddRound(TestSupport::cn(), r);
 }
 
 struct RecordRow {

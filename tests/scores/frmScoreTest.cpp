@@ -606,7 +606,8 @@ TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
     r.score = 44;
     r.used = QStringLiteral("E");
     const qint64 id = ScoreTestData::addRound(r);
-    frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+    frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                        static_cast<qint32>(id));
     frmScore* w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(usable(w, "fraFrontNine"));
@@ -642,7 +643,8 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
         r.used = QString::fromLatin1(c.used);
         r.score = 44;
         const qint64 id = ScoreTestData::addRound(r);
-        frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+        frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                            static_cast<qint32>(id));
         frmScore* w = window();
         ASSERT_NE(w, nullptr) << c.holes;
         EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
@@ -805,11 +807,7 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
     const qint64 keep = ScoreTestData::addRound(r);
     r.date = QDate(2024, 6, 1);
     const qint64 gone = ScoreTestData::addRound(r);
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                        "ScoreIndex, Hole, Score, Putts, PAR) VALUES ('Palmer', 'Ann', 'Pine Hollow', "
-                                        "'Blue', '2024-06-01', ?, 1, 5, 2, 4)"),
-                         {gone});
+    TestSupport::AddHoles(TestSupport::cn(), r, gone, {{.hole = 1, .score = 5, .putts = 2, .par = 4}});
     Refresh::UpdateHandicap();
     Views::ShowScoreLog();
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
