@@ -2,6 +2,7 @@
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
 #include "scores/ScoreTestData.h"
+#include "support/ShownBox.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/TextPrinter.h"
@@ -40,11 +41,12 @@ protected:
     {
         ASSERT_FALSE(Boxes::shown().isEmpty());
         for (const MsgBox::Message& m : Boxes::shown()) {
-            EXPECT_TRUE(m.text.startsWith(QLatin1String("Error "))) << m.text.toStdString();
+            EXPECT_TRUE(TestSupport::BoxIs(m, {.text = QStringLiteral("Error "),
+                                               .icon = MsgBox::Icon::Critical,
+                                               .title = MsgBox::programTitle(),
+                                               .prefix = true}));
             // SQLite's own cause, not a text of ours alone.
             EXPECT_TRUE(m.text.contains(QLatin1String("database is locked"))) << m.text.toStdString();
-            EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
-            EXPECT_EQ(m.title, MsgBox::programTitle());
         }
     }
 };

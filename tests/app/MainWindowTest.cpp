@@ -438,9 +438,7 @@ namespace {
 // empty icon.
 TEST_F(MainWindowTest, ChildWindowsCarryTheProgramsIcon)
 {
-    auto* child = new QWidget;
-    child->setObjectName(QStringLiteral("frmProbe"));
-    Windows::add(child);
+    QWidget* child = TestSupport::addWindow(QStringLiteral("frmProbe"));
     Windows::showChild(child, true);
     QMdiSubWindow* sub = Windows::subWindowOf(child);
     ASSERT_NE(sub, nullptr);

@@ -3,12 +3,13 @@
 // the log is; after a deletion the log stands on a round, and a command
 // without a round says so.
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Views.h"
 #include "app/Refresh.h"
+#include "app/Views.h"
+#include "common/Format.h"
 #include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
-#include "common/Format.h"
+#include "support/ShownBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -201,10 +202,9 @@ TEST_F(RoundCommands, ACommandWithoutARoundSaysSoInsteadOfAskingOrDoingNothing)
         Boxes::reset();
         Boxes::answer(Answer::OK);
         run(c.item);
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Please select a score in the Score Log."));
-        EXPECT_EQ(Boxes::shown().front().title, QString::fromLatin1(c.title));
-        EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Please select a score in the Score Log."),
+                                               .icon = MsgBox::Icon::Exclamation,
+                                               .title = QString::fromLatin1(c.title)}));
         EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScore")));
     }
     EXPECT_EQ(log()->model()->rowCount(), 4);

@@ -309,11 +309,11 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
 
     m_main->MDIForm_Load();
 
-    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .prefix = true}));
-    EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("malformed")))
-        << Boxes::shown().first().text.toStdString();
-    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error "),
+                                           .icon = MsgBox::Icon::Critical,
+                                           .title = QStringLiteral("Quorvale for Golf"),
+                                           .prefix = true}));
+    EXPECT_TRUE(Boxes::texts().first().contains(QStringLiteral("malformed"))) << Boxes::texts().first().toStdString();
     EXPECT_EQ(m_golferAsked, 0);
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_FALSE(m_main->ended());
@@ -325,9 +325,7 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     m_main->MDIForm_Load();
     ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
 
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("frmScoreLog"));
-    Windows::add(view);
+    QWidget* view = TestSupport::addWindow(QStringLiteral("frmScoreLog"));
     Windows::showChild(view);
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");

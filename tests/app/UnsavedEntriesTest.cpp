@@ -2,8 +2,9 @@
 // typing in a score or course entry window, and only then.
 #include "app/UnsavedEntries.h"
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Views.h"
 #include "app/Refresh.h"
+#include "app/Views.h"
+#include "support/ShownBox.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -84,12 +85,10 @@ TEST_P(ClosingWith, AsksOnlyWhenAnEntryWindowHoldsTyping)
         // No: the program stays, with the entry window in front to be saved.
         Boxes::answer(Answer::No);
         EXPECT_FALSE(main->close());
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        const MsgBox::Message asked = Boxes::shown().front();
-        EXPECT_EQ(asked.text, unsavedEntriesText({QString::fromLatin1(c.asks)}));
-        EXPECT_EQ(asked.buttons, MsgBox::Buttons::YesNo);
-        EXPECT_EQ(asked.defaultButton, Answer::No);
-        EXPECT_EQ(asked.title, MsgBox::programTitle());
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = unsavedEntriesText({QString::fromLatin1(c.asks)}),
+                                               .title = MsgBox::programTitle(),
+                                               .buttons = MsgBox::Buttons::YesNo,
+                                               .defaultButton = Answer::No}));
         EXPECT_TRUE(main->isVisible());
         EXPECT_TRUE(basLogGlobals::gcnDatabase);
         QWidget* front = Windows::activeChild();

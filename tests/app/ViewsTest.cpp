@@ -64,13 +64,7 @@ protected:
         return out;
     }
     // A stand-in for a window of later work, reached by its name like the real one.
-    QWidget* fakeWindow(const char* name)
-    {
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromLatin1(name));
-        Windows::add(w);
-        return w;
-    }
+    static QWidget* fakeWindow(const char* name) { return TestSupport::addWindow(QString::fromLatin1(name)); }
     FakeCourseView* fakeCourseView(const char* name, const char* course, const char* tees)
     {
         auto* w = new FakeCourseView;

@@ -257,9 +257,9 @@ TEST_F(RSCalculatorTest, CalculationErrorKeepsThePreviousEstimate)
 
     ASSERT_EQ(Boxes::shown().size(), 2);
     for (const auto& box : Boxes::shown()) {
-        EXPECT_EQ(box.text, QStringLiteral("Calculation error."));
-        EXPECT_EQ(box.icon, MsgBox::Icon::Exclamation);
-        EXPECT_EQ(box.title, MsgBox::programTitle());
+        EXPECT_TRUE(TestSupport::BoxIs(box, {.text = QStringLiteral("Calculation error."),
+                                             .icon = MsgBox::Icon::Exclamation,
+                                             .title = MsgBox::programTitle()}));
     }
     EXPECT_TRUE(m_dlg->isVisible());
     EXPECT_EQ(text(m_dlg.get(), "lblRating"), QStringLiteral("70.7"));
@@ -368,8 +368,9 @@ TEST_F(HdcpCalculatorTest, CourseHandicapOfTheStoredIndex)
     Boxes::answer(MsgBox::Answer::OK);
     type(m_dlg.get(), "txtSlope", QStringLiteral("160"));
     QTest::mouseClick(calc(), Qt::LeftButton);
-    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Invalid slope!  Please enter a value from 55 to 155.")});
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Course Handicap Calculator"));
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Invalid slope!  Please enter a value from 55 to 155."),
+                                   .title = QStringLiteral("Course Handicap Calculator")}));
     EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QStringLiteral("17"));
     EXPECT_TRUE(m_dlg->isVisible());
 }
@@ -418,8 +419,8 @@ TEST_F(HdcpCalculatorTest, OverflowIsACalculationErrorThatCloses)
     Boxes::answer(MsgBox::Answer::OK);
     QTest::mouseClick(calc(), Qt::LeftButton);
     ASSERT_EQ(Boxes::shown().size(), 2);
-    EXPECT_EQ(Boxes::shown()[1].text, QStringLiteral("Calculation error."));
-    EXPECT_EQ(Boxes::shown()[1].title, MsgBox::programTitle());
+    EXPECT_TRUE(TestSupport::BoxIs(Boxes::shown()[1],
+                                   {.text = QStringLiteral("Calculation error."), .title = MsgBox::programTitle()}));
     EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QString());
     EXPECT_FALSE(m_dlg->isVisible());
 }

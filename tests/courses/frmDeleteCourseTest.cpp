@@ -3,6 +3,7 @@
 #include "courses/CourseFixtures.h"
 #include "courses/frmCourseInfo.h"
 #include "support/MainWindowFixture.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -90,16 +91,18 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
 
     const auto& shown = TestSupport::Boxes::shown();
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].text,
-              QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"));
-    EXPECT_EQ(shown[0].icon, MsgBox::Icon::Question);
-    EXPECT_EQ(shown[0].defaultButton, Answer::No);
-    EXPECT_EQ(shown[2].text,
-              QStringLiteral("Unable to delete the course data for the Blue tees at O'Hara Hills because a score has "
-                             "been entered using this data.  You must delete all scores from the Blue tees on O'Hara "
-                             "Hills before deleting this course data."));
-    EXPECT_EQ(shown[2].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(shown[2].title, QStringLiteral("Delete Course"));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        shown[0],
+        {.text = QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"),
+         .icon = MsgBox::Icon::Question,
+         .defaultButton = Answer::No}));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        shown[2],
+        {.text = QStringLiteral("Unable to delete the course data for the Blue tees at O'Hara Hills because a score "
+                                "has been entered using this data.  You must delete all scores from the Blue tees on "
+                                "O'Hara Hills before deleting this course data."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Delete Course")}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
 
     EXPECT_EQ(
@@ -140,8 +143,8 @@ TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
     TestSupport::Boxes::reset();
     TestSupport::Boxes::answer(Answer::OK);
     Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
-    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("There are no courses to delete.")});
-    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("There are no courses to delete."), .icon = MsgBox::Icon::Exclamation}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
 }
 

@@ -229,12 +229,7 @@ TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
         GTEST_SKIP() << "this machine has a default printer";
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
-                             "print to a PDF file instead, choose Print Setup on the File menu and select "
-                             "\"Print to File (PDF)\"."));
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox));
 }
 
 } // namespace

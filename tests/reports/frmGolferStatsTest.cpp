@@ -312,9 +312,9 @@ TEST_F(StatsWindowTest, AFailingReadIsReportedAndTheFiguresStay)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("ALTER TABLE ScoreDetails RENAME TO Gone"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"))->click();
-    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QLatin1String("Error "), .prefix = true}));
-    EXPECT_TRUE(TestSupport::Boxes::shown().first().text.contains(QLatin1String("ScoreDetails")));
-    EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QLatin1String("Error "), .icon = MsgBox::Icon::Critical, .prefix = true}));
+    EXPECT_TRUE(TestSupport::Boxes::texts().first().contains(QLatin1String("ScoreDetails")));
     EXPECT_EQ(text(w, "lblTotalPars"), QStringLiteral("10"));
     EXPECT_EQ(text(w, "lbl18HoleRoundsPlayed"), QStringLiteral("2"));
 }

@@ -254,13 +254,7 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
             TestSupport::Boxes::reset();
             TestSupport::Boxes::answer(MsgBox::Answer::OK);
             ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
-            ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
-            const auto& box = TestSupport::Boxes::shown().first();
-            EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default "
-                                               "printer.  To print to a PDF file instead, choose Print Setup on the "
-                                               "File menu and select \"Print to File (PDF)\"."));
-            EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-            EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+            ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox)) << command;
         }
     }
 

@@ -168,8 +168,8 @@ TEST_F(PrintScorecardTest, ACourseWithoutTeesSaysSoAndPrintingWithoutPrinterIsRe
     Boxes::answer(Answer::OK);
     auto* courses = control<QComboBox>(d, "dbcboCourses");
     courses->setCurrentIndex(courses->findText(QStringLiteral("Lost Links")));
-    ASSERT_EQ(Boxes::texts(), QStringList{QStringLiteral("Course data is not available.")});
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course data is not available."), .icon = MsgBox::Icon::Critical}));
     EXPECT_FALSE(control<QPushButton>(d, "cmdPrint")->isEnabled());
     EXPECT_TRUE(dialogOpen());
 

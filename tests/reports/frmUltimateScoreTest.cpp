@@ -316,13 +316,7 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 
     Boxes::answer(Answer::OK);
     Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
-                             "print to a PDF file instead, choose Print Setup on the File menu and select "
-                             "\"Print to File (PDF)\"."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox));
 
     QTemporaryDir dir;
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("ultimate.pdf"));

@@ -267,14 +267,14 @@ TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
         TestSupport::Boxes::reset();
         TestSupport::Boxes::answer(MsgBox::Answer::OK);
         ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
-        ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
-        const auto& box = TestSupport::Boxes::shown().first();
-        EXPECT_EQ(box.text, QStringLiteral("Unable to obtain printer information from the system.  Make sure the "
-                                           "printer is set up correctly.  To print to a PDF file instead, choose "
-                                           "Print Setup on the File menu and select \"Print to File (PDF)\"."));
-        EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
-        EXPECT_EQ(box.buttons, MsgBox::Buttons::OK);
+        ASSERT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Unable to obtain printer information from the system.  Make sure the printer is "
+                                    "set up correctly.  To print to a PDF file instead, choose Print Setup on the "
+                                    "File menu and select \"Print to File (PDF)\"."),
+             .icon = MsgBox::Icon::Critical,
+             .title = QStringLiteral("Quorvale for Golf"),
+             .buttons = MsgBox::Buttons::OK}))
+            << command;
     }
 }
 

@@ -12,21 +12,13 @@ using ScoreTestData::Round;
 
 namespace {
 
-class ScoreLogQueryTest : public TestSupport::DbTest {
+class ScoreLogQueryTest : public ScoreTestData::ScoreLogModelTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ScoreLogModelTest::SetUp();
         basLogGlobals::gstrLastName = QStringLiteral("Palmer");
         basLogGlobals::gstrFirstName = QStringLiteral("Ann");
-    }
-    // The score log's rows as its model loads them for the current golfer.
-    ScoreLogModel m_log;
-    bool GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
-    {
-        m_log.setFilter(filter);
-        return m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
-                          Clock::today());
     }
     // The ScoreIndex values of the rows shown, in order.
     QList<qint64> shownIndexes() const

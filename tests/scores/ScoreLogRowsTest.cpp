@@ -57,23 +57,7 @@ QList<qint64> selected(const ScoreLogSelection& rows)
 
 } // namespace
 
-class ScoreLogRowsTest : public TestSupport::DbTest {
-protected:
-    // The score log's rows as its model loads them for the current golfer.
-    ScoreLogModel m_log;
-    bool GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
-    {
-        m_log.setFilter(filter);
-        return m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
-                          Clock::today());
-    }
-    void TearDown() override
-    {
-        basLogGlobals::gstrLastName.clear();
-        basLogGlobals::gstrFirstName.clear();
-        TestSupport::DbTest::TearDown();
-    }
-};
+class ScoreLogRowsTest : public ScoreLogModelTest {};
 
 TEST_F(ScoreLogRowsTest, EveryValueReadsAndShowsAsThePlainQueryGivesIt)
 {

@@ -8,7 +8,9 @@
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
+#include "common/Clock.h"
 #include "scores/GridModel.h"
+#include "scores/ScoreLogModel.h"
 
 #include <QApplication>
 #include <QDate>
@@ -115,6 +117,20 @@ inline void clickHeading(const QTableView* grid, int column)
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                       QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
 }
+
+// A database and the score log's model, loaded as the score log loads its
+// rows for the current golfer.
+class ScoreLogModelTest : public TestSupport::DbTest {
+protected:
+    bool GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
+    {
+        m_log.setFilter(filter);
+        return m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
+                          Clock::today());
+    }
+
+    ScoreLogModel m_log;
+};
 
 // A database, a shown main window and the golfer Ann Palmer as the current golfer.
 class MainWindowTest : public TestSupport::MainWindowFixture {

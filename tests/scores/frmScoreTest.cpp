@@ -463,12 +463,11 @@ TEST_F(ScoreEntry, AnEighteenHoleRoundWithDetailsOnOneNineKeepsTheOtherNinesTota
     Boxes::reset();
     Boxes::answer(Answer::OK);
     clickSave(w);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
-                             "score in the Out box or all score details for the front 9."));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front "
+                                "nine score in the Out box or all score details for the front 9."),
+         .icon = MsgBox::Icon::Exclamation,
+         .title = QStringLiteral("New Score")}));
     EXPECT_TRUE(box(w, "txtOut")->hasFocus());
     EXPECT_EQ(bytes(), before);
     ASSERT_EQ(window(), w);
@@ -495,12 +494,11 @@ TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
     Boxes::answer(Answer::Cancel);
     clickSave(w);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept this "
-                             "total or Cancel to return to the Add Score screen."));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept "
+                                "this total or Cancel to return to the Add Score screen."),
+         .icon = MsgBox::Icon::Question,
+         .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_EQ(text(w, "txtIn"), QStringLiteral("40"));
     EXPECT_EQ(rounds(), 0);
 
@@ -685,8 +683,9 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     before = bytes();
     Boxes::answer(Answer::OK);
     clickSave(w);
-    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to retrieve rating and slope data for this course.")});
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to retrieve rating and slope data for this course."),
+                                   .icon = MsgBox::Icon::Critical}));
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("90"));
     Windows::close(w);
@@ -720,9 +719,8 @@ TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
     Boxes::answer(Answer::OK);
     clickSave(w);
     basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 0"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::texts().front().startsWith(QLatin1String("Error "))) << Boxes::texts().front().toStdString();
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error "), .title = QStringLiteral("Quorvale for Golf"), .prefix = true}));
     EXPECT_EQ(bytes(), before);
     ASSERT_EQ(window(), w);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
@@ -762,8 +760,8 @@ TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
         Boxes::answer(Answer::OK);
         clickSave(w);
     }
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::texts().front(), QStringLiteral("Error 5: Unable to read the data of the round: database is locked"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error 5: Unable to read the data of the round: database is locked")}));
     ASSERT_EQ(window(), w);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
     EXPECT_EQ(rounds(), 0);
@@ -816,10 +814,10 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
 
     Boxes::answer(Answer::No);
     main->runMenuCommand(QStringLiteral("mnuSLDeleteScore"));
-    const MsgBox::Message asked = Boxes::shown().front();
-    EXPECT_EQ(asked.text, QStringLiteral("Are you sure you want to delete the selected score?"));
-    EXPECT_EQ(asked.title, QStringLiteral("Delete Score"));
-    EXPECT_EQ(asked.defaultButton, Answer::No);
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Are you sure you want to delete the selected score?"),
+                                   .title = QStringLiteral("Delete Score"),
+                                   .defaultButton = Answer::No}));
     EXPECT_EQ(rounds(), 2);
 
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE ScoreIndex = ?"), {gone}), 1);

@@ -4,6 +4,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/Printing.h"
+#include "ui/Windows.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -147,6 +148,14 @@ void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+}
+
+QWidget* addWindow(const QString& name)
+{
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    Windows::add(w);
+    return w;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,10 @@ const basDatabase::Connection& cn();
 
 // Lets windows closed during a test be destroyed, and what they posted run.
 void flushDeletes();
+
+// A plain window of that name among the program's windows, standing in for a
+// real one; the test shows it when it needs to.
+QWidget* addWindow(const QString& name);
 
 // A program folder in a temporary directory with a fresh database of ours,
 // opened as the shared connection. Resets the run-time state around the test.

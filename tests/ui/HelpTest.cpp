@@ -171,10 +171,8 @@ TEST_F(HelpTest, ContentsFromTheMenuAndTheToolbar)
 TEST_F(HelpTest, F1OnTheMainWindowUsesTheChildWindowInFront)
 {
     m_main->show();
-    auto* entry = new QWidget;
-    entry->setObjectName(QStringLiteral("frmNewCourse"));
+    QWidget* entry = TestSupport::addWindow(QStringLiteral("frmNewCourse"));
     Help::setTopic(entry, Help::NewCourse);
-    Windows::add(entry);
     Windows::showChild(entry, false);
     ASSERT_EQ(Windows::activeChild(), entry);
 
