@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -21,18 +20,13 @@ namespace {
 const QString kUpdateFailed =
     QStringLiteral("Unable to update the Quorvale database.  Please contact Orvantis for assistance.");
 
-class UpgradeTest : public ::testing::Test {
+// A program folder of its own: each test puts in it the files it is about.
+class UpgradeTest : public TestSupport::DbTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        basLogGlobals::gstrAppFolder = m_dir.path();
-        basLogGlobals::gcnDatabase.reset();
-    }
-    void TearDown() override { basLogGlobals::gstrAppFolder.clear(); }
+    void makeDatabase() override {}
 
     QString file(const QString& name) const { return m_dir.filePath(name); }
-    QString db() const { return file(QStringLiteral("Quorvale.qvr")); }
+    QString db() const { return dbPath(); }
     QString update() const { return file(QStringLiteral("Update.qvr")); }
     QString bak() const { return file(QStringLiteral("quorvale.bak")); }
 
@@ -41,8 +35,6 @@ protected:
         create(db());
         fillSample(db());
     }
-
-    QTemporaryDir m_dir;
 };
 
 // Records what the upgrade tells its progress window.
