@@ -178,10 +178,10 @@ ScoreLogQuery::Sort ScoreLogSort()
     return log ? log->ScoreLogSort() : ScoreLogQuery::Sort{};
 }
 
-bool GetScoreLogData()
+void GetScoreLogData()
 {
     BusyCursor busy;
-    return ScoreLogQuery::GetScoreLogData(CheckedFilter(), ScoreLogSort());
+    ScoreLogQuery::GetScoreLogData(CheckedFilter(), ScoreLogSort());
 }
 
 void ShowScoreLog()
@@ -192,8 +192,16 @@ void ShowScoreLog()
 
 void RequeryScoreLog()
 {
-    GetScoreLogData();
-    if (frmScoreLog* log = openScoreLog()) {
+    frmScoreLog* log = openScoreLog();
+    try {
+        GetScoreLogData();
+    } catch (const basDatabase::DbError&) {
+        // The log shows the empty rows rather than those of before.
+        if (log)
+            log->bindRows();
+        throw;
+    }
+    if (log) {
         const int row = log->currentRow();
         log->bindRows();
         log->setCurrentRow(row >= log->model()->rowCount() ? log->model()->rowCount() - 1 : row);
@@ -277,12 +285,18 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
 {
     using ScoreLogQuery::Filter;
     frmScoreLog* log = openScoreLog();
-    bool ok = false;
-    {
-        BusyCursor busy;
-        ok = ScoreLogQuery::GetScoreLogData(filter, ScoreLogSort());
-    }
     CheckFilter(filter);
+    try {
+        BusyCursor busy;
+        ScoreLogQuery::GetScoreLogData(filter, ScoreLogSort());
+    } catch (const basDatabase::DbError&) {
+        // A failed query leaves the log usable: shown as an empty grid.
+        if (log) {
+            log->bindRows();
+            log->showGrid();
+        }
+        throw;
+    }
     if (!log)
         return;
     log->bindRows();
@@ -290,8 +304,7 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
     // commands that take the log's current round need one.
     log->setCurrentRow(log->model()->rowCount() > 0 ? 0 : -1);
     const bool empty = !basLogGlobals::grsScoreLog || basLogGlobals::grsScoreLog->isEmpty();
-    // A failed query leaves the log usable: shown as an empty grid.
-    if (filter == Filter::All || !empty || !ok) {
+    if (filter == Filter::All || !empty) {
         log->showGrid();
         return;
     }

@@ -61,8 +61,9 @@ ScoreLogQuery::Filter CheckedFilter();
 // Checks the item of a filter and unchecks the other two.
 void CheckFilter(ScoreLogQuery::Filter filter);
 // The current golfer's score-log rows under the checked filter into
-// grsScoreLog, in the open score log's order (else newest first).
-bool GetScoreLogData();
+// grsScoreLog, in the open score log's order (else newest first). A failed
+// read leaves grsScoreLog empty and throws basDatabase::DbError.
+void GetScoreLogData();
 // The open score log's order, else newest first.
 ScoreLogQuery::Sort ScoreLogSort();
 

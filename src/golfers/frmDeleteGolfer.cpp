@@ -96,7 +96,7 @@ void frmDeleteGolfer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Windows::centreOnMain(this);
-    fillList();
+    Guard::run([this] { fillList(); });
     m_list->setFocus();
 }
 

@@ -286,16 +286,16 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
                             dbError ? dbError->description() : QString::fromLocal8Bit(e.what()));
         gstrLastName = previousLast;
         gstrFirstName = previousFirst;
-        ReloadGolfer();
-        try {
-            Views::RequeryScoreLog();
-            showGolferPanel();
-            ShowHandicap();
-        } catch (const std::exception&) {
-            // Already reported; the state above is restored in any case.
-        }
+        showGolferPanel();
         const QString typed = m_golfer->text();
-        fillList();
+        try {
+            ReloadGolfer();
+            Views::RequeryScoreLog();
+            ShowHandicap();
+            fillList();
+        } catch (const std::exception&) {
+            // Already reported; the names above are restored in any case.
+        }
         m_golfer->setText(typed);
         showAgain(false);
         return;

@@ -53,7 +53,7 @@ Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, co
 bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 // The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
 // the scoring record view makes from its fixed list of columns; ties keep the
-// order in which the rows were written. Nothing when the statement fails.
+// order in which the rows were written. Throws basDatabase::DbError.
 std::unique_ptr<basDatabase::Resultset> ReadScoringRecord(const basDatabase::Connection& cn, const QString& lastName,
                                                           const QString& firstName, const QString& orderBy);
 // Stores the golfer's home course. Throws basDatabase::DbError.

@@ -93,23 +93,17 @@ std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRo
     return std::make_shared<ScoreLogSelection>(std::move(rows), std::move(shown));
 }
 
-bool GetScoreLogData(Filter filter, const Sort& sort)
+void GetScoreLogData(Filter filter, const Sort& sort)
 {
     using namespace basLogGlobals;
-    std::shared_ptr<const ScoreLogRows> rows;
-    bool ok = true;
     if (grsScoreLog && db() && grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
-        rows = grsScoreLog->all();
-    } else {
-        try {
-            rows = ReadAll(database(), gstrLastName, gstrFirstName, sort);
-        } catch (const basDatabase::DbError&) {
-            rows = std::make_shared<ScoreLogRows>();
-            ok = false;
-        }
+        grsScoreLog = Select(grsScoreLog->all(), filter, Clock::today());
+        return;
     }
-    grsScoreLog = Select(std::move(rows), filter, Clock::today());
-    return ok;
+    // Until the read succeeds the log holds no rows, never stale rows of
+    // another filter or golfer.
+    grsScoreLog = Select(std::make_shared<ScoreLogRows>(), filter, Clock::today());
+    grsScoreLog = Select(ReadAll(database(), gstrLastName, gstrFirstName, sort), filter, Clock::today());
 }
 
 void Adopt(std::shared_ptr<const ScoreLogRows> rows)

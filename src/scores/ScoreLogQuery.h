@@ -57,8 +57,8 @@ std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRo
 // database has not changed since they were read (the same golfer, the same
 // order); else they are read afresh. When the read fails grsScoreLog becomes
 // an empty row set (the log shows empty, never stale rows of another filter)
-// and the result is false.
-bool GetScoreLogData(Filter filter, const Sort& sort);
+// and basDatabase::DbError says what could not be read and why.
+void GetScoreLogData(Filter filter, const Sort& sort);
 
 // Makes rows just read (and whose writes since were applied to them) the
 // current golfer's, so the score log shows them without reading them again.

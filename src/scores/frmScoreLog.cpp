@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -212,11 +213,17 @@ void frmScoreLog::InitializeForm()
     using ScoreLogQuery::Filter;
     BusyCursor busy;
     const Filter filter = Views::CheckedFilter();
-    const bool ok = ScoreLogQuery::GetScoreLogData(filter, m_sortOrder);
+    try {
+        ScoreLogQuery::GetScoreLogData(filter, m_sortOrder);
+    } catch (const basDatabase::DbError&) {
+        // A failed query shows an empty grid rather than a message that there are no scores.
+        bindRows();
+        showGrid();
+        throw;
+    }
     bindRows();
     const bool empty = basLogGlobals::grsScoreLog->isEmpty();
-    if (!empty || !ok) {
-        // A failed query shows an empty grid rather than a message that there are no scores.
+    if (!empty) {
         showGrid();
     } else if (filter == Filter::CurrentYear) {
         showMessage(noCurrentYearScoresText(Clock::today().year()));
@@ -286,8 +293,9 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
     m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
     {
         BusyCursor busy;
+        // Bound either way: a failed read shows the log empty, then is reported.
+        const auto bind = qScopeGuard([this] { bindRows(); });
         ScoreLogQuery::GetScoreLogData(Views::CheckedFilter(), m_sortOrder);
-        bindRows();
     }
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
                                                              ? Qt::AscendingOrder

@@ -2,11 +2,16 @@
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
+#include "golfers/GolferData.h"
+#include "scores/ScoreLogQuery.h"
+#include "scores/frmScoringRecord.h"
 #include "scores/ScoreTestData.h"
 #include "ui/Guard.h"
 #include "ui/TextPrinter.h"
 
 #include <QAction>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +114,41 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(Guard::run([] { throw BackupRestore::FileError(13, QStringLiteral("Permission denied")); }));
     EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 13: Permission denied"));
+}
+
+// A reader that meets a locked file says which data it could not read, and
+// SQLite's own cause, instead of showing nothing or an empty list.
+TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
+{
+    const struct {
+        const char* reader;
+        std::function<void()> read;
+        const char* report;
+    } cases[] = {
+        {"golfer list", [] { GolferData::ReadGolfers(basLogGlobals::db()); },
+         "Error 5: Unable to read the golfers: database is locked"},
+        {"golfer record", [] { basLogGlobals::ReloadGolfer(); },
+         "Error 5: Unable to read the golfer's record: database is locked"},
+        {"score log",
+         [] { ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}); },
+         "Error 5: Unable to read the rounds: database is locked"},
+        {"scoring record",
+         [] { Windows::get<frmScoringRecord>(QStringLiteral("frmScoringRecord"))->InitializeForm(); },
+         "Error 5: Unable to read the scoring record: database is locked"},
+    };
+    // Rows read before the lock would be shown again without a read.
+    basLogGlobals::grsScoreLog.reset();
+    LockedDatabase lock(dbPath());
+    ASSERT_TRUE(lock.ok);
+    for (const auto& c : cases) {
+        Boxes::reset();
+        Boxes::answer(Answer::OK);
+        Guard::run(c.read);
+        EXPECT_EQ(Boxes::texts().join(QLatin1Char('|')).toStdString(), c.report) << c.reader;
+    }
+    // The log shows no rows of before rather than stale ones.
+    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
+    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
 }
 
 } // namespace

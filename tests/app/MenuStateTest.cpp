@@ -98,7 +98,7 @@ protected:
                                                       .tees = QStringLiteral("Blue"),
                                                       .date = QDate(2024, 5, m_rounds)});
         }
-        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+        ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
         ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
     }
 
@@ -171,7 +171,7 @@ TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
     EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
     EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+    ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
 }

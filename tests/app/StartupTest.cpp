@@ -348,7 +348,7 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+    ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
     ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));

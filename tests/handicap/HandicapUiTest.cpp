@@ -121,7 +121,7 @@ TEST_F(HandicapUiTest, TheScoreLogShowsTheMarksJustWritten)
     // Showing them reads nothing again.
     Views::RequeryScoreLog();
     EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used, ScoreLogQuery::Sort{}));
+    ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used, ScoreLogQuery::Sort{}));
     EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
     EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 1);
 }

@@ -41,7 +41,7 @@ protected:
     }
     static void loadLog(ScoreLogQuery::Sort sort = {ScoreLogQuery::Column::Date, ScoreLogQuery::Direction::Ascending})
     {
-        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, sort));
+        ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, sort));
     }
     // The row lines of a page: lines whose first text stands at column 10 and names a course.
     static QStringList courseLines(const RecordingBackend& rec, int page)
@@ -224,7 +224,7 @@ TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
         r.used = i == 2 ? QStringLiteral("N") : QStringLiteral("Y");
         addRound(r);
     }
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(
+    ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(
         ScoreLogQuery::Filter::Used, {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending}));
     RecordingBackend rec;
     frmScoreLog::PrintLogTo(rec);

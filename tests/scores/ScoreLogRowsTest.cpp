@@ -117,11 +117,11 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     basLogGlobals::gstrLastName = QStringLiteral("Palmer");
     basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     addRound(Round{});
-    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
     auto read = basLogGlobals::grsScoreLog->all();
 
     // Another filter of the same rows needs no read.
-    ASSERT_TRUE(GetScoreLogData(Filter::Used, Sort{}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::Used, Sort{}));
     EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
     EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
 
@@ -143,10 +143,10 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     };
     for (const Change& c : changes) {
         c.make();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
         EXPECT_NE(basLogGlobals::grsScoreLog->all(), read) << c.what;
         read = basLogGlobals::grsScoreLog->all();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
         EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read) << c.what << ": then no read";
     }
     EXPECT_EQ(basLogGlobals::grsScoreLog->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
