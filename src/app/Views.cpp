@@ -13,6 +13,7 @@
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
+#include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
@@ -95,8 +96,9 @@ QString textOf(QWidget* window, const char* control)
     if (!window)
         return {};
     QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(control));
+    // A list's stored name, not the text it shows.
     if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
+        return DropDown::name(combo);
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(w))

@@ -6,6 +6,7 @@
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
@@ -231,10 +232,10 @@ void frmCourseInfo::RefreshCourses()
 
 void frmCourseInfo::fillCourseList(const QStringList& names)
 {
-    const QString shown = m_dbcboCourses->currentText();
-    const int i = shown.isEmpty() ? -1 : CourseStore::IndexOfName(names, shown);
+    const QString chosen = DropDown::name(m_dbcboCourses);
+    const int i = chosen.isEmpty() ? -1 : CourseStore::IndexOfName(names, chosen);
     CourseCardUi::fillQuietly(m_dbcboCourses, names, i);
-    if (i < 0 && !shown.isEmpty()) {
+    if (i < 0 && !chosen.isEmpty()) {
         // The course shown was deleted meanwhile.
         CourseCardUi::fillQuietly(m_cboTees, {}, -1);
         ClearCourseInfo();
@@ -252,7 +253,7 @@ void frmCourseInfo::activate()
 
 void frmCourseInfo::courseChanged(const QString& preferredTees)
 {
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     QStringList tees;
     // A listed course stored without a name is listed as empty text; its tees
     // are read all the same.
@@ -274,13 +275,13 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
 
 void frmCourseInfo::teesChosen()
 {
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
     if (!CourseStore::SameName(tees, mTees) && panelShowsText())
         setBackToDetailsPanel(false);
     ClearCourseInfo();
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
     if (!CourseCardUi::readCard(course, tees, f, holes))

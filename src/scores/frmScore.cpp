@@ -13,6 +13,7 @@
 #include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 #include "ui/Typing.h"
 
 #include <QButtonGroup>
@@ -280,7 +281,7 @@ void frmScore::setUpTabOrder()
 
 QString frmScore::CourseName() const
 {
-    return m_bEdit ? m_lblCourse->text() : m_cboCourses->currentText();
+    return m_bEdit ? m_editCourse : DropDown::name(m_cboCourses);
 }
 
 QString frmScore::ScoreDate() const
@@ -290,7 +291,7 @@ QString frmScore::ScoreDate() const
 
 QString frmScore::Tees() const
 {
-    return m_bEdit ? m_lblTees->text() : m_cboTees->currentText();
+    return m_bEdit ? m_editTees : DropDown::name(m_cboTees);
 }
 
 void frmScore::NewScore()
@@ -299,12 +300,8 @@ void frmScore::NewScore()
     m_bEdit = false;
     m_txtDate->setText(Format::shortDate(Clock::today()));
     m_calendar->setSelectedDate(Clock::today());
-    {
-        const QSignalBlocker courses(m_cboCourses);
-        const QSignalBlocker tees(m_cboTees);
-        m_cboCourses->clear();
-        m_cboTees->clear();
-    }
+    DropDown::setNames(m_cboCourses, {}, -1);
+    DropDown::setNames(m_cboTees, {}, -1);
     setWindowTitle(kNewCaption);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->hide();
@@ -327,11 +324,7 @@ void frmScore::NewScore()
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboCourses);
-        m_cboCourses->addItems(courses);
-        m_cboCourses->setCurrentIndex(-1);
-    }
+    DropDown::setNames(m_cboCourses, courses, -1);
     UpdateSaveButton();
     Windows::showChild(this, false);
     m_txtDate->setFocus();
@@ -343,10 +336,13 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     m_bEdit = true;
     m_ScoreIndex = scoreIndex;
     m_editDate = date;
+    // The names are kept as stored, for the save; the labels only show them.
+    m_editCourse = course;
+    m_editTees = tees;
     setWindowTitle(kEditCaption);
     m_lblDate->setText(Format::shortDate(date));
-    m_lblTees->setText(tees);
-    m_lblCourse->setText(course);
+    PlainText::set(m_lblTees, tees);
+    PlainText::set(m_lblCourse, course);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->show();
     for (QWidget* input :
@@ -416,7 +412,7 @@ void frmScore::activate()
 
 void frmScore::cboCourses_Click()
 {
-    const QString course = m_cboCourses->currentText();
+    const QString course = DropDown::name(m_cboCourses);
     if (course.isEmpty() || m_unloaded)
         return;
     QStringList tees;
@@ -426,21 +422,14 @@ void frmScore::cboCourses_Click()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->clear();
-    }
+    DropDown::setNames(m_cboTees, {}, -1);
     if (tees.isEmpty()) {
         MsgBox::show(QStringLiteral("Course data is not available."), MsgBox::Buttons::OK, MsgBox::Icon::Critical,
                      windowTitle());
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->addItems(tees);
-        m_cboTees->setCurrentIndex(0);
-    }
+    DropDown::setNames(m_cboTees, tees, 0);
     m_cboTees->setEnabled(true);
     cboTees_Click();
     if (m_unloaded)
@@ -454,7 +443,7 @@ void frmScore::cboCourses_Click()
 void frmScore::cboTees_Click()
 {
     const QString course = CourseName();
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty() || m_unloaded)
         return;
     CourseStore::TeesFigures figures;
