@@ -115,12 +115,18 @@ void frmScore::buildForm()
     top->addLayout(buildTypeColumn());
     top->addStretch(1);
     outer->addLayout(top);
-    outer->addWidget(buildGrid());
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildStatistics());
-    bottom->addStretch(1);
-    bottom->addLayout(buildFinish());
-    outer->addLayout(bottom);
+    // The statistics, the total score and the buttons stand beside the grid,
+    // not under it: the whole window fits a 600-pixel-high screen unscrolled.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildGrid());
+    middle->addSpacing(8);
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildStatistics());
+    side->addLayout(buildFinish(), 1);
+    middle->addLayout(side);
+    middle->addStretch(1);
+    outer->addLayout(middle);
+    outer->addStretch(1);
 
     // A popup of its own under the date box; it takes no place in the tab order.
     m_calendar = new QCalendarWidget(this);
@@ -191,14 +197,17 @@ QVBoxLayout* frmScore::buildTypeColumn()
     m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
     m_fraType = new QGroupBox(QStringLiteral("Type"), this);
     m_fraType->setObjectName(QStringLiteral("fraType"));
-    auto* typeColumn = new QVBoxLayout(m_fraType);
+    // The options side by side keep the top lines as low as the four choices.
+    auto* typeLine = new QHBoxLayout(m_fraType);
     m_typeGroup = new QButtonGroup(this);
     const char* types[] = {"&Away", "&Home", "&Tournament"};
     for (int i = 0; i < 3; ++i) {
         auto* opt = new QRadioButton(QString::fromLatin1(types[i]), m_fraType);
         opt->setObjectName(QStringLiteral("optType%1").arg(i));
         m_typeGroup->addButton(opt, i);
-        typeColumn->addWidget(opt);
+        if (i > 0)
+            typeLine->addSpacing(12);
+        typeLine->addWidget(opt);
         m_optType[static_cast<size_t>(i)] = opt;
     }
     auto* side = new QVBoxLayout;
