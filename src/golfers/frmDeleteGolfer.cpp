@@ -4,11 +4,13 @@
 #include "app/Views.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
+#include "golfers/GolferNames.h"
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -34,6 +36,14 @@ void forgetCurrentGolfer()
     }
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
     grsScoreLog.reset();
+}
+
+// Whether deleting this golfer deletes the current one: the names compared as
+// the golfer dialog compares them, letter case ignored.
+bool isCurrent(const GolferNames::Name& golfer)
+{
+    const GolferNames::Name current{basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName};
+    return GolferNames::FindEntry({GolferNames::EntryText(current)}, GolferNames::EntryText(golfer)) >= 0;
 }
 
 } // namespace
@@ -141,6 +151,10 @@ void frmDeleteGolfer::cmdOK_Click()
                                  QStringLiteral(" ") + golfer.last + QStringLiteral("?"),
                              MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
             if (answer != MsgBox::Answer::Yes)
+                continue;
+            // Deleting the current golfer closes every window; typing left
+            // unsaved goes only when the golfer says so, else this golfer stays.
+            if (isCurrent(golfer) && !Typing::mayDiscard(Typing::Closing::Windows))
                 continue;
             try {
                 const basDatabase::Connection& cn = basLogGlobals::database();
