@@ -24,6 +24,14 @@ const QString kSaveTitle = QStringLiteral("Save Course Data");
 
 } // namespace
 
+void frmNewCourse::takeEstimate(const QString& rating, const QString& slope)
+{
+    m_txtOverallRating->setText(rating);
+    m_txtOverallSlope->setText(slope);
+    // The estimate is the golfer's entry as much as typing would be.
+    Typing::mark(this);
+}
+
 const QStringList& frmNewCourse::designTees()
 {
     static const QStringList tees{
