@@ -5,10 +5,10 @@
 // golfer's rounds once with one plain query.
 #include "BenchData.h"
 
+#include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 
 #include <QFile>
@@ -45,7 +45,6 @@ struct Program {
     }
     ~Program()
     {
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();
@@ -84,12 +83,14 @@ void BM_SaveRound(benchmark::State& state)
     }
     const auto& cn = *basLogGlobals::gcnDatabase;
     const RoundStore::Entered entered = program.round();
+    // The main window hears the save's notice and runs the refresh that follows it.
+    MDIForm1 main;
     for (auto _ : state) {
         const RoundStore::Plan plan = RoundStore::PlanRound(entered, RoundStore::ReadContext(cn, entered));
+        // Recomputes and re-queries the score log through the notice.
         benchmark::DoNotOptimize(RoundStore::SaveRound(cn, *plan.round));
-        basLogGlobals::UpdateHandicap(); // recomputes and re-queries the score log
     }
-    state.counters["rounds"] = basLogGlobals::grsScoreLog ? basLogGlobals::grsScoreLog->rowCount() : 0;
+    state.counters["rounds"] = Views::ScoreLog().rowCount();
 }
 BENCHMARK(BM_SaveRound)->Unit(benchmark::kMillisecond);
 

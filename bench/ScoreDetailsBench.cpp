@@ -5,7 +5,7 @@
 #include "BenchData.h"
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/frmPrintScoreDetails.h"
 #include "scores/ScoreDetailsQuery.h"
 #include "scores/frmViewScoreDetails.h"

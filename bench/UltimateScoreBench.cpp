@@ -6,7 +6,7 @@
 
 #include "common/Clock.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
 #include "ui/Windows.h"

@@ -1,12 +1,13 @@
 #include "app/DatabaseCommands.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "app/frmProgress.h"
 #include "data/BackupRestore.h"
 #include "data/Upgrade.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
@@ -240,7 +241,7 @@ void mnuDatabaseRestore_Click()
         const std::optional<int> expected = BackupRestore::ReadVersion(chosen);
         // The windows go first, while the data they show can still be read.
         Windows::closeAllExcept({QStringLiteral("MDIForm1")});
-        basLogGlobals::grsScoreLog.reset();
+        Views::ScoreLog().clear();
         basLogGlobals::grsGolfer = {};
         basLogGlobals::gcnDatabase.reset();
 

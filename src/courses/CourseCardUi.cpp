@@ -2,7 +2,7 @@
 
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 

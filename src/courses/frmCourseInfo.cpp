@@ -1,15 +1,14 @@
 #include "courses/frmCourseInfo.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
+#include "ui/StatusPanels.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,16 +51,9 @@ QHBoxLayout* ratingLine(QWidget* frame, const QString& suffix, QLabel*& rating, 
     return line;
 }
 
-QLabel* scoreDetailsPanel()
-{
-    MDIForm1* main = MDIForm1::instance();
-    return main ? main->panel(QStringLiteral("ScoreDetails")) : nullptr;
-}
-
 bool panelShowsText()
 {
-    QLabel* p = scoreDetailsPanel();
-    return p && !p->text().isEmpty();
+    return !StatusPanels::text(QStringLiteral("ScoreDetails")).isEmpty();
 }
 
 } // namespace
@@ -166,19 +158,7 @@ QGroupBox* frmCourseInfo::buildNine(bool front)
 
 void frmCourseInfo::setBackToDetailsPanel(bool on)
 {
-    QLabel* p = scoreDetailsPanel();
-    if (!p)
-        return;
-    if (on) {
-        p->setText(QStringLiteral("Score Details"));
-        p->setToolTip(QStringLiteral("Returns to the Score Details screen"));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Raised);
-    } else {
-        p->setText(QString());
-        p->setToolTip(QString());
-        p->setFrameShape(QFrame::NoFrame);
-    }
+    StatusPanels::showBackLink(on);
 }
 
 void frmCourseInfo::ShowCourseInfo(const QString& course, const QString& tees, bool fromScoreDetails)
@@ -244,10 +224,7 @@ void frmCourseInfo::fillCourseList(const QStringList& names)
 
 void frmCourseInfo::activate()
 {
-    Guard::run([this] {
-        basLogGlobals::SetMenuState(objectName());
-        teesChosen();
-    });
+    Guard::run([this] { teesChosen(); });
     CourseCardUi::restoreNormalPointer();
 }
 
@@ -323,4 +300,14 @@ void frmCourseInfo::ClearCourseInfo()
         m_lblYards[i]->clear();
         m_lblHdcp[i]->clear();
     }
+}
+
+QString frmCourseInfo::shownCourse() const
+{
+    return DropDown::name(m_dbcboCourses);
+}
+
+QString frmCourseInfo::shownTees() const
+{
+    return DropDown::name(m_cboTees);
 }

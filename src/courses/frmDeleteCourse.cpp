@@ -1,17 +1,13 @@
 #include "courses/frmDeleteCourse.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,7 +93,7 @@ void frmDeleteCourse::DeleteCourse()
     if (names.isEmpty()) {
         MsgBox::show(QStringLiteral("There are no courses to delete."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
                      kTitle);
-        Views::ShowCurrentView();
+        emit dialogEnded(false);
         m_finishing = true;
         Windows::close(this);
         return;
@@ -171,17 +167,14 @@ void frmDeleteCourse::cmdOK_Click()
 
     m_finishing = true;
     Windows::close(this);
-    if (basLogGlobals::gintCourseCount != 0)
-        Views::ShowCurrentView();
-    else
-        noCourseLeft();
+    emit dialogEnded(basLogGlobals::gintCourseCount == 0);
 }
 
 void frmDeleteCourse::cmdCancel_Click()
 {
     m_finishing = true;
     Windows::close(this);
-    Views::ShowCurrentView();
+    emit dialogEnded(false);
 }
 
 void frmDeleteCourse::reject()
@@ -191,20 +184,4 @@ void frmDeleteCourse::reject()
         QDialog::reject();
     else
         cmdCancel_Click();
-}
-
-void frmDeleteCourse::noCourseLeft()
-{
-    if (MDIForm1* main = MDIForm1::instance()) {
-        if (QAction* a = main->menuItem(QStringLiteral("mnuViewScoreLog")))
-            a->setChecked(true);
-        for (const char* name :
-             {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"}) {
-            if (QAction* a = main->menuItem(QString::fromLatin1(name)))
-                a->setChecked(false);
-        }
-    }
-    Windows::close(QStringLiteral("frmCourseInfo"));
-    basLogGlobals::SetMenuState(QStringLiteral("frmScoreLog"));
-    Views::ShowCurrentView();
 }

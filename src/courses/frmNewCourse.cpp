@@ -1,12 +1,10 @@
 #include "courses/frmNewCourse.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "courses/frmRSCalculator.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/DropDown.h"
 #include "ui/Guard.h"
@@ -26,6 +24,14 @@ namespace {
 const QString kSaveTitle = QStringLiteral("Save Course Data");
 
 } // namespace
+
+void frmNewCourse::takeEstimate(const QString& rating, const QString& slope)
+{
+    m_txtOverallRating->setText(rating);
+    m_txtOverallSlope->setText(slope);
+    // The estimate is the golfer's entry as much as typing would be.
+    Typing::mark(this);
+}
 
 const QStringList& frmNewCourse::designTees()
 {
@@ -126,9 +132,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
 
 void frmNewCourse::activate()
 {
-    // A database that fails here (locked by another program, say) is reported;
-    // the window stays open with what was typed and the menus as they were.
-    Guard::run([this] { basLogGlobals::SetMenuState(objectName()); });
+    // The main window sets the menus for the window in front.
 }
 
 CourseEntry frmNewCourse::entry() const
@@ -310,7 +314,7 @@ void frmNewCourse::cmdSave_Click()
     if (!save(code == Valid))
         return;
     unload();
-    Views::ShowCurrentView();
+    emit courseSaved();
 }
 
 bool frmNewCourse::dispatch(int code)

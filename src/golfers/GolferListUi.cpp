@@ -1,7 +1,7 @@
 #include "golfers/GolferListUi.h"
 
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
-#include "handicap/basLogGlobals.h"
 
 #include <QListWidget>
 

@@ -1,12 +1,9 @@
 #include "golfers/frmDeleteGolfer.h"
 
-#include "app/MDIForm1.h"
-#include "app/Views.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
 #include "golfers/GolferNames.h"
-#include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
@@ -30,12 +27,7 @@ void forgetCurrentGolfer()
     gstrFirstName.clear();
     gstrLastName.clear();
     grsGolfer = {};
-    if (MDIForm1* main = MDIForm1::instance()) {
-        main->setPanelText(QStringLiteral("GolferName"), QString());
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
-    }
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
-    grsScoreLog.reset();
 }
 
 // Whether deleting this golfer deletes the current one: the names compared as
@@ -187,10 +179,10 @@ void frmDeleteGolfer::cmdOK_Click()
     if (currentDeleted) {
         forgetCurrentGolfer();
         done(QDialog::Accepted);
-        Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+        emit currentGolferDeleted();
     } else {
         done(QDialog::Accepted);
-        Views::ShowCurrentView();
+        emit dialogEnded();
     }
 }
 
@@ -199,7 +191,7 @@ void frmDeleteGolfer::cmdCancel_Click()
     if (m_busy)
         return;
     done(QDialog::Rejected);
-    Views::ShowCurrentView();
+    emit dialogEnded();
 }
 
 void frmDeleteGolfer::reject()

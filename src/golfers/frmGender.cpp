@@ -1,6 +1,6 @@
 #include "golfers/frmGender.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/PlainText.h"
 #include "ui/Windows.h"
 
@@ -93,8 +93,8 @@ QString frmGender::GetGender(const QString& firstName, const QString& lastName)
     // A fresh dialog for every question, so each starts with Male selected.
     frmGender dialog;
     PlainText::set(dialog.m_instructions,
-                   QStringLiteral("Please indicate the gender of golfer ") + firstName + QStringLiteral(" ") + lastName +
-                       QStringLiteral(".  This information is needed for the handicap calculations."));
+                   QStringLiteral("Please indicate the gender of golfer ") + firstName + QStringLiteral(" ") +
+                       lastName + QStringLiteral(".  This information is needed for the handicap calculations."));
     dialog.m_male->setFocus();
     dialog.exec();
     return dialog.answer();

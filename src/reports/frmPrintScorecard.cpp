@@ -3,7 +3,7 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/CardPainterUi.h"
 #include "reports/frmScorecard.h"
 #include "ui/DropDown.h"

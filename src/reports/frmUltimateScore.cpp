@@ -1,13 +1,12 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "common/Clock.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/DropDown.h"
 #include "ui/MsgBox.h"
+#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,7 +219,7 @@ void frmUltimateScore::UpdateScorecard()
 
 void frmUltimateScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
+    // The main window sets the menus for the view in front.
 }
 
 void frmUltimateScore::courseChanged(const QString& preferredTees)
@@ -258,7 +257,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = Views::HandicapPanelText().mid(10).trimmed();
+    const QString handicap = StatusPanels::text(QStringLiteral("Handicap")).mid(10).trimmed();
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {
@@ -309,4 +308,14 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
     for (const auto& [label, text] : sums)
         label->setText(*text);
     m_print.setCard(card);
+}
+
+QString frmUltimateScore::shownCourse() const
+{
+    return DropDown::name(m_dbcboCourses);
+}
+
+QString frmUltimateScore::shownTees() const
+{
+    return DropDown::name(m_cboTees);
 }

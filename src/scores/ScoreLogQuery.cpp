@@ -1,8 +1,5 @@
 #include "scores/ScoreLogQuery.h"
 
-#include "common/Clock.h"
-#include "handicap/basLogGlobals.h"
-
 namespace ScoreLogQuery {
 
 namespace {
@@ -91,24 +88,6 @@ std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRo
             shown.push_back(i);
     }
     return std::make_shared<ScoreLogSelection>(std::move(rows), std::move(shown));
-}
-
-void GetScoreLogData(Filter filter, const Sort& sort)
-{
-    using namespace basLogGlobals;
-    if (grsScoreLog && db() && grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
-        grsScoreLog = Select(grsScoreLog->all(), filter, Clock::today());
-        return;
-    }
-    // Until the read succeeds the log holds no rows, never stale rows of
-    // another filter or golfer.
-    grsScoreLog = Select(std::make_shared<ScoreLogRows>(), filter, Clock::today());
-    grsScoreLog = Select(ReadAll(database(), gstrLastName, gstrFirstName, sort), filter, Clock::today());
-}
-
-void Adopt(std::shared_ptr<const ScoreLogRows> rows)
-{
-    basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::move(rows));
 }
 
 } // namespace ScoreLogQuery

@@ -111,11 +111,11 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     rows->m_source.firstName = firstName;
     rows->m_source.orderBy = orderBy;
 
-    const auto read = basDatabase::Rows(cn,
-                                        QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
-                                            QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") +
-                                            orderBy,
-                                        {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
+    const auto read =
+        basDatabase::Rows(cn,
+                          QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
+                              QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
+                          {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
     rows->m_rows.reserve(read->rowCount());
     for (const QVector<QVariant>& values : read->rows()) {
         Row row;

@@ -1,15 +1,13 @@
 #include "scores/frmScore.h"
 
-#include "app/MenuState.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/RoundCodes.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
-#include "common/Clock.h"
 #include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
@@ -414,7 +412,6 @@ void frmScore::showRound(const ScoreForm::EditForm& f)
 
 void frmScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
     if (m_txtDate->isVisible())
         m_txtDate->setFocus();
 }

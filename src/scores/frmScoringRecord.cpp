@@ -1,14 +1,13 @@
 #include "scores/frmScoringRecord.h"
 
-#include "app/MenuState.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapStore.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
@@ -134,7 +133,7 @@ void frmScoringRecord::InitializeForm()
     BusyCursor busy;
     m_sortOrder = Sort{};
     load();
-    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    emit reloaded();
 }
 
 void frmScoringRecord::activate()

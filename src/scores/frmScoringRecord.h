@@ -38,6 +38,13 @@ public:
     // Form_Activate: every activation returns to the order by date, newest first.
     void activate() override;
     int activations() const { return m_activations; }
+
+signals:
+    // It has shown its data afresh without a new activation (the main window
+    // sets the menus on each activation): the menus follow all the same.
+    void reloaded();
+
+public:
     void DBGrid1_HeadClick(int column);
     Sort sortOrder() const { return m_sortOrder; }
 

@@ -72,8 +72,8 @@ QString unsavedText(const QStringList& captions, Closing closing)
     for (qsizetype i = 1; i < captions.size(); ++i)
         names += (i + 1 == captions.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + captions[i];
     return QStringLiteral("The entries in %1 have not been saved.  %2")
-        .arg(names, closing == Closing::Program ? QStringLiteral("Exit and discard them?")
-                                                : QStringLiteral("Discard them?"));
+        .arg(names,
+             closing == Closing::Program ? QStringLiteral("Exit and discard them?") : QStringLiteral("Discard them?"));
 }
 
 bool mayDiscard(Closing closing)

@@ -3,8 +3,8 @@
 
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
@@ -119,7 +119,6 @@ protected:
         m_main.reset();
         ScoreTestData::flushDeletes();
         Printing::reset();
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::grsGolfer = {};
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();

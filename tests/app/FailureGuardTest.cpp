@@ -1,11 +1,10 @@
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
 #include "golfers/GolferData.h"
-#include "scores/ScoreLogQuery.h"
-#include "scores/frmScoringRecord.h"
 #include "scores/ScoreTestData.h"
+#include "scores/frmScoringRecord.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/TextPrinter.h"
 
@@ -63,8 +62,9 @@ TEST_F(FailureGuardTest, ALockedDatabaseWhileAWindowOpensIsReportedAndTheWindowS
     } cases[] = {
         {"mnuNewCourse", "frmNewCourse", 1},
         {"mnuViewCourseInfo", "frmCourseInfo", 1},
-        {"mnuViewScoringRecord", "frmScoringRecord", 1},
-        {"mnuViewScoreLog", "frmScoreLog", 1},
+        // The view's rows, then the menus that follow it: each read says it failed.
+        {"mnuViewScoringRecord", "frmScoringRecord", 2},
+        {"mnuViewScoreLog", "frmScoreLog", 2},
     };
     for (const auto& c : cases) {
         Boxes::reset();
@@ -129,15 +129,12 @@ TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
          "Error 5: Unable to read the golfers: database is locked"},
         {"golfer record", [] { basLogGlobals::ReloadGolfer(); },
          "Error 5: Unable to read the golfer's record: database is locked"},
-        {"score log",
-         [] { ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}); },
-         "Error 5: Unable to read the rounds: database is locked"},
-        {"scoring record",
-         [] { Windows::get<frmScoringRecord>(QStringLiteral("frmScoringRecord"))->InitializeForm(); },
+        {"score log", [] { Views::GetScoreLogData(); }, "Error 5: Unable to read the rounds: database is locked"},
+        {"scoring record", [] { Windows::get<frmScoringRecord>(QStringLiteral("frmScoringRecord"))->InitializeForm(); },
          "Error 5: Unable to read the scoring record: database is locked"},
     };
     // Rows read before the lock would be shown again without a read.
-    basLogGlobals::grsScoreLog.reset();
+    Views::ScoreLog().clear();
     LockedDatabase lock(dbPath());
     ASSERT_TRUE(lock.ok);
     for (const auto& c : cases) {
@@ -147,8 +144,8 @@ TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
         EXPECT_EQ(Boxes::texts().join(QLatin1Char('|')).toStdString(), c.report) << c.reader;
     }
     // The log shows no rows of before rather than stale ones.
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
-    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
+    ASSERT_NE(Views::ScoreLog().rows(), nullptr);
+    EXPECT_TRUE(Views::ScoreLog().isEmpty());
 }
 
 } // namespace

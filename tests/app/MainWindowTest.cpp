@@ -1,6 +1,6 @@
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 

@@ -4,7 +4,7 @@
 // without a round says so.
 #include "../scores/ScoreDetailsTestData.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
+#include "app/Refresh.h"
 #include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
@@ -33,7 +33,7 @@ protected:
         // Four rounds, May 1 to 4; the log shows them newest first.
         for (int day = 1; day <= 4; ++day)
             m_ids[day] = add(QDate(2024, 5, day));
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         flushDeletes();
     }
@@ -150,7 +150,7 @@ TEST_F(RoundCommands, AfterADeletionTheLogStandsOnTheNextRoundOrTheLast)
             if (rounds(m_ids[d]) == 0)
                 m_ids[d] = add(QDate(2024, 5, d));
         }
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         log()->InitializeForm();
         const int deleted = 4 - c.row;

@@ -1,13 +1,16 @@
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/SingleInstance.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogRows.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -31,7 +34,6 @@ namespace {
 void resetState()
 {
     basLogGlobals::gcnDatabase.reset();
-    basLogGlobals::grsScoreLog.reset();
     basLogGlobals::grsGolfer = {};
     basLogGlobals::gstrLastName.clear();
     basLogGlobals::gstrFirstName.clear();
@@ -142,7 +144,7 @@ TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
         basLogGlobals::gstrFirstName = QStringLiteral("John");
         basLogGlobals::grsGolfer.valid = true;
         basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
-        basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::make_shared<ScoreLogRows>());
+        m_window->scoreLogRows().adopt(std::make_shared<ScoreLogRows>(), QDate(2024, 5, 1));
         m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
         m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
 
@@ -151,7 +153,7 @@ TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
         EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
         EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
         EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
-        EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+        EXPECT_EQ(m_window->scoreLogRows().rows(), nullptr);
         EXPECT_EQ(m_window->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer:"));
         EXPECT_EQ(m_window->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
     }
@@ -348,15 +350,15 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    ASSERT_NO_THROW(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
+    ASSERT_NO_THROW(Views::GetScoreLogData());
+    ASSERT_NE(m_window->scoreLogRows().rows(), nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));
 
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
     EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
-    EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+    EXPECT_EQ(m_window->scoreLogRows().rows(), nullptr);
     EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
     EXPECT_TRUE(Boxes::shown().isEmpty()) << "closing asks nothing";
 }

@@ -2,9 +2,9 @@
 // typing in a score or course entry window, and only then.
 #include "app/UnsavedEntries.h"
 #include "../scores/ScoreDetailsTestData.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/HandicapUi.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -36,7 +36,7 @@ public:
         RoundTest::SetUp();
         Boxes::reset();
         addRound(Round{});
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         flushDeletes();
     }
@@ -192,7 +192,8 @@ TEST_F(UnsavedEntries, EveryActionThatClosesTheEntryWindowsAsksFirstAndNoCancels
     } cases[] = {
         {"New Golfer", {}, [this] { run(QStringLiteral("mnuNewGolfer")); }},
         // "Are you sure you want to delete golfer Ann Palmer?"
-        {"Delete Golfer", {Answer::Yes},
+        {"Delete Golfer",
+         {Answer::Yes},
          [this] {
              GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
                  GolferTest::clickEntry(GolferTest::control<QListWidget>(d, "lstGolferList"),
@@ -202,7 +203,8 @@ TEST_F(UnsavedEntries, EveryActionThatClosesTheEntryWindowsAsksFirstAndNoCancels
              run(QStringLiteral("mnuDeleteGolfer"));
          }},
         // "This will load the backup database and restart ...  Okay to proceed?"
-        {"Restore", {Answer::Yes},
+        {"Restore",
+         {Answer::Yes},
          [this, &backup] {
              TestSupport::FileDialogs::answer(backup);
              run(QStringLiteral("mnuDatabaseRestore"));
@@ -227,20 +229,22 @@ TEST_F(UnsavedEntries, EveryActionThatClosesTheEntryWindowsAsksFirstAndNoCancels
         EXPECT_EQ(asked.title, MsgBox::programTitle());
         // Nothing happened: the golfer, the data and the typing are as they were.
         EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Palmer"));
-        EXPECT_EQ(basDatabase::Scalar(TestSupport::cn(), QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt(), 2);
+        EXPECT_EQ(basDatabase::Scalar(TestSupport::cn(), QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt(),
+                  2);
         ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmScore")));
         EXPECT_EQ(child("frmScore", "txtDate")->text(), typed);
     }
 
     // Yes: the action goes on and the entry window closes with the others.
     watch.stop();
-    GolferTest::whenShown(QStringLiteral("frmNewGolfer"),
-                          [](QWidget* d) { QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"),
-                                                             Qt::LeftButton); });
+    GolferTest::whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* d) {
+        QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
+    });
     Boxes::reset();
     Boxes::answer(Answer::Yes);
     run(QStringLiteral("mnuNewGolfer"));
-    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("The entries in New Score have not been saved.  Discard them?")});
+    EXPECT_EQ(Boxes::texts(),
+              QStringList{QStringLiteral("The entries in New Score have not been saved.  Discard them?")});
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScore")));
     EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Palmer"));
 }

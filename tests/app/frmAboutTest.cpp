@@ -1,8 +1,8 @@
 #include "app/frmAbout.h"
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "app/DatabaseCommands.h"
 #include "data/BackupRestore.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 

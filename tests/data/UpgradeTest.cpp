@@ -3,7 +3,7 @@
 #include "app/DatabaseCommands.h"
 #include "app/frmProgress.h"
 #include "data/Upgrade.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 

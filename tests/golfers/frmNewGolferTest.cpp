@@ -1,10 +1,10 @@
 #include "golfers/frmNewGolfer.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QAction>

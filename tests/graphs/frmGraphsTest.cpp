@@ -3,10 +3,10 @@
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreTestData.h"
 #include "GraphTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "graphs/frmPrintGraph.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QChart>

@@ -1,4 +1,5 @@
 #include "handicap/HandicapStore.h"
+#include "scores/HandicapUpdate.h"
 
 #include "handicap/HandicapTestData.h"
 #include "support/TestSupport.h"
@@ -16,7 +17,7 @@ using TestSupport::cn;
 
 HandicapStore::Outcome recompute(const HandicapEngine::GenderQuestion& ask = {})
 {
-    return HandicapStore::Recompute(cn(), kSmith, kPat, ask);
+    return HandicapUpdate::Recompute(cn(), kSmith, kPat, ask);
 }
 
 // Adds n 18-hole rounds on consecutive days from start with the given differential.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "common/Clock.h"
+#include "app/Refresh.h"
 #include "handicap/HandicapEngine.h"
-#include "handicap/HandicapUi.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
 #include "support/Rounds.h"
+#include "ui/Commands.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -113,7 +113,7 @@ protected:
                              QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"),
                              {index, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
         basLogGlobals::ReloadGolfer();
-        basLogGlobals::ShowHandicap();
+        Refresh::ShowHandicap();
     }
     void TearDown() override
     {

@@ -2,11 +2,11 @@
 
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,5 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "common/Clock.h"
@@ -10,6 +9,7 @@
 #include "scores/ScoreTestData.h"
 #include "support/ShownBox.h"
 #include "support/LookSupport.h"
+#include "ui/Commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // screen: every column in sight and every cell whole, and sort arrows that
 // point up for an ascending order.
 #include "ScoreTestData.h"
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "app/Views.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"

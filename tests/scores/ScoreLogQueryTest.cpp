@@ -1,4 +1,5 @@
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogModel.h"
 
 #include "ScoreTestData.h"
 #include "common/Clock.h"
@@ -19,16 +20,19 @@ protected:
         basLogGlobals::gstrLastName = QStringLiteral("Palmer");
         basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     }
-    void TearDown() override
+    // The score log's rows as its model loads them for the current golfer.
+    ScoreLogModel m_log;
+    void GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
     {
-        basLogGlobals::grsScoreLog.reset();
-        DbTest::TearDown();
+        m_log.setFilter(filter);
+        m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
+                   Clock::today());
     }
-    // The ScoreIndex values of grsScoreLog, in order.
-    static QList<qint64> shownIndexes()
+    // The ScoreIndex values of the rows shown, in order.
+    QList<qint64> shownIndexes() const
     {
         QList<qint64> out;
-        const auto& rows = *basLogGlobals::grsScoreLog;
+        const auto& rows = *m_log.rows();
         for (int i = 0; i < rows.rowCount(); ++i)
             out << rows.value(i, QStringLiteral("ScoreIndex")).toLongLong();
         return out;
@@ -139,7 +143,7 @@ TEST_F(ScoreLogQueryTest, AFailedQueryLeavesAnEmptyLogAndSaysSo)
 {
     addRound(Round{});
     ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
-    ASSERT_EQ(basLogGlobals::grsScoreLog->rowCount(), 1);
+    ASSERT_EQ(m_log.rowCount(), 1);
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE ScoreLog"));
     try {
         GetScoreLogData(Filter::All, Sort{});
@@ -147,9 +151,9 @@ TEST_F(ScoreLogQueryTest, AFailedQueryLeavesAnEmptyLogAndSaysSo)
     } catch (const basDatabase::DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: no such table: ScoreLog"));
     }
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
-    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
-    EXPECT_GE(basLogGlobals::grsScoreLog->columnIndex(QStringLiteral("ScoreIndex")), 0);
+    ASSERT_NE(m_log.rows(), nullptr);
+    EXPECT_TRUE(m_log.rows()->isEmpty());
+    EXPECT_GE(m_log.rows()->columnIndex(QStringLiteral("ScoreIndex")), 0);
 }
 
 TEST(ScoreLogSort, TextParsingAndHeadingToggles)

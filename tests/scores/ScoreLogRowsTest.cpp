@@ -2,6 +2,7 @@
 
 #include "ScoreTestData.h"
 #include "common/Clock.h"
+#include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
 
 using namespace ScoreTestData;
@@ -58,9 +59,16 @@ QList<qint64> selected(const ScoreLogSelection& rows)
 
 class ScoreLogRowsTest : public TestSupport::DbTest {
 protected:
+    // The score log's rows as its model loads them for the current golfer.
+    ScoreLogModel m_log;
+    void GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
+    {
+        m_log.setFilter(filter);
+        m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
+                   Clock::today());
+    }
     void TearDown() override
     {
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();
         TestSupport::DbTest::TearDown();
@@ -113,17 +121,20 @@ TEST_F(ScoreLogRowsTest, TheFiltersPickWhatTheQueriesPickedInTheSameOrder)
 
 TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
 {
-    using namespace ScoreLogQuery;
+    using ScoreLogQuery::Column;
+    using ScoreLogQuery::Direction;
+    using ScoreLogQuery::Filter;
+    using ScoreLogQuery::Sort;
     basLogGlobals::gstrLastName = QStringLiteral("Palmer");
     basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     addRound(Round{});
     ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
-    auto read = basLogGlobals::grsScoreLog->all();
+    auto read = m_log.rows()->all();
 
     // Another filter of the same rows needs no read.
     ASSERT_NO_THROW(GetScoreLogData(Filter::Used, Sort{}));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
-    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
+    EXPECT_EQ(m_log.rows()->all(), read);
+    EXPECT_TRUE(m_log.rows()->isEmpty());
 
     auto other = basDatabase::OpenConnection(dbPath());
     ASSERT_NE(other, nullptr);
@@ -144,11 +155,11 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     for (const Change& c : changes) {
         c.make();
         ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
-        EXPECT_NE(basLogGlobals::grsScoreLog->all(), read) << c.what;
-        read = basLogGlobals::grsScoreLog->all();
+        EXPECT_NE(m_log.rows()->all(), read) << c.what;
+        read = m_log.rows()->all();
         ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
-        EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read) << c.what << ": then no read";
+        EXPECT_EQ(m_log.rows()->all(), read) << c.what << ": then no read";
     }
-    EXPECT_EQ(basLogGlobals::grsScoreLog->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+    EXPECT_EQ(m_log.rows()->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
+    EXPECT_EQ(m_log.rows()->rowCount(), 2);
 }

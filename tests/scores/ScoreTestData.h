@@ -2,7 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/MainWindowFixture.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"

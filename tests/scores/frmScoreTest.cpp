@@ -1,8 +1,8 @@
 #include "scores/frmScore.h"
 
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
-#include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
@@ -849,7 +849,7 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
                                         "ScoreIndex, Hole, Score, Putts, PAR) VALUES ('Palmer', 'Ann', 'Pine Hollow', "
                                         "'Blue', '2024-06-01', ?, 1, 5, 2, 4)"),
                          {gone});
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     Views::ShowScoreLog();
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
     log->setCurrentRow(0); // newest first
@@ -896,7 +896,7 @@ TEST_F(ScoreEntry, ADeletionWhoseIndexCannotBeWrittenDeletesNothing)
         r.date = QDate(2024, 5, day);
         ScoreTestData::addRound(r);
     }
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     const QString indexShown = main->panel(QStringLiteral("Handicap"))->text();
     ASSERT_NE(indexShown, QStringLiteral("Handicap: (not calculated)"));
     Views::ShowScoreLog();

@@ -1,10 +1,10 @@
 #include "scores/frmViewScoreDetails.h"
 
 #include "ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -27,7 +27,6 @@ void MainWindowFixture::TearDown()
     flushDeletes();
     m_main.reset();
     flushDeletes();
-    basLogGlobals::grsScoreLog.reset();
     DbTest::TearDown();
 }
 

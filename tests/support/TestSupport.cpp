@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Printing.h"
 
 #include <QSqlDatabase>

@@ -1,5 +1,5 @@
-#include "app/Commands.h"
 #include "scores/ScoreTestData.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/Help.h"
 #include "app/MDIForm1.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/HelpWindow.h"

@@ -1,8 +1,10 @@
-#include "app/Commands.h"
+#include "app/GolferCommandsUi.h"
+
 #include "app/Views.h"
 #include "golfers/frmDeleteGolfer.h"
 #include "golfers/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/Typing.h"
 #include "ui/Windows.h"
 
