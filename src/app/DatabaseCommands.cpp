@@ -10,6 +10,7 @@
 #include "ui/Commands.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -228,6 +229,10 @@ void mnuDatabaseRestore_Click()
     if (MsgBox::show(
             QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
             MsgBox::Buttons::YesNo, MsgBox::Icon::None, title, MsgBox::Answer::Yes) != MsgBox::Answer::Yes)
+        return;
+    // Every window closes for the restore: typing left unsaved goes only when
+    // the golfer says so.
+    if (!Typing::mayDiscard(Typing::Closing::Windows))
         return;
 
     try {

@@ -5,6 +5,7 @@
 #include "golfers/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/Commands.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QPointer>
@@ -13,6 +14,10 @@ namespace {
 
 void mnuNewGolfer_Click()
 {
+    // Every window closes before the golfer dialog opens: typing left unsaved
+    // goes only when the golfer says so.
+    if (!Typing::mayDiscard(Typing::Closing::Windows))
+        return;
     {
         BusyCursor busy;
         // The views and entry windows of the golfer being left close first,

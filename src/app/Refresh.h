@@ -13,8 +13,9 @@ namespace Refresh {
 void Connect(MDIForm1& main);
 
 // The one refresh after a golfer's rounds changed (a round saved, edited or
-// deleted), in this order: recompute the index, the status bar, the score log,
-// the score details, the Ultimate Scorecard. Reports its failures itself.
+// deleted; the store committed the index with it), in this order: the status
+// bar, the score log, the score details, the Ultimate Scorecard. Reports its
+// failures itself.
 void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
 
 // Recomputes the current golfer's index (asking the golfer's gender when it is

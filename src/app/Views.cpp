@@ -176,11 +176,11 @@ ScoreLogQuery::Sort ScoreLogSort()
     return log ? log->ScoreLogSort() : ScoreLogQuery::Sort{};
 }
 
-bool GetScoreLogData()
+void GetScoreLogData()
 {
     using namespace basLogGlobals;
     BusyCursor busy;
-    return ScoreLog().load(db(), gstrLastName, gstrFirstName, ScoreLogSort(), Clock::today());
+    ScoreLog().load(db(), gstrLastName, gstrFirstName, ScoreLogSort(), Clock::today());
 }
 
 void ShowScoreLog()
@@ -191,8 +191,16 @@ void ShowScoreLog()
 
 void RequeryScoreLog()
 {
-    GetScoreLogData();
-    if (frmScoreLog* log = openScoreLog()) {
+    frmScoreLog* log = openScoreLog();
+    try {
+        GetScoreLogData();
+    } catch (const basDatabase::DbError&) {
+        // The log shows the empty rows rather than those of before.
+        if (log)
+            log->bindRows();
+        throw;
+    }
+    if (log) {
         const int row = log->currentRow();
         log->bindRows();
         log->setCurrentRow(row >= log->model()->rowCount() ? log->model()->rowCount() - 1 : row);
@@ -277,7 +285,16 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
     using ScoreLogQuery::Filter;
     frmScoreLog* log = openScoreLog();
     CheckFilter(filter);
-    const bool ok = GetScoreLogData();
+    try {
+        GetScoreLogData();
+    } catch (const basDatabase::DbError&) {
+        // A failed query leaves the log usable: shown as an empty grid.
+        if (log) {
+            log->bindRows();
+            log->showGrid();
+        }
+        throw;
+    }
     if (!log)
         return;
     log->bindRows();
@@ -285,8 +302,7 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
     // commands that take the log's current round need one.
     log->setCurrentRow(log->model()->rowCount() > 0 ? 0 : -1);
     const bool empty = ScoreLog().isEmpty();
-    // A failed query leaves the log usable: shown as an empty grid.
-    if (filter == Filter::All || !empty || !ok) {
+    if (filter == Filter::All || !empty) {
         log->showGrid();
         return;
     }

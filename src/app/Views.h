@@ -65,8 +65,9 @@ ScoreLogQuery::Filter CheckedFilter();
 // Takes a filter and checks its item (unchecking the other two).
 void CheckFilter(ScoreLogQuery::Filter filter);
 // The current golfer's score-log rows under the filter in force, in the open
-// score log's order (else newest first).
-bool GetScoreLogData();
+// score log's order (else newest first). A failed read leaves the rows empty
+// and throws basDatabase::DbError.
+void GetScoreLogData();
 // The open score log's order, else newest first.
 ScoreLogQuery::Sort ScoreLogSort();
 

@@ -4,6 +4,7 @@
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
@@ -211,10 +212,10 @@ void frmCourseInfo::RefreshCourses()
 
 void frmCourseInfo::fillCourseList(const QStringList& names)
 {
-    const QString shown = m_dbcboCourses->currentText();
-    const int i = shown.isEmpty() ? -1 : CourseStore::IndexOfName(names, shown);
+    const QString chosen = DropDown::name(m_dbcboCourses);
+    const int i = chosen.isEmpty() ? -1 : CourseStore::IndexOfName(names, chosen);
     CourseCardUi::fillQuietly(m_dbcboCourses, names, i);
-    if (i < 0 && !shown.isEmpty()) {
+    if (i < 0 && !chosen.isEmpty()) {
         // The course shown was deleted meanwhile.
         CourseCardUi::fillQuietly(m_cboTees, {}, -1);
         ClearCourseInfo();
@@ -229,7 +230,7 @@ void frmCourseInfo::activate()
 
 void frmCourseInfo::courseChanged(const QString& preferredTees)
 {
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     QStringList tees;
     // A listed course stored without a name is listed as empty text; its tees
     // are read all the same.
@@ -251,13 +252,13 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
 
 void frmCourseInfo::teesChosen()
 {
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
     if (!CourseStore::SameName(tees, mTees) && panelShowsText())
         setBackToDetailsPanel(false);
     ClearCourseInfo();
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
     if (!CourseCardUi::readCard(course, tees, f, holes))
@@ -303,10 +304,10 @@ void frmCourseInfo::ClearCourseInfo()
 
 QString frmCourseInfo::shownCourse() const
 {
-    return m_dbcboCourses->currentText();
+    return DropDown::name(m_dbcboCourses);
 }
 
 QString frmCourseInfo::shownTees() const
 {
-    return m_cboTees->currentText();
+    return DropDown::name(m_cboTees);
 }

@@ -15,14 +15,14 @@ GolferRecord grsGolfer;
 void ReloadGolfer()
 {
     grsGolfer = GolferRecord{};
-    if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
+    if ((gstrLastName.isEmpty() && gstrFirstName.isEmpty()) || !db())
         return;
-    auto rs = basDatabase::OpenResultset(
-        db(),
+    auto rs = basDatabase::Rows(
+        *db(),
         QStringLiteral("SELECT LastName, FirstName, Gender, Handicap, HomeCourseName FROM HandicapLog "
                        "WHERE LastName = ? AND FirstName = ?"),
-        {gstrLastName, gstrFirstName});
-    if (!rs || rs->eof())
+        {gstrLastName, gstrFirstName}, QStringLiteral("Unable to read the golfer's record."));
+    if (rs->eof())
         return;
     grsGolfer.valid = true;
     grsGolfer.LastName = rs->text(QStringLiteral("LastName"));

@@ -44,7 +44,8 @@ inline const basDatabase::Connection& database()
     return basDatabase::Required(gcnDatabase.get());
 }
 
-// Re-reads grsGolfer for the current golfer; clears it when there is none or the row is gone.
+// Re-reads grsGolfer for the current golfer; clears it when there is none or
+// the row is gone. A failed read leaves it clear and throws basDatabase::DbError.
 void ReloadGolfer();
 
 // Stores a course as the current golfer's home course, when the golfer has a row.

@@ -3,9 +3,11 @@
 #include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
+#include "golfers/GolferNames.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -26,6 +28,14 @@ void forgetCurrentGolfer()
     gstrLastName.clear();
     grsGolfer = {};
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
+}
+
+// Whether deleting this golfer deletes the current one: the names compared as
+// the golfer dialog compares them, letter case ignored.
+bool isCurrent(const GolferNames::Name& golfer)
+{
+    const GolferNames::Name current{basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName};
+    return GolferNames::FindEntry({GolferNames::EntryText(current)}, GolferNames::EntryText(golfer)) >= 0;
 }
 
 } // namespace
@@ -88,7 +98,7 @@ void frmDeleteGolfer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Windows::centreOnMain(this);
-    fillList();
+    Guard::run([this] { fillList(); });
     m_list->setFocus();
 }
 
@@ -133,6 +143,10 @@ void frmDeleteGolfer::cmdOK_Click()
                                  QStringLiteral(" ") + golfer.last + QStringLiteral("?"),
                              MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
             if (answer != MsgBox::Answer::Yes)
+                continue;
+            // Deleting the current golfer closes every window; typing left
+            // unsaved goes only when the golfer says so, else this golfer stays.
+            if (isCurrent(golfer) && !Typing::mayDiscard(Typing::Closing::Windows))
                 continue;
             try {
                 const basDatabase::Connection& cn = basLogGlobals::database();

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QString kExit = QStringLiteral("E&xit");
@@ -249,15 +251,21 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
                             dbError ? dbError->description() : QString::fromLocal8Bit(e.what()));
         gstrLastName = previousLast;
         gstrFirstName = previousFirst;
-        ReloadGolfer();
-        try {
+        const QString typed = m_golfer->text();
+        // Each step on its own: a failure is already reported, and the names
+        // above are restored in any case.
+        const auto quietly = [](const std::function<void()>& step) {
+            try {
+                step();
+            } catch (const std::exception&) {
+            }
+        };
+        quietly([] { ReloadGolfer(); });
+        quietly([this] {
             if (m_showGolfer)
                 m_showGolfer(false);
-        } catch (const std::exception&) {
-            // Already reported; the state above is restored in any case.
-        }
-        const QString typed = m_golfer->text();
-        fillList();
+        });
+        quietly([this] { fillList(); });
         m_golfer->setText(typed);
         showAgain(false);
         return;

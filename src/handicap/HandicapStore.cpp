@@ -8,6 +8,7 @@ using basDatabase::DbError;
 using basDatabase::Execute;
 using basDatabase::OpenResultset;
 using basDatabase::Resultset;
+using basDatabase::Rows;
 using HandicapEngine::RecordEntry;
 using HandicapEngine::Round;
 using HandicapEngine::RoundMark;
@@ -238,7 +239,7 @@ std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString
 {
     const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") + orderBy +
                         QStringLiteral(", rowid");
-    return OpenResultset(&cn, sql, {lastName, firstName});
+    return Rows(cn, sql, {lastName, firstName}, QStringLiteral("Unable to read the scoring record."));
 }
 
 } // namespace HandicapStore

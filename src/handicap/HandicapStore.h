@@ -46,7 +46,7 @@ bool GenderUnknown(const basDatabase::Connection& cn, const QString& lastName, c
 bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 // The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
 // the scoring record view makes from its fixed list of columns; ties keep the
-// order in which the rows were written. Nothing when the statement fails.
+// order in which the rows were written. Throws basDatabase::DbError.
 std::unique_ptr<basDatabase::Resultset> ReadScoringRecord(const basDatabase::Connection& cn, const QString& lastName,
                                                           const QString& firstName, const QString& orderBy);
 

@@ -202,8 +202,8 @@ void frmUltimateScore::UpdateScorecard()
     // The lists are read again too: a round saved on other tees, or data a
     // dialog deleted, shows in them; the course and tees chosen stay chosen
     // while they are listed.
-    const QString course = m_dbcboCourses->currentText();
-    const QString tees = m_cboTees->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
+    const QString tees = DropDown::name(m_cboTees);
     try {
         m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
@@ -225,7 +225,7 @@ void frmUltimateScore::activate()
 void frmUltimateScore::courseChanged(const QString& preferredTees)
 {
     const QStringList tees =
-        m_dbcboCourses->currentIndex() < 0 ? QStringList() : m_played.teesOf(m_dbcboCourses->currentText());
+        m_dbcboCourses->currentIndex() < 0 ? QStringList() : m_played.teesOf(DropDown::name(m_dbcboCourses));
     CourseCardUi::fillQuietly(m_cboTees, tees, tees.isEmpty() ? -1 : CourseCardUi::preferredIndex(tees, preferredTees));
     if (tees.isEmpty()) {
         // Nothing of another course stays on the card.
@@ -238,8 +238,8 @@ void frmUltimateScore::courseChanged(const QString& preferredTees)
 void frmUltimateScore::teesChosen()
 {
     using namespace basLogGlobals;
-    const QString course = m_dbcboCourses->currentText();
-    const QString tees = m_cboTees->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
     // Emptied first: no figure of the tees shown before survives a failure below.
@@ -312,10 +312,10 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
 
 QString frmUltimateScore::shownCourse() const
 {
-    return m_dbcboCourses->currentText();
+    return DropDown::name(m_dbcboCourses);
 }
 
 QString frmUltimateScore::shownTees() const
 {
-    return m_cboTees->currentText();
+    return DropDown::name(m_cboTees);
 }

@@ -26,8 +26,9 @@ public:
     // used again while the database has not changed since they were read (the
     // same golfer, the same order); else they are read afresh. When the read
     // fails (or there is no connection) the rows become empty, never stale
-    // rows of another filter, and the result is false.
-    bool load(const basDatabase::Connection* cn, const QString& lastName, const QString& firstName, const Sort& sort,
+    // rows of another filter, and basDatabase::DbError says what could not be
+    // read and why.
+    void load(const basDatabase::Connection* cn, const QString& lastName, const QString& firstName, const Sort& sort,
               const QDate& today);
     // Takes rows just read (and whose writes since were applied to them) as the
     // golfer's, under the filter, so the log shows them without reading them again.

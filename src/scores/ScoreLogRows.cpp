@@ -4,7 +4,6 @@
 #include "data/RoundCodes.h"
 #include "data/StoredValue.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -51,11 +50,6 @@ QDate canonicalDate(const QString& text)
         }
     }
     return QDate(parts[0], parts[1], parts[2]);
-}
-
-[[noreturn]] void fail(const QSqlQuery& q)
-{
-    throw basDatabase::ErrorOf(q.lastError());
 }
 
 } // namespace
@@ -117,24 +111,19 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     rows->m_source.firstName = firstName;
     rows->m_source.orderBy = orderBy;
 
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
-                   QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy))
-        fail(q);
-    q.addBindValue(lastName);
-    q.addBindValue(firstName);
-    if (!q.exec())
-        fail(q);
-    while (q.next()) {
+    const auto read =
+        basDatabase::Rows(cn,
+                          QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
+                              QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
+                          {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
+    rows->m_rows.reserve(read->rowCount());
+    for (const QVector<QVariant>& values : read->rows()) {
         Row row;
         const int number = rows->size();
         for (int f = 0; f < FieldCount; ++f)
-            rows->store(row, number, f, q.value(f));
+            rows->store(row, number, f, values.value(f));
         rows->m_rows.push_back(row);
     }
-    if (q.lastError().isValid())
-        fail(q);
     rows->m_rows.squeeze();
     return rows;
 }

@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -202,10 +203,10 @@ void frmScoreLog::setRowsModel(ScoreLogModel* rows)
     m_rows = rows ? rows : &m_ownRows;
 }
 
-bool frmScoreLog::loadRows()
+void frmScoreLog::loadRows()
 {
     using namespace basLogGlobals;
-    return m_rows->load(db(), gstrLastName, gstrFirstName, m_sortOrder, Clock::today());
+    m_rows->load(db(), gstrLastName, gstrFirstName, m_sortOrder, Clock::today());
 }
 
 void frmScoreLog::InitializeForm()
@@ -213,11 +214,17 @@ void frmScoreLog::InitializeForm()
     using ScoreLogQuery::Filter;
     BusyCursor busy;
     const Filter filter = m_rows->filter();
-    const bool ok = loadRows();
+    try {
+        loadRows();
+    } catch (const basDatabase::DbError&) {
+        // A failed query shows an empty grid rather than a message that there are no scores.
+        bindRows();
+        showGrid();
+        throw;
+    }
     bindRows();
     const bool empty = m_rows->isEmpty();
-    if (!empty || !ok) {
-        // A failed query shows an empty grid rather than a message that there are no scores.
+    if (!empty) {
         showGrid();
     } else if (filter == Filter::CurrentYear) {
         showMessage(noCurrentYearScoresText(Clock::today().year()));
@@ -278,8 +285,9 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
     m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
     {
         BusyCursor busy;
+        // Bound either way: a failed read shows the log empty, then is reported.
+        const auto bind = qScopeGuard([this] { bindRows(); });
         loadRows();
-        bindRows();
     }
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
                                                              ? Qt::AscendingOrder

@@ -101,8 +101,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Loads the model's rows for the current golfer in the current order; false when the read failed.
-    bool loadRows();
+    // Loads the model's rows for the current golfer in the current order; a
+    // failed read leaves them empty and throws basDatabase::DbError.
+    void loadRows();
     void rememberRow();
     void restoreRow();
     void openPopup(const QPoint& viewportPos);

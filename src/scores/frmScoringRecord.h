@@ -55,7 +55,7 @@ public:
     static void PrintScoringRecord(TextPrinterBackend* backend = nullptr);
     // The printout of these rows; throws on failure.
     static void PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows);
-    // The current golfer's scoring-record rows in an order; nothing when the query fails.
+    // The current golfer's scoring-record rows in an order. Throws basDatabase::DbError.
     static std::unique_ptr<basDatabase::Resultset> Rows(const Sort& sort);
 
     QTableView* grid() const { return m_grid; }

@@ -114,7 +114,7 @@ TEST_F(HandicapDisplayTest, TheScoreLogShowsTheMarksJustWritten)
     Views::RequeryScoreLog();
     EXPECT_EQ(Views::ScoreLog().rows()->all(), read);
     Views::ScoreLog().setFilter(ScoreLogQuery::Filter::Used);
-    ASSERT_TRUE(Views::GetScoreLogData());
+    ASSERT_NO_THROW(Views::GetScoreLogData());
     EXPECT_EQ(Views::ScoreLog().rows()->all(), read);
     EXPECT_EQ(Views::ScoreLog().rowCount(), 1);
 }

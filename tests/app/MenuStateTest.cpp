@@ -100,7 +100,7 @@ protected:
                                                       .tees = QStringLiteral("Blue"),
                                                       .date = QDate(2024, 5, m_rounds)});
         }
-        ASSERT_TRUE(Views::GetScoreLogData());
+        ASSERT_NO_THROW(Views::GetScoreLogData());
         ASSERT_EQ(m_main->scoreLogRows().rowCount(), m_rounds);
     }
 
@@ -176,7 +176,7 @@ TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
     EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
     EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
-    ASSERT_TRUE(Views::GetScoreLogData());
+    ASSERT_NO_THROW(Views::GetScoreLogData());
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
 }

@@ -330,7 +330,7 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    ASSERT_TRUE(Views::GetScoreLogData());
+    ASSERT_NO_THROW(Views::GetScoreLogData());
     ASSERT_NE(m_main->scoreLogRows().rows(), nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));

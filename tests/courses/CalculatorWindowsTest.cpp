@@ -1,5 +1,6 @@
 #include "app/CalculatorCommandsUi.h"
 #include "courses/frmHdcpCalculator.h"
+#include "courses/frmNewCourse.h"
 #include "courses/frmRSCalculator.h"
 #include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
@@ -14,7 +15,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -57,14 +57,8 @@ QString text(QWidget* dialog, const char* name)
 // A stand-in for the course entry window: its two overall boxes and a nine's box.
 std::unique_ptr<QWidget> openCourseWindow()
 {
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_unique<frmNewCourse>();
     window->setObjectName(QStringLiteral("frmNewCourse"));
-    auto* layout = new QVBoxLayout(window.get());
-    for (const char* name : {"txtOverallRating", "txtOverallSlope", "txtFrontRating"}) {
-        auto* box = new QLineEdit(window.get());
-        box->setObjectName(QString::fromLatin1(name));
-        layout->addWidget(box);
-    }
     window->findChild<QLineEdit*>(QStringLiteral("txtFrontRating"))->setText(QStringLiteral("35.1"));
     Windows::add(window.get());
     return window;

@@ -324,6 +324,25 @@ TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
     }
 }
 
+// The counter that keeps deleted rounds' keys from being given again cannot be
+// read: the upgrade stops and says why, rather than going on without it.
+TEST_F(UpgradeTest, AnUnreadableKeyCounterStopsTheCopyWithItsCause)
+{
+    makeSampleDatabase();
+    create(update());
+    exec(db(), {QStringLiteral("PRAGMA writable_schema = ON"),
+                QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE sqlite_sequence(name, sequ)' "
+                               "WHERE name = 'sqlite_sequence'")});
+    const QByteArray updateBefore = bytes(update());
+    try {
+        Upgrade::CopyUserRows(db(), update(), nullptr);
+        ADD_FAILURE() << "the rounds were copied without their key counter";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the key counter of the rounds: no such column: seq"));
+    }
+    EXPECT_EQ(bytes(update()), updateBefore);
+}
+
 TEST_F(UpgradeTest, TemplateThatIsNoFileIsReportedAndNothingChanges)
 {
     QDir(m_dir.path()).mkdir(QStringLiteral("Update.qvr"));

@@ -47,8 +47,8 @@ protected:
     static void load(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
     {
         Views::ScoreLog().setFilter(filter);
-        ASSERT_TRUE(Views::ScoreLog().load(basLogGlobals::db(), basLogGlobals::gstrLastName,
-                                           basLogGlobals::gstrFirstName, sort, Clock::today()));
+        ASSERT_NO_THROW(Views::ScoreLog().load(basLogGlobals::db(), basLogGlobals::gstrLastName,
+                                               basLogGlobals::gstrFirstName, sort, Clock::today()));
     }
     static const ScoreLogSelection* shown() { return Views::ScoreLog().rows().get(); }
     // The row lines of a page: lines whose first text stands at column 10 and names a course.

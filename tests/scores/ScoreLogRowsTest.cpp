@@ -112,11 +112,11 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     basLogGlobals::gstrLastName = QStringLiteral("Palmer");
     basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     addRound(Round{});
-    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
     auto read = m_log.rows()->all();
 
     // Another filter of the same rows needs no read.
-    ASSERT_TRUE(GetScoreLogData(Filter::Used, Sort{}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::Used, Sort{}));
     EXPECT_EQ(m_log.rows()->all(), read);
     EXPECT_TRUE(m_log.rows()->isEmpty());
 
@@ -138,10 +138,10 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     };
     for (const Change& c : changes) {
         c.make();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
         EXPECT_NE(m_log.rows()->all(), read) << c.what;
         read = m_log.rows()->all();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
         EXPECT_EQ(m_log.rows()->all(), read) << c.what << ": then no read";
     }
     EXPECT_EQ(m_log.rows()->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));

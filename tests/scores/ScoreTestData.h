@@ -122,11 +122,11 @@ inline void clickHeading(const QTableView* grid, int column)
 // rows for the current golfer.
 class ScoreLogModelTest : public TestSupport::DbTest {
 protected:
-    bool GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
+    void GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
     {
         m_log.setFilter(filter);
-        return m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
-                          Clock::today());
+        m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
+                   Clock::today());
     }
 
     ScoreLogModel m_log;

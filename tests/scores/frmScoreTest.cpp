@@ -576,6 +576,45 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("74"));
 }
 
+// A stored direction control shows as the replacement mark in the lists and
+// in the labels of an edit, while the round is saved and found again under
+// the names as stored.
+TEST_F(ScoreEntry, NamesShowTheirDirectionControlsAsMarksAndTheRoundKeepsTheStoredNames)
+{
+    RoundFixtures::Tees t;
+    t.course = QStringLiteral("Pine \u202EHollow");
+    t.tees = QStringLiteral("Blue \u202ETees");
+    RoundFixtures::store(t);
+    const QString courseShown = QStringLiteral("Pine \uFFFDHollow");
+    const QString teesShown = QStringLiteral("Blue \uFFFDTees");
+    const QString stored = QStringLiteral("SELECT Score FROM ScoreLog WHERE CourseName = ? AND Tees = ?");
+
+    frmScore* w = openNew();
+    box(w, "txtDate")->selectAll();
+    QTest::keyClicks(box(w, "txtDate"), QStringLiteral("5/1/2026"));
+    EXPECT_EQ(entries(w, "cboCourses"), (QStringList{QStringLiteral("Pine Hollow"), courseShown}));
+    choose(w, "cboCourses", courseShown);
+    EXPECT_EQ(entries(w, "cboTees"), QStringList{teesShown});
+    parNine(w, 0);
+    parNine(w, 9);
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(stored, {t.course, t.tees}), 72);
+
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, "lblCourse"), courseShown);
+    EXPECT_EQ(text(w, "lblTees"), teesShown);
+    EXPECT_EQ(score(w, 0)->text(), QStringLiteral("4"));
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(stored, {t.course, t.tees}), 73);
+    EXPECT_EQ(rounds(), 1);
+}
+
 TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
 {
     frmScore* w = openNewOnBlue();
