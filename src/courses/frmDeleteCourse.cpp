@@ -4,6 +4,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
@@ -85,8 +86,7 @@ void frmDeleteCourse::DeleteCourse()
     }
     {
         const QSignalBlocker block(m_dblstCourses);
-        m_dblstCourses->clear();
-        m_dblstCourses->addItems(names);
+        DropDown::setNames(m_dblstCourses, names);
         m_dblstCourses->setCurrentRow(-1);
     }
     dblstCourses_Click();
@@ -109,15 +109,14 @@ void frmDeleteCourse::dblstCourses_Click()
     QStringList tees;
     if (item) {
         try {
-            tees = CourseStore::TeesOf(basLogGlobals::database(), item->text());
+            tees = CourseStore::TeesOf(basLogGlobals::database(), DropDown::name(item));
         } catch (const basDatabase::DbError& e) {
             MsgBox::errorReport(e.number(), e.description());
         }
     }
     // Emptying the list deselects nothing that OK could lose: once enabled it stays so.
     const QSignalBlocker block(m_lstTees);
-    m_lstTees->clear();
-    m_lstTees->addItems(tees);
+    DropDown::setNames(m_lstTees, tees);
 }
 
 void frmDeleteCourse::lstTees_Click()
@@ -128,7 +127,7 @@ void frmDeleteCourse::lstTees_Click()
 
 void frmDeleteCourse::cmdOK_Click()
 {
-    const QString course = m_dblstCourses->currentItem() ? m_dblstCourses->currentItem()->text() : QString();
+    const QString course = DropDown::name(m_dblstCourses->currentItem());
     const auto answer = MsgBox::show(
         QStringLiteral("Are you sure you want to delete course data for the selected tees at %1?").arg(course),
         MsgBox::Buttons::YesNo, MsgBox::Icon::Question, kTitle, MsgBox::Answer::No);
@@ -138,7 +137,7 @@ void frmDeleteCourse::cmdOK_Click()
     QStringList selected;
     for (int i = 0; i < m_lstTees->count(); ++i) {
         if (m_lstTees->item(i)->isSelected())
-            selected << m_lstTees->item(i)->text();
+            selected << DropDown::name(m_lstTees->item(i));
     }
     for (const QString& tees : selected) {
         try {

@@ -185,7 +185,7 @@ void frmNewGolfer::cmdOK_Click()
             QStringList entries;
             entries.reserve(m_list->count());
             for (int i = 0; i < m_list->count(); ++i)
-                entries << m_list->item(i)->text();
+                entries << GolferNames::EntryText(GolferList::GolferOf(m_list->item(i)));
             found = GolferNames::FindEntry(entries, GolferNames::EntryText(m_typed));
         }
         if (found >= 0) {

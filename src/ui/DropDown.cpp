@@ -3,6 +3,7 @@
 #include "ui/PlainText.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace DropDown {
@@ -37,6 +38,23 @@ QString nameAt(const QComboBox* list, int index)
 QString name(const QComboBox* list)
 {
     return nameAt(list, list->currentIndex());
+}
+
+void setNames(QListWidget* list, const QStringList& names)
+{
+    list->clear();
+    for (const QString& stored : names) {
+        auto* item = new QListWidgetItem(PlainText::shown(stored), list);
+        item->setData(Qt::UserRole, stored);
+    }
+}
+
+QString name(const QListWidgetItem* item)
+{
+    if (!item)
+        return {};
+    const QVariant stored = item->data(Qt::UserRole);
+    return stored.isValid() ? stored.toString() : item->text();
 }
 
 } // namespace DropDown

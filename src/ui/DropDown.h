@@ -3,6 +3,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 
 // Drop-down lists of names (courses, tees) that show the whole name.
 namespace DropDown {
@@ -21,5 +23,10 @@ void setNames(QComboBox* list, const QStringList& names, int current);
 // not filled by setNames(), the entry's text.
 QString name(const QComboBox* list);
 QString nameAt(const QComboBox* list, int index);
+
+// The same for a plain list: each entry shows its name as shown() shows it
+// and keeps the name as stored, which name() gives back.
+void setNames(QListWidget* list, const QStringList& names);
+QString name(const QListWidgetItem* item);
 
 } // namespace DropDown

@@ -4,6 +4,7 @@
 // the name as stored.
 #include "app/Views.h"
 #include "courses/frmCourseInfo.h"
+#include "golfers/GolferListUi.h"
 #include "golfers/GolferTestSupport.h"
 #include "golfers/frmGender.h"
 #include "reports/ReportFixtures.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include <functional>
 
@@ -88,6 +90,18 @@ TEST_F(ShownNames, ListsAndQuestionsShowTheMarkAndKeepTheStoredName)
          },
          {QStringLiteral("Please indicate the gender of golfer Ann Pal\uFFFDmer.  This information is needed for the "
                          "handicap calculations.")}},
+        {"golfer list",
+         [] {
+             basDatabase::Execute(TestSupport::cn(),
+                                  QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES (?, ?)"),
+                                  {QStringLiteral("Pal\u202Emer"), QStringLiteral("Ann")});
+             QListWidget list;
+             GolferList::Fill(&list);
+             const auto found = list.findItems(QStringLiteral("Pal\uFFFDmer, Ann"), Qt::MatchExactly);
+             return found.isEmpty() ? QStringList{}
+                                    : QStringList{found[0]->text(), GolferList::GolferOf(found[0]).last};
+         },
+         {QStringLiteral("Pal\uFFFDmer, Ann"), QStringLiteral("Pal\u202Emer")}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.seen().join(QLatin1Char('|')).toStdString(), c.expected.join(QLatin1Char('|')).toStdString())

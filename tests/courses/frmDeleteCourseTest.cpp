@@ -191,3 +191,23 @@ TEST_F(DeleteCourseTest, EveryRefusalLeavesTheCountAndAFailureKeepsWhatWasDelete
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE Tees = 'White'")), 18);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
 }
+
+TEST_F(DeleteCourseTest, NamesWithDirectionControlsShowTheMarkAndAreDeletedByTheStoredName)
+{
+    const QString course = QStringLiteral("Harbour \u202ETown");
+    store(course, QStringLiteral("Gold \u202ETees"), 18);
+    store(course, QStringLiteral("White"), 18);
+    basLogGlobals::gintCourseCount = 1;
+
+    runDialog([](frmDeleteCourse* d) {
+        chooseCourse(d, QStringLiteral("Harbour \uFFFDTown"));
+        selectTees(d, {QStringLiteral("Gold \uFFFDTees")});
+        TestSupport::Boxes::answer(Answer::Yes);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+
+    EXPECT_EQ(TestSupport::Boxes::shown().value(0).text,
+              QStringLiteral("Are you sure you want to delete course data for the selected tees at Harbour \uFFFDTown?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {course}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'White'")), 1);
+}

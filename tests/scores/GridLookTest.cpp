@@ -4,6 +4,7 @@
 #include "ScoreTestData.h"
 #include "ui/Commands.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
@@ -51,6 +52,11 @@ public: // the tests hand the opening functions on
         Round other;
         other.differential = 40.4;
         addRound(other);
+        // Direction controls are drawn as marks of their own: they take room.
+        Round marked;
+        marked.course = kLongCourse + QStringLiteral("\u202e\u202e");
+        marked.tees = QStringLiteral("\u202e\u202e") + kLongTees;
+        addRound(marked);
     }
     void addRecord()
     {
@@ -122,7 +128,7 @@ void expectWholeTexts(const QTableView* grid, const GridModel* model, const char
         const auto [room, heading] = headingRoom(grid, c);
         EXPECT_GE(room, heading) << where << ": heading of column " << c;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QString text = model->displayText(r, c);
+            const QString text = Format::shown(model->displayText(r, c));
             EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(text) + margin)
                 << where << ": " << text.toStdString() << " in column " << c;
         }
