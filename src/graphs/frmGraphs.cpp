@@ -120,7 +120,7 @@ void frmGraphs::cboGraphs_Click()
         if (!basLogGlobals::db())
             throw basDatabase::DbError(0, QStringLiteral("The database is not open."));
         const ChartDescription chart =
-            Graphs::MakeGraph(*id, *basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
+            m_rows.Make(*id, *basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
         m_message->setVisible(chart.noData);
         m_chart->setVisible(!chart.noData);
         if (!chart.noData)

@@ -75,11 +75,16 @@ BestScores ReadBestScores(const QString& last, const QString& first, const QStri
                           const QDate& yearStart)
 {
     // Per hole the best of all rounds and of this year's; the last row (Hole 0)
-    // counts the distinct rounds of each set.
+    // counts the distinct rounds of each set. The hole rows are reached through
+    // the golfer's rounds at those tees (a tenth of the golfer's rounds, say),
+    // not by sifting every hole row of the golfer.
     auto rs =
-        rows(QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
-                            "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                            "AND Hole BETWEEN 1 AND 18 AND Score IS NOT NULL) "
+        rows(QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, d.Date >= ? AS ThisYear "
+                            "FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.ScoreIndex = s.ScoreIndex "
+                            "AND +d.LastName = s.LastName AND +d.FirstName = s.FirstName "
+                            "AND d.CourseName = s.CourseName AND d.Tees = s.Tees "
+                            "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
+                            "AND d.Hole BETWEEN 1 AND 18 AND d.Score IS NOT NULL) "
                             "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
                             "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
                             "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),

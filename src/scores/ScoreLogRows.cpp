@@ -1,9 +1,7 @@
 #include "scores/ScoreLogRows.h"
 
+#include "data/SqliteRows.h"
 #include "ui/Format.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <limits>
 
@@ -53,15 +51,6 @@ QDate canonicalDate(const QString& text)
     return QDate(parts[0], parts[1], parts[2]);
 }
 
-[[noreturn]] void fail(const QSqlQuery& q)
-{
-    const QSqlError e = q.lastError();
-    bool ok = false;
-    const int number = e.nativeErrorCode().toInt(&ok);
-    throw basDatabase::DbError(ok ? number : static_cast<int>(e.type()),
-                               e.databaseText().isEmpty() ? e.text() : e.databaseText());
-}
-
 } // namespace
 
 const QStringList& ScoreLogRows::fieldNames()
@@ -94,19 +83,12 @@ bool ScoreLogRows::isText(int field)
 
 ScoreLogRows::Source ScoreLogRows::Stamp(const basDatabase::Connection& cn)
 {
+    const basDatabase::ChangeStamp now = basDatabase::StampOf(cn);
     Source s;
-    s.connection = cn.db().connectionName();
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    // Writes by this connection, commits by others, and changes of the layout
-    // (which neither of the first two counts).
-    if (q.exec(QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
-                              "FROM pragma_data_version AS d, pragma_schema_version AS s")) &&
-        q.next()) {
-        s.changes = q.value(0).toLongLong();
-        s.version = q.value(1).toLongLong();
-        s.schema = q.value(2).toLongLong();
-    }
+    s.connection = now.connection;
+    s.changes = now.changes;
+    s.version = now.version;
+    s.schema = now.schema;
     return s;
 }
 
@@ -121,15 +103,10 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     rows->m_source.firstName = firstName;
     rows->m_source.orderBy = orderBy;
 
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
-                   QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy))
-        fail(q);
-    q.addBindValue(lastName);
-    q.addBindValue(firstName);
-    if (!q.exec())
-        fail(q);
+    basDatabase::SqliteRows q(cn,
+                              QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
+                                  QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
+                              {lastName, firstName});
     while (q.next()) {
         Row row;
         const int number = rows->size();
@@ -137,8 +114,6 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
             rows->store(row, number, f, q.value(f));
         rows->m_rows.push_back(row);
     }
-    if (q.lastError().isValid())
-        fail(q);
     rows->m_rows.squeeze();
     return rows;
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3_stmt;
+
+namespace basDatabase {
+
+class Connection;
+
+// One read-only statement run through SQLite's own interface on a connection's
+// handle, for the reads of tens of thousands of rows, where the Qt SQL layer's
+// cost per value shows. Values read the way the Qt SQL driver gives them, so
+// code moved onto this reads every stored value as it did.
+class SqliteRows {
+public:
+    // Prepares the statement and binds the parameters (texts, whole numbers,
+    // dates as ISO text, nulls). Throws DbError when the statement cannot run.
+    SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params = {});
+    ~SqliteRows();
+    SqliteRows(const SqliteRows&) = delete;
+    SqliteRows& operator=(const SqliteRows&) = delete;
+
+    // Steps to the next row: false after the last. Throws DbError on failure.
+    bool next();
+
+    int columnCount() const;
+    // A column by its name in the statement (letter case ignored); -1 when there is none.
+    int columnIndex(const QString& name) const;
+
+    bool isNull(int column) const;
+    // The value as the Qt SQL driver gives it: a whole number as qlonglong, a
+    // real as double, a text as QString, a blob as QByteArray, NULL as a null QString.
+    QVariant value(int column) const;
+    // The stored whole number when the value is stored as one (the usual case),
+    // else nothing: the caller then reads value() with its own rule.
+    std::optional<qint64> storedWhole(int column) const;
+    // A text value; empty for NULL. Other types as their text.
+    QString text(int column) const;
+    // The same text, sharing `previous` (the column's text of a row before)
+    // when they are equal: codes that repeat row after row are kept once.
+    QString sharedText(int column, QString& previous) const;
+    // A stored date, as DateValue() reads the value.
+    QDate date(int column) const;
+
+private:
+    [[noreturn]] void fail(int code) const;
+
+    struct Finalize {
+        void operator()(sqlite3_stmt* stmt) const;
+    };
+    void* m_db = nullptr; // the connection's sqlite3 handle
+    std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
+    sqlite3_stmt* m_stmt = nullptr; // m_statement's, for short
+};
+
+// What a connection has seen change: its own writes, commits by other
+// connections and changes of the layout (which neither of the first two counts).
+// Rows read under a stamp are what a new read would give while the connection's
+// stamp stays the same.
+struct ChangeStamp {
+    QString connection;
+    qint64 changes = -1; // the connection's total_changes()
+    qint64 version = -1; // PRAGMA data_version
+    qint64 schema = -1;  // PRAGMA schema_version
+    bool valid() const { return changes >= 0; }
+    bool operator==(const ChangeStamp&) const = default;
+};
+// The stamp of a connection now; not valid when it cannot be read.
+ChangeStamp StampOf(const Connection& cn);
+
+// The FROM and WHERE of a read of a golfer's hole rows through their rounds:
+// `s` a round of the golfer (the last and first name are the first two
+// parameters), `d` each hole row that carries the round's whole key (ScoreIndex,
+// golfer, date, course and tees), so only rows whose round exists count. The
+// rounds are walked by the golfer's index in date order (that index ends with
+// the round's key) and each round's hole rows by the round's index in hole
+// order: ORDER BY s.Date, s.ScoreIndex, d.Hole costs no sort.
+QString GolferHoleRowsFrom();
+
+} // namespace basDatabase

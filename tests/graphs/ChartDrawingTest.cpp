@@ -1,0 +1,109 @@
+#include "graphs/ChartDrawingUi.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPointer>
+#include <QValueAxis>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ChartDescription trend(const QString& title, QVector<double> points, int low, int high, int divisions)
+{
+    ChartDescription d;
+    d.kind = ChartDescription::Kind::Line;
+    d.title = title;
+    d.points = std::move(points);
+    d.xTitle = QStringLiteral("From 1/2/2024 to 1/4/2024 (%1 rounds)").arg(d.points.size());
+    d.yTitle = QStringLiteral("Score");
+    d.yMinimum = low;
+    d.yMaximum = high;
+    d.majorDivisions = divisions;
+    return d;
+}
+
+ChartDescription pie(const QString& title, const QVector<std::pair<QString, double>>& slices)
+{
+    ChartDescription d;
+    d.kind = ChartDescription::Kind::Pie;
+    d.title = title;
+    for (const auto& [legend, value] : slices) {
+        ChartDescription::Slice s;
+        s.legend = legend;
+        s.value = value;
+        s.empty = value <= 0;
+        s.labelShown = value >= 10;
+        s.label = QStringLiteral("%1%").arg(value, 0, 'f', 1);
+        d.slices.push_back(s);
+    }
+    return d;
+}
+
+QValueAxis* axis(QChart* chart, Qt::Alignment side)
+{
+    const auto axes = chart->axes(side == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
+}
+
+// One chart for the trends and one for the pies serve every drawing: what a
+// drawing shows is exactly its description, whatever was drawn before.
+TEST(ChartDrawing, EachKindKeepsItsChartAndShowsOnlyTheLatestDescription)
+{
+    QChartView view;
+    view.resize(900, 560);
+
+    ChartDrawing::Draw(&view, trend(QStringLiteral("18 Hole Scoring Trend"), {85, 92, 78}, 78, 92, 14));
+    const QPointer<QChart> line = view.chart();
+    const QPointer<QLineSeries> series = qobject_cast<QLineSeries*>(line->series().value(0));
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->points(), (QList<QPointF>{{1, 85}, {2, 92}, {3, 78}}));
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->min(), 78);
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->max(), 92);
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->tickCount(), 15);
+    EXPECT_EQ(axis(line, Qt::AlignBottom)->titleText(), QStringLiteral("From 1/2/2024 to 1/4/2024 (3 rounds)"));
+    EXPECT_FALSE(line->legend()->isVisible());
+
+    ChartDrawing::Draw(&view, pie(QStringLiteral("Par 4 Scoring Breakdown"),
+                                  {{"Birdies", 5}, {"Pars", 50}, {"Bogeys", 40}, {"Others", 5}}));
+    const QPointer<QChart> pieChart = view.chart();
+    EXPECT_NE(pieChart, line);
+    EXPECT_EQ(pieChart->title(), QStringLiteral("Par 4 Scoring Breakdown"));
+    const QPointer<QPieSeries> slices = qobject_cast<QPieSeries*>(pieChart->series().value(0));
+    ASSERT_NE(slices, nullptr);
+    ASSERT_EQ(slices->count(), 4);
+    EXPECT_EQ(slices->slices()[1]->value(), 50);
+    EXPECT_FALSE(slices->slices()[0]->isLabelVisible());
+    EXPECT_TRUE(slices->slices()[1]->isLabelVisible());
+    EXPECT_EQ(pieChart->legend()->markers(slices)[2]->label(), QStringLiteral("Bogeys"));
+
+    // Another trend: the same chart object, with nothing left of the first trend.
+    ChartDrawing::Draw(&view, trend(QStringLiteral("Back 9 Putting Trend"), {15, 17}, 15, 17, 2));
+    ASSERT_TRUE(line && series) << "the trends' chart was made again";
+    EXPECT_EQ(view.chart(), line);
+    EXPECT_EQ(line->title(), QStringLiteral("Back 9 Putting Trend"));
+    EXPECT_EQ(series->points(), (QList<QPointF>{{1, 15}, {2, 17}}));
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->max(), 17);
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->tickCount(), 3);
+    EXPECT_EQ(axis(line, Qt::AlignBottom)->max(), 2.5);
+    EXPECT_EQ(line->series().size(), 1);
+
+    // A pie of fewer slices after one of more: only its own slices and legend.
+    ChartDrawing::Draw(&view, pie(QStringLiteral("Front 9 Scoring Breakdown"),
+                                  {{"Scores 40 and above    ", 66.7}, {"Scores under 40", 33.3}}));
+    ASSERT_TRUE(pieChart && slices) << "the pies' chart was made again";
+    EXPECT_EQ(view.chart(), pieChart);
+    EXPECT_EQ(pieChart->series().size(), 1);
+    ASSERT_EQ(slices->count(), 2);
+    const auto markers = pieChart->legend()->markers(slices);
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_EQ(markers[0]->label(), QStringLiteral("Scores 40 and above    "));
+    EXPECT_EQ(markers[1]->label(), QStringLiteral("Scores under 40"));
+    EXPECT_EQ(slices->slices()[0]->label(), QStringLiteral("66.7%"));
+}
+
+} // namespace
