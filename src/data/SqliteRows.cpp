@@ -101,9 +101,11 @@ bool SqliteRows::isNull(int column) const
 
 std::optional<qint64> SqliteRows::storedWhole(int column) const
 {
-    if (sqlite3_column_type(m_stmt, column) != SQLITE_INTEGER)
+    // One call into the statement, then the value's own readers.
+    sqlite3_value* v = sqlite3_column_value(m_stmt, column);
+    if (sqlite3_value_type(v) != SQLITE_INTEGER)
         return std::nullopt;
-    return sqlite3_column_int64(m_stmt, column);
+    return sqlite3_value_int64(v);
 }
 
 QVariant SqliteRows::value(int column) const
@@ -179,14 +181,21 @@ ChangeStamp StampOf(const Connection& cn)
     return s;
 }
 
-QString GolferHoleRowsFrom()
+QString GolferHoleRows(const QString& columns, bool since)
 {
-    // The golfer's names of a hole row are compared without its golfer index
-    // (the unary +), which would give the rows of a round out of hole order.
-    return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.ScoreIndex = s.ScoreIndex "
-                          "AND +d.LastName = s.LastName AND +d.FirstName = s.FirstName AND d.Date = s.Date "
-                          "AND d.CourseName = s.CourseName AND d.Tees = s.Tees "
-                          "WHERE s.LastName = ? AND s.FirstName = ?");
+    if (!since)
+        return QStringLiteral("SELECT %1 FROM ScoreDetails WHERE LastName = ? AND FirstName = ?").arg(columns);
+    QString prefixed;
+    for (const QString& column : columns.split(QLatin1Char(','))) {
+        if (!prefixed.isEmpty())
+            prefixed += QStringLiteral(", ");
+        prefixed += QStringLiteral("d.") + column.trimmed();
+    }
+    // Each round's rows by the golfer's index of the hole rows.
+    return QStringLiteral("SELECT %1 FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
+                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
+                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.Date >= ?")
+        .arg(prefixed);
 }
 
 } // namespace basDatabase

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <QVector>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -74,13 +77,31 @@ struct ChangeStamp {
 // The stamp of a connection now; not valid when it cannot be read.
 ChangeStamp StampOf(const Connection& cn);
 
-// The FROM and WHERE of a read of a golfer's hole rows through their rounds:
-// `s` a round of the golfer (the last and first name are the first two
-// parameters), `d` each hole row that carries the round's whole key (ScoreIndex,
-// golfer, date, course and tees), so only rows whose round exists count. The
-// rounds are walked by the golfer's index in date order (that index ends with
-// the round's key) and each round's hole rows by the round's index in hole
-// order: ORDER BY s.Date, s.ScoreIndex, d.Hole costs no sort.
-QString GolferHoleRowsFrom();
+// A statement of a golfer's hole rows with the columns given (of the table
+// ScoreDetails, named as they are): the last and first name are its first two
+// parameters. A hole row belongs to the round with its ScoreIndex and golfer, so
+// the caller keeps the rows whose ScoreIndex is one of the golfer's rounds it
+// read. Every round's rows come together, by ScoreIndex; within a round in the
+// order they were written (put them in hole order with InHoleOrder()).
+// Without `since`, the rows are read by the golfer's index on the hole rows, the
+// plainest read of them; with it (a third parameter, a date), only the rows of
+// the rounds dated on or after it, through those rounds.
+QString GolferHoleRows(const QString& columns, bool since);
+
+// Puts each run of rows of one round in the order of their hole numbers
+// (rows are written in hole order, so this rarely moves anything).
+template <class Row, class RoundOf, class HoleOf>
+void InHoleOrder(QVector<Row>& rows, RoundOf roundOf, HoleOf holeOf)
+{
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype j = i + 1;
+        while (j < rows.size() && roundOf(rows[j]) == roundOf(rows[i]))
+            ++j;
+        const auto byHole = [&holeOf](const Row& a, const Row& b) { return holeOf(a) < holeOf(b); };
+        if (!std::is_sorted(rows.begin() + i, rows.begin() + j, byHole))
+            std::stable_sort(rows.begin() + i, rows.begin() + j, byHole);
+        i = j;
+    }
+}
 
 } // namespace basDatabase

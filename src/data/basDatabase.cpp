@@ -209,6 +209,12 @@ std::unique_ptr<Connection> Connection::open(const QString& path)
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
             return nullptr;
+        // Reads take the file's pages where they lie, mapped into memory, rather
+        // than copying each page out of the file: a lifetime of hole rows is read
+        // every time a statistics view or a chart needs it. (Writes still go
+        // through the journal; a file replaced by a restore is renamed into
+        // place, never cut short under the map.)
+        probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
     return cn;
 }

@@ -2,6 +2,8 @@
 
 #include "data/basDatabase.h"
 
+#include <QHash>
+
 #include <map>
 #include <tuple>
 
@@ -78,39 +80,33 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
             m_rounds.push_back(std::move(r));
         }
     }
-    {
-        // The same order as the rounds: each hole row finds its round by walking on.
-        SqliteRows q(cn,
-                     QStringLiteral("SELECT d.ScoreIndex, d.Hole, d.Score, d.Putts, d.PAR ") +
-                         basDatabase::GolferHoleRowsFrom() +
-                         QStringLiteral(" AND s.Details <> 0 ORDER BY s.Date, s.ScoreIndex, d.Hole"),
-                     golfer);
-        m_holes.reserve(m_rounds.size() * 18);
-        qint32 at = 0;
-        while (q.next()) {
-            const qint64 key = StoredNumber(q, 0).value_or(0);
-            while (at < m_rounds.size() && m_rounds[at].scoreIndex != key)
-                ++at;
-            if (at == m_rounds.size()) {
-                // Not in the rounds read a moment ago: a write came between the two
-                // statements, and the stamp makes the next chart read again.
-                at = 0;
-                continue;
-            }
-            Hole h;
-            h.round = at;
-            h.hole = StoredNumber(q, 1).value_or(0);
-            const auto score = StoredNumber(q, 2);
-            const auto putts = StoredNumber(q, 3);
-            const auto par = StoredNumber(q, 4);
-            h.score = score.value_or(0);
-            h.putts = putts.value_or(0);
-            h.par = par.value_or(0);
-            h.flags = (score ? 0 : Hole::NoScore) | (putts ? 0 : Hole::NoPutts) | (par ? 0 : Hole::NoPar) |
-                      (q.storedWhole(4) ? Hole::ParStoredWhole : 0);
-            m_holes.push_back(h);
-        }
+    // The hole rows of the rounds with details, each finding its round by its key.
+    QHash<qint64, qint32> detailed;
+    for (qint32 i = 0; i < m_rounds.size(); ++i) {
+        if (m_rounds[i].details)
+            detailed.insert(m_rounds[i].scoreIndex, i);
     }
+    SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer);
+    m_holes.reserve(detailed.size() * 18);
+    while (q.next()) {
+        const auto round = detailed.constFind(q.storedWhole(0).value_or(0));
+        if (round == detailed.constEnd())
+            continue;
+        Hole h;
+        h.round = *round;
+        h.hole = StoredNumber(q, 1).value_or(0);
+        const auto score = StoredNumber(q, 2);
+        const auto putts = StoredNumber(q, 3);
+        const auto par = StoredNumber(q, 4);
+        h.score = score.value_or(0);
+        h.putts = putts.value_or(0);
+        h.par = par.value_or(0);
+        h.flags = (score ? 0 : Hole::NoScore) | (putts ? 0 : Hole::NoPutts) | (par ? 0 : Hole::NoPar) |
+                  (q.storedWhole(4) ? Hole::ParStoredWhole : 0);
+        m_holes.push_back(h);
+    }
+    basDatabase::InHoleOrder(
+        m_holes, [](const Hole& h) { return h.round; }, [](const Hole& h) { return h.hole; });
     m_stamp = now;
     m_lastName = lastName;
     m_firstName = firstName;

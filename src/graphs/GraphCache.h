@@ -64,7 +64,7 @@ private:
     QString m_lastName;
     QString m_firstName;
     QVector<Round> m_rounds;
-    QVector<Hole> m_holes; // round by round, each round's in hole order
+    QVector<Hole> m_holes; // round by round (by ScoreIndex), each round's in hole order
     int m_reads = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "data/SqliteRows.h"
 #include "data/basDatabase.h"
 
+#include <QSet>
+
 #include <limits>
 
 namespace StatsRows {
@@ -48,8 +50,8 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
         since = QStringLiteral(" AND s.Date >= ?");
     }
 
-    // Both statements walk the golfer's rounds by the golfer's index in date
-    // order; the hole rows come round by round in hole order: nothing is sorted.
+    // The rounds by the golfer's index in date order (nothing to sort), then
+    // the hole rows, round by round.
     Rows rows;
     {
         basDatabase::SqliteRows q(
@@ -75,27 +77,35 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
             rows.rounds.push_back(std::move(r));
         }
     }
-    {
-        basDatabase::SqliteRows q(
-            cn,
-            QStringLiteral("SELECT d.ScoreIndex, d.Hole, d.Score, d.Putts, d.PAR, d.Fairway, d.GreenInRegulation ") +
-                basDatabase::GolferHoleRowsFrom() + QStringLiteral(" AND s.Details <> 0") + since +
-                QStringLiteral(" ORDER BY s.Date, s.ScoreIndex, d.Hole"),
-            values);
-        rows.holes.reserve(rows.rounds.size() * 18);
-        while (q.next()) {
-            StatsAccumulator::Hole h;
-            h.scoreIndex = key(q, 0);
-            h.hole = number(q, 1).value_or(0);
-            h.score = number(q, 2);
-            h.putts = number(q, 3);
-            h.par = number(q, 4);
-            h.fairway = number(q, 5).value_or(-1);
-            if (const auto green = number(q, 6))
-                h.green = *green != 0;
-            rows.holes.push_back(h);
-        }
+    // The hole rows of the rounds with details just read.
+    QSet<qint64> detailed;
+    for (const StatsAccumulator::Round& r : std::as_const(rows.rounds)) {
+        if (r.details)
+            detailed.insert(r.scoreIndex);
     }
+    basDatabase::SqliteRows q(cn,
+                              basDatabase::GolferHoleRows(
+                                  QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation"),
+                                  from.isValid()),
+                              values);
+    rows.holes.reserve(detailed.size() * 18);
+    while (q.next()) {
+        StatsAccumulator::Hole h;
+        h.scoreIndex = key(q, 0);
+        if (!detailed.contains(h.scoreIndex))
+            continue;
+        h.hole = number(q, 1).value_or(0);
+        h.score = number(q, 2);
+        h.putts = number(q, 3);
+        h.par = number(q, 4);
+        h.fairway = number(q, 5).value_or(-1);
+        if (const auto green = number(q, 6))
+            h.green = *green != 0;
+        rows.holes.push_back(h);
+    }
+    basDatabase::InHoleOrder(
+        rows.holes, [](const StatsAccumulator::Hole& h) { return h.scoreIndex; },
+        [](const StatsAccumulator::Hole& h) { return h.hole; });
     return rows;
 }
 

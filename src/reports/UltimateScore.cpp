@@ -1,11 +1,16 @@
 #include "reports/UltimateScore.h"
 
+#include "data/SqliteRows.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "reports/ReportQuery.h"
+
+#include <QSet>
 
 #include <algorithm>
 
 using namespace basDatabase;
+using basLogGlobals::gcnDatabase;
 
 namespace UltimateScore {
 
@@ -30,12 +35,13 @@ std::optional<int> wholeOrNone(const QVariant& v)
 Played ReadPlayed(const QString& last, const QString& first)
 {
     // The golfer's rounds are found through ScoreLog (a few thousand rows at
-    // most) and kept when they have a hole row, rather than by sorting a
-    // lifetime of hole rows.
+    // most) and kept when they have a hole row (one with their ScoreIndex and
+    // golfer: a look into the golfer's index of the hole rows alone), rather
+    // than by sorting a lifetime of hole rows.
     auto rs = rows(QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
-                                  "WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
-                                  "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) "
+                                  "WHERE d.LastName = s.LastName AND d.FirstName = s.FirstName "
+                                  "AND d.ScoreIndex = s.ScoreIndex) "
                                   "ORDER BY s.CourseName, s.Tees"),
                    {last, first});
     Played played;
@@ -71,24 +77,31 @@ bool Played::has(const QString& course, const QString& teesName) const
     });
 }
 
-BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
-                          const QDate& yearStart)
+namespace {
+
+// The hole rows of the golfer's rounds at the tees (a hole row belongs to the
+// round with its ScoreIndex and golfer), reached through those rounds (a tenth
+// of the golfer's rounds, say) rather than by sifting every hole row of the
+// golfer. The statement's first parameter is the start of the year, which the
+// round's date is compared with.
+QString teesHoleRows()
 {
-    // Per hole the best of all rounds and of this year's; the last row (Hole 0)
-    // counts the distinct rounds of each set. The hole rows are reached through
-    // the golfer's rounds at those tees (a tenth of the golfer's rounds, say),
-    // not by sifting every hole row of the golfer.
-    auto rs =
-        rows(QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, d.Date >= ? AS ThisYear "
-                            "FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.ScoreIndex = s.ScoreIndex "
-                            "AND +d.LastName = s.LastName AND +d.FirstName = s.FirstName "
-                            "AND d.CourseName = s.CourseName AND d.Tees = s.Tees "
-                            "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
-                            "AND d.Hole BETWEEN 1 AND 18 AND d.Score IS NOT NULL) "
-                            "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
-                            "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
-             {DateText(yearStart), last, first, course, tees});
+    return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
+                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
+                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
+                          "AND d.Hole BETWEEN 1 AND 18 AND d.Score IS NOT NULL");
+}
+
+// The best scores by SQL's own MIN and COUNT(DISTINCT), for scores stored
+// otherwise than as whole numbers (which only a hand-edited file holds).
+BestScores groupedBestScores(const QVariantList& params)
+{
+    auto rs = rows(QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") +
+                       teesHoleRows() +
+                       QStringLiteral(") SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d "
+                                      "GROUP BY Hole UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
+                                      "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+                   params);
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
         const int hole = rs->value(0).toInt();
@@ -102,6 +115,56 @@ BestScores ReadBestScores(const QString& last, const QString& first, const QStri
         }
     }
     return out;
+}
+
+// The lowest whole number of a hole so far, and the rounds seen.
+struct Lowest {
+    std::array<std::optional<qint64>, kHoles> best{};
+    QSet<qint64> rounds;
+    void add(size_t k, qint64 score, qint64 round)
+    {
+        if (!best[k] || score < *best[k])
+            best[k] = score;
+        rounds.insert(round);
+    }
+    HoleScores scores() const
+    {
+        HoleScores out;
+        for (size_t k = 0; k < kHoles; ++k) {
+            if (best[k])
+                out.best[k] = wholeOrNone(QVariant(static_cast<qlonglong>(*best[k])));
+        }
+        out.rounds = static_cast<int>(rounds.size());
+        return out;
+    }
+};
+
+} // namespace
+
+BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
+                          const QDate& yearStart)
+{
+    // Per hole the best of all rounds and of this year's, and the distinct
+    // rounds of each set, from the rows read once.
+    const QVariantList params{DateText(yearStart), last, first, course, tees};
+    if (!gcnDatabase)
+        throw DbError(-1, QStringLiteral("The database is not open."));
+    Lowest all;
+    Lowest thisYear;
+    SqliteRows q(*gcnDatabase, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + teesHoleRows(),
+                 params);
+    while (q.next()) {
+        const auto hole = q.storedWhole(0);
+        const auto score = q.storedWhole(1);
+        const auto round = q.storedWhole(2);
+        if (!hole || !score || !round)
+            return groupedBestScores(params);
+        const auto k = static_cast<size_t>(*hole - 1);
+        all.add(k, *score, *round);
+        if (q.storedWhole(3).value_or(0) != 0)
+            thisYear.add(k, *score, *round);
+    }
+    return {all.scores(), thisYear.scores()};
 }
 
 ScoreColour ColourFor(int best, const std::optional<int>& par)

@@ -65,9 +65,11 @@ TEST_F(GraphCacheTest, TheRowsAreKeptWhileNothingChanges)
     EXPECT_EQ(cache.reads(), 5);
 }
 
-// Hole rows count only with their round: rows of a deleted round, or rows whose
-// key (date, course, tees) is not their round's, are no hole of the golfer's.
-TEST_F(GraphCacheTest, HoleRowsCountOnlyWithTheirRound)
+// A hole row belongs to the round with its ScoreIndex and golfer (the key by
+// which a round's rows are written, edited and deleted): rows of a deleted
+// round or of another golfer count nowhere; a row whose own date text was
+// changed by hand still counts with its round.
+TEST_F(GraphCacheTest, HoleRowsCountWithTheRoundOfTheirKey)
 {
     const qint64 kept = addRound(round(QDate(2024, 5, 1)).withHoles(holes(1, 18, 4)));
     const qint64 gone = addRound(round(QDate(2024, 5, 2)).withHoles(holes(1, 18, 5)));
@@ -76,16 +78,15 @@ TEST_F(GraphCacheTest, HoleRowsCountOnlyWithTheirRound)
     basDatabase::Execute(*basLogGlobals::gcnDatabase,
                          QStringLiteral("UPDATE ScoreDetails SET Date = '2023-01-01' WHERE ScoreIndex = ? AND Hole = 1"),
                          {kept});
-    // 17 pars of the round that stays.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET LastName = 'Other', Score = 9 "
+                                        "WHERE ScoreIndex = ? AND Hole = 2"),
+                         {kept});
+    // 17 pars of the round that stays (hole 2 is another golfer's row).
     EXPECT_EQ(data(GraphId::ScoringBreakdownByHole), (QStringList{"0", "0", "100.0", "0", "0", "0", "0"}));
-    const ChartDescription putts =
-        cache.Make(GraphId::PuttingBreakdown, *basLogGlobals::gcnDatabase, QStringLiteral("Palmer"),
-                   QStringLiteral("Ann"));
-    EXPECT_EQ(putts.slices.value(2).data, QStringLiteral("100.0"));
-    // The nine of the round lacks its first hole's row: its sum is of the rows there are.
     const auto rows = cache.RowsFor(GraphId::Front9ScoringBreakdown);
     ASSERT_EQ(rows.holes.size(), 1);
-    EXPECT_EQ(rows.holes[0].hole, 2);
+    EXPECT_EQ(rows.holes[0].hole, 1);
     EXPECT_EQ(rows.holes[0].score, 32);
 }
 

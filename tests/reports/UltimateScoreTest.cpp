@@ -128,6 +128,20 @@ TEST_F(UltimateScoreData, TakesTheLowestRecordedScoreOfEveryHoleAndCountsRounds)
     EXPECT_EQ(best(none.all, 1), std::nullopt);
 }
 
+// A score stored as something else than a whole number (a hand-edited file)
+// is taken as SQL's MIN takes it: numbers before texts.
+TEST_F(UltimateScoreData, ScoresStoredAsTextAreOrderedAsSQLOrdersThem)
+{
+    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 5}, {2, QStringLiteral("four")}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 6, 1), {{1, QStringLiteral("x")}, {2, QStringLiteral("five")}});
+    const BestScores s = read();
+    EXPECT_EQ(best(s.all, 1), 5);
+    EXPECT_EQ(s.all.rounds, 2);
+    EXPECT_EQ(s.thisYear.rounds, 2);
+    // The lowest of two texts is a text, which is no score.
+    EXPECT_EQ(best(s.all, 2), std::nullopt);
+}
+
 TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
 {
     addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 4}});
