@@ -11,12 +11,14 @@
 // columns it draws from) read by one plain SQLite statement by the golfer's index
 // (a trend: its latest rounds and their hole rows), counted into bins or points,
 // and a new plain chart of the same kind (a pie with its legend, or a line with
-// two value axes) set on a bare chart view, painted.
+// two value axes numbered as the view's scale rule numbers them) set on a bare
+// chart view, painted.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
 
 #include "app/Commands.h"
+#include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"
 #include "graphs/frmGraphs.h"
@@ -168,21 +170,37 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
     auto* series = new QLineSeries;
     long long key = -1;
     double sum = 0;
+    const auto point = [&series, &sum] {
+        series->append(series->count() + 1, sum);
+        sum = 0;
+    };
     for (const auto& r : rows) {
-        if (r.front() != key && key >= 0) {
-            series->append(series->count() + 1, sum);
-            sum = 0;
-        }
+        if (r.front() != key && key >= 0)
+            point();
         key = r.front();
-        sum += static_cast<double>(r.back() % 100);
+        sum += static_cast<double>(r.back());
     }
-    series->append(series->count() + 1, sum);
+    point();
+    // Each round's point marked, as the view marks them.
+    series->setPointsVisible(true);
     chart->addSeries(series);
     chart->legend()->hide();
+    // The same scale as the view's: as many numbered lines on the y axis.
+    double low = 1e9;
+    double high = -1e9;
+    for (const QPointF& p : series->points()) {
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    const ChartConfig::TrendScale scale = ChartConfig::SetTrendAxes(static_cast<int>(low), static_cast<int>(high));
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
-    x->setTitleText(QStringLiteral("From the first round to the last"));
+    x->setTitleText(QStringLiteral("From the first round to the last (%1 rounds)").arg(series->count()));
+    x->setRange(0.5, series->count() + 0.5);
     y->setTitleText(QStringLiteral("Value"));
+    y->setRange(scale.minimum, scale.maximum);
+    y->setTickCount(scale.majorDivisions + 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);

@@ -40,7 +40,7 @@ ChartDescription GraphCache::Make(GraphId id, const basDatabase::Connection& cn,
 {
     if (!Kept(id))
         return MakeGraph(id, cn, lastName, firstName);
-    Refresh(cn, lastName, firstName);
+    Refresh(cn, lastName, firstName, NeedsHoles(id));
     return BuildGraph(id, RowsFor(id));
 }
 
@@ -49,38 +49,60 @@ void GraphCache::Clear()
     m_stamp = {};
     m_rounds.clear();
     m_holes.clear();
+    m_holesRead = false;
 }
 
-void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName)
+bool GraphCache::NeedsHoles(GraphId id)
+{
+    return Kept(id) && id != GraphId::ScoringBreakdownByRound18;
+}
+
+void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                         bool holes)
 {
     // The stamp comes first: a change made while the rows are read makes them
     // older than their stamp, never newer.
     const basDatabase::ChangeStamp now = basDatabase::StampOf(cn);
-    if (now.valid() && now == m_stamp && lastName == m_lastName && firstName == m_firstName)
-        return;
-    Clear();
-    ++m_reads;
     const QVariantList golfer{lastName, firstName};
-    {
-        SqliteRows q(cn,
-                     QStringLiteral("SELECT ScoreIndex, Holes, Score, Holes = '18-holes', Holes = '9-holes (front)', "
-                                    "Holes = '9-holes (back)', Details <> 0 FROM ScoreLog "
-                                    "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
-                     golfer);
-        QString holes;
-        while (q.next()) {
-            Round r;
-            r.scoreIndex = StoredNumber(q, 0).value_or(0);
-            r.holes = q.sharedText(1, holes);
-            r.score = StoredNumber(q, 2);
-            r.eighteen = isTrue(q, 3);
-            r.front = isTrue(q, 4);
-            r.back = isTrue(q, 5);
-            r.details = isTrue(q, 6);
-            m_rounds.push_back(std::move(r));
-        }
+    if (!now.valid() || now != m_stamp || lastName != m_lastName || firstName != m_firstName) {
+        Clear();
+        ++m_reads;
+        readRounds(cn, golfer);
+        m_stamp = now;
+        m_lastName = lastName;
+        m_firstName = firstName;
     }
-    // The hole rows of the rounds with details, each finding its round by its key.
+    // Nothing changed since the rounds were read: their hole rows go with them.
+    if (holes && !m_holesRead) {
+        readHoles(cn, golfer);
+        m_holesRead = true;
+    }
+}
+
+void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantList& golfer)
+{
+    SqliteRows q(cn,
+                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Holes = '18-holes', Holes = '9-holes (front)', "
+                                "Holes = '9-holes (back)', Details <> 0 FROM ScoreLog "
+                                "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
+                 golfer);
+    QString holes;
+    while (q.next()) {
+        Round r;
+        r.scoreIndex = q.storedWhole(0).value_or(0);
+        r.holes = q.sharedText(1, holes);
+        r.score = StoredNumber(q, 2);
+        r.eighteen = isTrue(q, 3);
+        r.front = isTrue(q, 4);
+        r.back = isTrue(q, 5);
+        r.details = isTrue(q, 6);
+        m_rounds.push_back(std::move(r));
+    }
+}
+
+// The hole rows of the rounds with details, each finding its round by its key.
+void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList& golfer)
+{
     QHash<qint64, qint32> detailed;
     for (qint32 i = 0; i < m_rounds.size(); ++i) {
         if (m_rounds[i].details)
@@ -107,9 +129,6 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
     }
     basDatabase::InHoleOrder(
         m_holes, [](const Hole& h) { return h.round; }, [](const Hole& h) { return h.hole; });
-    m_stamp = now;
-    m_lastName = lastName;
-    m_firstName = firstName;
 }
 
 GraphRows GraphCache::RowsFor(GraphId id) const

@@ -24,11 +24,15 @@ public:
 
     // What the breakdown's statements would read, from the rows kept.
     GraphRows RowsFor(GraphId id) const;
-    // True for the charts computed from the rows kept.
+    // True for the charts computed from the rows kept; the second, for those
+    // of them that count hole rows (the others count rounds alone).
     static bool Kept(GraphId id);
+    static bool NeedsHoles(GraphId id);
 
-    // Reads the golfer's rows unless those kept are still current.
-    void Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
+    // Reads the golfer's rounds unless those kept are still current, and their
+    // hole rows when asked and not read yet.
+    void Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                 bool holes = true);
     // Forgets the rows (to read them again on the next chart).
     void Clear();
     // How many times the rows were read.
@@ -56,6 +60,8 @@ private:
         quint8 flags = 0;
     };
 
+    void readRounds(const basDatabase::Connection& cn, const QVariantList& golfer);
+    void readHoles(const basDatabase::Connection& cn, const QVariantList& golfer);
     GraphRows counted(bool putts, std::optional<int> par) const;
     GraphRows nineSums(bool front) const;
     GraphRows eighteens() const;
@@ -65,6 +71,7 @@ private:
     QString m_firstName;
     QVector<Round> m_rounds;
     QVector<Hole> m_holes; // round by round (by ScoreIndex), each round's in hole order
+    bool m_holesRead = false;
     int m_reads = 0;
 };
 

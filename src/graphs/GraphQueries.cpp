@@ -112,7 +112,7 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
 {
     if (GraphCache::Kept(id)) {
         GraphCache rows;
-        rows.Refresh(cn, lastName, firstName);
+        rows.Refresh(cn, lastName, firstName, GraphCache::NeedsHoles(id));
         return rows.RowsFor(id);
     }
     const GraphStatements s = Statements(id);

@@ -57,7 +57,9 @@ frmGraphs::frmGraphs(QWidget* parent) : QWidget(parent), m_print(std::make_uniqu
     m_desc->setFrameShape(QFrame::Box);
     m_desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_desc->setMargin(4);
-    m_desc->setMinimumHeight(m_desc->fontMetrics().lineSpacing() * 2 + 12);
+    // Two lines high whatever it says, so that a new description never moves
+    // the chart (which would lay the whole chart out again).
+    m_desc->setFixedHeight(m_desc->fontMetrics().lineSpacing() * 2 + 12);
     top->addWidget(m_desc, 1);
     layout->addLayout(top);
 
