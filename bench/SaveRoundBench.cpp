@@ -15,8 +15,8 @@
 #include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 

@@ -19,9 +19,9 @@
 #include "handicap/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
+#include "common/Clock.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
 #include "ui/Windows.h"
 
 #include <QGridLayout>

@@ -2,7 +2,6 @@
 
 #include "app/Views.h"
 #include "handicap/basLogGlobals.h"
-#include "scores/GridModel.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
@@ -11,20 +10,56 @@
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
+namespace {
+
+frmScoreLog* openScoreLog()
+{
+    return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName)));
+}
+
+// After the round has gone: a score details view that showed it closes, and
+// the log stands where the round stood, on the next round (or the last), so
+// the next command has a round to work on.
+void showLogWithout(qint32 scoreIndex, int position)
+{
+    const auto shown = RoundViews::ScoreDetailsRound();
+    const bool detailsClosed = shown && shown->scoreIndex == scoreIndex;
+    if (detailsClosed) {
+        Windows::close(QString::fromLatin1(Views::kScoreDetails));
+        Views::CheckView(QStringLiteral("mnuViewScoreLog"));
+    }
+    frmScoreLog* log = openScoreLog();
+    if (!log || detailsClosed) {
+        // The log comes to the front, whatever else stayed open behind the details.
+        Views::ShowScoreLog();
+        log = openScoreLog();
+    } else if (Windows::activeChildName() == QLatin1String(frmScoreLog::kName)) {
+        log->InitializeForm();
+    }
+    if (log)
+        log->standOn(position);
+}
+
+} // namespace
+
 void DeleteScore()
 {
-    const QString detailsName = QString::fromLatin1(Views::kScoreDetails);
-    const bool detailsOpen = Windows::isOpen(detailsName);
+    // The window in front decides which round goes, never a window left open
+    // behind it.
+    const bool fromDetails = RoundViews::ScoreDetailsActive();
+    const std::optional<frmScoreLog::Round> round = RoundViews::SelectedRoundOrSay(QStringLiteral("Delete Score"));
+    if (!round)
+        return;
     const auto answer = MsgBox::show(
-        detailsOpen ? QStringLiteral("Are you sure you want to delete this score?")
+        fromDetails ? QStringLiteral("Are you sure you want to delete this score?")
                     : QStringLiteral("Are you sure you want to delete the selected score?"),
         MsgBox::Buttons::YesNo, MsgBox::Icon::Question, QStringLiteral("Delete Score"), MsgBox::Answer::No);
-    if (answer != MsgBox::Answer::Yes)
+    if (answer != MsgBox::Answer::Yes || !basLogGlobals::gcnDatabase)
         return;
-    const std::optional<frmScoreLog::Round> round =
-        detailsOpen ? RoundViews::ScoreDetailsRound() : frmScoreLog::CurrentRound();
-    if (!round || !basLogGlobals::gcnDatabase)
-        return;
+    const frmScoreLog* log = openScoreLog();
+    int position = log ? log->rowOf(round->scoreIndex) : -1;
+    if (position < 0 && log)
+        position = log->currentRow();
     try {
         const BusyCursor busy;
         RoundStore::DeleteRound(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
@@ -35,18 +70,5 @@ void DeleteScore()
     }
     // The round is gone; a failure from here on is reported and the views still catch up.
     RecomputeAfterRoundChange();
-    const QString logName = QString::fromLatin1(frmScoreLog::kName);
-    auto* log = qobject_cast<frmScoreLog*>(Windows::find(logName));
-    if (Windows::activeChildName() == logName && log) {
-        log->InitializeForm();
-        if (log->model()->rowCount() > 0)
-            log->setCurrentRow(0);
-    } else if (detailsOpen) {
-        Windows::close(detailsName);
-        Views::CheckView(QStringLiteral("mnuViewScoreLog"));
-        if (log)
-            log->InitializeForm();
-        else
-            Views::ShowScoreLog();
-    }
+    showLogWithout(round->scoreIndex, position);
 }

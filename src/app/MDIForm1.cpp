@@ -3,6 +3,7 @@
 #include "app/BackgroundArea.h"
 #include "app/Commands.h"
 #include "app/DatabaseCommands.h"
+#include "app/UnsavedEntries.h"
 #include "app/Views.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
@@ -14,6 +15,7 @@
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
 #include "ui/Printing.h"
+#include "ui/StatusMessage.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -312,11 +314,11 @@ void MDIForm1::buildStatusBar()
         setPanel(label->objectName(), label->text(), QString(), PanelBevel::Inset);
     }
     // The panels fill the bar: a passing message (where a printout went)
-    // takes their place for its while, and they come back when it ends.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
-        for (QLabel* label : std::as_const(m_panels))
-            label->setVisible(message.isEmpty());
-    });
+    // shows in a panel of its own beside them, the golfer and the handicap
+    // staying in view.
+    auto* message = new StatusMessagePanel(statusBar());
+    message->setObjectName(QStringLiteral("Message"));
+    statusBar()->addPermanentWidget(message, 4);
 }
 
 // ---- Start-up and shutdown --------------------------------------------------
@@ -465,8 +467,12 @@ void MDIForm1::MDIForm_Unload()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    // The child windows close first, as a main window's children do; nothing
-    // is asked and nothing is written.
+    // Typing in an entry window is not thrown away unasked; otherwise the
+    // child windows close first, as a main window's children do.
+    if (!MayDiscardUnsavedEntries()) {
+        event->ignore();
+        return;
+    }
     Windows::closeAllExcept({});
     m_area->closeAllSubWindows();
     MDIForm_Unload();

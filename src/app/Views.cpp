@@ -12,7 +12,7 @@
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
@@ -204,10 +204,10 @@ void ShowScoreLogView()
 {
     const QString target = QStringLiteral("mnuViewScoreLog");
     if (wasCurrentView(target)) {
-        CheckView(target);
         // From the score details window, back to the log underneath.
         if (Windows::activeChildName() == QLatin1String(kScoreDetails))
             Windows::close(QString::fromLatin1(kScoreDetails));
+        ReshowView(target);
         return;
     }
     BusyCursor busy;
@@ -222,7 +222,7 @@ void ShowScoringRecord()
 {
     const QString target = QStringLiteral("mnuViewScoringRecord");
     if (wasCurrentView(target)) {
-        CheckView(target);
+        ReshowView(target);
         return;
     }
     BusyCursor busy;
@@ -238,7 +238,7 @@ void ShowSelectedCourseInfo()
     BusyCursor busy;
     const QString target = QStringLiteral("mnuViewCourseInfo");
     if (wasCurrentView(target)) {
-        CheckView(target);
+        ReshowView(target);
         return;
     }
     const bool fromDetails = Windows::activeChildName() == QLatin1String(kScoreDetails);
@@ -258,7 +258,7 @@ void ShowPlainView(const QString& viewItem, const std::function<void()>& show)
     const QString window = windowOfView(viewItem);
     // A checked item whose window has gone (closed with every other window) is shown again.
     if (wasCurrentView(viewItem) && Windows::isOpen(window)) {
-        CheckView(viewItem);
+        ReshowView(viewItem);
         return;
     }
     BusyCursor busy;
@@ -359,8 +359,12 @@ CourseAndTees SelectedCourseAndTees(CourseCommand command)
         const auto round = log ? log->currentRound() : std::nullopt;
         return round ? CourseAndTees{round->courseName, round->tees} : CourseAndTees{};
     }
-    if (name == QLatin1String(kScoreDetails))
-        return {textOf(active, "lblCourse"), textOf(active, "lblTees")};
+    if (name == QLatin1String(kScoreDetails)) {
+        // The round's own names: its labels show them as plain text.
+        const auto* details = qobject_cast<frmViewScoreDetails*>(active);
+        const auto round = details ? details->shownRound() : std::nullopt;
+        return round ? CourseAndTees{round->courseName, round->tees} : CourseAndTees{};
+    }
     if (name == QLatin1String(kCourseInfo)) {
         if (command == CourseCommand::EditCourse || command == CourseCommand::PrintScorecard)
             return {textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
@@ -430,6 +434,15 @@ bool WasCurrentView(const QString& viewItem)
     return wasCurrentView(viewItem);
 }
 
+void ReshowView(const QString& viewItem)
+{
+    CheckView(viewItem);
+    // The golfer may have restored the view to a smaller window or put
+    // another window over it; its command brings it back as views are.
+    if (QWidget* w = Windows::find(windowOfView(viewItem)); w && Windows::subWindowOf(w))
+        Windows::showChild(w, true);
+}
+
 void CloseViews(const QStringList& names)
 {
     closeWindows(names);
@@ -437,7 +450,8 @@ void CloseViews(const QStringList& names)
 
 QString noDefaultPrinterText()
 {
-    return QStringLiteral("Unable to print.  You must configure your system with a default printer.");
+    return QStringLiteral("Unable to print.  You must configure your system with a default printer.  ") +
+           Printing::pdfAdvice();
 }
 
 bool HasDefaultPrinter()
@@ -448,7 +462,8 @@ bool HasDefaultPrinter()
 QString noPrinterText()
 {
     return QStringLiteral("Unable to obtain printer information from the system.  Make sure the printer is set up "
-                          "correctly.");
+                          "correctly.  ") +
+           Printing::pdfAdvice();
 }
 
 } // namespace Views

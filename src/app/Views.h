@@ -44,6 +44,9 @@ void CheckView(const QString& item);
 // Whether a view item was the current view when its command started (a click
 // on it has already flipped its check mark).
 bool WasCurrentView(const QString& viewItem);
+// The command of the view that is already current: checks its item and
+// brings its window to the front, maximized.
+void ReshowView(const QString& viewItem);
 // Closes the open windows of these names; a window not open is passed over.
 void CloseViews(const QStringList& names);
 // Checks the item of the view on screen (the active one, else the first open):
@@ -100,7 +103,8 @@ void StatusBar1_PanelClick(const QString& key);
 // The text of the status bar's "Handicap" panel (read by the printouts).
 QString HandicapPanelText();
 
-// The message of the print commands when there is no printer.
+// The message of the print commands when there is no printer; it ends with how
+// to print to a PDF file (Printing::pdfAdvice()).
 QString noPrinterText();
 // The message of the print commands of the statistics, the graph, the Ultimate
 // Scorecard and the score details when there is no printer.

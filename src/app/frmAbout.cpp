@@ -1,7 +1,7 @@
 #include "app/frmAbout.h"
 
 #include "app/Version.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"

@@ -59,11 +59,11 @@ YardageGap GapBetween(const QString& gender, double ratedYards, double unratedYa
 
 std::optional<Band> FindBand(const basDatabase::Connection* cn, const QString& gender, int distance)
 {
-    const auto rs = basDatabase::OpenResultset(
-        cn, QStringLiteral("SELECT * FROM UnratedTees WHERE Gender = ? AND MinDistance <= ? AND MaxDistance >= ?"),
-        {gender, distance, distance});
-    if (!rs)
+    if (!cn)
         throw basDatabase::DbError(0, QStringLiteral("The rating and slope bands cannot be read."));
+    const auto rs = basDatabase::ReadRows(
+        *cn, QStringLiteral("SELECT * FROM UnratedTees WHERE Gender = ? AND MinDistance <= ? AND MaxDistance >= ?"),
+        {gender, distance, distance}, QStringLiteral("The rating and slope bands cannot be read."));
     if (rs->eof())
         return std::nullopt;
     Band band;

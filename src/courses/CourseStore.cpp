@@ -2,7 +2,7 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <cmath>
 
@@ -23,10 +23,7 @@ const Connection& connection()
 
 std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params = {})
 {
-    auto rs = OpenResultset(&connection(), sql, params);
-    if (!rs)
-        throw DbError(-1, QStringLiteral("Unable to read the course data."));
-    return rs;
+    return ReadRows(connection(), sql, params, QStringLiteral("Unable to read the course data."));
 }
 
 bool isAscii(const QString& s)

@@ -1,6 +1,6 @@
 #include "courses/CourseValidation.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <algorithm>
 #include <bitset>

@@ -10,6 +10,7 @@
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,6 +44,7 @@ frmNewCourse::frmNewCourse(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("New Course"));
     buildForm();
     setUpTabOrder();
+    Typing::watch(this);
 }
 
 void frmNewCourse::buildForm()
@@ -374,6 +376,7 @@ void frmNewCourse::cboTees_Click()
         return;
     }
     ClearCourseFields();
+    Typing::clear(this); // what was typed has gone; the tees' stored figures come in
     const QString course = m_cboCourses->currentText();
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;

@@ -5,9 +5,10 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QButtonGroup>
@@ -294,6 +295,8 @@ void frmRSCalculator::acceptEstimate()
             rating->setText(m_lblRating->text());
         if (slope)
             slope->setText(m_lblSlope->text());
+        // The estimate is the golfer's entry as much as typing would be.
+        Typing::mark(course);
     }
     accept();
 }

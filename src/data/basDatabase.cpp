@@ -286,18 +286,28 @@ double Resultset::real(const QString& column, double fallback) const
     return (v.isNull() || !ok) ? fallback : d;
 }
 
-std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params)
+namespace {
+
+// The rows of one statement, or nothing with the driver's error in `error`.
+std::unique_ptr<Resultset> runQuery(const Connection* cn, const QString& sql, const QVariantList& params,
+                                    QSqlError& error)
 {
-    if (!cn || !cn->db().isOpen())
+    if (!cn || !cn->db().isOpen()) {
+        error = QSqlError(QString(), QStringLiteral("the database is not open"), QSqlError::ConnectionError);
         return nullptr;
+    }
     QSqlQuery query(cn->db());
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        error = query.lastError();
         return nullptr;
+    }
     for (const QVariant& p : params)
         query.addBindValue(p);
-    if (!query.exec())
+    if (!query.exec()) {
+        error = query.lastError();
         return nullptr;
+    }
     const QSqlRecord record = query.record();
     QStringList columns;
     columns.reserve(record.count());
@@ -310,9 +320,36 @@ std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sq
             row[i] = query.value(i);
         rows.push_back(std::move(row));
     }
-    if (query.lastError().isValid())
+    if (query.lastError().isValid()) {
+        error = query.lastError();
         return nullptr;
+    }
     return std::make_unique<Resultset>(std::move(columns), std::move(rows));
+}
+
+} // namespace
+
+std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params)
+{
+    QSqlError ignored;
+    return runQuery(cn, sql, params, ignored);
+}
+
+std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, const QVariantList& params,
+                                    const QString& failure)
+{
+    QSqlError error;
+    auto rs = runQuery(&cn, sql, params, error);
+    if (!rs) {
+        const DbError cause = ErrorOf(error);
+        if (cause.description().isEmpty())
+            throw DbError(cause.number(), failure);
+        QString what = failure;
+        if (what.endsWith(QLatin1Char('.')))
+            what.chop(1);
+        throw DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
+    }
+    return rs;
 }
 
 int Execute(const Connection& cn, const QString& sql, const QVariantList& params)

@@ -121,6 +121,12 @@ std::unique_ptr<Connection> OpenRawConnection(const QString& path);
 // when anything fails. Shows no message.
 std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params = {});
 
+// The same for a caller that reports a failure: throws DbError whose
+// description is `failure` followed by SQLite's own cause ("Unable to read the
+// data of the round: database is locked"), and whose number is SQLite's.
+std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, const QVariantList& params,
+                                    const QString& failure);
+
 // Runs one statement that returns no rows. Throws DbError on failure.
 // Returns the number of rows changed.
 int Execute(const Connection& cn, const QString& sql, const QVariantList& params = {});

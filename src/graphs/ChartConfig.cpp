@@ -1,6 +1,6 @@
 #include "graphs/ChartConfig.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <algorithm>
 
@@ -54,6 +54,19 @@ TrendScale SetTrendAxes(int min, int max)
     s.majorDivisions = (r + step - 1) / step;
     s.maximum = min + step * s.majorDivisions;
     return s;
+}
+
+int LabelStride(int divisions, double axisLength, double labelRoom)
+{
+    if (divisions <= 1 || labelRoom <= 0)
+        return 1;
+    for (int stride = 1; stride < divisions; ++stride) {
+        // The numbered lines share the axis: the lowest, then one every stride.
+        const int numbered = divisions / stride + 1;
+        if (axisLength / numbered >= labelRoom)
+            return stride;
+    }
+    return divisions;
 }
 
 QVector<ChartDescription::Slice> FillPie(const QVector<PieBin>& bins, int total)

@@ -20,6 +20,13 @@ struct TrendScale {
 };
 TrendScale SetTrendAxes(int min, int max);
 
+// Every how many grid lines of a trend's y scale carry their number, so that
+// numbers each needing labelRoom stand apart on an axis axisLength long (both
+// in pixels): 1 when every line has room, else the least stride that gives
+// each numbered line its room, counted from the lowest line. The scale and its
+// grid lines stay as they are; only the numbering thins out.
+int LabelStride(int divisions, double axisLength, double labelRoom);
+
 // A bin of a pie: its legend text and how many items fell in it.
 struct PieBin {
     QString legend;

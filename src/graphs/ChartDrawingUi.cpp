@@ -1,5 +1,7 @@
 #include "graphs/ChartDrawingUi.h"
 
+#include "graphs/TrendAxisUi.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -84,11 +86,8 @@ public:
             m_x->setLabelFormat(QStringLiteral(" "));
             m_x->setGridLineVisible(false);
             m_x->setTickCount(2);
-            m_y = axis();
             m_line->addAxis(m_x, Qt::AlignBottom);
-            m_line->addAxis(m_y, Qt::AlignLeft);
             m_series->attachAxis(m_x);
-            m_series->attachAxis(m_y);
         }
         return m_line;
     }
@@ -135,9 +134,13 @@ void Charts::drawLine(const ChartDescription& d)
     const int n = static_cast<int>(d.points.size());
     m_x->setTitleText(d.xTitle);
     m_x->setRange(0.5, n + 0.5);
+    if (!m_y) {
+        m_y = axis();
+        TrendAxis::attach(chart, m_series, m_y, d);
+    } else {
+        TrendAxis::setScale(chart, m_y, d);
+    }
     m_y->setTitleText(d.yTitle);
-    m_y->setRange(d.yMinimum, d.yMaximum);
-    m_y->setTickCount(d.majorDivisions + 1);
 }
 
 void Charts::drawPie(const ChartDescription& d)

@@ -1,7 +1,7 @@
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QHash>
 

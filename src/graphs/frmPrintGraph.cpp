@@ -2,7 +2,7 @@
 
 #include "data/basDatabase.h"
 #include "graphs/ChartDrawingUi.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

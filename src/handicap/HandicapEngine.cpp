@@ -1,6 +1,6 @@
 #include "handicap/HandicapEngine.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QHash>
 #include <QSet>
@@ -132,6 +132,14 @@ bool Round::excluded() const
 double Result::storedIndex() const
 {
     return indexTenths ? *indexTenths / 10.0 : kNoIndex;
+}
+
+QString HandicapText(double storedIndex)
+{
+    const int tenths = Format::toTenths(storedIndex);
+    if (tenths == Format::toTenths(kNoIndex))
+        return QStringLiteral("Handicap: (not calculated)");
+    return QStringLiteral("Handicap: ") + Format::tenths(tenths);
 }
 
 Holes holesFromText(const QString& text)

@@ -45,11 +45,7 @@ public:
 private:
     [[noreturn]] void fail() const
     {
-        const QSqlError e = m_query.lastError();
-        bool ok = false;
-        const int number = e.nativeErrorCode().toInt(&ok);
-        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        throw DbError(ok ? number : static_cast<int>(e.type()), text);
+        throw basDatabase::ErrorOf(m_query.lastError());
     }
 
     QSqlQuery m_query;

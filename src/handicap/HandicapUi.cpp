@@ -6,7 +6,7 @@
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QAction>
@@ -48,10 +48,8 @@ void ShowHandicap(double index)
     MDIForm1* main = MDIForm1::instance();
     if (!main)
         return;
-    const int tenths = Format::toTenths(index);
-    const bool none = tenths == Format::toTenths(HandicapEngine::kNoIndex);
-    main->setPanelText(QStringLiteral("Handicap"), none ? QStringLiteral("Handicap: (not calculated)")
-                                                        : QStringLiteral("Handicap: ") + Format::tenths(tenths));
+    const bool none = Format::toTenths(index) == Format::toTenths(HandicapEngine::kNoIndex);
+    main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
+#include "ui/PlainText.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -31,8 +32,10 @@ QFont font(double points, bool bold)
     return f;
 }
 
-void text(QPainter& p, const QRectF& rect, const QString& s, Qt::Alignment align, const QFont& f)
+void text(QPainter& p, const QRectF& rect, const QString& stored, Qt::Alignment align, const QFont& f)
 {
+    // Every text of a card passes here: a stored name cannot turn it around.
+    const QString s = PlainText::shown(stored);
     if (s.isEmpty())
         return;
     QFont fitted = f;

@@ -20,7 +20,8 @@ namespace CardPainter {
 // scales with the drawing.
 QFont font(double points, bool bold = false);
 
-// Text in a rectangle, on one line, shrunk to fit its width when it is longer.
+// Text in a rectangle, on one line, shrunk to fit its width when it is longer;
+// direction controls in it show as PlainText::shown() shows them.
 void text(QPainter& p, const QRectF& rect, const QString& text, Qt::Alignment align, const QFont& font);
 // A caption followed by a line to write on, or by a value.
 void field(QPainter& p, const QPointF& at, double captionWidth, double lineWidth, const QString& caption,

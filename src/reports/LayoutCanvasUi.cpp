@@ -1,5 +1,6 @@
 #include "reports/LayoutCanvasUi.h"
 
+#include "ui/PlainText.h"
 #include "ui/TextPrinter.h"
 
 #include <QFontMetricsF>
@@ -47,8 +48,10 @@ QFont LayoutCanvas::font(double size, bool bold) const
     return f;
 }
 
-void LayoutCanvas::text(const QRectF& r, int alignment, const QString& text, double size, bool bold)
+void LayoutCanvas::text(const QRectF& r, int alignment, const QString& stored, double size, bool bold)
 {
+    // Every text of a layout passes here: a stored name cannot turn it around.
+    const QString text = PlainText::shown(stored);
     if (text.isEmpty())
         return;
     const QFont f = font(size, bold);

@@ -24,6 +24,7 @@ public:
     QRectF map(const QRectF& r) const;
 
     // Text in a rectangle (Qt alignment flags); a text too wide for it is shortened with "...".
+    // Direction controls in it show as PlainText::shown() shows them.
     void text(const QRectF& r, int alignment, const QString& text, double size, bool bold = false);
     void line(const QPointF& from, const QPointF& to, double width);
     // A ruled box with its value right-aligned inside.

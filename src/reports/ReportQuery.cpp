@@ -8,10 +8,7 @@ std::unique_ptr<basDatabase::Resultset> rows(const QString& sql, const QVariantL
 {
     if (!basLogGlobals::gcnDatabase)
         throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
-    auto rs = basDatabase::OpenResultset(basLogGlobals::gcnDatabase.get(), sql, params);
-    if (!rs)
-        throw basDatabase::DbError(-1, failure);
-    return rs;
+    return basDatabase::ReadRows(*basLogGlobals::gcnDatabase, sql, params, failure);
 }
 
 QStringList firstColumn(const QString& sql, const QVariantList& params, const QString& failure)

@@ -21,7 +21,7 @@ const QString kUltimateItem = QStringLiteral("mnuViewUltimateScorecard");
 void ShowSelectedUltimateScorecard()
 {
     if (Views::WasCurrentView(kUltimateItem)) {
-        Views::CheckView(kUltimateItem);
+        Views::ReshowView(kUltimateItem);
         return;
     }
     BusyCursor busy;

@@ -1,6 +1,6 @@
 #include "reports/StatsDisplay.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 namespace StatsDisplay {
 

@@ -1,6 +1,6 @@
 #include "reports/StatsReport.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 namespace StatsReport {
 

@@ -1,7 +1,7 @@
 #include "reports/frmGolferStats.h"
 
 #include "app/MenuState.h"
-#include "app/Views.h"
+#include "handicap/HandicapEngine.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
@@ -9,7 +9,7 @@
 #include "reports/StatsRows.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
@@ -77,6 +77,7 @@ void frmGolferStats::CalculateStats()
 
 void frmGolferStats::DisplayStats(const StatsDisplay::Texts& texts)
 {
+    m_texts = texts;
     // Every label is written afresh, so no figure of an earlier set stays behind.
     for (QLabel* label : std::as_const(m_valueLabels))
         label->setText(texts.text(label->objectName()));
@@ -92,12 +93,15 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     input.firstName = basLogGlobals::gstrFirstName;
     input.lastName = basLogGlobals::gstrLastName;
     input.today = Clock::today();
-    input.handicapPanel = Views::HandicapPanelText();
+    // The report prints what the view was given to show, as computed, and the
+    // current golfer's index as the status bar gives it.
+    const basLogGlobals::GolferRecord& golfer = basLogGlobals::grsGolfer;
+    input.handicapPanel = HandicapEngine::HandicapText(golfer.valid ? golfer.Handicap : HandicapEngine::kNoIndex);
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;
     for (const QLabel* label : std::as_const(m_valueLabels))
-        input.labels.insert(label->objectName(), label->text());
+        input.labels.insert(label->objectName(), m_texts.text(label->objectName()));
     const QList<StatsReport::Line> lines = StatsReport::Lines(input);
     Printout::run(
         backend, [&lines](TextPrinterBackend& out) { StatsPrintout::PrintLines(out, lines); },

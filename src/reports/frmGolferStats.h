@@ -43,5 +43,7 @@ private:
     QCheckBox* m_chkCurrentYear = nullptr;
     QList<QLabel*> m_valueLabels;
     StatsAccumulator::Totals m_totals;
+    // The texts last shown, which the printout prints.
+    StatsDisplay::Texts m_texts;
     int m_activations = 0;
 };

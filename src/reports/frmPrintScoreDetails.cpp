@@ -7,7 +7,7 @@
 #include "reports/LayoutCanvasUi.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 

@@ -1,7 +1,7 @@
 #include "reports/frmPrintUltimate.h"
 
 #include "reports/CardPainterUi.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QPainter>
 

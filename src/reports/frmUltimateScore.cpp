@@ -5,7 +5,7 @@
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "scores/GridModel.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"

@@ -1,6 +1,6 @@
 #include "scores/RoundStats.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 namespace RoundStats {
 

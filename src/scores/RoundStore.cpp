@@ -1,7 +1,7 @@
 #include "scores/RoundStore.h"
 
 #include "scores/Esc.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 
 using namespace basDatabase;
 
@@ -11,10 +11,7 @@ namespace {
 
 std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    auto rs = OpenResultset(&cn, sql, params);
-    if (!rs)
-        throw DbError(-1, QStringLiteral("Unable to read the data of the round."));
-    return rs;
+    return ReadRows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
 }
 
 std::optional<int> tenths(const QVariant& v)
@@ -42,9 +39,12 @@ QString nineName(const QString& holes)
 
 QString noFigure(const QString& holes, const char* figure)
 {
-    return QStringLiteral("Unable to save this round: the %1 of these tees have no %2.  Please enter it with Edit > "
+    const QString what = nineName(holes);
+    // "the front nine has", "the 18 holes have".
+    const QLatin1String verb = what.endsWith(QLatin1String("nine")) ? QLatin1String("has") : QLatin1String("have");
+    return QStringLiteral("Unable to save this round: the %1 of these tees %2 no %3.  Please enter it with Edit > "
                           "Course first.")
-        .arg(nineName(holes), QLatin1String(figure));
+        .arg(what, verb, QLatin1String(figure));
 }
 
 // The pair stored for the holes played: overall, front or back.

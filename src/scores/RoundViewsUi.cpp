@@ -2,6 +2,7 @@
 
 #include "reports/frmUltimateScore.h"
 #include "scores/frmViewScoreDetails.h"
+#include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
 namespace RoundViews {
@@ -11,6 +12,31 @@ std::optional<frmScoreLog::Round> ScoreDetailsRound()
     if (const frmViewScoreDetails* view = frmViewScoreDetails::find())
         return view->shownRound();
     return std::nullopt;
+}
+
+bool ScoreDetailsActive()
+{
+    return Windows::activeChildName() == QLatin1String(frmViewScoreDetails::kName);
+}
+
+std::optional<frmScoreLog::Round> SelectedRound()
+{
+    // The screen decides, not which windows are open: the log's current row
+    // moves while the details stay on their round, and a details view left
+    // behind the log is not what the golfer is looking at.
+    if (ScoreDetailsActive())
+        return ScoreDetailsRound();
+    return frmScoreLog::CurrentRound();
+}
+
+std::optional<frmScoreLog::Round> SelectedRoundOrSay(const QString& title)
+{
+    auto round = SelectedRound();
+    if (!round) {
+        MsgBox::show(QStringLiteral("Please select a score in the Score Log."), MsgBox::Buttons::OK,
+                     MsgBox::Icon::Exclamation, title);
+    }
+    return round;
 }
 
 void RefreshAfterSave()

@@ -1,15 +1,16 @@
 #include "app/Commands.h"
 #include "app/DeleteScore.h"
+#include "scores/RoundViewsUi.h"
 #include "scores/frmScore.h"
-#include "scores/frmScoreLog.h"
 
 // File > New > Score, Edit > Score (and their toolbar buttons), Tools > Delete >
 // Score (and the score log's popup Delete Score, which runs its twin).
 void RegisterScoreCommands()
 {
     Commands::set(QStringLiteral("mnuNewScore"), [] { frmScore::ForNewScore()->NewScore(); });
+    // The round on screen: the score details' while they are in front, else the log's current row.
     Commands::set(QStringLiteral("mnuEditScore"), [] {
-        const auto round = frmScoreLog::CurrentRound();
+        const auto round = RoundViews::SelectedRoundOrSay(QStringLiteral("Edit Score"));
         if (!round)
             return;
         frmScore::ForEditScore()->EditScore(round->courseName, round->tees, round->date, round->scoreIndex);

@@ -66,9 +66,8 @@ RoundData ReadRound(const RoundKey& key)
         throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
     QVariantList params;
     const QString sql = RoundSql(key, params);
-    const auto rs = basDatabase::OpenResultset(basLogGlobals::db(), sql, params);
-    if (!rs)
-        throw basDatabase::DbError(-1, QStringLiteral("Unable to read the round."));
+    const auto rs =
+        basDatabase::ReadRows(*basLogGlobals::gcnDatabase, sql, params, QStringLiteral("Unable to read the round."));
     RoundData data;
     for (const QVector<QVariant>& row : rs->rows()) {
         const auto v = [&row](int i) { return number(row.value(i)); };

@@ -1,7 +1,7 @@
 #include "scores/ScoreLogQuery.h"
 
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 namespace ScoreLogQuery {
 

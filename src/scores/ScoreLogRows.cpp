@@ -1,7 +1,7 @@
 #include "scores/ScoreLogRows.h"
 
+#include "common/Format.h"
 #include "data/SqliteRows.h"
-#include "ui/Format.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "scores/ScoreValidation.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QRegularExpression>
 
@@ -52,8 +52,12 @@ QDate ParseDate(const QString& text, const QDate& today)
     const auto m = shortYear.match(text.trimmed());
     if (!m.hasMatch())
         return {};
-    const int century = today.year() - today.year() % 100;
-    return QDate(century + m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    // The latest year with those two digits that is not after this year: a
+    // round is played in the past, so "99" is 1999 and never 2099.
+    int year = today.year() - today.year() % 100 + m.captured(3).toInt();
+    if (year > today.year())
+        year -= 100;
+    return QDate(year, m.captured(1).toInt(), m.captured(2).toInt());
 }
 
 int Number(const QString& text)

@@ -43,8 +43,8 @@ struct Failure {
 };
 
 // A typed date of play: M/d/yyyy (or with "-"), ISO yyyy-MM-dd, or M/d/yy with
-// the year taken in the century of today. Invalid when it is none of these or
-// names no real day (2/30).
+// the latest year ending in yy that is not after today's year (99 is 1999, 26
+// in 2026 is 2026). Invalid when it is none of these or names no real day (2/30).
 QDate ParseDate(const QString& text, const QDate& today);
 
 // The number a box holds: its leading digits, an empty box 0.

@@ -5,10 +5,11 @@
 #include "courses/CourseStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/EntryBox.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -84,6 +85,7 @@ frmScore::frmScore(QWidget* parent) : QWidget(parent)
     buildForm();
     setUpTabOrder();
     EnableScoreDetails(false);
+    Typing::watch(this);
 }
 
 frmScore* frmScore::ForNewScore()
@@ -544,6 +546,7 @@ void frmScore::cmdCalendar_Click()
 void frmScore::Calendar1_Click(const QDate& date)
 {
     m_txtDate->setText(Format::shortDate(date));
+    Typing::mark(this);
     m_calendar->hide();
 }
 

@@ -10,7 +10,7 @@
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
@@ -333,6 +333,28 @@ int frmScoreLog::currentRow() const
 {
     const QModelIndex index = m_grid->selectionModel()->currentIndex();
     return index.isValid() ? index.row() : -1;
+}
+
+int frmScoreLog::rowOf(qint32 scoreIndex) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->field(row, QStringLiteral("ScoreIndex")).toInt() == scoreIndex)
+            return row;
+    }
+    return -1;
+}
+
+void frmScoreLog::standOn(int row)
+{
+    const int count = m_model->rowCount();
+    if (count == 0) {
+        setCurrentRow(-1);
+        m_row = -1;
+        return;
+    }
+    setCurrentRow(std::clamp(row, 0, count - 1));
+    m_grid->scrollTo(m_model->index(currentRow(), 2));
+    rememberRow();
 }
 
 QVariant frmScoreLog::currentValue(const QString& column) const

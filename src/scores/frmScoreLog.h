@@ -66,6 +66,11 @@ public:
     // Makes a row current (and selected); -1 clears the selection.
     void setCurrentRow(int row);
     int currentRow() const;
+    // The row of a round (by ScoreIndex); -1 when the log does not show it.
+    int rowOf(qint32 scoreIndex) const;
+    // Stands on a row, the last one when the log has become shorter, and
+    // remembers it, so the log comes back to it when it is in front again.
+    void standOn(int row);
 
     QTableView* grid() const { return m_grid; }
     GridModel* model() const { return m_model; }

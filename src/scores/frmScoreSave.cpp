@@ -8,8 +8,8 @@
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
 #include "ui/BusyCursor.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 

@@ -4,8 +4,9 @@
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "ui/BusyCursor.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -428,7 +429,8 @@ void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QStrin
     for (const RoundStats::Value& v : RoundStats::StatisticTexts(f))
         text[m_named.value(QLatin1String(v.name))] = v.text;
     // A label given its own text again does nothing, so re-reading a round
-    // that has not changed costs next to nothing.
+    // that has not changed costs next to nothing. Every value reaches its label
+    // here, as plain text that a stored name cannot turn around.
     for (auto it = text.cbegin(); it != text.cend(); ++it)
-        it.key()->setText(it.value());
+        PlainText::set(it.key(), it.value());
 }

@@ -1,6 +1,6 @@
 #include "ui/EntryBox.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +33,9 @@ constexpr char16_t kEnter = 13;
 // Beyond this a step is not made: the box cannot hold such a number by typing,
 // and the tenths of a rating must stay within an int.
 constexpr double kLargestSteppable = 1e8;
+
+// Marks the buttons of a "-" / "+" pair.
+const char* const kSpinButton = "qvSpinButton";
 
 // The behaviour attached to one box; a child of the box, so it dies with it.
 class Behaviour : public QObject {
@@ -338,10 +341,16 @@ void attachSpin(QLineEdit* box, Spin kind, QAbstractButton* dec, QAbstractButton
         if (!button)
             return;
         button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty(kSpinButton, true);
         QObject::connect(button, &QAbstractButton::clicked, box, [box, kind, up] { step(box, kind, up); });
     };
     wire(dec, false);
     wire(inc, true);
+}
+
+bool isSpinButton(const QAbstractButton* button)
+{
+    return button && button->property(kSpinButton).toBool();
 }
 
 QPushButton* makeSpinButton(const QString& objectName, bool up, QWidget* parent)

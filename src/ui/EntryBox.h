@@ -63,6 +63,9 @@ void selectAllOnFocus(QLineEdit* box);
 // after typing the same text.
 void attachSpin(QLineEdit* box, Spin kind, QAbstractButton* dec, QAbstractButton* inc);
 
+// Whether a button is one of a box's "-" / "+" pair (attachSpin).
+bool isSpinButton(const QAbstractButton* button);
+
 // Makes one small spin button captioned "-" (up false) or "+" (up true).
 QPushButton* makeSpinButton(const QString& objectName, bool up, QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <QString>
 

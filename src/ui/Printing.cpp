@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -68,6 +70,25 @@ void reportWhenWritten(const QPrinter* printer, const QString& file, const QDate
                 kMessageTime);
     });
 }
+// The toolkit's print dialog chooses the printer, its paper and its
+// properties, and PDF output; as the setup dialog it offers no print options
+// (copies, page ranges: their button is hidden) and closes with OK, as it
+// prints nothing.
+void asSetupDialog(QPrintDialog& dialog)
+{
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            switch (buttons->buttonRole(button)) {
+            case QDialogButtonBox::AcceptRole: button->setText(QStringLiteral("OK")); break;
+            case QDialogButtonBox::RejectRole: button->setText(QStringLiteral("Cancel")); break;
+            default: button->hide(); break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 ChosenPrinter::ChosenPrinter() : QPrinter(QPrinter::HighResolution)
@@ -150,10 +171,15 @@ void printSetup()
         candidate->setPageLayout(now->pageLayout());
     }
     QPrintDialog dialog(candidate.get(), Windows::dialogParent());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    asSetupDialog(dialog);
     if (dialog.exec() == QDialog::Accepted)
         chosen() = std::move(candidate);
+}
+
+QString pdfAdvice()
+{
+    return QStringLiteral("To print to a PDF file instead, choose Print Setup on the File menu and select "
+                          "\"Print to File (PDF)\".");
 }
 
 void balanceMargins(QPrinter* printer)

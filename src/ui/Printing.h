@@ -16,7 +16,11 @@ void setPrinter(QPrinter* printer);
 // Forgets a chosen printer (tests).
 void reset();
 // Shows the print-setup dialog; the choice becomes the printer for the rest of the run.
+// It sets up the printer only: OK and Cancel, no copies and no page ranges.
 void printSetup();
+// The sentence that follows a message saying there is no printer: how to
+// print to a PDF file instead.
+QString pdfAdvice();
 
 // The printer Print Setup chooses. Writing a PDF file, it keeps one printout
 // from replacing the last: each printout asks where to save (the save dialog

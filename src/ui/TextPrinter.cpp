@@ -1,6 +1,6 @@
 #include "ui/TextPrinter.h"
 
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 
 #include <QFontMetricsF>

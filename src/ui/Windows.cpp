@@ -66,9 +66,12 @@ private:
     QScrollArea* m_scroll;
 };
 
-// Sizes a child window that is not maximised to what it asks for, within the
-// area; what does not fit scrolls.
-void fitToArea(QMdiSubWindow* sub, QWidget* window)
+// The least part of the area, each way, that a restored view takes.
+constexpr double kRestoredShare = 2.0 / 3.0;
+
+// Sizes a child window that is not maximised to what it asks for, and to at
+// least `share` of the area, within the area; what does not fit scrolls.
+void fitToArea(QMdiSubWindow* sub, QWidget* window, double share = 0.0)
 {
     // Beside a maximised child window the area shows this one maximised too.
     if (!g_area || sub->isMaximized())
@@ -76,6 +79,7 @@ void fitToArea(QMdiSubWindow* sub, QWidget* window)
     const QSize frame = sub->size() - sub->widget()->size();
     const QSize room = g_area->viewport()->size();
     QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint()) + frame;
+    wanted = wanted.expandedTo((QSizeF(room) * share).toSize());
     // A scroll bar needed in one direction takes room from the other.
     const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (wanted.height() > room.height())
@@ -219,6 +223,18 @@ void showChild(QWidget* window, bool maximized)
     if (!sub) {
         window->show();
         return;
+    }
+    if (created && maximized) {
+        // A view restored from maximised (the title bar's button) would
+        // otherwise shrink to a corner with its frame's scroll bars around
+        // its own: it gets a size it can be used at, its own scroll bars only.
+        QPointer<QWidget> shown = window;
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                         [sub, shown](Qt::WindowStates was, Qt::WindowStates now) {
+                             const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
+                             if (shown && (was & Qt::WindowMaximized) && !(now & sized))
+                                 fitToArea(sub, shown, kRestoredShare);
+                         });
     }
     window->show();
     if (maximized) {

@@ -5,40 +5,15 @@
 #include "ui/Guard.h"
 
 #include <QAction>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
 using namespace ScoreTestData;
+using TestSupport::LockedDatabase;
 
 namespace {
-
-// Another program holding the database file locked while the user works.
-class LockedDatabase {
-public:
-    explicit LockedDatabase(const QString& path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-    }
-    ~LockedDatabase()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(kName);
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(kName);
-    }
-    bool ok = false;
-
-private:
-    static inline const QString kName = QStringLiteral("another program");
-};
 
 class FailureGuardTest : public MainWindowTest {
 protected:

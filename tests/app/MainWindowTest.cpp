@@ -4,15 +4,18 @@
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -338,15 +341,38 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
     }
 }
 
-// The panels fill the status bar: a passing message (where a printout went)
-// shows in their place, and they come back when it ends.
-TEST_F(MainWindowTest, APassingMessageShowsInThePanelsPlace)
+// A passing message (where a printout went) shows in a panel of its own,
+// beside the golfer and the handicap, which stay in view whole; a long path
+// gives way in its middle, and the panel goes when the message ends.
+TEST_F(MainWindowTest, APassingMessageShowsBesideThePanels)
 {
+    m_window->resize(1024, 600);
     m_window->show();
-    m_window->statusBar()->showMessage(QStringLiteral("Printout saved to /tmp/Score Log.pdf"));
+    m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: Bartholomew Featherstonehaugh"));
+    m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 24.7"));
+    const QString message = QStringLiteral("Printout saved to /home/someone/Documents/Golf/Printouts/2024/"
+                                           "A folder with a long name/Another one/Score Log of the season.pdf");
+    m_window->statusBar()->showMessage(message, 15000);
+    QApplication::processEvents();
+
+    auto* panel = m_window->statusBar()->findChild<QLabel*>(QStringLiteral("Message"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->toolTip(), message);
+    EXPECT_TRUE(panel->text().startsWith(QStringLiteral("Printout saved to "))) << panel->text().toStdString();
+    EXPECT_TRUE(panel->text().endsWith(QStringLiteral("season.pdf"))) << panel->text().toStdString();
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+    EXPECT_LE(panel->geometry().right(), m_window->statusBar()->width());
     for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
-        EXPECT_FALSE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+        EXPECT_TRUE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+    for (const char* key : {"GolferName", "Handicap"}) {
+        QLabel* p = m_window->panel(QString::fromLatin1(key));
+        EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << key;
+        EXPECT_FALSE(p->geometry().intersects(panel->geometry())) << key;
+    }
+
     m_window->statusBar()->clearMessage();
+    EXPECT_FALSE(panel->isVisible());
     for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
         EXPECT_TRUE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
 }
@@ -376,6 +402,40 @@ TEST_F(MainWindowTest, PrintSetupOffersThePrinterDialogAndCancelKeepsThePrinter)
     EXPECT_EQ(title, QStringLiteral("Print Setup"));
     EXPECT_EQ(Printing::printer(), before);
     EXPECT_TRUE(Boxes::shown().isEmpty());
+}
+
+// Print Setup sets the printer up and prints nothing: it closes with OK (or
+// Cancel) and offers no copies and no page ranges.
+TEST_F(MainWindowTest, PrintSetupIsASetupDialogWithOKAndNoPrintOptions)
+{
+    Printing::reset();
+    QStringList buttons;
+    QStringList printOptions;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (auto* box : dialog->findChildren<QDialogButtonBox*>()) {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->isVisibleTo(dialog))
+                    buttons << b->text().remove(QLatin1Char('&'));
+            }
+        }
+        for (auto* spin : dialog->findChildren<QSpinBox*>()) {
+            if (spin->isVisibleTo(dialog))
+                printOptions << spin->objectName();
+        }
+        for (auto* b : dialog->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().remove(QLatin1Char('&'));
+            if (b->isVisibleTo(dialog) &&
+                (text.contains(QLatin1String("Options")) || text.contains(QLatin1String("Pages"))))
+                printOptions << text;
+        }
+        dialog->reject();
+    });
+    ASSERT_TRUE(Commands::run(QStringLiteral("mnuFilePrintSetup")));
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    EXPECT_TRUE(printOptions.isEmpty()) << printOptions.join(QLatin1Char(',')).toStdString();
 }
 
 } // namespace

@@ -5,12 +5,17 @@
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
+#include "scores/frmViewScoreDetails.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -121,12 +126,10 @@ TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeep
     r.course = QStringLiteral("Pine Hollow");
     addRound(r);
     Views::ShowScoreLog();
-    QWidget* details = fakeWindow("frmViewScoreDetails");
-    auto* course = new QLabel(QStringLiteral("Pine Hollow"), details);
-    course->setObjectName(QStringLiteral("lblCourse"));
-    auto* tees = new QLabel(QStringLiteral("Blue"), details);
-    tees->setObjectName(QStringLiteral("lblTees"));
-    Windows::showChild(details);
+    scoreLog()->setCurrentRow(0);
+    scoreLog()->ShowScoreDetails();
+    QWidget* details = frmViewScoreDetails::find();
+    ASSERT_NE(details, nullptr);
     ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard).tees, QStringLiteral("Blue"));
 
@@ -350,6 +353,43 @@ TEST_F(ViewsTest, RequeryShowsANewRoundInTheOpenLog)
     Views::RequeryScoreLog();
     EXPECT_EQ(scoreLog()->model()->rowCount(), 2);
     EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+}
+
+TEST_F(ViewsTest, ARestoredViewIsUsableAndItsCommandBringsItBackMaximized)
+{
+    RecordRow record;
+    record.scoreIndex = addRound(Round{});
+    addRecordRow(record);
+    Views::ShowScoreLog();
+    for (const char* item : {"mnuViewScoreLog", "mnuViewScoringRecord", "mnuViewCourseInfo"}) {
+        SCOPED_TRACE(item);
+        const QString command = QString::fromLatin1(item);
+        Commands::run(command);
+        flushDeletes();
+        QWidget* view = Windows::activeChild();
+        ASSERT_NE(view, nullptr);
+        QMdiSubWindow* sub = Windows::subWindowOf(view);
+        ASSERT_TRUE(sub->isMaximized());
+
+        // The title bar's restore button.
+        sub->showNormal();
+        QApplication::processEvents();
+        const QSize room = main->mdiArea()->viewport()->size();
+        EXPECT_GE(sub->width(), room.width() * 2 / 3);
+        EXPECT_GE(sub->height(), room.height() * 2 / 3);
+        EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(sub->geometry()));
+        // Only the view's own scroll bars: none on the frame around it.
+        auto* frame = qobject_cast<QScrollArea*>(sub->widget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->horizontalScrollBar()->isVisibleTo(frame));
+        EXPECT_FALSE(frame->verticalScrollBar()->isVisibleTo(frame));
+
+        // Its View command, though it is the current view, brings it back.
+        Commands::run(command);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(Windows::activeChild(), view);
+        EXPECT_EQ(checkedViews(), QStringList{command});
+    }
 }
 
 } // namespace

@@ -122,6 +122,31 @@ TEST_F(DatabaseTest, ResultsetNavigationAndFailures)
     EXPECT_TRUE(bands->bof());
 }
 
+TEST_F(DatabaseTest, AFailedReadCarriesTheCauseSQLiteGave)
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    EXPECT_EQ(ReadRows(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog"), {}, QStringLiteral("Unused."))->rowCount(),
+              1);
+    try {
+        ReadRows(cn, QStringLiteral("SELECT * FROM NoSuchTable"), {}, QStringLiteral("Unable to read the tables."));
+        ADD_FAILURE() << "no failure";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the tables: no such table: NoSuchTable"));
+        EXPECT_EQ(e.number(), 1); // SQLITE_ERROR
+    }
+
+    // Another program holding the file: SQLite says so, and so does the message.
+    TestSupport::LockedDatabase lock(dbPath());
+    ASSERT_TRUE(lock.ok);
+    try {
+        ReadRows(cn, QStringLiteral("SELECT * FROM ScoreLog"), {}, QStringLiteral("Unable to read the rounds."));
+        ADD_FAILURE() << "no failure";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: database is locked"));
+        EXPECT_EQ(e.number(), 5); // SQLITE_BUSY
+    }
+}
+
 TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
 {
     {

@@ -67,6 +67,31 @@ TEST(ChartConfigTest, TrendAxesWithoutARuleStillGetWholeDivisions)
     EXPECT_EQ(ChartConfig::SetTrendAxes(0, 121).maximum, 130);
 }
 
+TEST(ChartConfigTest, NumbersThinOutWhenTheirLinesAreTooClose)
+{
+    struct Case {
+        int divisions;
+        double length, room;
+        int stride;
+    };
+    const Case cases[] = {
+        {18, 760, 22, 1}, // a tall chart: every line numbered (19 numbers of 40 px)
+        {18, 418, 22, 1}, // 19 numbers of 22 px exactly
+        {18, 417, 22, 2}, // a pixel short: every second line (10 numbers)
+        {18, 230, 22, 2}, // 10 numbers of 23 px
+        {18, 200, 22, 3}, // 7 numbers of 28.5 px
+        {13, 250, 22, 2}, // 7 numbers (0, 2, ... 12 of 13 divisions)
+        {13, 90, 22, 4},  // 4 numbers (0, 4, 8, 12)
+        {13, 30, 22, 13}, // no room even for two: the lowest and the highest line
+        {10, 150, 22, 2}, // the percentage trends on a small chart: every 20 %
+        {1, 10, 22, 1},   // one division: both ends
+        {0, 100, 22, 1},  //
+        {18, 300, 0, 1},  // no measure: every line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChartConfig::LabelStride(c.divisions, c.length, c.room), c.stride) << c.divisions << " " << c.length;
+}
+
 struct PieCase {
     std::initializer_list<int> counts;
     std::initializer_list<const char*> data;

@@ -50,6 +50,16 @@ QValueAxis* axis(QChart* chart, Qt::Alignment side)
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
 }
 
+// The y axis that draws a line at every division of the scale.
+QValueAxis* ruled(QChart* chart)
+{
+    for (QAbstractAxis* a : chart->axes(Qt::Vertical)) {
+        if (auto* v = qobject_cast<QValueAxis*>(a); v && v->isGridLineVisible())
+            return v;
+    }
+    return nullptr;
+}
+
 // One chart for the trends and one for the pies serve every drawing: what a
 // drawing shows is exactly its description, whatever was drawn before.
 TEST(ChartDrawing, EachKindKeepsItsChartAndShowsOnlyTheLatestDescription)
@@ -62,9 +72,13 @@ TEST(ChartDrawing, EachKindKeepsItsChartAndShowsOnlyTheLatestDescription)
     const QPointer<QLineSeries> series = qobject_cast<QLineSeries*>(line->series().value(0));
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->points(), (QList<QPointF>{{1, 85}, {2, 92}, {3, 78}}));
-    EXPECT_EQ(axis(line, Qt::AlignLeft)->min(), 78);
-    EXPECT_EQ(axis(line, Qt::AlignLeft)->max(), 92);
-    EXPECT_EQ(axis(line, Qt::AlignLeft)->tickCount(), 15);
+    ASSERT_NE(ruled(line), nullptr);
+    // From 78 to 92 with a line at every unit (and a little air beyond).
+    EXPECT_EQ(ruled(line)->tickAnchor(), 78);
+    EXPECT_EQ(ruled(line)->tickInterval(), 1);
+    EXPECT_NEAR(ruled(line)->min(), 78, 0.5);
+    EXPECT_NEAR(ruled(line)->max(), 92, 0.5);
+    EXPECT_EQ(axis(line, Qt::AlignLeft)->titleText(), QStringLiteral("Score"));
     EXPECT_EQ(axis(line, Qt::AlignBottom)->titleText(), QStringLiteral("From 1/2/2024 to 1/4/2024 (3 rounds)"));
     EXPECT_FALSE(line->legend()->isVisible());
 
@@ -87,8 +101,10 @@ TEST(ChartDrawing, EachKindKeepsItsChartAndShowsOnlyTheLatestDescription)
     EXPECT_EQ(view.chart(), line);
     EXPECT_EQ(line->title(), QStringLiteral("Back 9 Putting Trend"));
     EXPECT_EQ(series->points(), (QList<QPointF>{{1, 15}, {2, 17}}));
-    EXPECT_EQ(axis(line, Qt::AlignLeft)->max(), 17);
-    EXPECT_EQ(axis(line, Qt::AlignLeft)->tickCount(), 3);
+    EXPECT_EQ(ruled(line)->tickAnchor(), 15);
+    EXPECT_NEAR(ruled(line)->min(), 15, 0.5);
+    EXPECT_NEAR(ruled(line)->max(), 17, 0.5);
+    EXPECT_EQ(line->axes(Qt::Vertical).size(), 2);
     EXPECT_EQ(axis(line, Qt::AlignBottom)->max(), 2.5);
     EXPECT_EQ(line->series().size(), 1);
 

@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,31 @@ TEST_F(frmGraphsTest, PrintsTheLayoutAsTextAndVectorsOnLetterAndA4)
     }
 }
 
+// A high handicapper's scoring trend (scores 70 to 106, 18 divisions of two)
+// prints its y axis in numbers, none cut to "...".
+TEST_F(frmGraphsTest, AWideTrendPrintsTheNumbersOfItsScale)
+{
+    for (int i = 0; i < 10; ++i)
+        addRound(round(QDate(2024, 7, 1 + i), 70 + 4 * i));
+    frmGraphs* v = openView();
+    choose(v, "18 Hole Scoring Trend");
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("wide.pdf"));
+    main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
+    const QString text = PrintTestSupport::pdfText(pdf);
+    EXPECT_FALSE(text.contains(QLatin1String("..."))) << text.toStdString();
+    QStringList numbers;
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d+)\\s*$"));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const auto m = number.match(line);
+        if (m.hasMatch())
+            numbers << m.captured(1);
+    }
+    // Every second line at least, from the lowest.
+    EXPECT_GE(numbers.size(), 9) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("70"))) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("78"))) << text.toStdString();
+}
+
 TEST_F(frmGraphsTest, AfterAChartWithoutDataThePrintoutShowsTheMessageNotTheChartBefore)
 {
     frmGraphs* v = openView();
@@ -204,7 +230,9 @@ TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
     main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
     EXPECT_EQ(TestSupport::Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
+                             "print to a PDF file instead, choose Print Setup on the File menu and select "
+                             "\"Print to File (PDF)\"."));
     EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/Commands.h"
 #include "app/Views.h"
+#include "handicap/HandicapEngine.h"
+#include "handicap/HandicapUi.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -86,7 +88,16 @@ protected:
     {
         MainWindowTest::SetUp();
         Clock::setToday(QDate(2024, 6, 15));
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 9.6"));
+        setIndex(9.6);
+    }
+    // Stores the golfer's index (HandicapEngine::kNoIndex: none) and shows it.
+    static void setIndex(double index)
+    {
+        basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                             QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"),
+                             {index, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+        basLogGlobals::ReloadGolfer();
+        basLogGlobals::ShowHandicap();
     }
     void TearDown() override
     {

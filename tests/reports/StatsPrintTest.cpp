@@ -2,11 +2,14 @@
 
 #include "StatsFixture.h"
 #include "scores/PrintTestSupport.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -39,35 +42,41 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
     EXPECT_TRUE(rec.ended());
     EXPECT_EQ(rec.pages(), 1);
     const Lines lines = rec.pageLines(1);
+    // The columns count from the left edge of the report, where the handicap
+    // line starts; the report itself stands centred on the page.
+    const double left = find(lines, QStringLiteral("Current Handicap: 9.6")).second.pos.x();
+    const auto col = [left](const RecordingBackend::Text& t) {
+        return static_cast<int>(std::lround(t.pos.x() - left)) + 1;
+    };
 
     const auto accuracy = find(lines, QStringLiteral("Accuracy"));
     const auto holeByHole = find(lines, QStringLiteral("Hole-by-Hole"));
-    EXPECT_EQ(accuracy.second.column(), 5);
-    EXPECT_EQ(holeByHole.second.column(), 65);
+    EXPECT_EQ(col(accuracy.second), 5);
+    EXPECT_EQ(col(holeByHole.second), 65);
     EXPECT_EQ(accuracy.first, holeByHole.first);
 
     const QStringList all = rec.pageLineTexts(1);
     EXPECT_EQ(all.indexOf(QStringLiteral("Golf Statistics for Ann Palmer")), 0); // after three empty lines
     EXPECT_TRUE(all.contains(QStringLiteral("Date: 6/15/2024")));
     EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
-    EXPECT_EQ(find(lines, QStringLiteral("Current Handicap: 9.6")).second.column(), 1);
+    EXPECT_GT(left, 0.0);
     // A row: caption, value and the share between parentheses; the right column beside it.
     EXPECT_TRUE(all.contains(QStringLiteral("Total Penalties | 3 | Most sub-par holes")));
     EXPECT_TRUE(all.contains(
         QStringLiteral("Best Greens in Regulation | 55.6% | 9/10/2023 | Single 9-hole round | 5 | 4/2/2024")));
     EXPECT_TRUE(all.contains(QStringLiteral("Total Scores Under 100 | 2 | (100.0%)")));
     EXPECT_TRUE(all.contains(QStringLiteral("18 Hole Rounds | 2 | Pars on Par 5's | 33.3%")));
-    EXPECT_EQ(find(lines, QStringLiteral("(100.0%)")).second.column(), 50);
-    EXPECT_EQ(find(lines, QStringLiteral("Percentage (single round)")).second.column(), 12);
-    EXPECT_EQ(find(lines, QStringLiteral("Single 18-hole round")).second.column(), 72);
-    EXPECT_EQ(find(lines, QStringLiteral("(37.0%)")).second.column(), 110);
+    EXPECT_EQ(col(find(lines, QStringLiteral("(100.0%)")).second), 50);
+    EXPECT_EQ(col(find(lines, QStringLiteral("Percentage (single round)")).second), 12);
+    EXPECT_EQ(col(find(lines, QStringLiteral("Single 18-hole round")).second), 72);
+    EXPECT_EQ(col(find(lines, QStringLiteral("(37.0%)")).second), 110);
     // Overall Totals follows Hole-by-Hole after one empty line; the footer three lines below it.
     const auto overall = find(lines, QStringLiteral("Overall Totals"));
     const auto lastHoleRow = find(lines, QStringLiteral("a double bogey or greater"));
     EXPECT_EQ(overall.second.pos.y() - lastHoleRow.second.pos.y(), 2.0);
     const auto footer = find(lines, Format::footerLine());
     const auto lastTotals = find(lines, QStringLiteral("Bogeys on Par 5's"));
-    EXPECT_EQ(footer.second.column(), 70);
+    EXPECT_EQ(col(footer.second), 70);
     EXPECT_EQ(footer.second.pos.y() - lastTotals.second.pos.y(), 4.0);
     EXPECT_EQ(all.last(), QStringLiteral("Total Scores Under 70 | 0 | (0.0%)"));
 }
@@ -75,7 +84,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
 TEST_F(StatsPrint, WithoutDetailsTheReducedReportHasTheScoringSectionAlone)
 {
     addRound(QDate(2024, 3, 1), "18-holes", 91, {-1, -1, -1, -1, -1}, false);
-    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
+    setIndex(HandicapEngine::kNoIndex);
     frmGolferStats* w = open();
     RecordingBackend rec(QSizeF(130, 90));
     w->PrintStats(&rec);
@@ -130,6 +139,55 @@ TEST_F(StatsPrint, TheReportFitsOnePageOfEveryPaperAsText)
     }
 }
 
+// The report prints the figures the view was given and the golfer's stored
+// index: what a label or the status bar holds at the moment plays no part.
+TEST_F(StatsPrint, PrintsTheComputedFiguresNotTheLabelsOrTheStatusBar)
+{
+    addFourRounds();
+    frmGolferStats* w = open();
+    w->findChild<QLabel*>(QStringLiteral("lblTotalPenalties"))->setText(QStringLiteral("changed"));
+    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 99.9"));
+    RecordingBackend rec(QSizeF(130, 90));
+    w->PrintStats(&rec);
+    const QStringList all = rec.pageLineTexts(1);
+    EXPECT_TRUE(all.contains(QStringLiteral("Total Penalties | 3 | Most sub-par holes")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
+}
+
+// The report stands in the middle of the page, as every printout does: as
+// much paper left of its text as right of it, its title centred over it.
+TEST_F(StatsPrint, TheReportStandsCentredOnThePage)
+{
+    addFourRounds();
+    frmGolferStats* w = open();
+    for (const double width : {130.0, 170.0}) {
+        RecordingBackend rec(QSizeF(width, 90));
+        w->PrintStats(&rec);
+        double left = width;
+        double right = 0;
+        for (const RecordingBackend::Text& t : rec.texts()) {
+            left = std::min(left, t.pos.x());
+            right = std::max(right, t.pos.x() + t.text.size() * t.pointSize / 10);
+        }
+        EXPECT_NEAR(left, width - right, 0.6) << width;
+        const auto title = find(rec.pageLines(1), QStringLiteral("Golf Statistics for Ann Palmer")).second;
+        EXPECT_NEAR(title.pos.x() + title.text.size() / 2.0, width / 2, 0.6) << width;
+    }
+
+    const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
+    for (const auto paper : papers) {
+        const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("centred%1.pdf").arg(int(paper)), paper);
+        ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
+        const QList<PrintTestSupport::InkBox> pages = PrintTestSupport::inkBoxes(pdf);
+        ASSERT_EQ(pages.size(), 1);
+        const PrintTestSupport::InkBox& page = pages.first();
+        const double leftMargin = page.ink.left();
+        const double rightMargin = page.paper.width() - page.ink.right();
+        EXPECT_NEAR(leftMargin, rightMargin, 4.0) << "paper " << int(paper);
+        EXPECT_GE(leftMargin, 18.0) << "paper " << int(paper);
+    }
+}
+
 TEST_F(StatsPrint, WithoutAPrinterTheCommandSaysSoAndPrintsNothing)
 {
     addFourRounds();
@@ -141,7 +199,9 @@ TEST_F(StatsPrint, WithoutAPrinterTheCommandSaysSoAndPrintsNothing)
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
     const auto& box = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+    EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
+                                       "print to a PDF file instead, choose Print Setup on the File menu and select "
+                                       "\"Print to File (PDF)\"."));
     EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
 }

@@ -81,6 +81,26 @@ TEST_F(PrintScoreDetails, TheRoundPrintsFromTheLogAsTextOnOnePage)
     EXPECT_LT(file.size(), 200 * 1024) << "a page of text and lines, not a picture";
 }
 
+// Every text of the layout is drawn as the screen shows it: a stored
+// direction control prints as the replacement mark and cannot turn the rest
+// of its line around.
+TEST_F(PrintScoreDetails, ADirectionControlInANameCannotTurnThePrintedTextAround)
+{
+    Round r;
+    r.course = QStringLiteral("Pine \u202EHollow");
+    r.tees = QStringLiteral("Blue \u202ETees");
+    const qint64 id = addParRoundAt(r);
+
+    const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("override.pdf"));
+    ASSERT_TRUE(frmPrintScoreDetails::PrintDetails(key(id, r)));
+    const QString page = PrintTestSupport::pdfText(pdf);
+    EXPECT_TRUE(has(page, QStringLiteral("Course:\\s+Pine \\S?Hollow"))) << page.toStdString();
+    EXPECT_TRUE(has(page, QStringLiteral("Tees:\\s+Blue \\S?Tees"))) << page.toStdString();
+    EXPECT_TRUE(has(page, QStringLiteral("Score\\s+4\\s+5\\s+3\\s+4\\s+4\\s+4\\s+3\\s+5\\s+4\\s+36")));
+    for (const char* turned : {"wolloH", "seeT"})
+        EXPECT_FALSE(page.contains(QLatin1String(turned))) << turned;
+}
+
 TEST_F(PrintScoreDetails, TheLayoutFitsThePrintableAreaOfA4AndLetter)
 {
     Round r;
@@ -236,7 +256,8 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
             ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
             const auto& box = TestSupport::Boxes::shown().first();
             EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default "
-                                               "printer."));
+                                               "printer.  To print to a PDF file instead, choose Print Setup on the "
+                                               "File menu and select \"Print to File (PDF)\"."));
             EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
             EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
         }

@@ -4,7 +4,7 @@
 #include "courses/CourseFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Format.h"
+#include "common/Format.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>

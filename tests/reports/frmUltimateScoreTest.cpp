@@ -6,12 +6,13 @@
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 
 using MsgBox::Answer;
 using ReportFixtures::addDetailedRound;
@@ -288,6 +289,26 @@ TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
     EXPECT_FALSE(Windows::isOpen(kView));
 }
 
+// The printed card draws every text as the screen shows it: a stored
+// direction control prints as the replacement mark.
+TEST_F(UltimateScoreView, ADirectionControlInANameCannotTurnThePrintedCardAround)
+{
+    const QString course = QStringLiteral("Harbour \u202ETown");
+    const QString tees = QStringLiteral("Gold \u202ETees");
+    CourseCard::store(course, tees, 18);
+    addDetailedRound(course, tees, QDate(2024, 5, 1), parPlus(0));
+    ASSERT_TRUE(show(course, tees));
+
+    QTemporaryDir dir;
+    const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("override.pdf"));
+    Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
+    const QString flat = PrintTestSupport::pdfText(pdf).simplified();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("Course: Harbour \\S?Town")))) << flat.toStdString();
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("Tees: Gold \\S?Tees")))) << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QLatin1String("nwoT")));
+    EXPECT_FALSE(flat.contains(QLatin1String("seeT")));
+}
+
 TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 {
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -297,7 +318,9 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
     Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
     ASSERT_EQ(Boxes::shown().size(), 1);
     EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer."));
+              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
+                             "print to a PDF file instead, choose Print Setup on the File menu and select "
+                             "\"Print to File (PDF)\"."));
     EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
     EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
 

@@ -137,7 +137,14 @@ TEST(RoundPlan, RefusesBeforeWritingWhatCannotBeSaved)
              e.holes = QStringLiteral("9-holes (front)");
              c.frontSlope = 0;
          },
-         "Unable to save this round: the front nine of these tees have no slope rating.  Please enter it with Edit > "
+         "Unable to save this round: the front nine of these tees has no slope rating.  Please enter it with Edit > "
+         "Course first."},
+        {"back rating 0",
+         [](Entered& e, Context& c) {
+             e.holes = QStringLiteral("9-holes (back)");
+             c.backRating = 0;
+         },
+         "Unable to save this round: the back nine of these tees has no course rating.  Please enter it with Edit > "
          "Course first."},
         {"no overall rating", [](Entered&, Context& c) { c.overallRating.reset(); },
          "Unable to save this round: the 18 holes of these tees have no course rating.  Please enter it with Edit > "

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QVariant>
 #include <QVector>
@@ -61,6 +61,15 @@ inline QVector<Hole> parRound(int first = 1, int last = 18)
     for (int h = first; h <= last; ++h)
         holes.push_back({h, kPar[h - 1], 2, kPar[h - 1] == 3 ? -1 : 1});
     return holes;
+}
+
+// A par round with hole rows at the round's own course and tees, which get the par-72 card.
+inline qint64 addParRoundAt(const ScoreTestData::Round& r)
+{
+    addCourseWithHoles(r.course, r.tees);
+    const qint64 id = ScoreTestData::addRound(r);
+    addHoles(id, r, parRound());
+    return id;
 }
 
 // The five statistics recorded with a round (-1: not recorded).

@@ -5,8 +5,8 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/ScoreLogRows.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -264,7 +264,8 @@ TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
         ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
         const auto& box = TestSupport::Boxes::shown().first();
         EXPECT_EQ(box.text, QStringLiteral("Unable to obtain printer information from the system.  Make sure the "
-                                           "printer is set up correctly."));
+                                           "printer is set up correctly.  To print to a PDF file instead, choose "
+                                           "Print Setup on the File menu and select \"Print to File (PDF)\"."));
         EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
         EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
         EXPECT_EQ(box.buttons, MsgBox::Buttons::OK);

@@ -1,7 +1,7 @@
 #include "scores/ScoreLogQuery.h"
 
 #include "ScoreTestData.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ScoreTestData.h"
 #include "scores/ScoreLogQuery.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 using namespace ScoreTestData;
 using basDatabase::Execute;

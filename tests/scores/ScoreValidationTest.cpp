@@ -202,7 +202,10 @@ TEST(ScoreValidation, TypedDates)
         {"03-07-2026", QDate(2026, 3, 7)},
         {"2026-03-07", QDate(2026, 3, 7)},
         {"3/7/26", QDate(2026, 3, 7)},
-        {"12/31/99", QDate(2099, 12, 31)},
+        {"12/31/99", QDate(1999, 12, 31)},
+        {"12/31/26", QDate(2026, 12, 31)},
+        {"1/1/27", QDate(1927, 1, 1)},
+        {"6/1/00", QDate(2000, 6, 1)},
         {"2/30/2026", QDate()},
         {"2/29/2024", QDate(2024, 2, 29)},
         {"abc", QDate()},
@@ -211,4 +214,10 @@ TEST(ScoreValidation, TypedDates)
     };
     for (const auto& [text, date] : cases)
         EXPECT_EQ(ParseDate(QString::fromLatin1(text), kToday), date) << text;
+
+    // Early in a century the two digits reach back into the last one.
+    const QDate newCentury(2100, 1, 5);
+    EXPECT_EQ(ParseDate(QStringLiteral("1/1/00"), newCentury), QDate(2100, 1, 1));
+    EXPECT_EQ(ParseDate(QStringLiteral("12/31/99"), newCentury), QDate(2099, 12, 31));
+    EXPECT_EQ(ParseDate(QStringLiteral("1/1/01"), newCentury), QDate(2001, 1, 1));
 }

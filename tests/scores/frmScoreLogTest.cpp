@@ -4,7 +4,7 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/GridModel.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -410,13 +410,22 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
     EXPECT_TRUE(box(w, "txtPenalties")->hasFocus());
     EXPECT_EQ(bytes(), before);
 
-    // A two-digit year is this century's, and the box shows all four digits.
+    // A two-digit year is the latest such year up to this one, and the box
+    // shows all four digits.
     Boxes::reset();
+    Clock::setToday(QDate(2026, 12, 14));
     box(w, "txtLostBalls")->clear();
-    box(w, "txtDate")->setText(QStringLiteral("3/7/26"));
+    box(w, "txtDate")->setText(QStringLiteral("6/1/99"));
     clickSave(w);
     EXPECT_EQ(Boxes::shown().size(), 0);
     EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Date FROM ScoreLog")).toString(),
+              QStringLiteral("1999-06-01"));
+    w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("44"));
+    box(w, "txtDate")->setText(QStringLiteral("3/7/26"));
+    clickSave(w);
+    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT MAX(Date) FROM ScoreLog"))
+                  .toString(),
               QStringLiteral("2026-03-07"));
 }
 
@@ -574,7 +583,7 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     Boxes::answer(Answer::OK);
     clickSave(w);
     EXPECT_EQ(Boxes::texts(),
-              QStringList{QStringLiteral("Unable to save this round: the front nine of these tees have no slope "
+              QStringList{QStringLiteral("Unable to save this round: the front nine of these tees has no slope "
                                          "rating.  Please enter it with Edit > Course first.")});
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(rounds(), 0);
@@ -598,6 +607,23 @@ TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
     clickSave(w);
     EXPECT_EQ(rounds(), 1);
+}
+
+TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));
+    {
+        TestSupport::LockedDatabase lock(dbPath());
+        ASSERT_TRUE(lock.ok);
+        Boxes::answer(Answer::OK);
+        clickSave(w);
+    }
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::texts().front(), QStringLiteral("Error 5: Unable to read the data of the round: database is locked"));
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
+    EXPECT_EQ(rounds(), 0);
 }
 
 TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAsTyped)

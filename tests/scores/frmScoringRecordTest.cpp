@@ -5,8 +5,8 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/GridModel.h"
-#include "ui/Clock.h"
-#include "ui/Format.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,30 @@ TEST_F(ScoreDetailsView, ARoundWithHolesShowsItsCardColoursAndStatistics)
     EXPECT_FALSE(item("mnuPrintStatistics")->isEnabled());
     EXPECT_TRUE(item("mnuFilePrint")->isEnabled());
     EXPECT_TRUE(checked("mnuViewScoreLog"));
+}
+
+// A stored direction control (a right-to-left override in a course name
+// restored from an old file) shows as the replacement mark and cannot turn
+// the label around.
+TEST_F(ScoreDetailsView, NoLabelShowsADirectionControl)
+{
+    Round r;
+    r.course = QStringLiteral("Pine \u202EHollow");
+    r.tees = QStringLiteral("Blue\u2067");
+    const qint64 id = addParRoundAt(r);
+
+    frmViewScoreDetails* view = openFromLog();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(text(view, "lblCourse"), QStringLiteral("Pine \uFFFDHollow"));
+    EXPECT_EQ(text(view, "lblTees"), QStringLiteral("Blue\uFFFD"));
+    static const QRegularExpression controls(QStringLiteral("[\u202A-\u202E\u2066-\u2069]"));
+    for (const QLabel* label : view->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(controls)) << label->objectName().toStdString();
+    // The commands given from the view still act on the round's stored names.
+    EXPECT_EQ(view->ScoreIndex(), id);
+    const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::CourseInformation);
+    EXPECT_EQ(selected.course, r.course);
+    EXPECT_EQ(selected.tees, r.tees);
 }
 
 TEST_F(ScoreDetailsView, ARoundWithoutHolesShowsItsHeaderAndGrossScoreOnly)

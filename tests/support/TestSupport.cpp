@@ -2,10 +2,34 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "ui/Clock.h"
+#include "common/Clock.h"
 #include "ui/Printing.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 namespace TestSupport {
+
+namespace {
+const QString kLockName = QStringLiteral("another program");
+} // namespace
+
+LockedDatabase::LockedDatabase(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kLockName);
+    db.setDatabaseName(path);
+    ok = db.open() && QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+LockedDatabase::~LockedDatabase()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(kLockName);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kLockName);
+}
 
 namespace {
 std::deque<MsgBox::Answer> g_answers;

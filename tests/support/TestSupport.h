@@ -41,6 +41,17 @@ struct FileDialogs {
     static const QList<CommonDialogs::FileRequest>& shown();
 };
 
+// Another program holding a database file locked (an exclusive transaction of
+// its own) for as long as the object lives.
+class LockedDatabase {
+public:
+    explicit LockedDatabase(const QString& path);
+    ~LockedDatabase();
+    LockedDatabase(const LockedDatabase&) = delete;
+    LockedDatabase& operator=(const LockedDatabase&) = delete;
+    bool ok = false;
+};
+
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
 

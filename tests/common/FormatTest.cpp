@@ -1,4 +1,4 @@
-#include "ui/Format.h"
+#include "common/Format.h"
 
 #include <gtest/gtest.h>
 

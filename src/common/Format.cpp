@@ -1,6 +1,6 @@
-#include "ui/Format.h"
+#include "common/Format.h"
 
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ui/Clock.h"
+#include "common/Clock.h"
 
 namespace {
 QDate g_fixed;
