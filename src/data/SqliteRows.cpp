@@ -133,6 +133,17 @@ QString SqliteRows::text(int column) const
 
 namespace basDatabase {
 
+bool SqliteRows::isText(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_TEXT;
+}
+
+QByteArrayView SqliteRows::utf8(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
 QString SqliteRows::sharedText(int column, QString& previous) const
 {
     QString now = text(column);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -45,6 +46,11 @@ public:
     std::optional<qint64> storedWhole(int column) const;
     // A text value; empty for NULL. Other types as their text.
     QString text(int column) const;
+    // Whether the value is stored as text, and its bytes as stored (UTF-8),
+    // valid until the next row: for reading texts that repeat without making
+    // a string of each.
+    bool isText(int column) const;
+    QByteArrayView utf8(int column) const;
     // The same text, sharing `previous` (the column's text of a row before)
     // when they are equal: codes that repeat row after row are kept once.
     QString sharedText(int column, QString& previous) const;

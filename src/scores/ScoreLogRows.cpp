@@ -33,19 +33,23 @@ bool isWhole(const QVariant& v)
 // The date of a text "yyyy-MM-dd" (exactly as basDatabase::DateText writes
 // one); invalid for any other text. Thousands of rows are read at a time, so
 // the digits are read here rather than through a date parser.
-QDate canonicalDate(const QString& text)
+template <class Text>
+QDate canonicalDate(const Text& text)
 {
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+    if (text.size() != 10)
+        return {};
+    const auto at = [&text](int i) { return static_cast<char32_t>(QChar(text[i]).unicode()); };
+    if (at(4) != U'-' || at(7) != U'-')
         return {};
     int parts[3] = {0, 0, 0};
     const int starts[3] = {0, 5, 8};
     const int lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p) {
         for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char32_t c = at(i);
+            if (c < U'0' || c > U'9')
                 return {};
-            parts[p] = parts[p] * 10 + (c - u'0');
+            parts[p] = parts[p] * 10 + static_cast<int>(c - U'0');
         }
     }
     return QDate(parts[0], parts[1], parts[2]);
@@ -111,11 +115,40 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
         Row row;
         const int number = rows->size();
         for (int f = 0; f < FieldCount; ++f)
-            rows->store(row, number, f, q.value(f));
+            rows->read(row, number, f, q);
         rows->m_rows.push_back(row);
     }
     rows->m_rows.squeeze();
     return rows;
+}
+
+void ScoreLogRows::read(Row& row, int rowNumber, int field, const basDatabase::SqliteRows& q)
+{
+    // The texts straight from their bytes (the usual case); anything else as
+    // the driver's value.
+    if (q.isText(field)) {
+        if (isText(field)) {
+            row.texts[textSlot(field)] = intern(q.utf8(field));
+            return;
+        }
+        if (field == Date) {
+            if (const QDate d = canonicalDate(q.utf8(field)); d.isValid()) {
+                row.date = static_cast<qint32>(d.toJulianDay());
+                return;
+            }
+        }
+    }
+    store(row, rowNumber, field, q.value(field));
+}
+
+quint32 ScoreLogRows::intern(QByteArrayView utf8)
+{
+    const auto it = m_utf8Ids.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (it != m_utf8Ids.cend())
+        return it.value();
+    const quint32 id = intern(QString::fromUtf8(utf8));
+    m_utf8Ids.insert(utf8.toByteArray(), id);
+    return id;
 }
 
 quint32 ScoreLogRows::intern(const QString& text)
