@@ -103,7 +103,7 @@ void BM_ScoreDetails_ReadAndCompute(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(golfer.key());
+        const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), golfer.key());
         benchmark::DoNotOptimize(RoundStats::Compute(data.round, data.holes, data.course));
     }
 }

@@ -100,9 +100,9 @@ void BM_UltimateScorecard_BestScores(benchmark::State& state)
     }
     int rounds = 0;
     for (auto _ : state) {
-        const auto best =
-            UltimateScore::ReadBestScores(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, program.course,
-                                          program.tees, QDate(Clock::today().year(), 1, 1));
+        const auto best = UltimateScore::ReadBestScores(basLogGlobals::database(), basLogGlobals::gstrLastName,
+                                                        basLogGlobals::gstrFirstName, program.course, program.tees,
+                                                        QDate(Clock::today().year(), 1, 1));
         rounds = best.all.rounds;
     }
     state.counters["rounds"] = rounds;

@@ -6,7 +6,6 @@
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
 #include "scores/frmScoreLog.h"
-#include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -61,14 +60,11 @@ void DeleteScore()
     if (position < 0 && log)
         position = log->currentRow();
     try {
-        const BusyCursor busy;
-        RoundStore::DeleteRound(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date});
+        DeleteRoundAndIndex(*basLogGlobals::gcnDatabase,
+                            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date});
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    // The round is gone; a failure from here on is reported and the views still catch up.
-    RecomputeAfterRoundChange();
     showLogWithout(round->scoreIndex, position);
 }

@@ -6,6 +6,7 @@
 #include "app/UnsavedEntries.h"
 #include "app/Views.h"
 #include "app/frmAbout.h"
+#include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
@@ -393,9 +394,7 @@ void MDIForm1::MDIForm_Load()
         }
 
         // Only zero versus non-zero matters: no course, no new score.
-        gintCourseCount =
-            basDatabase::Scalar(*gcnDatabase, QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog"))
-                .toInt();
+        gintCourseCount = CourseStore::CountCourses(*gcnDatabase);
 
         show();
         letWindowPaint();

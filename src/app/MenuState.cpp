@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/ScoreDetailsQuery.h"
 #include "scores/ScoreLogRows.h"
 
 #include <QAction>
@@ -106,12 +107,7 @@ int roundsWithDetails()
     const basDatabase::Connection* cn = db();
     if (!cn)
         return 0;
-    return basDatabase::Scalar(
-               *cn,
-               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? LIMIT 2)"),
-               {gstrLastName, gstrFirstName})
-        .toInt();
+    return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ std::optional<Band> FindBand(const basDatabase::Connection* cn, const QString& g
 {
     if (!cn)
         throw basDatabase::DbError(0, QStringLiteral("The rating and slope bands cannot be read."));
-    const auto rs = basDatabase::ReadRows(
+    const auto rs = basDatabase::Rows(
         *cn, QStringLiteral("SELECT * FROM UnratedTees WHERE Gender = ? AND MinDistance <= ? AND MaxDistance >= ?"),
         {gender, distance, distance}, QStringLiteral("The rating and slope bands cannot be read."));
     if (rs->eof())

@@ -2,6 +2,7 @@
 
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "ui/MsgBox.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ void restoreNormalPointer()
 bool readTees(const QString& course, QStringList& tees)
 {
     try {
-        tees = CourseStore::TeesOf(course);
+        tees = CourseStore::TeesOf(basLogGlobals::database(), course);
         return true;
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
@@ -125,8 +126,8 @@ bool readCard(const QString& course, const QString& tees, CourseStore::TeesFigur
               QVector<CourseStore::HoleFigures>& holes)
 {
     try {
-        figures = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
+        figures = CourseStore::ReadTees(basLogGlobals::database(), course, tees);
+        holes = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         return true;
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());

@@ -1,8 +1,9 @@
 #include "courses/CourseStore.h"
 
+#include "common/Format.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "common/Format.h"
 
 #include <cmath>
 
@@ -14,16 +15,11 @@ namespace CourseStore {
 
 namespace {
 
-const Connection& connection()
-{
-    if (!basLogGlobals::gcnDatabase)
-        throw DbError(-1, QStringLiteral("The database is not open."));
-    return *basLogGlobals::gcnDatabase;
-}
+const QString kReadFailure = QStringLiteral("Unable to read the course data.");
 
-std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params = {})
+std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params = {})
 {
-    return ReadRows(connection(), sql, params, QStringLiteral("Unable to read the course data."));
+    return Rows(cn, sql, params, kReadFailure);
 }
 
 bool isAscii(const QString& s)
@@ -45,22 +41,11 @@ bool holdsPair(Resultset& rs, const QString& course, const QString& tees)
     return false;
 }
 
-// The test that a name column holds the name. The lists show a name stored
-// without a value (an old database may hold such rows) as an empty entry, so an
-// empty name matches those rows as well as empty text; any other name is bound.
-QString nameIs(const char* column, const QString& name, QVariantList& params)
-{
-    if (name.isEmpty())
-        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
-    params << name;
-    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
-}
-
-// "CourseName = ? AND Tees = ?" with the names bound, as nameIs reads them.
+// "CourseName = ? AND Tees = ?" with the names bound, as NameIs reads them.
 QString teesAre(const QString& course, const QString& tees, QVariantList& params)
 {
-    const QString courseTest = nameIs("CourseName", course, params);
-    return courseTest + QStringLiteral(" AND ") + nameIs("Tees", tees, params);
+    const QString courseTest = NameIs("CourseName", course, params);
+    return courseTest + QStringLiteral(" AND ") + NameIs("Tees", tees, params);
 }
 
 QVariant noValue()
@@ -167,107 +152,106 @@ int IndexOfName(const QStringList& names, const QString& name)
     return -1;
 }
 
-QStringList CourseNames()
+QStringList CourseNames(const Connection& cn)
 {
-    auto rs = rows(QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"));
-    QStringList names;
-    for (; !rs->eof(); rs->moveNext())
-        names << rs->value(0).toString();
-    return names;
+    return FirstColumn(cn, QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"), {},
+                       kReadFailure);
 }
 
-QStringList TeesOf(const QString& course)
+QStringList TeesOf(const Connection& cn, const QString& course)
 {
     QVariantList params;
-    const QString where = nameIs("CourseName", course, params);
-    auto rs = rows(QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE ") + where, params);
-    QStringList tees;
-    for (; !rs->eof(); rs->moveNext())
-        tees << rs->value(0).toString();
-    return tees;
+    const QString where = NameIs("CourseName", course, params);
+    return FirstColumn(cn, QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE ") + where, params, kReadFailure);
 }
 
-QString StoredCourseName(const QString& course)
+QString StoredCourseName(const Connection& cn, const QString& course)
 {
     if (isAscii(course)) {
-        auto rs = rows(QStringLiteral("SELECT CourseName FROM CourseLog WHERE CourseName = ? LIMIT 1"), {course});
+        auto rs = rows(cn, QStringLiteral("SELECT CourseName FROM CourseLog WHERE CourseName = ? LIMIT 1"), {course});
         return rs->eof() ? course : rs->value(0).toString();
     }
-    const QStringList names = CourseNames();
+    const QStringList names = CourseNames(cn);
     const int i = IndexOfName(names, course);
     return i < 0 ? course : names[i];
 }
 
-bool TeesStored(const QString& course, const QString& tees)
+bool TeesStored(const Connection& cn, const QString& course, const QString& tees)
 {
     if (isAscii(course) && isAscii(tees)) {
-        return Scalar(connection(), QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ? AND Tees = ?"),
+        return Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ? AND Tees = ?"),
                       {course, tees})
                    .toInt() > 0;
     }
-    auto rs = rows(QStringLiteral("SELECT CourseName, Tees FROM CourseLog"));
+    auto rs = rows(cn, QStringLiteral("SELECT CourseName, Tees FROM CourseLog"));
     return holdsPair(*rs, course, tees);
 }
 
-int CountTees()
+int CountTees(const Connection& cn)
 {
-    return Scalar(connection(), QStringLiteral("SELECT COUNT(*) FROM CourseLog")).toInt();
+    return Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog")).toInt();
 }
 
-TeesFigures ReadTees(const QString& course, const QString& tees)
+int CountCourses(const Connection& cn)
+{
+    return Scalar(cn, QStringLiteral("SELECT COUNT(DISTINCT CourseName) FROM CourseLog")).toInt();
+}
+
+TeesFigures ReadTees(const Connection& cn, const QString& course, const QString& tees)
 {
     QVariantList params;
     const QString where = teesAre(course, tees, params);
-    auto rs = rows(QStringLiteral("SELECT * FROM CourseLog WHERE ") + where, params);
+    auto rs = rows(cn, QStringLiteral("SELECT * FROM CourseLog WHERE ") + where, params);
     TeesFigures f;
     if (rs->eof())
         return f;
     f.found = true;
-    f.OverallRating = rs->value(QStringLiteral("OverallRating"));
-    f.OverallSlope = rs->value(QStringLiteral("OverallSlope"));
-    f.FrontRating = rs->value(QStringLiteral("FrontRating"));
-    f.FrontSlope = rs->value(QStringLiteral("FrontSlope"));
-    f.BackRating = rs->value(QStringLiteral("BackRating"));
-    f.BackSlope = rs->value(QStringLiteral("BackSlope"));
-    f.ParOut = rs->value(QStringLiteral("ParOut"));
-    f.ParIn = rs->value(QStringLiteral("ParIn"));
-    f.TotalPar = rs->value(QStringLiteral("TotalPar"));
-    f.YardsOut = rs->value(QStringLiteral("YardsOut"));
-    f.YardsIn = rs->value(QStringLiteral("YardsIn"));
-    f.TotalYards = rs->value(QStringLiteral("TotalYards"));
+    const auto rating = [&rs](const char* column) { return StoredValue::realOrNull(rs->value(QLatin1String(column))); };
+    const auto figure = [&rs](const char* column) {
+        return StoredValue::figureOrNull(rs->value(QLatin1String(column)));
+    };
+    f.OverallRating = rating("OverallRating");
+    f.OverallSlope = figure("OverallSlope");
+    f.FrontRating = rating("FrontRating");
+    f.FrontSlope = figure("FrontSlope");
+    f.BackRating = rating("BackRating");
+    f.BackSlope = figure("BackSlope");
+    f.ParOut = figure("ParOut");
+    f.ParIn = figure("ParIn");
+    f.TotalPar = figure("TotalPar");
+    f.YardsOut = figure("YardsOut");
+    f.YardsIn = figure("YardsIn");
+    f.TotalYards = figure("TotalYards");
     return f;
 }
 
-QVector<HoleFigures> ReadHoles(const QString& course, const QString& tees)
+QVector<HoleFigures> ReadHoles(const Connection& cn, const QString& course, const QString& tees)
 {
     QVariantList params;
     const QString where = teesAre(course, tees, params);
-    auto rs = rows(QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE ") + where, params);
+    auto rs = rows(cn, QStringLiteral("SELECT Hole, PAR, Yards, Handicap FROM CourseDetails WHERE ") + where, params);
     QVector<HoleFigures> holes;
     for (; !rs->eof(); rs->moveNext()) {
-        bool ok = false;
-        const int hole = rs->value(0).toInt(&ok);
-        if (!ok || hole < 1 || hole > CourseValidation::kHoles)
+        const int hole = StoredValue::figure(rs->value(0)).value_or(0);
+        if (hole < 1 || hole > CourseValidation::kHoles)
             continue;
-        holes.push_back({hole, rs->value(1), rs->value(2), rs->value(3)});
+        holes.push_back({hole, StoredValue::figureOrNull(rs->value(1)), StoredValue::figureOrNull(rs->value(2)),
+                         StoredValue::figureOrNull(rs->value(3))});
     }
     return holes;
 }
 
 bool IsGiven(const QVariant& stored)
 {
-    if (stored.isNull())
-        return false;
-    bool ok = false;
-    const double v = stored.toDouble(&ok);
-    return ok && v != 0.0;
+    const auto v = StoredValue::real(stored);
+    return v && *v != 0.0;
 }
 
 QString PlainNumber(const QVariant& stored)
 {
     if (!IsGiven(stored))
         return {};
-    const double v = stored.toDouble();
+    const double v = *StoredValue::real(stored);
     if (std::abs(v - std::round(v)) < 1e-6)
         return QString::number(static_cast<qlonglong>(std::llround(v)));
     // Ratings are kept to one decimal; a value read back from a REAL column is
@@ -278,7 +262,7 @@ QString PlainNumber(const QVariant& stored)
 
 QString RatingText(const QVariant& stored)
 {
-    return IsGiven(stored) ? Format::oneDecimal(stored.toDouble()) : QString();
+    return IsGiven(stored) ? Format::oneDecimal(*StoredValue::real(stored)) : QString();
 }
 
 // Hole details no scorecard has are never written, whatever put them in the boxes.
@@ -291,11 +275,10 @@ static void refuseImpossibleHoles(const CourseEntry& e, bool withDetails)
         throw DbError(kInvalidValue, fault);
 }
 
-void InsertCourse(const CourseEntry& e, bool withDetails)
+void InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
 {
     refuseImpossibleHoles(e, withDetails);
-    const Connection& cn = connection();
-    const QString course = StoredCourseName(e.course);
+    const QString course = StoredCourseName(cn, e.course);
     QVariantList figures = ratingsAndSlopes(e, false);
     figures += withDetails ? totals(e, false) : QVariantList(6, noValue());
     Transaction tx(cn);
@@ -310,15 +293,14 @@ void InsertCourse(const CourseEntry& e, bool withDetails)
                     QVariantList{course, e.tees, i + 1} + holeValues(e, i));
         }
     }
-    const int count = CountTees();
+    const int count = CountTees(cn);
     tx.commit();
     basLogGlobals::gintCourseCount = count;
 }
 
-void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDetails)
+void UpdateCourse(const Connection& cn, const QString& storedCourse, const CourseEntry& e, bool withDetails)
 {
     refuseImpossibleHoles(e, withDetails);
-    const Connection& cn = connection();
     QVariantList figures = ratingsAndSlopes(e, true);
     QString sets = QStringLiteral("OverallRating = ?, OverallSlope = ?, FrontRating = ?, FrontSlope = ?, "
                                   "BackRating = ?, BackSlope = ?");
@@ -355,32 +337,32 @@ void UpdateCourse(const QString& storedCourse, const CourseEntry& e, bool withDe
             }
         }
     }
-    const int count = CountTees();
+    const int count = CountTees(cn);
     tx.commit();
     basLogGlobals::gintCourseCount = count;
 }
 
-bool HasRounds(const QString& course, const QString& tees)
+bool HasRounds(const Connection& cn, const QString& course, const QString& tees)
 {
     if (isAscii(course) && isAscii(tees)) {
         QVariantList params;
         const QString where = teesAre(course, tees, params);
-        auto rs = rows(QStringLiteral("SELECT 1 FROM ScoreLog WHERE ") + where + QStringLiteral(" LIMIT 1"), params);
+        auto rs =
+            rows(cn, QStringLiteral("SELECT 1 FROM ScoreLog WHERE ") + where + QStringLiteral(" LIMIT 1"), params);
         return !rs->eof();
     }
-    auto rs = rows(QStringLiteral("SELECT DISTINCT CourseName, Tees FROM ScoreLog"));
+    auto rs = rows(cn, QStringLiteral("SELECT DISTINCT CourseName, Tees FROM ScoreLog"));
     return holdsPair(*rs, course, tees);
 }
 
-void DeleteTees(const QString& course, const QString& tees)
+void DeleteTees(const Connection& cn, const QString& course, const QString& tees)
 {
-    const Connection& cn = connection();
     QVariantList params;
     const QString where = teesAre(course, tees, params);
     Transaction tx(cn);
     Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE ") + where, params);
     Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE ") + where, params);
-    const int count = CountTees();
+    const int count = CountTees(cn);
     tx.commit();
     basLogGlobals::gintCourseCount = count;
 }

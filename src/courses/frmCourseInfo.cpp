@@ -5,6 +5,7 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
@@ -33,6 +34,23 @@ QLabel* figure(const QString& name, QWidget* parent, int width = CourseCardUi::k
     return l;
 }
 
+// "Course Rating<suffix>:" and "Slope Rating<suffix>:", each beside its figure.
+QHBoxLayout* ratingLine(QWidget* frame, const QString& suffix, QLabel*& rating, QLabel*& slope,
+                        const QString& ratingName, const QString& slopeName)
+{
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    line->addWidget(new QLabel(QStringLiteral("Course Rating%1:").arg(suffix), frame));
+    rating = figure(ratingName, frame, CourseCardUi::kSumWidth);
+    line->addWidget(rating);
+    line->addSpacing(28);
+    line->addWidget(new QLabel(QStringLiteral("Slope Rating%1:").arg(suffix), frame));
+    slope = figure(slopeName, frame, CourseCardUi::kSumWidth);
+    line->addWidget(slope);
+    line->addStretch(1);
+    return line;
+}
+
 QLabel* scoreDetailsPanel()
 {
     MDIForm1* main = MDIForm1::instance();
@@ -58,7 +76,23 @@ void frmCourseInfo::buildForm()
 {
     QVBoxLayout* body = CourseCardUi::centredPage(this);
     body->setSpacing(12);
+    body->addLayout(buildCourseLine());
 
+    auto* overall = new QGroupBox(QStringLiteral("Overall Rating/Slope"), this);
+    overall->setObjectName(QStringLiteral("Frame2"));
+    auto* overallLayout = new QVBoxLayout(overall);
+    overallLayout->addLayout(ratingLine(overall, QString(), m_lblOverallRating, m_lblOverallSlope,
+                                        QStringLiteral("lblOverallRating"), QStringLiteral("lblOverallSlope")));
+    body->addWidget(overall);
+    body->addWidget(buildNine(true));
+    body->addWidget(buildNine(false));
+
+    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { courseChanged(); }));
+    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { teesChosen(); }));
+}
+
+QHBoxLayout* frmCourseInfo::buildCourseLine()
+{
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
     auto* lblCourse = new QLabel(QStringLiteral("Course:"), this);
@@ -79,79 +113,54 @@ void frmCourseInfo::buildForm()
     top->addSpacing(16);
     top->addWidget(lblTees);
     top->addWidget(m_cboTees);
-    body->addLayout(top);
+    return top;
+}
 
-    auto pairRow = [this](QWidget* frame, const QString& suffix, QLabel*& rating, QLabel*& slope,
-                          const QString& ratingName, const QString& slopeName) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(6);
-        line->addWidget(new QLabel(QStringLiteral("Course Rating%1:").arg(suffix), frame));
-        rating = figure(ratingName, frame, CourseCardUi::kSumWidth);
-        line->addWidget(rating);
-        line->addSpacing(28);
-        line->addWidget(new QLabel(QStringLiteral("Slope Rating%1:").arg(suffix), frame));
-        slope = figure(slopeName, frame, CourseCardUi::kSumWidth);
-        line->addWidget(slope);
-        line->addStretch(1);
-        return line;
-    };
-
-    auto* overall = new QGroupBox(QStringLiteral("Overall Rating/Slope"), this);
-    overall->setObjectName(QStringLiteral("Frame2"));
-    auto* overallLayout = new QVBoxLayout(overall);
-    overallLayout->addLayout(pairRow(overall, QString(), m_lblOverallRating, m_lblOverallSlope,
-                                     QStringLiteral("lblOverallRating"), QStringLiteral("lblOverallSlope")));
-    body->addWidget(overall);
-
-    // Each nine: hole numbers over the par, yards and handicap rows, the Out or
-    // In column (and Total beside the back nine), then the nine's rating pair.
-    // The two grids share their column widths so the nines line up.
-    for (int n = 0; n < 2; ++n) {
-        const bool front = n == 0;
-        auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
-        frame->setObjectName(front ? QStringLiteral("Frame1_0") : QStringLiteral("Frame1_1"));
-        auto* layout = new QVBoxLayout(frame);
-        const int first = front ? 0 : 9;
-        for (int i = first; i < first + 9; ++i) {
-            const auto k = static_cast<size_t>(i);
-            m_lblPar[k] = figure(QStringLiteral("lblPar%1").arg(i), frame);
-            m_lblYards[k] = figure(QStringLiteral("lblYards%1").arg(i), frame);
-            m_lblHdcp[k] = figure(QStringLiteral("lblHdcp%1").arg(i), frame);
-        }
-        CourseCardUi::NineWidgets widgets;
-        widgets.cell = [this](int row, int index) -> QWidget* {
-            const auto k = static_cast<size_t>(index);
-            return row == 0 ? m_lblPar[k] : row == 1 ? m_lblYards[k] : m_lblHdcp[k];
-        };
-        if (front) {
-            m_lblParOut = figure(QStringLiteral("lblParOut"), frame, CourseCardUi::kSumWidth);
-            m_lblYardsOut = figure(QStringLiteral("lblYardsOut"), frame, CourseCardUi::kSumWidth);
-            widgets.parSum = m_lblParOut;
-            widgets.yardsSum = m_lblYardsOut;
-        } else {
-            m_lblParIn = figure(QStringLiteral("lblParIn"), frame, CourseCardUi::kSumWidth);
-            m_lblYardsIn = figure(QStringLiteral("lblYardsIn"), frame, CourseCardUi::kSumWidth);
-            m_lblTotalPar = figure(QStringLiteral("lblTotalPar"), frame, CourseCardUi::kSumWidth);
-            m_lblTotalYards = figure(QStringLiteral("lblTotalYards"), frame, CourseCardUi::kSumWidth);
-            widgets.parSum = m_lblParIn;
-            widgets.yardsSum = m_lblYardsIn;
-            widgets.parTotal = m_lblTotalPar;
-            widgets.yardsTotal = m_lblTotalYards;
-        }
-        QGridLayout* grid = CourseCardUi::nineGrid(frame, front, widgets);
-        layout->addLayout(grid);
-        layout->addSpacing(6);
-        if (front)
-            layout->addLayout(pairRow(frame, QStringLiteral(" (front nine)"), m_lblFrontRating, m_lblFrontSlope,
-                                      QStringLiteral("lblFrontRating"), QStringLiteral("lblFrontSlope")));
-        else
-            layout->addLayout(pairRow(frame, QStringLiteral(" (back nine)"), m_lblBackRating, m_lblBackSlope,
-                                      QStringLiteral("lblBackRating"), QStringLiteral("lblBackSlope")));
-        body->addWidget(frame);
+// Each nine: hole numbers over the par, yards and handicap rows, the Out or
+// In column (and Total beside the back nine), then the nine's rating pair.
+// The two grids share their column widths so the nines line up.
+QGroupBox* frmCourseInfo::buildNine(bool front)
+{
+    auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
+    frame->setObjectName(front ? QStringLiteral("Frame1_0") : QStringLiteral("Frame1_1"));
+    auto* layout = new QVBoxLayout(frame);
+    const int first = front ? 0 : 9;
+    for (int i = first; i < first + 9; ++i) {
+        const auto k = static_cast<size_t>(i);
+        m_lblPar[k] = figure(QStringLiteral("lblPar%1").arg(i), frame);
+        m_lblYards[k] = figure(QStringLiteral("lblYards%1").arg(i), frame);
+        m_lblHdcp[k] = figure(QStringLiteral("lblHdcp%1").arg(i), frame);
     }
-
-    connect(m_dbcboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { courseChanged(); }));
-    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { teesChosen(); }));
+    CourseCardUi::NineWidgets widgets;
+    widgets.cell = [this](int row, int index) -> QWidget* {
+        const auto k = static_cast<size_t>(index);
+        return row == 0 ? m_lblPar[k] : row == 1 ? m_lblYards[k] : m_lblHdcp[k];
+    };
+    if (front) {
+        m_lblParOut = figure(QStringLiteral("lblParOut"), frame, CourseCardUi::kSumWidth);
+        m_lblYardsOut = figure(QStringLiteral("lblYardsOut"), frame, CourseCardUi::kSumWidth);
+        widgets.parSum = m_lblParOut;
+        widgets.yardsSum = m_lblYardsOut;
+    } else {
+        m_lblParIn = figure(QStringLiteral("lblParIn"), frame, CourseCardUi::kSumWidth);
+        m_lblYardsIn = figure(QStringLiteral("lblYardsIn"), frame, CourseCardUi::kSumWidth);
+        m_lblTotalPar = figure(QStringLiteral("lblTotalPar"), frame, CourseCardUi::kSumWidth);
+        m_lblTotalYards = figure(QStringLiteral("lblTotalYards"), frame, CourseCardUi::kSumWidth);
+        widgets.parSum = m_lblParIn;
+        widgets.yardsSum = m_lblYardsIn;
+        widgets.parTotal = m_lblTotalPar;
+        widgets.yardsTotal = m_lblTotalYards;
+    }
+    QGridLayout* grid = CourseCardUi::nineGrid(frame, front, widgets);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    if (front)
+        layout->addLayout(ratingLine(frame, QStringLiteral(" (front nine)"), m_lblFrontRating, m_lblFrontSlope,
+                                     QStringLiteral("lblFrontRating"), QStringLiteral("lblFrontSlope")));
+    else
+        layout->addLayout(ratingLine(frame, QStringLiteral(" (back nine)"), m_lblBackRating, m_lblBackSlope,
+                                     QStringLiteral("lblBackRating"), QStringLiteral("lblBackSlope")));
+    return frame;
 }
 
 void frmCourseInfo::setBackToDetailsPanel(bool on)
@@ -175,7 +184,7 @@ void frmCourseInfo::ShowCourseInfo(const QString& course, const QString& tees, b
 {
     QStringList names;
     try {
-        names = CourseStore::CourseNames();
+        names = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
@@ -214,7 +223,7 @@ void frmCourseInfo::ShowCourseInfo(const QString& course, const QString& tees, b
 void frmCourseInfo::RefreshCourses()
 {
     try {
-        fillCourseList(CourseStore::CourseNames());
+        fillCourseList(CourseStore::CourseNames(basLogGlobals::database()));
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
     }

@@ -9,6 +9,8 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 
 // The course information view: the ratings, slopes and hole figures of one
@@ -30,6 +32,8 @@ public:
 
 private:
     void buildForm();
+    QHBoxLayout* buildCourseLine();
+    QGroupBox* buildNine(bool front);
     // Lists the course names, keeping the course shown when it is still stored.
     void fillCourseList(const QStringList& names);
     // Fills the tees list of a course and chooses preferredTees when listed, else its first tees.

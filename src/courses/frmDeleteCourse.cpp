@@ -80,7 +80,7 @@ void frmDeleteCourse::DeleteCourse()
 {
     QStringList names;
     try {
-        names = CourseStore::CourseNames();
+        names = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         m_finishing = true;
@@ -113,7 +113,7 @@ void frmDeleteCourse::dblstCourses_Click()
     QStringList tees;
     if (item) {
         try {
-            tees = CourseStore::TeesOf(item->text());
+            tees = CourseStore::TeesOf(basLogGlobals::database(), item->text());
         } catch (const basDatabase::DbError& e) {
             MsgBox::errorReport(e.number(), e.description());
         }
@@ -149,9 +149,9 @@ void frmDeleteCourse::cmdOK_Click()
             bool refused = false;
             {
                 const BusyCursor busy;
-                refused = CourseStore::HasRounds(course, tees);
+                refused = CourseStore::HasRounds(basLogGlobals::database(), course, tees);
                 if (!refused)
-                    CourseStore::DeleteTees(course, tees);
+                    CourseStore::DeleteTees(basLogGlobals::database(), course, tees);
             }
             if (refused) {
                 MsgBox::show(

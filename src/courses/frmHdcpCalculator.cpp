@@ -1,5 +1,6 @@
 #include "courses/frmHdcpCalculator.h"
 
+#include "common/NoIndex.h"
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
 #include "handicap/basLogGlobals.h"
@@ -19,7 +20,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Course Handicap Calculator");
-constexpr double kNoIndex = -1000;
 
 } // namespace
 

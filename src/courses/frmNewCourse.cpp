@@ -6,21 +6,17 @@
 #include "courses/CourseStore.h"
 #include "courses/frmRSCalculator.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
-#include "ui/EntryBox.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 using namespace CourseValidation;
 
@@ -47,192 +43,6 @@ frmNewCourse::frmNewCourse(QWidget* parent) : QWidget(parent)
     Typing::watch(this);
 }
 
-void frmNewCourse::buildForm()
-{
-    // The card keeps its own size and stays centred when the window is maximised.
-    QVBoxLayout* outer = CourseCardUi::centredPage(this);
-
-    // Course and tees.
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    auto* lblCourse = new QLabel(QStringLiteral("Course Name:"), this);
-    m_txtCourse = new QLineEdit(this);
-    m_txtCourse->setObjectName(QStringLiteral("txtCourse"));
-    m_txtCourse->setMinimumWidth(320);
-    m_cboCourses = new QComboBox(this);
-    m_cboCourses->setObjectName(QStringLiteral("cboCourses"));
-    m_cboCourses->setMinimumWidth(320);
-    m_cboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboCourses->hide();
-    auto* lblTees = new QLabel(QStringLiteral("Tees:"), this);
-    m_cboTees = new QComboBox(this);
-    m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(150);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboTees->addItems(designTees());
-    m_cboTees->setCurrentIndex(-1);
-    m_cboTees->setEnabled(false);
-    top->addWidget(lblCourse);
-    top->addWidget(m_txtCourse, 1);
-    top->addWidget(m_cboCourses, 1);
-    top->addSpacing(16);
-    top->addWidget(lblTees);
-    top->addWidget(m_cboTees);
-    top->addStretch(0);
-    outer->addLayout(top);
-
-    auto ratingRow = [this](QGridLayout* grid, int row, const QString& nine, QLineEdit*& rating, QLineEdit*& slope,
-                            const QString& ratingName, const QString& slopeName) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(4);
-        auto addPair = [&](const QString& caption, QLineEdit*& box, const QString& name, EntryBox::Filter filter,
-                           int length, EntryBox::Spin spin, const QString& spinStem) {
-            line->addWidget(new QLabel(caption, this));
-            box = new QLineEdit(this);
-            box->setObjectName(name);
-            box->setAlignment(Qt::AlignRight);
-            box->setFixedWidth(58);
-            EntryBox::attach(box, filter, length);
-            auto* dec = EntryBox::makeSpinButton(spinStem + QStringLiteral("Dec"), false, this);
-            auto* inc = EntryBox::makeSpinButton(spinStem + QStringLiteral("Inc"), true, this);
-            EntryBox::attachSpin(box, spin, dec, inc);
-            line->addWidget(box);
-            line->addWidget(dec);
-            line->addWidget(inc);
-        };
-        const QString stem = nine.isEmpty() ? QStringLiteral("Overall") : nine;
-        const QString suffix = nine.isEmpty() ? QString() : QStringLiteral(" (%1 nine)").arg(nine.toLower());
-        addPair(QStringLiteral("Course Rating%1:").arg(suffix), rating, ratingName, EntryBox::Filter::Decimal, 4,
-                EntryBox::Spin::Rating, QStringLiteral("cmd%1Rating").arg(stem));
-        line->addSpacing(28);
-        addPair(QStringLiteral("Slope Rating%1:").arg(suffix), slope, slopeName, EntryBox::Filter::NoLeadingZero, 3,
-                EntryBox::Spin::Slope, QStringLiteral("cmd%1Slope").arg(stem));
-        line->addStretch(1);
-        grid->addLayout(line, row, 0, 1, 13);
-    };
-
-    // One frame per nine: hole numbers, then the par, yards and handicap rows,
-    // the Out or In sums (and the Total beside the back nine), then the nine's
-    // rating and slope. Both grids share their column widths so the two nines
-    // line up on the card.
-    auto nineFrame = [&](Nine nine) {
-        const bool front = nine == Nine::Front;
-        auto* frame = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), this);
-        frame->setObjectName(front ? QStringLiteral("fraFrontNine") : QStringLiteral("fraBackNine"));
-        const int first = front ? 0 : 9;
-        for (int i = first; i < first + 9; ++i) {
-            struct Box {
-                std::array<QLineEdit*, kHoles>* boxes;
-                const char* stem;
-                EntryBox::Filter filter;
-                int length;
-            };
-            const Box kinds[] = {{&m_txtPar, "txtPar", EntryBox::Filter::HolePar, 1},
-                                 {&m_txtYards, "txtYards", EntryBox::Filter::NoLeadingZero, 3},
-                                 {&m_txtHdcp, "txtHdcp", EntryBox::Filter::NoLeadingZero, 2}};
-            for (const Box& kind : kinds) {
-                auto* box = new QLineEdit(frame);
-                box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind.stem)).arg(i));
-                box->setAlignment(Qt::AlignCenter);
-                box->setFixedWidth(CourseCardUi::kHoleWidth);
-                EntryBox::attach(box, kind.filter, kind.length);
-                (*kind.boxes)[static_cast<size_t>(i)] = box;
-            }
-        }
-        CourseCardUi::NineWidgets widgets;
-        widgets.cell = [this](int row, int index) -> QWidget* {
-            const auto k = static_cast<size_t>(index);
-            return row == 0 ? m_txtPar[k] : row == 1 ? m_txtYards[k] : m_txtHdcp[k];
-        };
-        auto sum = [frame](const char* name) {
-            return CourseCardUi::figureBox(QLatin1String(name), frame, CourseCardUi::kSumWidth, true);
-        };
-        if (front) {
-            widgets.parSum = m_lblParOut = sum("lblParOut");
-            widgets.yardsSum = m_lblYardsOut = sum("lblYardsOut");
-        } else {
-            widgets.parSum = m_lblParIn = sum("lblParIn");
-            widgets.yardsSum = m_lblYardsIn = sum("lblYardsIn");
-            widgets.parTotal = m_lblParTotal = sum("lblParTotal");
-            widgets.yardsTotal = m_lblYardsTotal = sum("lblYardsTotal");
-        }
-        auto* grid = CourseCardUi::nineGrid(frame, front, widgets);
-        frame->setLayout(grid);
-        grid->setRowMinimumHeight(4, 6);
-        if (front)
-            ratingRow(grid, 5, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope,
-                      QStringLiteral("txtFrontRating"), QStringLiteral("txtFrontSlope"));
-        else
-            ratingRow(grid, 5, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope, QStringLiteral("txtBackRating"),
-                      QStringLiteral("txtBackSlope"));
-        return frame;
-    };
-    outer->addWidget(nineFrame(Nine::Front));
-    outer->addWidget(nineFrame(Nine::Back));
-
-    // The 18-hole pair and the buttons.
-    auto* bottom = new QHBoxLayout;
-    auto* overall = new QGroupBox(QStringLiteral("Overall Rating/Slope"), this);
-    overall->setObjectName(QStringLiteral("fraOverall"));
-    auto* overallGrid = new QGridLayout(overall);
-    ratingRow(overallGrid, 0, QString(), m_txtOverallRating, m_txtOverallSlope, QStringLiteral("txtOverallRating"),
-              QStringLiteral("txtOverallSlope"));
-    bottom->addWidget(overall, 1);
-    auto* buttons = new QVBoxLayout;
-    m_cmdCalculate = new QPushButton(QStringLiteral("C&alculate Rating/Slope"), this);
-    m_cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-    m_cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdSave->setEnabled(false);
-    m_cmdSave->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* saveCancel = new QHBoxLayout;
-    saveCancel->addWidget(m_cmdSave);
-    saveCancel->addWidget(m_cmdCancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdCalculate);
-    buttons->addLayout(saveCancel);
-    bottom->addSpacing(12);
-    bottom->addLayout(buttons);
-    outer->addLayout(bottom);
-
-    // Handlers.
-    connect(m_txtCourse, &QLineEdit::textChanged, this, Guard::slot([this] { EnableSave(); }));
-    connect(m_cboCourses, &QComboBox::currentIndexChanged, this, Guard::slot([this] { cboCourses_Click(); }));
-    connect(m_cboTees, &QComboBox::currentIndexChanged, this, Guard::slot([this] { cboTees_Click(); }));
-    for (int i = 0; i < kHoles; ++i) {
-        const auto k = static_cast<size_t>(i);
-        connect(m_txtPar[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { sumsChanged(i, true); }));
-        connect(m_txtYards[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { sumsChanged(i, false); }));
-        connect(m_txtHdcp[k], &QLineEdit::textChanged, this, Guard::slot([this, i] { txtHdcp_Change(i); }));
-    }
-    for (QLineEdit* box :
-         {m_txtOverallRating, m_txtOverallSlope, m_txtFrontRating, m_txtFrontSlope, m_txtBackRating, m_txtBackSlope})
-        connect(box, &QLineEdit::textChanged, this, Guard::slot([this] { EnableSave(); }));
-    connect(m_cmdCalculate, &QPushButton::clicked, this, Guard::slot([this] { cmdCalculate_Click(); }));
-    connect(m_cmdSave, &QPushButton::clicked, this, Guard::slot([this] { cmdSave_Click(); }));
-    connect(m_cmdCancel, &QPushButton::clicked, this, Guard::slot([this] { unload(); }));
-}
-
-void frmNewCourse::setUpTabOrder()
-{
-    QList<QWidget*> order{m_txtCourse, m_cboCourses, m_cboTees};
-    for (int first : {0, 9}) {
-        for (const auto* boxes : {&m_txtPar, &m_txtYards, &m_txtHdcp}) {
-            for (int i = first; i < first + 9; ++i)
-                order << (*boxes)[static_cast<size_t>(i)];
-        }
-        if (first == 0)
-            order << m_txtFrontRating << m_txtFrontSlope;
-        else
-            order << m_txtBackRating << m_txtBackSlope;
-    }
-    order << m_txtOverallRating << m_txtOverallSlope << m_cmdCalculate << m_cmdSave << m_cmdCancel;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
 void frmNewCourse::NewCourse()
 {
     setProperty("helpTopic", 902);
@@ -255,7 +65,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
 
     QStringList names;
     try {
-        names = CourseStore::CourseNames();
+        names = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();
@@ -476,7 +286,7 @@ void frmNewCourse::cmdSave_Click()
     int code = Valid;
     try {
         if (!m_editMode && !e.course.isEmpty() && !e.tees.isEmpty())
-            e.alreadyStored = CourseStore::TeesStored(e.course, e.tees);
+            e.alreadyStored = CourseStore::TeesStored(basLogGlobals::database(), e.course, e.tees);
         code = ValidateCourse(e);
     } catch (const basDatabase::DbError& err) {
         MsgBox::errorReport(err.number(), err.description());
@@ -565,9 +375,9 @@ bool frmNewCourse::save(bool withDetails)
     try {
         const BusyCursor busy;
         if (m_editMode)
-            CourseStore::UpdateCourse(m_cboCourses->currentText(), e, withDetails);
+            CourseStore::UpdateCourse(basLogGlobals::database(), m_cboCourses->currentText(), e, withDetails);
         else
-            CourseStore::InsertCourse(e, withDetails);
+            CourseStore::InsertCourse(basLogGlobals::database(), e, withDetails);
     } catch (const basDatabase::DbError& err) {
         // Nothing was written; the window stays open with what was typed.
         if (CourseStore::IsDuplicateKey(err.number())) {

@@ -8,6 +8,9 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +38,15 @@ public:
     static const QStringList& designTees();
 
 private:
+    // The form (frmNewCourseForm.cpp).
     void buildForm();
+    QHBoxLayout* buildCourseLine();
+    // The rating and slope boxes of a nine ("Front", "Back") or of all 18 holes (empty).
+    void addRatingLine(QGridLayout* grid, int row, const QString& nine, QLineEdit*& rating, QLineEdit*& slope);
+    void buildHoleBoxes(QWidget* frame, int first);
+    QGroupBox* buildNine(CourseValidation::Nine nine);
+    QHBoxLayout* buildOverallAndButtons();
+    void connectHandlers();
     void setUpTabOrder();
 
     // Fills the tees of the chosen course and loads preferredTees when listed, else its first tees.

@@ -1,11 +1,11 @@
 #include "courses/frmRSCalculator.h"
 
+#include "common/Format.h"
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/EntryBox.h"
-#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
@@ -30,15 +30,58 @@ const QString kDesignRating = QStringLiteral("72.0");
 const QString kDesignSlope = QStringLiteral("113");
 const QString kBoxSample = QStringLiteral("00000.0");
 
+// A box with its spin buttons.
+struct SpinRow {
+    QLineEdit* box;
+    EntryBox::Spin kind;
+    const char* dec;
+    const char* inc;
+};
+
+QHBoxLayout* spinRow(QWidget* parent, const SpinRow& row)
+{
+    QPushButton* dec = EntryBox::makeSpinButton(QLatin1String(row.dec), false, parent);
+    QPushButton* inc = EntryBox::makeSpinButton(QLatin1String(row.inc), true, parent);
+    EntryBox::attachSpin(row.box, row.kind, dec, inc);
+    return EntryBox::spinLayout(row.box, dec, inc);
+}
+
+// The captions of both frames are one array of labels, lblLabels(0) to lblLabels(5).
+QLabel* caption(int& index, const QString& text, QWidget* parent)
+{
+    return CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), index++, text, parent);
+}
+
 } // namespace
 
 frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
 {
     CalculatorParts::setUpDialog(this, QStringLiteral("frmRSCalculator"), kCaption);
-
     m_lblRatings = CalculatorParts::instructionLabel(QStringLiteral("lblRatings"), this);
+    int labelIndex = 0;
+    QGroupBox* rated = buildRatedTees(labelIndex);
+    QGroupBox* unrated = buildUnratedTees(labelIndex);
+    QGroupBox* gender = buildGender();
+    buildButtons();
+    layOut(rated, unrated, gender);
+    connectHandlers();
 
-    // Rated tees.
+    // Load.
+    m_lblRatings->setText(QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set ") +
+                          QStringLiteral("of rated tees on this course for your gender."));
+    m_lblUnratedYards->setText(QStringLiteral("Enter the yardage for the unrated tees."));
+    if (!Windows::isOpen(kCourseWindow))
+        m_cmdCancel->setText(QStringLiteral("Cl&ose"));
+}
+
+int frmRSCalculator::captionWidth() const
+{
+    // Both frames' captions in one column width, so the boxes line up.
+    return fontMetrics().horizontalAdvance(QStringLiteral("Course Rating:")) + 8;
+}
+
+QGroupBox* frmRSCalculator::buildRatedTees(int& labelIndex)
+{
     auto* frame1 = new QGroupBox(QStringLiteral("Rated Tees"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     m_txtRatedYards = CalculatorParts::numberBox(QStringLiteral("txtRatedYards"), QString(),
@@ -47,32 +90,21 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
                                              kBoxSample, frame1);
     m_txtSlope = CalculatorParts::numberBox(QStringLiteral("txtSlope"), kDesignSlope, EntryBox::Filter::Digits, 3,
                                             kBoxSample, frame1);
-    struct SpinRow {
-        QLineEdit* box;
-        EntryBox::Spin kind;
-        const char* dec;
-        const char* inc;
-    };
-    const auto spinRow = [](QWidget* parent, const SpinRow& row) {
-        QPushButton* dec = EntryBox::makeSpinButton(QLatin1String(row.dec), false, parent);
-        QPushButton* inc = EntryBox::makeSpinButton(QLatin1String(row.inc), true, parent);
-        EntryBox::attachSpin(row.box, row.kind, dec, inc);
-        return EntryBox::spinLayout(row.box, dec, inc);
-    };
-    int labelIndex = 0;
-    const auto caption = [&labelIndex](const QString& text, QWidget* parent) {
-        return CalculatorParts::arrayLabel(QStringLiteral("lblLabels"), labelIndex++, text, parent);
-    };
     auto* ratedGrid = new QGridLayout(frame1);
-    ratedGrid->addWidget(caption(QStringLiteral("Yardage:"), frame1), 0, 0);
+    ratedGrid->addWidget(caption(labelIndex, QStringLiteral("Yardage:"), frame1), 0, 0);
     ratedGrid->addLayout(
         spinRow(frame1, {m_txtRatedYards, EntryBox::Spin::Yardage, "cmdRYardageDec", "cmdRYardageInc"}), 0, 1);
-    ratedGrid->addWidget(caption(QStringLiteral("Course Rating:"), frame1), 1, 0);
+    ratedGrid->addWidget(caption(labelIndex, QStringLiteral("Course Rating:"), frame1), 1, 0);
     ratedGrid->addLayout(spinRow(frame1, {m_txtRating, EntryBox::Spin::Rating, "cmdRatingDec", "cmdRatingInc"}), 1, 1);
-    ratedGrid->addWidget(caption(QStringLiteral("Slope Rating:"), frame1), 2, 0);
+    ratedGrid->addWidget(caption(labelIndex, QStringLiteral("Slope Rating:"), frame1), 2, 0);
     ratedGrid->addLayout(spinRow(frame1, {m_txtSlope, EntryBox::Spin::Slope, "cmdSlopeDec", "cmdSlopeInc"}), 2, 1);
+    ratedGrid->setColumnMinimumWidth(0, captionWidth());
+    return frame1;
+}
 
-    // Unrated tees and the estimate.
+// The unrated tees' yardage and the estimate.
+QGroupBox* frmRSCalculator::buildUnratedTees(int& labelIndex)
+{
     auto* frame3 = new QGroupBox(QStringLiteral("Unrated Tees"), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     m_lblUnratedYards = CalculatorParts::instructionLabel(QStringLiteral("lblUnratedYards"), frame3);
@@ -82,19 +114,19 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     m_lblSlope = CalculatorParts::resultLabel(QStringLiteral("lblSlope"), m_txtRating->width(), frame3);
     auto* unratedGrid = new QGridLayout(frame3);
     unratedGrid->addWidget(m_lblUnratedYards, 0, 0, 1, 2);
-    unratedGrid->addWidget(caption(QStringLiteral("Yardage:"), frame3), 1, 0);
+    unratedGrid->addWidget(caption(labelIndex, QStringLiteral("Yardage:"), frame3), 1, 0);
     unratedGrid->addLayout(
         spinRow(frame3, {m_txtUnratedYards, EntryBox::Spin::Yardage, "cmdUYardageDec", "cmdUYardageInc"}), 1, 1);
-    unratedGrid->addWidget(caption(QStringLiteral("Course Rating:"), frame3), 2, 0);
+    unratedGrid->addWidget(caption(labelIndex, QStringLiteral("Course Rating:"), frame3), 2, 0);
     unratedGrid->addWidget(m_lblRating, 2, 1, Qt::AlignLeft);
-    unratedGrid->addWidget(caption(QStringLiteral("Slope Rating:"), frame3), 3, 0);
+    unratedGrid->addWidget(caption(labelIndex, QStringLiteral("Slope Rating:"), frame3), 3, 0);
     unratedGrid->addWidget(m_lblSlope, 3, 1, Qt::AlignLeft);
-    // Both frames' captions in one column width, so the boxes line up.
-    const int captionWidth = fontMetrics().horizontalAdvance(QStringLiteral("Course Rating:")) + 8;
-    ratedGrid->setColumnMinimumWidth(0, captionWidth);
-    unratedGrid->setColumnMinimumWidth(0, captionWidth);
+    unratedGrid->setColumnMinimumWidth(0, captionWidth());
+    return frame3;
+}
 
-    // Gender.
+QGroupBox* frmRSCalculator::buildGender()
+{
     auto* fraGender = new QGroupBox(QStringLiteral("Gender"), this);
     fraGender->setObjectName(QStringLiteral("fraGender"));
     m_male = new QRadioButton(QStringLiteral("&Male"), fraGender);
@@ -109,8 +141,11 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     auto* genderLayout = new QVBoxLayout(fraGender);
     genderLayout->addWidget(m_male);
     genderLayout->addWidget(m_female);
+    return fraGender;
+}
 
-    // Buttons.
+void frmRSCalculator::buildButtons()
+{
     m_cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
     m_cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
     m_cmdCalculate->setEnabled(false);
@@ -122,17 +157,21 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     m_cmdClear->setObjectName(QStringLiteral("cmdClear"));
     m_cmdCancel = new QPushButton(QStringLiteral("Ca&ncel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+}
 
+// The instructions over the two frames, the gender and the buttons beside them.
+void frmRSCalculator::layOut(QGroupBox* rated, QGroupBox* unrated, QGroupBox* gender)
+{
     auto* side = new QVBoxLayout;
-    side->addWidget(fraGender);
+    side->addWidget(gender);
     side->addSpacing(8);
     for (QPushButton* button : {m_cmdCalculate, m_cmdAccept, m_cmdClear, m_cmdCancel})
         side->addWidget(button);
     side->addStretch(1);
 
     auto* frames = new QVBoxLayout;
-    frames->addWidget(frame1);
-    frames->addWidget(frame3);
+    frames->addWidget(rated);
+    frames->addWidget(unrated);
 
     auto* body = new QHBoxLayout;
     body->addLayout(frames, 1);
@@ -143,16 +182,14 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     layout->addLayout(body);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    setTabOrder(m_txtRatedYards, m_txtRating);
-    setTabOrder(m_txtRating, m_txtSlope);
-    setTabOrder(m_txtSlope, m_txtUnratedYards);
-    setTabOrder(m_txtUnratedYards, m_male);
-    setTabOrder(m_male, m_female);
-    setTabOrder(m_female, m_cmdCalculate);
-    setTabOrder(m_cmdCalculate, m_cmdAccept);
-    setTabOrder(m_cmdAccept, m_cmdClear);
-    setTabOrder(m_cmdClear, m_cmdCancel);
+    const QList<QWidget*> order{m_txtRatedYards, m_txtRating,    m_txtSlope,  m_txtUnratedYards, m_male,
+                                m_female,        m_cmdCalculate, m_cmdAccept, m_cmdClear,        m_cmdCancel};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
+void frmRSCalculator::connectHandlers()
+{
     for (QLineEdit* box : {m_txtRatedYards, m_txtRating, m_txtSlope, m_txtUnratedYards})
         connect(box, &QLineEdit::textChanged, this, &frmRSCalculator::enableCalculate);
     connect(m_gender, &QButtonGroup::idClicked, this, &frmRSCalculator::enableCalculate);
@@ -160,13 +197,6 @@ frmRSCalculator::frmRSCalculator(QWidget* parent) : QDialog(parent)
     connect(m_cmdAccept, &QPushButton::clicked, this, Guard::slot([this] { acceptEstimate(); }));
     connect(m_cmdClear, &QPushButton::clicked, this, &frmRSCalculator::clear);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // Load.
-    m_lblRatings->setText(QStringLiteral("Enter the yardage, course rating, and slope rating for the nearest set ") +
-                          QStringLiteral("of rated tees on this course for your gender."));
-    m_lblUnratedYards->setText(QStringLiteral("Enter the yardage for the unrated tees."));
-    if (!Windows::isOpen(kCourseWindow))
-        m_cmdCancel->setText(QStringLiteral("Cl&ose"));
 }
 
 void frmRSCalculator::Open()

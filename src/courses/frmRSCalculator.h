@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGroupBox* buildRatedTees(int& labelIndex);
+    QGroupBox* buildUnratedTees(int& labelIndex);
+    QGroupBox* buildGender();
+    void buildButtons();
+    void layOut(QGroupBox* rated, QGroupBox* unrated, QGroupBox* gender);
+    void connectHandlers();
+    int captionWidth() const;
+
     void enableCalculate();
     void calculate();
     void acceptEstimate();

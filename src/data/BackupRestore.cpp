@@ -1,5 +1,6 @@
 #include "data/BackupRestore.h"
 
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <QDir>
@@ -216,16 +217,9 @@ private:
 
 } // namespace
 
-FileError::FileError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()),
-      m_number(number),
-      m_description(description)
-{
-}
-
 bool FileError::permissionDenied() const
 {
-    return m_number == EACCES || m_number == EPERM || m_number == EROFS;
+    return number() == EACCES || number() == EPERM || number() == EROFS;
 }
 
 QString TemporaryNameBeside(const QString& near)
@@ -318,12 +312,11 @@ int CheckDatabaseFile(const QString& path)
     const QList<QVariantList> version = cn.rows(QStringLiteral("SELECT DatabaseVersion FROM DBVersion"));
     if (version.isEmpty())
         throw DbError(1, QStringLiteral("the table DBVersion has no row"));
-    const QVariant v = version.first().value(0);
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    if (v.isNull() || !ok)
+    // A version beyond 32 bits is no version, never one wrapped round to ours.
+    const auto n = StoredValue::key(version.first().value(0));
+    if (!n)
         throw DbError(13, QStringLiteral("the database version is not a whole number"));
-    return n;
+    return *n;
 }
 
 std::optional<int> ReadVersion(const QString& path)
@@ -331,10 +324,8 @@ std::optional<int> ReadVersion(const QString& path)
     try {
         ReadOnlyConnection cn(path);
         const QList<QVariantList> version = cn.rows(QStringLiteral("SELECT DatabaseVersion FROM DBVersion"));
-        bool ok = false;
-        const int n = version.isEmpty() ? 0 : version.first().value(0).toInt(&ok);
-        if (ok)
-            return n;
+        if (!version.isEmpty())
+            return StoredValue::key(version.first().value(0));
     } catch (const basDatabase::DbError&) {
     }
     return std::nullopt;

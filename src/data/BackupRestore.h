@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/ReportedError.h"
+
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 // Whole-file copies of the database: the backup, the restore, and the safe
 // replacement of a file that the upgrade uses too. No windows here; the
@@ -12,17 +13,11 @@
 namespace BackupRestore {
 
 // A file operation the system refused: the system's error number and text.
-class FileError : public std::runtime_error {
+class FileError : public ReportedError {
 public:
-    FileError(int number, const QString& description);
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
+    using ReportedError::ReportedError;
     // The system refused for lack of permission (EACCES, EPERM, EROFS).
     bool permissionDenied() const;
-
-private:
-    int m_number;
-    QString m_description;
 };
 
 // Copies source over target so that target is always either the old file or

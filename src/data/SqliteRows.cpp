@@ -1,5 +1,6 @@
 #include "data/SqliteRows.h"
 
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <QSqlDriver>
@@ -20,11 +21,12 @@ sqlite3* handleOf(const Connection& cn)
 
 } // namespace
 
-SqliteRows::SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params)
+SqliteRows::SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure)
+    : m_failure(failure)
 {
     sqlite3* db = handleOf(cn);
     if (!db)
-        throw DbError(0, QStringLiteral("The database is not open."));
+        throw FailureWithCause(failure, DbError(0, QStringLiteral("The database is not open.")));
     m_db = db;
     const int prepared =
         sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &m_stmt, nullptr);
@@ -66,7 +68,7 @@ void SqliteRows::Finalize::operator()(sqlite3_stmt* stmt) const
 void SqliteRows::fail(int code) const
 {
     const auto* message = static_cast<const QChar*>(sqlite3_errmsg16(static_cast<sqlite3*>(m_db)));
-    throw DbError(code, message ? QString(message) : QStringLiteral("Unable to read the database."));
+    throw FailureWithCause(m_failure, DbError(code, message ? QString(message) : QString()));
 }
 
 bool SqliteRows::next()
@@ -106,6 +108,16 @@ std::optional<qint64> SqliteRows::storedWhole(int column) const
     if (sqlite3_value_type(v) != SQLITE_INTEGER)
         return std::nullopt;
     return sqlite3_value_int64(v);
+}
+
+std::optional<int> SqliteRows::figure(int column) const
+{
+    if (const auto stored = storedWhole(column)) {
+        if (*stored < StoredValue::kFigureMin || *stored > StoredValue::kFigureMax)
+            return std::nullopt;
+        return static_cast<int>(*stored);
+    }
+    return StoredValue::figure(value(column));
 }
 
 QVariant SqliteRows::value(int column) const
@@ -179,8 +191,10 @@ ChangeStamp StampOf(const Connection& cn)
     ChangeStamp s;
     s.connection = cn.db().connectionName();
     try {
-        SqliteRows q(cn, QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
-                                        "FROM pragma_data_version AS d, pragma_schema_version AS s"));
+        SqliteRows q(cn,
+                     QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
+                                    "FROM pragma_data_version AS d, pragma_schema_version AS s"),
+                     {}, QString());
         if (q.next()) {
             s.changes = q.storedWhole(0).value_or(-1);
             s.version = q.storedWhole(1).value_or(-1);

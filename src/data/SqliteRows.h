@@ -20,12 +20,14 @@ class Connection;
 // One read-only statement run through SQLite's own interface on a connection's
 // handle, for the reads of tens of thousands of rows, where the Qt SQL layer's
 // cost per value shows. Values read the way the Qt SQL driver gives them, so
-// code moved onto this reads every stored value as it did.
+// code moved onto this reads every stored value as it did. A failure is
+// reported as Rows() reports it: DbError with `failure` followed by SQLite's
+// own cause ("Unable to read the rounds: database is locked") and SQLite's number.
 class SqliteRows {
 public:
     // Prepares the statement and binds the parameters (texts, whole numbers,
     // dates as ISO text, nulls). Throws DbError when the statement cannot run.
-    SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params = {});
+    SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure);
     ~SqliteRows();
     SqliteRows(const SqliteRows&) = delete;
     SqliteRows& operator=(const SqliteRows&) = delete;
@@ -44,6 +46,9 @@ public:
     // The stored whole number when the value is stored as one (the usual case),
     // else nothing: the caller then reads value() with its own rule.
     std::optional<qint64> storedWhole(int column) const;
+    // The value as a whole golf figure, as StoredValue::figure() reads it:
+    // nothing for NULL, text that is no number or a value out of its range.
+    std::optional<int> figure(int column) const;
     // A text value; empty for NULL. Other types as their text.
     QString text(int column) const;
     // Whether the value is stored as text, and its bytes as stored (UTF-8),
@@ -64,6 +69,7 @@ private:
         void operator()(sqlite3_stmt* stmt) const;
     };
     void* m_db = nullptr; // the connection's sqlite3 handle
+    QString m_failure;
     std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
     sqlite3_stmt* m_stmt = nullptr; // m_statement's, for short
 };

@@ -49,7 +49,7 @@ QString id(const QString& name)
 // copy ("main"), in their order. A table that is missing is a failure.
 QStringList columnsOf(const Connection& cn, const char* schema, const QString& table)
 {
-    auto rs = basDatabase::ReadRows(cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)),
+    auto rs = basDatabase::Rows(cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)),
                                     {}, QStringLiteral("Unable to read the layout of %1.").arg(table));
     QStringList names;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())

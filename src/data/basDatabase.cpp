@@ -1,5 +1,7 @@
 #include "data/basDatabase.h"
 
+#include "data/StoredValue.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -23,6 +25,7 @@ namespace basDatabase {
 namespace {
 
 std::atomic<int> g_connectionSerial{0};
+std::atomic<int> g_busyTimeoutMs{2000};
 
 int errorNumber(const QSqlError& error)
 {
@@ -151,13 +154,6 @@ QString LayoutFault(const QSqlDatabase& db)
     return {};
 }
 
-DbError::DbError(int number, const QString& description)
-    : std::runtime_error(description.toStdString()),
-      m_number(number),
-      m_description(description)
-{
-}
-
 DbError ErrorOf(const QSqlError& error)
 {
     return DbError(errorNumber(error), errorText(error));
@@ -202,7 +198,7 @@ std::unique_ptr<Connection> Connection::open(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(cn->path());
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs.load()));
         if (!db.open())
             return nullptr;
         // Reading the schema is the cheapest way to learn that the file really is SQLite.
@@ -272,18 +268,12 @@ QString Resultset::text(const QString& column) const
 
 int Resultset::integer(const QString& column, int fallback) const
 {
-    const QVariant v = value(column);
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return (v.isNull() || !ok) ? fallback : n;
+    return StoredValue::figure(value(column)).value_or(fallback);
 }
 
 double Resultset::real(const QString& column, double fallback) const
 {
-    const QVariant v = value(column);
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return (v.isNull() || !ok) ? fallback : d;
+    return StoredValue::real(value(column)).value_or(fallback);
 }
 
 namespace {
@@ -335,21 +325,61 @@ std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sq
     return runQuery(cn, sql, params, ignored);
 }
 
-std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, const QVariantList& params,
-                                    const QString& failure)
+std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const QVariantList& params,
+                                const QString& failure)
 {
     QSqlError error;
     auto rs = runQuery(&cn, sql, params, error);
-    if (!rs) {
-        const DbError cause = ErrorOf(error);
-        if (cause.description().isEmpty())
-            throw DbError(cause.number(), failure);
-        QString what = failure;
-        if (what.endsWith(QLatin1Char('.')))
-            what.chop(1);
-        throw DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
-    }
+    if (!rs)
+        throw FailureWithCause(failure, ErrorOf(error));
     return rs;
+}
+
+DbError FailureWithCause(const QString& failure, const DbError& cause)
+{
+    if (cause.description().isEmpty())
+        return DbError(cause.number(), failure);
+    if (failure.isEmpty())
+        return cause;
+    QString what = failure;
+    if (what.endsWith(QLatin1Char('.')))
+        what.chop(1);
+    return DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
+}
+
+QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure)
+{
+    auto rs = Rows(cn, sql, params, failure);
+    QStringList out;
+    out.reserve(rs->rowCount());
+    for (; !rs->eof(); rs->moveNext())
+        out << rs->value(0).toString();
+    return out;
+}
+
+QString NameIs(const char* column, const QString& name, QVariantList& params)
+{
+    if (name.isEmpty())
+        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
+    params << name;
+    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
+}
+
+int BusyTimeoutMs()
+{
+    return g_busyTimeoutMs.load();
+}
+
+void SetBusyTimeoutMs(int milliseconds)
+{
+    g_busyTimeoutMs.store(milliseconds);
+}
+
+const Connection& Required(const Connection* cn)
+{
+    if (!cn)
+        throw DbError(-1, QStringLiteral("The database is not open."));
+    return *cn;
 }
 
 int Execute(const Connection& cn, const QString& sql, const QVariantList& params)

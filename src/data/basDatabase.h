@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ReportedError.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -9,22 +11,15 @@
 #include <QVector>
 
 #include <memory>
-#include <stdexcept>
 
 // The one way the program reaches its database file.
 namespace basDatabase {
 
 // A failure of the database layer that the caller reports (the common error
 // report shows "Error <number>: <description>").
-class DbError : public std::runtime_error {
+class DbError : public ReportedError {
 public:
-    DbError(int number, const QString& description);
-    int number() const { return m_number; }
-    QString description() const { return m_description; }
-
-private:
-    int m_number;
-    QString m_description;
+    using ReportedError::ReportedError;
 };
 
 // The error of a failed statement, for the common error report.
@@ -89,7 +84,9 @@ public:
     // column does not exist. A stored NULL reads as a null QVariant.
     QVariant value(const QString& column) const;
     QVariant value(int ordinal) const;
-    // Convenience readers: a NULL or missing value reads as the fallback.
+    // Convenience readers: a NULL or missing value reads as the fallback, and
+    // so does a number that is no whole golf figure (integer) or one-decimal
+    // value (real) by the rules of StoredValue.
     QString text(const QString& column) const;
     int integer(const QString& column, int fallback = 0) const;
     double real(const QString& column, double fallback = 0.0) const;
@@ -117,15 +114,34 @@ QString LayoutFault(const QSqlDatabase& db);
 // reads older layouts through this). Never creates a file.
 std::unique_ptr<Connection> OpenRawConnection(const QString& path);
 
+// How long a statement waits for another program's lock on the file before it
+// fails, for the connections opened from now on. 2 seconds unless set.
+int BusyTimeoutMs();
+void SetBusyTimeoutMs(int milliseconds);
+
+// The one test that the program's database is open: the connection, or
+// DbError "The database is not open." when there is none.
+const Connection& Required(const Connection* cn);
+
 // Runs one statement with bound parameters and returns its rows, or nothing
 // when anything fails. Shows no message.
 std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sql, const QVariantList& params = {});
+// The same for a caller that needs the rows: throws DbError whose description
+// is `failure` followed by SQLite's own cause ("Unable to read the data of the
+// round: database is locked"), and whose number is SQLite's.
+std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const QVariantList& params,
+                                const QString& failure);
+// The error Rows() throws: `failure` followed by the cause's description
+// (`failure` alone when SQLite gave none), with the cause's number.
+DbError FailureWithCause(const QString& failure, const DbError& cause);
+// The first column of every row, as text; DbError as Rows.
+QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure);
 
-// The same for a caller that reports a failure: throws DbError whose
-// description is `failure` followed by SQLite's own cause ("Unable to read the
-// data of the round: database is locked"), and whose number is SQLite's.
-std::unique_ptr<Resultset> ReadRows(const Connection& cn, const QString& sql, const QVariantList& params,
-                                    const QString& failure);
+// The test that a name column (golfer, course or tees) holds the name, with
+// the name bound. The lists show a name stored without a value (an old
+// database may hold such rows) as empty text, so an empty name matches those
+// rows as well as empty text. The column comes from the schema, never from text.
+QString NameIs(const char* column, const QString& name, QVariantList& params);
 
 // Runs one statement that returns no rows. Throws DbError on failure.
 // Returns the number of rows changed.

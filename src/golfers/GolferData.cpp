@@ -1,5 +1,6 @@
 #include "golfers/GolferData.h"
 
+#include "common/NoIndex.h"
 #include "data/basDatabase.h"
 
 #include <QStringList>
@@ -25,8 +26,8 @@ void AddGolfer(const basDatabase::Connection& cn, const GolferNames::Name& name,
 {
     basDatabase::Execute(cn,
                          QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Gender, Handicap) "
-                                        "VALUES (?, ?, ?, -1000)"),
-                         {name.last, name.first, gender});
+                                        "VALUES (?, ?, ?, ?)"),
+                         {name.last, name.first, gender, kNoIndex});
 }
 
 void DeleteGolferData(const basDatabase::Connection& cn, const GolferNames::Name& name)
@@ -37,16 +38,8 @@ void DeleteGolferData(const basDatabase::Connection& cn, const GolferNames::Name
     // A name part stored without a value (rows of an old database) is listed
     // as empty text; an empty part matches such rows as well.
     QVariantList params;
-    QStringList tests;
-    for (const auto& [column, part] : {std::pair{"LastName", &name.last}, std::pair{"FirstName", &name.first}}) {
-        if (part->isEmpty()) {
-            tests << QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
-        } else {
-            tests << QStringLiteral("%1 = ?").arg(QLatin1String(column));
-            params << *part;
-        }
-    }
-    const QString where = tests.join(QStringLiteral(" AND "));
+    const QString lastTest = basDatabase::NameIs("LastName", name.last, params);
+    const QString where = lastTest + QStringLiteral(" AND ") + basDatabase::NameIs("FirstName", name.first, params);
     basDatabase::Transaction transaction(cn);
     for (const char* table : kTables) {
         basDatabase::Execute(cn, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), where), params);

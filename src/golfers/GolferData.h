@@ -16,7 +16,7 @@ namespace GolferData {
 // or the table cannot be read.
 QVector<GolferNames::Name> ReadGolfers(const basDatabase::Connection* cn);
 
-// Adds the golfer's HandicapLog row with its gender and no index yet (-1000).
+// Adds the golfer's HandicapLog row with its gender and no index yet (kNoIndex).
 // Throws basDatabase::DbError.
 void AddGolfer(const basDatabase::Connection& cn, const GolferNames::Name& name, const QString& gender);
 

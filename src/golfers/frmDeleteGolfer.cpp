@@ -143,10 +143,9 @@ void frmDeleteGolfer::cmdOK_Click()
             if (answer != MsgBox::Answer::Yes)
                 continue;
             try {
-                if (!basLogGlobals::db())
-                    throw basDatabase::DbError(-1, QStringLiteral("The Quorvale database is not open."));
+                const basDatabase::Connection& cn = basLogGlobals::database();
                 BusyCursor busy;
-                GolferData::DeleteGolferData(*basLogGlobals::db(), golfer);
+                GolferData::DeleteGolferData(cn, golfer);
             } catch (const basDatabase::DbError& e) {
                 // Nothing of this golfer was removed; go on with the next one.
                 while (QApplication::overrideCursor())

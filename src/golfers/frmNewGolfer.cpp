@@ -30,13 +30,6 @@ const QString kCancel = QStringLiteral("&Cancel");
 // status bar and the lists.
 constexpr int kMaxNameLength = 100;
 
-const basDatabase::Connection& connection()
-{
-    if (!basLogGlobals::db())
-        throw basDatabase::DbError(-1, QStringLiteral("The Quorvale database is not open."));
-    return *basLogGlobals::db();
-}
-
 void showGolferPanel()
 {
     MDIForm1* main = MDIForm1::instance();
@@ -254,7 +247,7 @@ bool frmNewGolfer::AddNewGolfer()
     const QString gender = frmGender::GetGender(m_typed.first, m_typed.last);
     try {
         BusyCursor busy;
-        GolferData::AddGolfer(connection(), m_typed, gender);
+        GolferData::AddGolfer(basLogGlobals::database(), m_typed, gender);
     } catch (const basDatabase::DbError& e) {
         // Not written, so not current: the dialog stays as it was, name and all.
         MsgBox::errorReport(e.number(), e.description());

@@ -1,6 +1,8 @@
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 
+#include "data/RoundCodes.h"
+
 #include <QHash>
 
 #include <initializer_list>
@@ -71,7 +73,7 @@ ChartDescription holeScorePie(GraphId id, const GraphRows& rows, std::optional<i
 // round without them (or with a value not recorded) counts nowhere.
 ChartDescription nineScorePie(GraphId id, const GraphRows& rows, bool front)
 {
-    const QLatin1String nineCode(front ? "9-holes (front)" : "9-holes (back)");
+    const RoundCodes::Holes nineCode = front ? RoundCodes::Holes::Front : RoundCodes::Holes::Back;
     QHash<qint64, std::optional<int>> sums;
     for (const GraphHole& h : rows.holes) {
         if (front ? (h.hole < 1 || h.hole > 9) : (h.hole < 10 || h.hole > 18))
@@ -88,7 +90,7 @@ ChartDescription nineScorePie(GraphId id, const GraphRows& rows, bool front)
     int total = 0;
     for (const GraphRound& r : rows.rounds) {
         const std::optional<int> nine =
-            r.holes.compare(nineCode, Qt::CaseInsensitive) == 0 ? r.score : sums.value(r.scoreIndex, std::nullopt);
+            RoundCodes::holesOf(r.holes) == nineCode ? r.score : sums.value(r.scoreIndex, std::nullopt);
         if (!nine)
             continue;
         ++bins[*nine >= 40 ? 0 : 1].count;

@@ -11,7 +11,6 @@
 
 namespace basDatabase {
 class Connection;
-class SqliteRows;
 }
 
 // The chart builders: the golfer's rows in, a chart description out.
@@ -22,7 +21,7 @@ namespace Graphs {
 struct GraphRound {
     qint64 scoreIndex = 0;
     QDate date;
-    QString holes; // "18-holes", "9-holes (front)", "9-holes (back)"
+    QString holes; // as stored: "18-holes", "9-holes (front)", "9-holes (back)", read by RoundCodes
     std::optional<int> score;
     std::optional<int> penalties;
 };
@@ -67,10 +66,6 @@ GraphStatements Statements(GraphId id);
 // statements would give, counted from the golfer's rows. Throws basDatabase::DbError.
 GraphRows ReadGraphRows(GraphId id, const basDatabase::Connection& cn, const QString& lastName,
                         const QString& firstName);
-
-// A stored whole number as the charts read it: nothing for NULL, a text that
-// is no number as 0.
-std::optional<int> StoredNumber(const basDatabase::SqliteRows& rows, int column);
 
 // The chart of these rows.
 ChartDescription BuildGraph(GraphId id, const GraphRows& rows);

@@ -1,5 +1,6 @@
 #include "graphs/GraphCache.h"
 
+#include "data/RoundCodes.h"
 #include "data/basDatabase.h"
 
 #include <QHash>
@@ -13,10 +14,7 @@ namespace {
 
 using basDatabase::SqliteRows;
 
-bool isTrue(const SqliteRows& rows, int column)
-{
-    return StoredNumber(rows, column).value_or(0) != 0;
-}
+const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.");
 
 } // namespace
 
@@ -82,20 +80,20 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
 void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantList& golfer)
 {
     SqliteRows q(cn,
-                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Holes = '18-holes', Holes = '9-holes (front)', "
-                                "Holes = '9-holes (back)', Details <> 0 FROM ScoreLog "
+                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Details <> 0 FROM ScoreLog "
                                 "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
-                 golfer);
+                 golfer, kFailure);
     QString holes;
     while (q.next()) {
         Round r;
         r.scoreIndex = q.storedWhole(0).value_or(0);
         r.holes = q.sharedText(1, holes);
-        r.score = StoredNumber(q, 2);
-        r.eighteen = isTrue(q, 3);
-        r.front = isTrue(q, 4);
-        r.back = isTrue(q, 5);
-        r.details = isTrue(q, 6);
+        const RoundCodes::Holes code = RoundCodes::holesOf(r.holes);
+        r.score = q.figure(2);
+        r.eighteen = code == RoundCodes::Holes::Eighteen;
+        r.front = code == RoundCodes::Holes::Front;
+        r.back = code == RoundCodes::Holes::Back;
+        r.details = q.figure(3).value_or(0) != 0;
         m_rounds.push_back(std::move(r));
     }
 }
@@ -108,7 +106,8 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList
         if (m_rounds[i].details)
             detailed.insert(m_rounds[i].scoreIndex, i);
     }
-    SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer);
+    SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer,
+                 kFailure);
     m_holes.reserve(detailed.size() * 18);
     while (q.next()) {
         const auto round = detailed.constFind(q.storedWhole(0).value_or(0));
@@ -116,10 +115,10 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList
             continue;
         Hole h;
         h.round = *round;
-        h.hole = StoredNumber(q, 1).value_or(0);
-        const auto score = StoredNumber(q, 2);
-        const auto putts = StoredNumber(q, 3);
-        const auto par = StoredNumber(q, 4);
+        h.hole = q.figure(1).value_or(0);
+        const auto score = q.figure(2);
+        const auto putts = q.figure(3);
+        const auto par = q.figure(4);
         h.score = score.value_or(0);
         h.putts = putts.value_or(0);
         h.par = par.value_or(0);

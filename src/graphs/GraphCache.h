@@ -43,7 +43,7 @@ private:
         qint64 scoreIndex = 0;
         QString holes;
         std::optional<int> score;
-        // As the statements compare the stored values (letter case ignored).
+        // The round's codes, read as every reader reads them (RoundCodes).
         bool eighteen = false; // Holes is "18-holes"
         bool front = false;    // "9-holes (front)"
         bool back = false;     // "9-holes (back)"

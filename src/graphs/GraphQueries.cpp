@@ -1,5 +1,6 @@
 #include "graphs/GraphBuilders.h"
 
+#include "data/RoundCodes.h"
 #include "data/SqliteRows.h"
 #include "data/basDatabase.h"
 #include "graphs/GraphCache.h"
@@ -10,13 +11,15 @@ namespace {
 
 using basDatabase::Connection;
 
+const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.");
+
 // Rounds on one date keep a fixed order: the round's key decides last.
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
 const QString kNineTrendOrder = QStringLiteral(" ORDER BY Date DESC, Score, ScoreIndex");
 const QString kGolfer = QStringLiteral("LastName = ? AND FirstName = ?");
-const QString kFront = QStringLiteral("Holes = '9-holes (front)'");
-const QString kBack = QStringLiteral("Holes = '9-holes (back)'");
-const QString kEighteen = QStringLiteral("Holes = '18-holes'");
+const QString kFront = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Front);
+const QString kBack = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Back);
+const QString kEighteen = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Eighteen);
 const QString kDetails = QStringLiteral("Details <> 0");
 const QString kDetailed18 = kEighteen + QStringLiteral(" AND ") + kDetails;
 
@@ -98,16 +101,6 @@ GraphStatements Statements(GraphId id)
     return {};
 }
 
-std::optional<int> StoredNumber(const basDatabase::SqliteRows& rows, int column)
-{
-    if (const auto stored = rows.storedWhole(column))
-        return static_cast<int>(*stored);
-    const QVariant v = rows.value(column);
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toInt();
-}
-
 GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastName, const QString& firstName)
 {
     if (GraphCache::Kept(id)) {
@@ -118,7 +111,7 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
     const GraphStatements s = Statements(id);
     GraphRows rows;
     {
-        basDatabase::SqliteRows q(cn, s.rounds, {lastName, firstName});
+        basDatabase::SqliteRows q(cn, s.rounds, {lastName, firstName}, kFailure);
         const int holes = q.columnIndex(QStringLiteral("Holes"));
         const int score = q.columnIndex(QStringLiteral("Score"));
         const int penalties = q.columnIndex(QStringLiteral("Penalties"));
@@ -129,16 +122,16 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
             if (holes >= 0)
                 r.holes = q.text(holes);
             if (score >= 0)
-                r.score = StoredNumber(q, score);
+                r.score = q.figure(score);
             if (penalties >= 0)
-                r.penalties = StoredNumber(q, penalties);
+                r.penalties = q.figure(penalties);
             rows.rounds.push_back(std::move(r));
         }
     }
     // No round of the kind: nothing more to read.
     if (s.holes.isEmpty() || rows.rounds.isEmpty())
         return rows;
-    basDatabase::SqliteRows q(cn, s.holes, {lastName, firstName, lastName, firstName});
+    basDatabase::SqliteRows q(cn, s.holes, {lastName, firstName, lastName, firstName}, kFailure);
     const int score = q.columnIndex(QStringLiteral("Score"));
     const int putts = q.columnIndex(QStringLiteral("Putts"));
     const int fairway = q.columnIndex(QStringLiteral("Fairway"));
@@ -146,15 +139,15 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
     while (q.next()) {
         GraphHole h;
         h.scoreIndex = q.storedWhole(0).value_or(0);
-        h.hole = StoredNumber(q, 1).value_or(0);
+        h.hole = q.figure(1).value_or(0);
         if (score >= 0)
-            h.score = StoredNumber(q, score);
+            h.score = q.figure(score);
         if (putts >= 0)
-            h.putts = StoredNumber(q, putts);
+            h.putts = q.figure(putts);
         if (fairway >= 0)
-            h.fairway = StoredNumber(q, fairway);
+            h.fairway = q.figure(fairway);
         if (green >= 0)
-            h.green = StoredNumber(q, green).value_or(0) != 0;
+            h.green = q.figure(green).value_or(0) != 0;
         rows.holes.push_back(std::move(h));
     }
     return rows;

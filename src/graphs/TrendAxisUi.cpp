@@ -9,7 +9,6 @@
 #include <QXYSeries>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TrendAxis {
 
@@ -31,32 +30,35 @@ struct Scale {
     double minimum = 0;
     double maximum = 0;
     int divisions = 1;
+    double reach = 0; // how far a point's marker reaches from its centre, in pixels
     double unit() const { return (maximum - minimum) / divisions; }
 };
 
 // Sets the air and the numbering for a plot area of that height.
 void fit(QValueAxis* numbered, const Scale& s, double height)
 {
-    if (height <= 2 * kMarkerReach + 1)
+    if (height <= 2 * s.reach + 1)
         return;
     // The air, in units of the scale, that puts the lowest and the highest
-    // line kMarkerReach pixels inside the plot area.
-    const double air = kMarkerReach * (s.maximum - s.minimum) / (height - 2 * kMarkerReach);
+    // line a marker's reach inside the plot area.
+    const double air = s.reach * (s.maximum - s.minimum) / (height - 2 * s.reach);
     if (!qFuzzyCompare(numbered->min(), s.minimum - air) || !qFuzzyCompare(numbered->max(), s.maximum + air))
         numbered->setRange(s.minimum - air, s.maximum + air);
-    const int stride =
-        ChartConfig::LabelStride(s.divisions, height - 2 * kMarkerReach, labelRoom(numbered->labelsFont()));
+    const int stride = ChartConfig::LabelStride(s.divisions, height - 2 * s.reach, labelRoom(numbered->labelsFont()));
     const double interval = stride * s.unit();
     if (!qFuzzyCompare(numbered->tickInterval(), interval))
         numbered->setTickInterval(interval);
 }
 
-Scale scaleOf(const ChartDescription& trend)
+Scale scaleOf(const ChartDescription& trend, const QXYSeries* series)
 {
     Scale s;
     s.minimum = trend.yMinimum;
     s.maximum = std::max(trend.yMaximum, trend.yMinimum + 1);
     s.divisions = std::max(1, trend.majorDivisions);
+    // The toolkit draws a marker with the marker size as its radius; one pixel
+    // more keeps the smoothed edge.
+    s.reach = series ? series->markerSize() + 1 : 0;
     return s;
 }
 
@@ -75,12 +77,14 @@ void setLines(QValueAxis* a, const Scale& s)
 const char* const kMinimum = "trendMinimum";
 const char* const kMaximum = "trendMaximum";
 const char* const kDivisions = "trendDivisions";
+const char* const kReach = "trendReach";
 
 void remember(QValueAxis* numbered, const Scale& s)
 {
     numbered->setProperty(kMinimum, s.minimum);
     numbered->setProperty(kMaximum, s.maximum);
     numbered->setProperty(kDivisions, s.divisions);
+    numbered->setProperty(kReach, s.reach);
 }
 
 Scale remembered(const QValueAxis* numbered)
@@ -89,6 +93,7 @@ Scale remembered(const QValueAxis* numbered)
     s.minimum = numbered->property(kMinimum).toDouble();
     s.maximum = numbered->property(kMaximum).toDouble();
     s.divisions = numbered->property(kDivisions).toInt();
+    s.reach = numbered->property(kReach).toDouble();
     return s;
 }
 
@@ -96,7 +101,7 @@ Scale remembered(const QValueAxis* numbered)
 
 void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartDescription& trend)
 {
-    const Scale s = scaleOf(trend);
+    const Scale s = scaleOf(trend, series);
     auto* ruled = new QValueAxis;
     for (QValueAxis* a : {numbered, ruled})
         setLines(a, s);
@@ -117,7 +122,12 @@ void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartD
 
 void setScale(QChart* chart, QValueAxis* numbered, const ChartDescription& trend)
 {
-    const Scale s = scaleOf(trend);
+    const QXYSeries* series = nullptr;
+    for (QAbstractSeries* a : chart->series()) {
+        if ((series = qobject_cast<const QXYSeries*>(a)))
+            break;
+    }
+    const Scale s = scaleOf(trend, series);
     for (QAbstractAxis* a : chart->axes(Qt::Vertical)) {
         if (auto* v = qobject_cast<QValueAxis*>(a))
             setLines(v, s);

@@ -14,10 +14,7 @@ class QXYSeries;
 // best and of the worst round shows whole. Both follow the chart's size.
 namespace TrendAxis {
 
-// How far (in pixels) a point's marker reaches from its centre.
-constexpr double kMarkerReach = 5.0;
-
-// Adds the y axis to the chart and attaches the series to it. `numbered` is the
+// Adds the y axis to the chart and attaches the series (its markers sized) to it. `numbered` is the
 // axis that carries the title and the numbers; a second axis, without numbers,
 // draws the grid line of every division.
 void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartDescription& trend);

@@ -2,6 +2,7 @@
 #include "graphs/GraphBuilders.h"
 
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 
 #include <QHash>
 
@@ -26,8 +27,7 @@ bool inNine(int hole, Nine nine)
 
 bool isNineHoles(const QString& holes, Nine nine)
 {
-    const QLatin1String code(nine == Nine::Front ? "9-holes (front)" : "9-holes (back)");
-    return holes.compare(code, Qt::CaseInsensitive) == 0;
+    return RoundCodes::holesOf(holes) == (nine == Nine::Front ? RoundCodes::Holes::Front : RoundCodes::Holes::Back);
 }
 
 using HolesByRound = QHash<qint64, QVector<const GraphHole*>>;

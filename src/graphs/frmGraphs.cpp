@@ -119,10 +119,8 @@ void frmGraphs::cboGraphs_Click()
         const QString description = QString::fromLatin1(Graphs::Info(*id).description);
         m_desc->setText(description);
         m_print->setDescription(description);
-        if (!basLogGlobals::db())
-            throw basDatabase::DbError(0, QStringLiteral("The database is not open."));
         const ChartDescription chart =
-            m_rows.Make(*id, *basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
+            m_rows.Make(*id, basLogGlobals::database(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
         m_message->setVisible(chart.noData);
         m_chart->setVisible(!chart.noData);
         if (!chart.noData)

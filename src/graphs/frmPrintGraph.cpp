@@ -1,8 +1,8 @@
 #include "graphs/frmPrintGraph.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "graphs/ChartDrawingUi.h"
-#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -25,10 +25,6 @@ constexpr int kHeight = 456;
 const QRect kChartRect(7, 0, 609, 337);
 const QRect kDescRect(7, 345, 609, 72);
 const QRect kFooterRect(7, 430, 609, 20);
-// The chart lays itself out this much larger than its place on the layout and
-// is painted scaled down into it: at its own size the y axis of a trend has no
-// room for the labels of up to 18 divisions.
-constexpr double kChartScale = 1.3;
 
 } // namespace
 
@@ -100,8 +96,9 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target)
         painter.setPen(Qt::black);
         painter.drawText(kChartRect, Qt::AlignCenter, m_message->text());
     } else if (QChart* chart = m_chart->chart()) {
-        // The chart lays itself out at the layout's size, then its scene paints it.
-        const QSizeF size = QSizeF(kChartRect.size()) * kChartScale;
+        // The chart lays itself out at its place on the layout (a trend numbers
+        // as many lines of its scale as have room there), then its scene paints it.
+        const QSizeF size(kChartRect.size());
         chart->resize(size);
         if (chart->layout())
             chart->layout()->activate();

@@ -1,6 +1,7 @@
 #include "handicap/HandicapEngine.h"
 
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,9 +13,9 @@ namespace HandicapEngine {
 namespace {
 
 const QString kCombined = QStringLiteral("Combined");
-const QString kNotUsed = QStringLiteral("N");
-const QString kUsed = QStringLiteral("Y");
-const QString kUsedHalf = QStringLiteral("C");
+const QString kNotUsed = RoundCodes::text(RoundCodes::Used::NotUsed);
+const QString kUsed = RoundCodes::text(RoundCodes::Used::Used);
+const QString kUsedHalf = RoundCodes::text(RoundCodes::Used::UsedHalf);
 
 // Rounds are taken oldest first; rounds of one day in the order they were entered.
 bool playedBefore(const Round& a, const Round& b)
@@ -126,7 +127,7 @@ RecordEntry pairEntry(const Round& round, const Round& partner)
 
 bool Round::excluded() const
 {
-    return used.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
+    return RoundCodes::isExcluded(used);
 }
 
 double Result::storedIndex() const
@@ -140,17 +141,6 @@ QString HandicapText(double storedIndex)
     if (tenths == Format::toTenths(kNoIndex))
         return QStringLiteral("Handicap: (not calculated)");
     return QStringLiteral("Handicap: ") + Format::tenths(tenths);
-}
-
-Holes holesFromText(const QString& text)
-{
-    if (text.compare(QLatin1String("18-holes"), Qt::CaseInsensitive) == 0)
-        return Holes::Eighteen;
-    if (text.compare(QLatin1String("9-holes (front)"), Qt::CaseInsensitive) == 0)
-        return Holes::FrontNine;
-    if (text.compare(QLatin1String("9-holes (back)"), Qt::CaseInsensitive) == 0)
-        return Holes::BackNine;
-    return Holes::Unknown;
 }
 
 int DifferentialsUsed(int entries)
@@ -168,7 +158,7 @@ QVector<RecordEntry> BuildScoringRecord(const QVector<Round>& rounds)
     // oldest, when there are fewer). Without any, every date qualifies.
     QVector<QDate> eighteens;
     for (const Round& r : rounds) {
-        if (usable(r) && holesFromText(r.holes) == Holes::Eighteen)
+        if (usable(r) && RoundCodes::holesOf(r.holes) == RoundCodes::Holes::Eighteen)
             eighteens.push_back(r.date);
     }
     std::optional<QDate> cutOff;
@@ -187,26 +177,26 @@ QVector<RecordEntry> BuildScoringRecord(const QVector<Round>& rounds)
 
     // Partner candidates: the 9-hole rounds of the working set by type, oldest first;
     // a front nine may pair with a front nine, and the course does not matter.
-    QHash<QString, QVector<const Round*>> ninesByType;
+    // Rounds without a type code pair among themselves.
+    QHash<int, QVector<const Round*>> ninesByType;
     for (const Round* r : working) {
-        const Holes h = holesFromText(r->holes);
-        if (h == Holes::FrontNine || h == Holes::BackNine)
-            ninesByType[r->type.toUpper()].push_back(r);
+        if (RoundCodes::isNine(RoundCodes::holesOf(r->holes)))
+            ninesByType[static_cast<int>(RoundCodes::typeOf(r->type))].push_back(r);
     }
 
     Window window;
     for (const Round* r : working) {
-        const Holes h = holesFromText(r->holes);
-        if (h == Holes::Eighteen) {
+        const RoundCodes::Holes h = RoundCodes::holesOf(r->holes);
+        if (h == RoundCodes::Holes::Eighteen) {
             window.add(eighteenHoleEntry(*r));
             continue;
         }
-        if (h == Holes::Unknown)
+        if (h == RoundCodes::Holes::None)
             continue;
         // A round already taken as an earlier round's partner gets no entry of its own.
         if (window.holds(r->scoreIndex))
             continue;
-        for (const Round* p : std::as_const(ninesByType[r->type.toUpper()])) {
+        for (const Round* p : std::as_const(ninesByType[static_cast<int>(RoundCodes::typeOf(r->type))])) {
             if (p != r && !window.holds(p->scoreIndex)) {
                 window.add(pairEntry(*r, *p));
                 break;
@@ -281,6 +271,11 @@ Result Compute(const QVector<Round>& rounds, const QString& gender, const Gender
         result.indexTenths = std::min(index, CapTenths(result.gender));
     }
     return result;
+}
+
+bool ComputesIndex(const QVector<Round>& rounds)
+{
+    return BuildScoringRecord(rounds).size() >= kMinimumEntries;
 }
 
 QVector<RoundMark> ChangedMarks(const QVector<Round>& rounds, const Result& result)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/NoIndex.h"
+
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -13,8 +15,6 @@
 // values are whole tenths, so sums and the 0.96 factor are exact.
 namespace HandicapEngine {
 
-// The index stored for a golfer who has none.
-constexpr double kNoIndex = -1000;
 // At most this many entries make up the scoring record.
 constexpr int kRecordSize = 20;
 // Fewer entries than this give no index.
@@ -23,18 +23,15 @@ constexpr int kMinimumEntries = 5;
 constexpr int kWomensCapTenths = 404;
 constexpr int kMensCapTenths = 364;
 
-// The three kinds of round a golfer records.
-enum class Holes { Eighteen, FrontNine, BackNine, Unknown };
-// "18-holes", "9-holes (front)", "9-holes (back)" (letter case ignored, as the database compares).
-Holes holesFromText(const QString& text);
-
 // One of the golfer's ScoreLog rows, as far as the handicap needs it.
 struct Round {
     qint64 scoreIndex = 0;
     QString courseName;
-    QDate date;    // invalid when the row has none
-    QString holes; // "18-holes", "9-holes (front)" or "9-holes (back)"
-    QString type;  // "A", "H" or "T"
+    QDate date; // invalid when the row has none
+    // The stored codes, read by RoundCodes: Holes "18-holes", "9-holes (front)"
+    // or "9-holes (back)"; Type "A", "H" or "T"; Used below.
+    QString holes;
+    QString type;
     int adjustedScore = 0;
     int ratingTenths = 0;
     int slope = 0;
@@ -76,7 +73,7 @@ struct Result {
     QString gender;                 // the gender the cap used (the stored one or the answer)
     bool genderAsked = false;       // the answer is new and must be stored
 
-    // The value stored in HandicapLog.Handicap: the index, or -1000.
+    // The value stored in HandicapLog.Handicap: the index, or kNoIndex.
     double storedIndex() const;
 };
 
@@ -101,6 +98,10 @@ using GenderQuestion = std::function<QString()>;
 // askGender is called at most once, only when it is empty and an index is
 // computed; without it the golfer counts as a man.
 Result Compute(const QVector<Round>& rounds, const QString& gender, const GenderQuestion& askGender = {});
+
+// Whether the rounds give an index (enough entries), so that a golfer without a
+// stored gender would be asked for it.
+bool ComputesIndex(const QVector<Round>& rounds);
 
 // The marks that differ from what the rounds hold now (the rows to write).
 QVector<RoundMark> ChangedMarks(const QVector<Round>& rounds, const Result& result);

@@ -7,6 +7,9 @@
 
 using basDatabase::Connection;
 using basDatabase::DbError;
+using basDatabase::Execute;
+using basDatabase::OpenResultset;
+using basDatabase::Resultset;
 using HandicapEngine::RecordEntry;
 using HandicapEngine::Round;
 using HandicapEngine::RoundMark;
@@ -139,10 +142,21 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
     return Recompute(cn, lastName, firstName, ReadRounds(cn, lastName, firstName), askGender);
 }
 
-Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName, const QVector<Round>& rounds,
-                  const HandicapEngine::GenderQuestion& askGender)
-{
+namespace {
+
+// What the recomputation changes, worked out before anything is written.
+struct Changes {
     Outcome outcome;
+    bool record = false;
+    bool index = false;
+    bool any() const { return record || index || !outcome.changedMarks.isEmpty(); }
+};
+
+Changes changesOf(const Connection& cn, const QString& lastName, const QString& firstName,
+                  const QVector<Round>& rounds, const HandicapEngine::GenderQuestion& askGender)
+{
+    Changes changes;
+    Outcome& outcome = changes.outcome;
     QString gender;
     QVariant storedIndex;
     {
@@ -163,17 +177,18 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
     // Only what differs is written: choosing a golfer whose rounds have not
     // changed since the last choice writes nothing and waits for no disk.
     outcome.changedMarks = HandicapEngine::ChangedMarks(rounds, result);
-    const bool recordChanged = !recordIsStored(cn, lastName, firstName, result.record);
-    const bool indexChanged =
-        outcome.golferFound && (result.genderAsked || !sameStored(storedIndex, result.storedIndex()));
-    if (!recordChanged && !indexChanged && outcome.changedMarks.isEmpty())
-        return outcome;
+    changes.record = !recordIsStored(cn, lastName, firstName, result.record);
+    changes.index = outcome.golferFound && (result.genderAsked || !sameStored(storedIndex, result.storedIndex()));
+    return changes;
+}
 
-    basDatabase::Transaction tx(cn);
-    if (recordChanged)
+void writeChanges(const Connection& cn, const QString& lastName, const QString& firstName, Changes& changes)
+{
+    const HandicapEngine::Result& result = changes.outcome.result;
+    if (changes.record)
         writeRecord(cn, lastName, firstName, result.record);
-    writeMarks(cn, outcome.changedMarks);
-    if (indexChanged) {
+    writeMarks(cn, changes.outcome.changedMarks);
+    if (changes.index) {
         if (result.genderAsked) {
             Statement(cn, QStringLiteral("UPDATE HandicapLog SET Handicap = ?, Gender = ? "
                                          "WHERE LastName = ? AND FirstName = ?"))
@@ -183,9 +198,66 @@ Outcome Recompute(const Connection& cn, const QString& lastName, const QString& 
                 .run({result.storedIndex(), lastName, firstName});
         }
     }
+    changes.outcome.wrote = true;
+}
+
+} // namespace
+
+Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName, const QVector<Round>& rounds,
+                  const HandicapEngine::GenderQuestion& askGender)
+{
+    Changes changes = changesOf(cn, lastName, firstName, rounds, askGender);
+    if (!changes.any())
+        return changes.outcome;
+    basDatabase::Transaction tx(cn);
+    writeChanges(cn, lastName, firstName, changes);
     tx.commit();
-    outcome.wrote = true;
-    return outcome;
+    return changes.outcome;
+}
+
+Outcome RecomputeWithin(const Connection& cn, const QString& lastName, const QString& firstName,
+                        const QVector<Round>& rounds, const QString& genderAnswer)
+{
+    // No question inside a transaction: the answer was asked for before it
+    // began, and without one the golfer counts as a man until the next time.
+    HandicapEngine::GenderQuestion answered;
+    if (!genderAnswer.isEmpty())
+        answered = [genderAnswer] { return genderAnswer; };
+    Changes changes = changesOf(cn, lastName, firstName, rounds, answered);
+    if (changes.any())
+        writeChanges(cn, lastName, firstName, changes);
+    return changes.outcome;
+}
+
+bool GenderUnknown(const Connection& cn, const QString& lastName, const QString& firstName)
+{
+    Statement golfer(cn, QStringLiteral("SELECT Gender FROM HandicapLog WHERE LastName = ? AND FirstName = ?"));
+    QSqlQuery& q = golfer.run({lastName, firstName});
+    const bool unknown = q.next() && q.value(0).toString().isEmpty();
+    golfer.checkRead();
+    return unknown;
+}
+
+bool HasScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName)
+{
+    const auto record =
+        OpenResultset(&cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
+                      {lastName, firstName});
+    return record && !record->isEmpty();
+}
+
+std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName,
+                                             const QString& orderBy)
+{
+    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") + orderBy +
+                        QStringLiteral(", rowid");
+    return OpenResultset(&cn, sql, {lastName, firstName});
+}
+
+void SetHomeCourse(const Connection& cn, const QString& lastName, const QString& firstName, const QString& courseName)
+{
+    Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+            {courseName, lastName, firstName});
 }
 
 } // namespace HandicapStore

@@ -36,8 +36,28 @@ struct Outcome {
 // basDatabase::DbError; a failure leaves all three tables as they were.
 Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const QVector<HandicapEngine::Round>& rounds, const HandicapEngine::GenderQuestion& askGender);
+// The same inside the caller's open transaction (none of its own), so a round
+// and the index it leads to are committed together. No question is asked:
+// genderAnswer is the answer asked for before the transaction began (empty:
+// none; the golfer then counts as a man and is asked the next time).
+Outcome RecomputeWithin(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                        const QVector<HandicapEngine::Round>& rounds, const QString& genderAnswer);
+// Whether the golfer has a row without a gender: a recomputation that gives an
+// index (HandicapEngine::ComputesIndex) asks for it then.
+bool GenderUnknown(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 // The same, reading the rounds first.
 Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const HandicapEngine::GenderQuestion& askGender);
+
+// Whether the golfer has a scoring record; false when it cannot be read.
+bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
+// The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
+// the scoring record view makes from its fixed list of columns; ties keep the
+// order in which the rows were written. Nothing when the statement fails.
+std::unique_ptr<basDatabase::Resultset> ReadScoringRecord(const basDatabase::Connection& cn, const QString& lastName,
+                                                          const QString& firstName, const QString& orderBy);
+// Stores the golfer's home course. Throws basDatabase::DbError.
+void SetHomeCourse(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   const QString& courseName);
 
 } // namespace HandicapStore

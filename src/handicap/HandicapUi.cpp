@@ -2,11 +2,11 @@
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "golfers/frmGender.h"
 #include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 
 #include <QAction>
@@ -15,20 +15,29 @@ namespace basLogGlobals {
 
 void UpdateHandicap()
 {
-    if (!gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+    const basDatabase::Connection& cn = database();
     if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
         return;
     // One read of the golfer's rounds serves the recomputation and the score
     // log: the marks written are applied to the rows, which the log then shows.
     const std::shared_ptr<ScoreLogRows> rows =
-        ScoreLogQuery::ReadAll(*gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort());
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
-        *gcnDatabase, gstrLastName, gstrFirstName, rows->rounds(), [] { return frmGender::GetGender(); });
+        ScoreLogQuery::ReadAll(cn, gstrLastName, gstrFirstName, Views::ScoreLogSort());
+    const HandicapStore::Outcome outcome =
+        HandicapStore::Recompute(cn, gstrLastName, gstrFirstName, rows->rounds(), AskGender());
     rows->applyMarks(outcome.changedMarks);
     if (outcome.wrote)
-        rows->restamp(*gcnDatabase);
-    ScoreLogQuery::Adopt(rows);
+        rows->restamp(cn);
+    ShowRecomputed(rows, outcome);
+}
+
+HandicapEngine::GenderQuestion AskGender()
+{
+    return [] { return frmGender::GetGender(); };
+}
+
+void ShowRecomputed(std::shared_ptr<const ScoreLogRows> rows, const HandicapStore::Outcome& outcome)
+{
+    ScoreLogQuery::Adopt(std::move(rows));
     ReloadGolfer();
     if (!outcome.golferFound) {
         MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,
@@ -40,7 +49,7 @@ void UpdateHandicap()
 
 void ShowHandicap()
 {
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : HandicapEngine::kNoIndex);
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
 }
 
 void ShowHandicap(double index)
@@ -48,7 +57,7 @@ void ShowHandicap(double index)
     MDIForm1* main = MDIForm1::instance();
     if (!main)
         return;
-    const bool none = Format::toTenths(index) == Format::toTenths(HandicapEngine::kNoIndex);
+    const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
     main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
@@ -56,11 +65,9 @@ void ShowHandicap(double index)
 
 void SetHomeCourseName(const QString& courseName)
 {
-    if (!gcnDatabase || !grsGolfer.valid)
+    if (!db() || !grsGolfer.valid)
         return;
-    basDatabase::Execute(
-        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    HandicapStore::SetHomeCourse(*db(), grsGolfer.LastName, grsGolfer.FirstName, courseName);
     grsGolfer.HomeCourseName = courseName;
 }
 

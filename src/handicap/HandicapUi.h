@@ -1,6 +1,13 @@
 #pragma once
 
+#include "handicap/HandicapEngine.h"
+#include "handicap/HandicapStore.h"
+
 #include <QString>
+
+#include <memory>
+
+class ScoreLogRows;
 
 namespace basLogGlobals {
 
@@ -10,10 +17,16 @@ namespace basLogGlobals {
 // transaction of its own, so call it after your own transaction has committed.
 // Throws basDatabase::DbError; the caller reports it, and nothing was written.
 void UpdateHandicap();
+// The question that asks the golfer's gender in its dialog.
+HandicapEngine::GenderQuestion AskGender();
+// After a recomputation has been committed: the score log takes the golfer's
+// rows (read with it), the golfer is read again, and the status bar shows the
+// index; a golfer without a HandicapLog row is reported.
+void ShowRecomputed(std::shared_ptr<const ScoreLogRows> rows, const HandicapStore::Outcome& outcome);
 // Shows the current golfer's index (as last read into grsGolfer) in the status
 // bar and enables the course handicap calculator only when there is one.
 void ShowHandicap();
-// Shows the given index (-1000 for none) the same way.
+// Shows the given index (kNoIndex for none) the same way.
 void ShowHandicap(double index);
 // Stores a course as the current golfer's home course, when the golfer has a row.
 void SetHomeCourseName(const QString& courseName);

@@ -31,7 +31,7 @@ void ReloadGolfer()
     grsGolfer.LastName = rs->text(QStringLiteral("LastName"));
     grsGolfer.FirstName = rs->text(QStringLiteral("FirstName"));
     grsGolfer.Gender = rs->text(QStringLiteral("Gender"));
-    grsGolfer.Handicap = rs->real(QStringLiteral("Handicap"), -1000);
+    grsGolfer.Handicap = rs->real(QStringLiteral("Handicap"), kNoIndex);
     grsGolfer.HomeCourseName = rs->text(QStringLiteral("HomeCourseName"));
 }
 

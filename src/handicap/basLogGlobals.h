@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NoIndex.h"
 #include "data/basDatabase.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ struct GolferRecord {
     bool valid = false;
     QString LastName;
     QString FirstName;
-    QString Gender;          // "M", "F" or empty when not known yet
-    double Handicap = -1000; // -1000: no index
+    QString Gender; // "M", "F" or empty when not known yet
+    double Handicap = kNoIndex;
     QString HomeCourseName;
 };
 extern GolferRecord grsGolfer;
@@ -42,6 +43,11 @@ extern std::shared_ptr<const ScoreLogSelection> grsScoreLog;
 inline const basDatabase::Connection* db()
 {
     return gcnDatabase.get();
+}
+// The connection; DbError when there is none.
+inline const basDatabase::Connection& database()
+{
+    return basDatabase::Required(gcnDatabase.get());
 }
 
 // Re-reads grsGolfer for the current golfer; clears it when there is none or the row is gone.

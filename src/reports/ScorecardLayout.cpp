@@ -1,6 +1,6 @@
 #include "reports/ScorecardLayout.h"
 
-#include "reports/ReportQuery.h"
+#include "data/basDatabase.h"
 
 namespace ScorecardLayout {
 
@@ -63,16 +63,17 @@ Content Fill(const QString& course, const QString& tees, const CourseStore::Tees
     return c;
 }
 
-QStringList CoursesWithHoles()
+QStringList CoursesWithHoles(const basDatabase::Connection& cn)
 {
-    return ReportQuery::firstColumn(QStringLiteral("SELECT DISTINCT CourseName FROM CourseDetails ORDER BY CourseName"),
-                                    {}, kFailure);
+    return basDatabase::FirstColumn(
+        cn, QStringLiteral("SELECT DISTINCT CourseName FROM CourseDetails ORDER BY CourseName"), {}, kFailure);
 }
 
-bool HasHoles(const QString& course, const QString& tees)
+bool HasHoles(const basDatabase::Connection& cn, const QString& course, const QString& tees)
 {
-    auto rs = ReportQuery::rows(QStringLiteral("SELECT 1 FROM CourseDetails WHERE CourseName = ? AND Tees = ? LIMIT 1"),
-                                {course, tees}, kFailure);
+    auto rs =
+        basDatabase::Rows(cn, QStringLiteral("SELECT 1 FROM CourseDetails WHERE CourseName = ? AND Tees = ? LIMIT 1"),
+                          {course, tees}, kFailure);
     return !rs->eof();
 }
 

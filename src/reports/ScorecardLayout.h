@@ -31,10 +31,10 @@ QString RatingSlope(const QVariant& rating, const QVariant& slope);
 Content Fill(const QString& course, const QString& tees, const CourseStore::TeesFigures& figures,
              const QVector<CourseStore::HoleFigures>& holes);
 
-// Readers on the shared connection; they throw basDatabase::DbError when the database fails.
+// Readers; they throw basDatabase::DbError when the database fails.
 // The course names that have hole data, sorted.
-QStringList CoursesWithHoles();
+QStringList CoursesWithHoles(const basDatabase::Connection& cn);
 // Whether the course and tees have hole data.
-bool HasHoles(const QString& course, const QString& tees);
+bool HasHoles(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 
 } // namespace ScorecardLayout

@@ -1,5 +1,7 @@
 #include "reports/StatsAccumulator.h"
 
+#include "data/RoundCodes.h"
+
 #include <QHash>
 
 #include <utility>
@@ -12,12 +14,12 @@ enum class Length { None, Front9, Back9, Whole18 };
 
 Length lengthOf(const QString& holes)
 {
-    if (holes == QLatin1String("18-holes"))
-        return Length::Whole18;
-    if (holes == QLatin1String("9-holes (front)"))
-        return Length::Front9;
-    if (holes == QLatin1String("9-holes (back)"))
-        return Length::Back9;
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Eighteen: return Length::Whole18;
+    case RoundCodes::Holes::Front: return Length::Front9;
+    case RoundCodes::Holes::Back: return Length::Back9;
+    case RoundCodes::Holes::None: break;
+    }
     return Length::None;
 }
 

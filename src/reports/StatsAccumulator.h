@@ -16,7 +16,7 @@ namespace StatsAccumulator {
 struct Round {
     qint64 scoreIndex = 0;
     QDate date;
-    QString holes; // "18-holes", "9-holes (front)", "9-holes (back)"; anything else counts in no round count
+    QString holes; // as stored, read by RoundCodes; a text that is no holes code counts in no round count
     std::optional<int> score;
     // Round statistics; nothing or a negative value: not recorded.
     std::optional<int> penalties;

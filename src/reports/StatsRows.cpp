@@ -5,32 +5,9 @@
 
 #include <QSet>
 
-#include <limits>
-
 namespace StatsRows {
 
 namespace {
-
-// A stored whole number; nothing for NULL, text that is no number, or a value
-// no golf figure can take (which could only overflow the sums).
-std::optional<int> number(const basDatabase::SqliteRows& rows, int column)
-{
-    qint64 n = 0;
-    if (const auto stored = rows.storedWhole(column)) {
-        n = *stored;
-    } else {
-        const QVariant v = rows.value(column);
-        if (v.isNull())
-            return std::nullopt;
-        bool ok = false;
-        n = v.toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-    }
-    if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<int>(n);
-}
 
 // A round's key as the driver's value reads it.
 qint64 key(const basDatabase::SqliteRows& rows, int column)
@@ -60,20 +37,20 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
                            "s.SandSaves, s.AttemptedSaves, s.Details FROM ScoreLog AS s "
                            "WHERE s.LastName = ? AND s.FirstName = ?") +
                 since + QStringLiteral(" ORDER BY s.Date, s.ScoreIndex"),
-            values);
+            values, QStringLiteral("Unable to read the rounds."));
         QString holes;
         while (q.next()) {
             StatsAccumulator::Round r;
             r.scoreIndex = key(q, 0);
             r.date = q.date(1);
             r.holes = q.sharedText(2, holes);
-            r.score = number(q, 3);
-            r.penalties = number(q, 4);
-            r.lostBalls = number(q, 5);
-            r.bunkers = number(q, 6);
-            r.sandSaves = number(q, 7);
-            r.attemptedSaves = number(q, 8);
-            r.details = number(q, 9).value_or(0) != 0;
+            r.score = q.figure(3);
+            r.penalties = q.figure(4);
+            r.lostBalls = q.figure(5);
+            r.bunkers = q.figure(6);
+            r.sandSaves = q.figure(7);
+            r.attemptedSaves = q.figure(8);
+            r.details = q.figure(9).value_or(0) != 0;
             rows.rounds.push_back(std::move(r));
         }
     }
@@ -87,19 +64,19 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
                               basDatabase::GolferHoleRows(
                                   QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation"),
                                   from.isValid()),
-                              values);
+                              values, QStringLiteral("Unable to read the score details."));
     rows.holes.reserve(detailed.size() * 18);
     while (q.next()) {
         StatsAccumulator::Hole h;
         h.scoreIndex = key(q, 0);
         if (!detailed.contains(h.scoreIndex))
             continue;
-        h.hole = number(q, 1).value_or(0);
-        h.score = number(q, 2);
-        h.putts = number(q, 3);
-        h.par = number(q, 4);
-        h.fairway = number(q, 5).value_or(-1);
-        if (const auto green = number(q, 6))
+        h.hole = q.figure(1).value_or(0);
+        h.score = q.figure(2);
+        h.putts = q.figure(3);
+        h.par = q.figure(4);
+        h.fairway = q.figure(5).value_or(-1);
+        if (const auto green = q.figure(6))
             h.green = *green != 0;
         rows.holes.push_back(h);
     }

@@ -1,16 +1,14 @@
 #include "reports/UltimateScore.h"
 
 #include "data/SqliteRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
-#include "reports/ReportQuery.h"
 
 #include <QSet>
 
 #include <algorithm>
 
 using namespace basDatabase;
-using basLogGlobals::gcnDatabase;
 
 namespace UltimateScore {
 
@@ -18,27 +16,32 @@ namespace {
 
 const QString kFailure = QStringLiteral("Unable to read the score details.");
 
-std::unique_ptr<Resultset> rows(const QString& sql, const QVariantList& params)
+std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    return ReportQuery::rows(sql, params, kFailure);
+    return Rows(cn, sql, params, kFailure);
 }
 
 std::optional<int> wholeOrNone(const QVariant& v)
 {
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return v.isNull() || !ok ? std::nullopt : std::optional<int>(n);
+    return StoredValue::figure(v);
+}
+
+QString wholeText(const QVariant& v)
+{
+    const auto n = StoredValue::figure(v);
+    return n ? QString::number(*n) : QString();
 }
 
 } // namespace
 
-Played ReadPlayed(const QString& last, const QString& first)
+Played ReadPlayed(const Connection& cn, const QString& last, const QString& first)
 {
     // The golfer's rounds are found through ScoreLog (a few thousand rows at
     // most) and kept when they have a hole row (one with their ScoreIndex and
     // golfer: a look into the golfer's index of the hole rows alone), rather
     // than by sorting a lifetime of hole rows.
-    auto rs = rows(QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
+    auto rs = rows(cn,
+                   QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
                                   "WHERE d.LastName = s.LastName AND d.FirstName = s.FirstName "
                                   "AND d.ScoreIndex = s.ScoreIndex) "
@@ -80,23 +83,26 @@ bool Played::has(const QString& course, const QString& teesName) const
 namespace {
 
 // The hole rows of the golfer's rounds at the tees (a hole row belongs to the
-// round with its ScoreIndex and golfer), reached through those rounds (a tenth
-// of the golfer's rounds, say) rather than by sifting every hole row of the
-// golfer. The statement's first parameter is the start of the year, which the
+// round with its ScoreIndex and golfer, so only rounds still stored count),
+// reached through those rounds (a tenth of the golfer's rounds, say) rather
+// than by sifting every hole row of the golfer. Only scores that are figures
+// count. The statement's first parameter is the start of the year, which the
 // round's date is compared with.
 QString teesHoleRows()
 {
     return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
                           "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
                           "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
-                          "AND d.Hole BETWEEN 1 AND 18 AND d.Score IS NOT NULL");
+                          "AND d.Hole BETWEEN 1 AND 18 AND ") +
+           StoredValue::sqlIsFigure(QStringLiteral("d.Score"));
 }
 
 // The best scores by SQL's own MIN and COUNT(DISTINCT), for scores stored
 // otherwise than as whole numbers (which only a hand-edited file holds).
-BestScores groupedBestScores(const QVariantList& params)
+BestScores groupedBestScores(const Connection& cn, const QVariantList& params)
 {
-    auto rs = rows(QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") +
+    auto rs = rows(cn,
+                   QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") +
                        teesHoleRows() +
                        QStringLiteral(") SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d "
                                       "GROUP BY Hole UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
@@ -104,7 +110,7 @@ BestScores groupedBestScores(const QVariantList& params)
                    params);
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
-        const int hole = rs->value(0).toInt();
+        const int hole = wholeOrNone(rs->value(0)).value_or(-1);
         if (hole == 0) {
             out.all.rounds = rs->value(1).toInt();
             out.thisYear.rounds = rs->value(2).toInt();
@@ -141,24 +147,22 @@ struct Lowest {
 
 } // namespace
 
-BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
-                          const QDate& yearStart)
+BestScores ReadBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
+                          const QString& tees, const QDate& yearStart)
 {
     // Per hole the best of all rounds and of this year's, and the distinct
     // rounds of each set, from the rows read once.
     const QVariantList params{DateText(yearStart), last, first, course, tees};
-    if (!gcnDatabase)
-        throw DbError(-1, QStringLiteral("The database is not open."));
     Lowest all;
     Lowest thisYear;
-    SqliteRows q(*gcnDatabase, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + teesHoleRows(),
-                 params);
+    SqliteRows q(cn, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + teesHoleRows(), params,
+                 kFailure);
     while (q.next()) {
         const auto hole = q.storedWhole(0);
         const auto score = q.storedWhole(1);
         const auto round = q.storedWhole(2);
         if (!hole || !score || !round)
-            return groupedBestScores(params);
+            return groupedBestScores(cn, params);
         const auto k = static_cast<size_t>(*hole - 1);
         all.add(k, *score, *round);
         if (q.storedWhole(3).value_or(0) != 0)
@@ -196,9 +200,9 @@ Card Compute(const CourseStore::TeesFigures& tees, const QVector<CourseStore::Ho
             continue;
         const auto k = static_cast<size_t>(h.hole - 1);
         par[k] = wholeOrNone(h.par);
-        card.par[k] = h.par.isNull() ? QString() : h.par.toString();
-        card.hdcp[k] = h.handicap.isNull() ? QString() : h.handicap.toString();
-        card.yardsTip[k] = (h.yards.isNull() ? QString() : h.yards.toString()) + QStringLiteral(" yards");
+        card.par[k] = wholeText(h.par);
+        card.hdcp[k] = wholeText(h.handicap);
+        card.yardsTip[k] = wholeText(h.yards) + QStringLiteral(" yards");
     }
     card.parOut = CourseStore::PlainNumber(tees.ParOut);
     card.parIn = CourseStore::PlainNumber(tees.ParIn);

@@ -33,7 +33,7 @@ struct Played {
     QStringList teesOf(const QString& course) const;
     bool has(const QString& course, const QString& tees) const;
 };
-Played ReadPlayed(const QString& last, const QString& first);
+Played ReadPlayed(const basDatabase::Connection& cn, const QString& last, const QString& first);
 
 // The best score of each hole (index hole - 1; none where no score was
 // recorded) and the number of distinct rounds behind them.
@@ -46,9 +46,10 @@ struct BestScores {
     HoleScores all;
     HoleScores thisYear;
 };
-// One grouped query: stored holes outside 1-18 and scores not recorded are left out.
-BestScores ReadBestScores(const QString& last, const QString& first, const QString& course, const QString& tees,
-                          const QDate& yearStart);
+// One grouped query: stored holes outside 1-18, scores not recorded or no
+// available figure (StoredValue), and hole rows whose round is gone are left out.
+BestScores ReadBestScores(const basDatabase::Connection& cn, const QString& last, const QString& first,
+                          const QString& course, const QString& tees, const QDate& yearStart);
 
 enum class ScoreColour { Normal, Par, Birdie, Eagle };
 // A best score against the hole's par; a hole without par has no colour.

@@ -1,6 +1,7 @@
 #include "reports/frmGolferStats.h"
 
 #include "app/MenuState.h"
+#include "common/Clock.h"
 #include "handicap/HandicapEngine.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
@@ -9,7 +10,6 @@
 #include "reports/StatsRows.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "common/Clock.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
@@ -96,7 +96,7 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     // The report prints what the view was given to show, as computed, and the
     // current golfer's index as the status bar gives it.
     const basLogGlobals::GolferRecord& golfer = basLogGlobals::grsGolfer;
-    input.handicapPanel = HandicapEngine::HandicapText(golfer.valid ? golfer.Handicap : HandicapEngine::kNoIndex);
+    input.handicapPanel = HandicapEngine::HandicapText(golfer.valid ? golfer.Handicap : kNoIndex);
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;

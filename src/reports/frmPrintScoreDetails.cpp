@@ -2,12 +2,12 @@
 
 #include "ui/Guard.h"
 
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
 #include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
-#include "common/Format.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -90,7 +90,7 @@ void frmPrintScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundKey& key)
     setText(QStringLiteral("lblCourse"), key.courseName);
     setText(QStringLiteral("lblDate"), Format::shortDate(key.date));
     setText(QStringLiteral("lblTees"), key.tees);
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     fill(RoundStats::Compute(data.round, data.holes, data.course));
 }
 

@@ -3,6 +3,7 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "reports/CardPainterUi.h"
 #include "reports/frmScorecard.h"
 #include "ui/MsgBox.h"
@@ -109,9 +110,9 @@ bool frmPrintScorecard::PrintScorecard(const QString& course, const QString& tee
     QStringList courses;
     bool teesHaveHoles = false;
     try {
-        courses = ScorecardLayout::CoursesWithHoles();
+        courses = ScorecardLayout::CoursesWithHoles(basLogGlobals::database());
         if (!courses.isEmpty() && !course.isEmpty() && !tees.isEmpty())
-            teesHaveHoles = ScorecardLayout::HasHoles(course, tees);
+            teesHaveHoles = ScorecardLayout::HasHoles(basLogGlobals::database(), course, tees);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);

@@ -1,7 +1,7 @@
 #include "reports/frmPrintUltimate.h"
 
-#include "reports/CardPainterUi.h"
 #include "common/Format.h"
+#include "reports/CardPainterUi.h"
 
 #include <QPainter>
 

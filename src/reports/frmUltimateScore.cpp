@@ -2,18 +2,19 @@
 
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "common/Clock.h"
+#include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using UltimateScore::kHoles;
@@ -69,25 +70,25 @@ void frmUltimateScore::buildForm()
     QVBoxLayout* body = CourseCardUi::centredPage(this);
     body->setSpacing(12);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
+    // The course and tees on one line, the year switch under them, so that a
+    // long course name has the width of the card.
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
     m_dbcboCourses = new QComboBox(this);
     m_dbcboCourses->setObjectName(QStringLiteral("dbcboCourses"));
-    m_dbcboCourses->setMinimumWidth(300);
-    m_dbcboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_dbcboCourses, 300);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(130);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 130);
     m_chkCurrentYear = new QCheckBox(QStringLiteral("Show ultimate scorecard for current year only"), this);
     m_chkCurrentYear->setObjectName(QStringLiteral("chkCurrentYear"));
-    top->addWidget(new QLabel(QStringLiteral("Course:"), this));
-    top->addWidget(m_dbcboCourses, 1);
-    top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("Tees:"), this));
-    top->addWidget(m_cboTees);
-    top->addSpacing(16);
-    top->addWidget(m_chkCurrentYear);
+    top->addWidget(new QLabel(QStringLiteral("Course:"), this), 0, 0);
+    top->addWidget(m_dbcboCourses, 0, 1);
+    top->addItem(new QSpacerItem(16, 0), 0, 2);
+    top->addWidget(new QLabel(QStringLiteral("Tees:"), this), 0, 3);
+    top->addWidget(m_cboTees, 0, 4);
+    top->addWidget(m_chkCurrentYear, 1, 1, 1, 4);
+    top->setColumnStretch(1, 1);
     body->addLayout(top);
 
     auto* lblDescription = new QLabel(descriptionText(), this);
@@ -168,7 +169,7 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
     try {
-        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);
@@ -205,7 +206,7 @@ void frmUltimateScore::UpdateScorecard()
     const QString course = m_dbcboCourses->currentText();
     const QString tees = m_cboTees->currentText();
     try {
-        m_played = UltimateScore::ReadPlayed(gstrLastName, gstrFirstName);
+        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
@@ -248,10 +249,11 @@ void frmUltimateScore::teesChosen()
     QVector<CourseStore::HoleFigures> holes;
     UltimateScore::BestScores best;
     try {
-        figures = CourseStore::ReadTees(course, tees);
-        holes = CourseStore::ReadHoles(course, tees);
+        figures = CourseStore::ReadTees(basLogGlobals::database(), course, tees);
+        holes = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         if (!holes.isEmpty())
-            best = UltimateScore::ReadBestScores(gstrLastName, gstrFirstName, course, tees, yearStart());
+            best = UltimateScore::ReadBestScores(basLogGlobals::database(), gstrLastName, gstrFirstName, course, tees,
+                                                 yearStart());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

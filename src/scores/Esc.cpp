@@ -1,5 +1,7 @@
 #include "scores/Esc.h"
 
+#include "data/RoundCodes.h"
+
 #include <cstdint>
 
 namespace Esc {
@@ -61,12 +63,12 @@ int CalcAdjustedScore(int totalScore, const QVector<HoleScore>& holes, int cours
 
 std::optional<int> SlopeForHoles(const QString& holes, int overallSlope, int frontSlope, int backSlope)
 {
-    if (holes == QLatin1String("18-holes"))
-        return overallSlope;
-    if (holes == QLatin1String("9-holes (front)"))
-        return frontSlope;
-    if (holes == QLatin1String("9-holes (back)"))
-        return backSlope;
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Eighteen: return overallSlope;
+    case RoundCodes::Holes::Front: return frontSlope;
+    case RoundCodes::Holes::Back: return backSlope;
+    case RoundCodes::Holes::None: break;
+    }
     return std::nullopt;
 }
 

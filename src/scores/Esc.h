@@ -33,8 +33,9 @@ int MaximumOnHole(int courseHandicap, int par);
 // their maximum. Holes without a row are not adjusted (no rows: the total stands).
 int CalcAdjustedScore(int totalScore, const QVector<HoleScore>& holes, int courseHandicap);
 
-// The slope that applies to the holes played: "18-holes" the overall slope,
-// "9-holes (front)" the front's, "9-holes (back)" the back's; none for any other text.
+// The slope that applies to the holes played (read as RoundCodes reads them):
+// "18-holes" the overall slope, "9-holes (front)" the front's, "9-holes (back)"
+// the back's; none for any other text.
 std::optional<int> SlopeForHoles(const QString& holes, int overallSlope, int frontSlope, int backSlope);
 
 // The course handicap for the holes played, with the slope SlopeForHoles picks

@@ -1,8 +1,11 @@
 #include "scores/GridModel.h"
 
 #include "common/Format.h"
+#include "data/StoredValue.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,21 +71,44 @@ QString GridModel::displayText(int row, int column) const
     return m_rows->text(row, ordinal, m_columns[column].format);
 }
 
+QStringList GridModel::longestTexts(int column, int count) const
+{
+    QStringList longest; // longest first, at most `count`, no repeats
+    if (count <= 0)
+        return longest;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString text = displayText(row, column);
+        if (longest.size() == count && text.size() <= longest.back().size())
+            continue;
+        if (longest.contains(text))
+            continue;
+        auto at = std::find_if(longest.begin(), longest.end(),
+                               [&text](const QString& kept) { return kept.size() < text.size(); });
+        longest.insert(at, text);
+        if (longest.size() > count)
+            longest.removeLast();
+    }
+    return longest;
+}
+
 QString GridModel::format(const QVariant& v, Format format)
 {
     if (v.isNull())
         return {};
     switch (format) {
     case Format::OneDecimal: {
-        bool ok = false;
-        const double d = v.toDouble(&ok);
-        return ok ? ::Format::oneDecimal(d) : v.toString();
+        const auto d = StoredValue::real(v);
+        return d ? ::Format::oneDecimal(*d) : QString();
+    }
+    case Format::Number: {
+        const auto n = StoredValue::figure(v);
+        return n ? QString::number(*n) : QString();
     }
     case Format::Date: {
         const QDate d = basDatabase::DateValue(v);
         return d.isValid() ? ::Format::shortDate(d) : v.toString();
     }
-    case Format::Number:
     case Format::Plain: break;
     }
     return v.toString();

@@ -24,7 +24,9 @@ public:
         QString field;   // the stored column it shows
         Format format = Format::Plain;
         bool shown = true;
-        int widthTwips = 0;
+        // Text that may be cut short on a narrow window (a course name); a
+        // figure, a date or the holes played never are.
+        bool flexible = false;
     };
 
     explicit GridModel(QList<Column> columns, QObject* parent = nullptr);
@@ -40,7 +42,13 @@ public:
     QVariant field(int row, const QString& name) const;
     // The text a cell shows.
     QString displayText(int row, int column) const;
-    // A stored value as a grid cell or a printout shows it; a NULL shows empty.
+    // The distinct texts of a column with the most characters, at most `count`
+    // of them, longest first: the cells a window measures to find the column's
+    // widest (in a proportional font a shorter text can draw wider, so a few).
+    QStringList longestTexts(int column, int count = 6) const;
+    // A stored value as a grid cell or a printout shows it; a NULL shows empty,
+    // and so does a value of a number column that is no available number
+    // (StoredValue: too large, not finite, or no number at all).
     static QString format(const QVariant& value, Format format);
 
     // The row marked in the record selectors at the left.

@@ -1,10 +1,10 @@
 #include "scores/PrintoutUi.h"
 
 #include "app/Views.h"
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
-#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"

@@ -3,17 +3,37 @@
 #include "app/Views.h"
 #include "handicap/HandicapUi.h"
 #include "handicap/basLogGlobals.h"
+#include "scores/RoundChange.h"
 #include "ui/BusyCursor.h"
-#include "ui/MsgBox.h"
+#include "ui/Guard.h"
 
-void RecomputeAfterRoundChange()
+namespace {
+
+void show(const RoundChange::Done& done)
 {
-    try {
+    Guard::run([&done] { basLogGlobals::ShowRecomputed(done.rows, done.outcome); });
+}
+
+} // namespace
+
+qint32 SaveRoundAndIndex(const basDatabase::Connection& cn, const RoundStore::Round& round)
+{
+    RoundChange::Done done;
+    {
         const BusyCursor busy;
-        basLogGlobals::UpdateHandicap(); // re-reads the score log as well
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-        basLogGlobals::ReloadGolfer();
-        Views::RequeryScoreLog();
+        done = RoundChange::Save(cn, round, Views::ScoreLogSort(), basLogGlobals::AskGender());
     }
+    show(done);
+    return done.scoreIndex;
+}
+
+void DeleteRoundAndIndex(const basDatabase::Connection& cn, const RoundStore::RoundKey& key)
+{
+    RoundChange::Done done;
+    {
+        const BusyCursor busy;
+        done = RoundChange::Delete(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key,
+                                   Views::ScoreLogSort(), basLogGlobals::AskGender());
+    }
+    show(done);
 }

@@ -1,6 +1,7 @@
 #include "scores/RoundStats.h"
 
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 
 namespace RoundStats {
 
@@ -30,13 +31,12 @@ QString recordedText(const std::optional<int>& v)
 
 QString typeText(const QString& code)
 {
-    const QString c = code.trimmed().toUpper();
-    if (c == QLatin1String("A"))
-        return QStringLiteral("Away");
-    if (c == QLatin1String("H"))
-        return QStringLiteral("Home");
-    if (c == QLatin1String("T"))
-        return QStringLiteral("Tournament");
+    switch (RoundCodes::typeOf(code)) {
+    case RoundCodes::Type::Away: return QStringLiteral("Away");
+    case RoundCodes::Type::Home: return QStringLiteral("Home");
+    case RoundCodes::Type::Tournament: return QStringLiteral("Tournament");
+    case RoundCodes::Type::None: break;
+    }
     return {};
 }
 
@@ -76,8 +76,7 @@ void fillRound(Figures& f, const RoundRow& r)
 {
     f.roundFound = true;
     f.type = typeText(r.type);
-    f.excluded = r.used.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes")
-                                                                                        : QStringLiteral("No");
+    f.excluded = RoundCodes::isExcluded(r.used) ? QStringLiteral("Yes") : QStringLiteral("No");
     f.holes = r.holes;
     f.grossScore = givenText(r.score);
     f.adjustedScore = givenText(r.adjustedScore);
@@ -86,6 +85,29 @@ void fillRound(Figures& f, const RoundRow& r)
     f.totalBunkers = recordedText(r.bunkers);
     f.sandSaves = recordedText(r.sandSaves);
     f.attemptedSaves = recordedText(r.attemptedSaves);
+}
+
+void countPutts(Figures& f, int putts)
+{
+    switch (putts) {
+    case 0: ++f.chipIns; break;
+    case 1: ++f.onePutts; break;
+    case 2: ++f.twoPutts; break;
+    default: ++f.threePlusPutts; break;
+    }
+}
+
+void countToPar(Figures& f, int toPar)
+{
+    switch (toPar) {
+    case -2: ++f.eagles; break;
+    case -1: ++f.birdies; break;
+    case 0: ++f.pars; break;
+    case 1: ++f.bogeys; break;
+    case 2: ++f.doubleBogeys; break;
+    case 3: ++f.tripleBogeys; break;
+    default: ++f.others; break;
+    }
 }
 
 } // namespace
@@ -133,26 +155,12 @@ Figures Compute(const std::optional<RoundRow>& round, const QVector<HoleRow>& ho
         if (!h.score)
             continue;
         const int s = *h.score;
-        if (h.putts) {
-            switch (*h.putts) {
-            case 0: ++f.chipIns; break;
-            case 1: ++f.onePutts; break;
-            case 2: ++f.twoPutts; break;
-            default: ++f.threePlusPutts; break;
-            }
-        }
+        if (h.putts)
+            countPutts(f, *h.putts);
         const std::optional<int> par = coursePar[i];
         if (!par)
             continue;
-        switch (s - *par) {
-        case -2: ++f.eagles; break;
-        case -1: ++f.birdies; break;
-        case 0: ++f.pars; break;
-        case 1: ++f.bogeys; break;
-        case 2: ++f.doubleBogeys; break;
-        case 3: ++f.tripleBogeys; break;
-        default: ++f.others; break;
-        }
+        countToPar(f, s - *par);
         if (*par < 3 || *par > 5)
             continue;
         // Only holes that count in a percentage's denominator count above its

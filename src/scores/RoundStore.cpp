@@ -1,7 +1,11 @@
 #include "scores/RoundStore.h"
 
-#include "scores/Esc.h"
 #include "common/Format.h"
+#include "common/NoIndex.h"
+#include "data/HoleRows.h"
+#include "data/RoundCodes.h"
+#include "data/StoredValue.h"
+#include "scores/Esc.h"
 
 using namespace basDatabase;
 
@@ -11,30 +15,26 @@ namespace {
 
 std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
-    return ReadRows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
+    return Rows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
 }
 
 std::optional<int> tenths(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Format::toTenths(v.toDouble());
+    return StoredValue::tenths(v);
 }
 
 std::optional<int> whole(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return v.toInt();
+    return StoredValue::figure(v);
 }
 
 QString nineName(const QString& holes)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return QStringLiteral("front nine");
-    if (holes == QLatin1String("9-holes (back)"))
-        return QStringLiteral("back nine");
-    return QStringLiteral("18 holes");
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return QStringLiteral("front nine");
+    case RoundCodes::Holes::Back: return QStringLiteral("back nine");
+    default: return QStringLiteral("18 holes");
+    }
 }
 
 QString noFigure(const QString& holes, const char* figure)
@@ -50,11 +50,36 @@ QString noFigure(const QString& holes, const char* figure)
 // The pair stored for the holes played: overall, front or back.
 std::pair<std::optional<int>, std::optional<int>> pairFor(const QString& holes, const Context& c)
 {
-    if (holes == QLatin1String("9-holes (front)"))
-        return {c.frontRating, c.frontSlope};
-    if (holes == QLatin1String("9-holes (back)"))
-        return {c.backRating, c.backSlope};
-    return {c.overallRating, c.overallSlope};
+    switch (RoundCodes::holesOf(holes)) {
+    case RoundCodes::Holes::Front: return {c.frontRating, c.frontSlope};
+    case RoundCodes::Holes::Back: return {c.backRating, c.backSlope};
+    default: return {c.overallRating, c.overallSlope};
+    }
+}
+
+// The hole rows of the holes scored, or the refusal of a hole without a par.
+QString holeRowsOf(const Entered& e, const Context& c, QVector<HoleRow>& out)
+{
+    for (int i = 0; i < kHoles; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (!e.score[k])
+            continue;
+        const std::optional<int> par = c.pars[k];
+        if (!par || *par <= 0) {
+            return QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  Please enter "
+                                  "it with Edit > Course first.")
+                .arg(i + 1);
+        }
+        HoleRow h;
+        h.hole = i + 1;
+        h.score = *e.score[k];
+        h.putts = e.putts[k];
+        h.par = *par;
+        h.fairway = e.fairway[k];
+        h.greenInRegulation = h.score - h.putts <= h.par - 2;
+        out << h;
+    }
+    return {};
 }
 
 } // namespace
@@ -74,7 +99,7 @@ Context ReadContext(const Connection& cn, const Entered& e)
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
         const auto index = tenths(golfer->value(QStringLiteral("Handicap")));
-        if (index && *index != -10000)
+        if (index && *index != kNoIndexTenths)
             c.indexTenths = index;
     }
     auto course =
@@ -160,7 +185,7 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.score = e.totalScore;
     r.ratingTenths = *rating;
     r.slope = *slope;
-    r.used = e.exclude ? QStringLiteral("E") : QStringLiteral("N");
+    r.used = RoundCodes::text(e.exclude ? RoundCodes::Used::Excluded : RoundCodes::Used::NotUsed);
     r.details = e.details;
     r.type = e.type;
     r.penalties = e.penalties.value_or(-1);
@@ -168,32 +193,16 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.bunkers = e.bunkers.value_or(-1);
     r.sandSaves = e.sandSaves.value_or(-1);
     r.attemptedSaves = e.attemptedSaves.value_or(-1);
-    r.setHomeCourse = e.type == QLatin1String("H");
+    r.setHomeCourse = RoundCodes::typeOf(e.type) == RoundCodes::Type::Home;
 
-    QVector<Esc::HoleScore> escHoles;
     if (e.details) {
-        for (int i = 0; i < kHoles; ++i) {
-            const auto k = static_cast<size_t>(i);
-            if (!e.score[k])
-                continue;
-            const std::optional<int> par = c.pars[k];
-            if (!par || *par <= 0) {
-                plan.refusal = QStringLiteral("Unable to save the score details: hole %1 of these tees has no par.  "
-                                              "Please enter it with Edit > Course first.")
-                                   .arg(i + 1);
-                return plan;
-            }
-            HoleRow h;
-            h.hole = i + 1;
-            h.score = *e.score[k];
-            h.putts = e.putts[k];
-            h.par = *par;
-            h.fairway = e.fairway[k];
-            h.greenInRegulation = h.score - h.putts <= h.par - 2;
-            r.holeRows << h;
-            escHoles << Esc::HoleScore{h.score, h.par};
-        }
+        plan.refusal = holeRowsOf(e, c, r.holeRows);
+        if (!plan.refusal.isEmpty())
+            return plan;
     }
+    QVector<Esc::HoleScore> escHoles;
+    for (const HoleRow& h : std::as_const(r.holeRows))
+        escHoles << Esc::HoleScore{h.score, h.par};
     const int courseHandicap = Esc::CourseHandicapForHoles(c.indexTenths, c.gender, e.holes, c.overallSlope.value_or(0),
                                                            c.frontSlope.value_or(0), c.backSlope.value_or(0));
     r.adjustedScore = Esc::CalcAdjustedScore(e.totalScore, escHoles, courseHandicap);
@@ -214,12 +223,12 @@ std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastNa
         return std::nullopt;
     StoredRound r;
     r.holes = rs->text(QStringLiteral("Holes"));
-    r.score = rs->value(QStringLiteral("Score"));
+    r.score = StoredValue::figureOrNull(rs->value(QStringLiteral("Score")));
     r.type = rs->text(QStringLiteral("Type"));
     r.used = rs->text(QStringLiteral("Used"));
     r.details = rs->integer(QStringLiteral("Details")) != 0;
     for (int i = 0; i < 5; ++i)
-        r.statistics[static_cast<size_t>(i)] = rs->value(5 + i);
+        r.statistics[static_cast<size_t>(i)] = StoredValue::figureOrNull(rs->value(5 + i));
     return r;
 }
 
@@ -229,7 +238,8 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
     auto rs = rows(cn,
                    QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
                                   "WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND "
-                                  "CourseName = ? AND Tees = ? ORDER BY Hole"),
+                                  "CourseName = ? AND Tees = ? AND ") +
+                       HoleRows::OfStoredRound() + QStringLiteral(" ORDER BY Hole"),
                    {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
     QVector<HoleRow> out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -250,6 +260,13 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
 qint32 SaveRound(const Connection& cn, const Round& r)
 {
     Transaction tx(cn);
+    const qint32 scoreIndex = WriteRound(cn, r);
+    tx.commit();
+    return scoreIndex;
+}
+
+qint32 WriteRound(const Connection& cn, const Round& r)
+{
     const QString date = DateText(r.date);
     const QVariant differential = r.differentialTenths / 10.0;
     qint32 scoreIndex = r.scoreIndex;
@@ -291,17 +308,22 @@ qint32 SaveRound(const Connection& cn, const Round& r)
         Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
                 {r.courseName, r.lastName, r.firstName});
     }
-    tx.commit();
     return scoreIndex;
 }
 
 void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
 {
     Transaction tx(cn);
-    Execute(cn,
-            QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND "
-                           "Date = ? AND CourseName = ? AND Tees = ?"),
-            {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    WriteDeletion(cn, lastName, firstName, key);
+    tx.commit();
+}
+
+void WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
+{
+    // By the round's key alone: a stored date text that reads as no date (or
+    // as another text) must not leave the hole rows behind.
+    Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
+            {key.scoreIndex, lastName, firstName});
     // Only the first of the golfer's scoring-record rows of the round.
     Execute(
         cn,
@@ -310,7 +332,6 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
         {lastName, firstName, key.scoreIndex});
     Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
             {lastName, firstName, key.scoreIndex});
-    tx.commit();
 }
 
 } // namespace RoundStore

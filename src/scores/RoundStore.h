@@ -101,7 +101,8 @@ Plan PlanRound(const Entered& entered, const Context& context);
 // The refusal for a round that is no longer stored.
 QString RoundMissingText();
 
-// A stored round as the edit window loads it.
+// A stored round as the edit window loads it; a number that is no available
+// figure (StoredValue) is a null QVariant, as a NULL is.
 struct StoredRound {
     QString holes;
     QVariant score;
@@ -113,7 +114,9 @@ struct StoredRound {
 };
 std::optional<StoredRound> ReadRound(const basDatabase::Connection& cn, const QString& lastName,
                                      const QString& firstName, const RoundKey& key);
-// The round's hole rows, in hole order; rows outside holes 1-18 are left out.
+// The round's hole rows, in hole order; rows outside holes 1-18 are left out,
+// and so are rows whose round is no longer stored (HoleRows). A value that is
+// no available figure (StoredValue) reads as 0, as a NULL does.
 QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                               const RoundKey& key);
 
@@ -122,11 +125,17 @@ QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& 
 // golfer's home course. Returns the round's ScoreIndex. Throws
 // basDatabase::DbError; nothing is written then.
 qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
+// The same writes inside the caller's open transaction.
+qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 
-// Deletes a round of the golfer: its hole rows, its scoring-record row and
-// its ScoreLog row, in one transaction. Throws basDatabase::DbError; nothing is
+// Deletes a round of the golfer: its hole rows (every row with its ScoreIndex
+// and golfer, whatever date text they carry), its scoring-record row and its
+// ScoreLog row, in one transaction. Throws basDatabase::DbError; nothing is
 // deleted then.
 void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                  const RoundKey& key);
+// The same deletions inside the caller's open transaction.
+void WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   const RoundKey& key);
 
 } // namespace RoundStore

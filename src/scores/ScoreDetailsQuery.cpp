@@ -1,5 +1,7 @@
 #include "scores/ScoreDetailsQuery.h"
 
+#include "data/HoleRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 
@@ -7,34 +9,20 @@ namespace ScoreDetailsQuery {
 
 namespace {
 
-// A name column equal to a name; a name shown empty also matches a name
-// stored without a value.
-QString nameIs(const char* column, const QString& name, QVariantList& params)
-{
-    if (name.isEmpty())
-        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
-    params << name;
-    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
-}
-
 // The round's own rows: its ScoreIndex, the current golfer, its date, course and tees.
 QString roundIs(const RoundKey& key, QVariantList& params)
 {
     params << key.scoreIndex << basLogGlobals::gstrLastName << basLogGlobals::gstrFirstName
            << basDatabase::DateText(key.date);
     QString where = QStringLiteral("ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND ");
-    where += nameIs("CourseName", key.courseName, params);
-    where += QStringLiteral(" AND ") + nameIs("Tees", key.tees, params);
+    where += basDatabase::NameIs("CourseName", key.courseName, params);
+    where += QStringLiteral(" AND ") + basDatabase::NameIs("Tees", key.tees, params);
     return where;
 }
 
 std::optional<int> number(const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const int n = v.toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
+    return StoredValue::figure(v);
 }
 
 // The kind of each row of the one statement.
@@ -48,11 +36,12 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
     // columns after it carry each table's values by position.
     QString sql = QStringLiteral("SELECT 0, Hole, PAR, Yards, Handicap, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
                                  "FROM CourseDetails WHERE ");
-    sql += nameIs("CourseName", key.courseName, params);
-    sql += QStringLiteral(" AND ") + nameIs("Tees", key.tees, params);
+    sql += basDatabase::NameIs("CourseName", key.courseName, params);
+    sql += QStringLiteral(" AND ") + basDatabase::NameIs("Tees", key.tees, params);
     sql += QStringLiteral(" UNION ALL SELECT 1, Hole, PAR, Score, Putts, Fairway, NULL, NULL, NULL, NULL, NULL, NULL "
                           "FROM ScoreDetails WHERE ");
     sql += roundIs(key, params);
+    sql += QStringLiteral(" AND ") + HoleRows::OfStoredRound();
     sql += QStringLiteral(" UNION ALL SELECT 2, NULL, Holes, Score, AdjustedScore, Used, Type, Penalties, LostBalls, "
                           "Bunkers, SandSaves, AttemptedSaves FROM ScoreLog WHERE ");
     sql += roundIs(key, params);
@@ -60,14 +49,23 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
     return sql;
 }
 
-RoundData ReadRound(const RoundKey& key)
+int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                           int upTo)
 {
-    if (!basLogGlobals::gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
+    return basDatabase::Scalar(
+               cn,
+               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
+                              "WHERE LastName = ? AND FirstName = ? AND ") +
+                   HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
+               {lastName, firstName, upTo})
+        .toInt();
+}
+
+RoundData ReadRound(const basDatabase::Connection& cn, const RoundKey& key)
+{
     QVariantList params;
     const QString sql = RoundSql(key, params);
-    const auto rs =
-        basDatabase::ReadRows(*basLogGlobals::gcnDatabase, sql, params, QStringLiteral("Unable to read the round."));
+    const auto rs = basDatabase::Rows(cn, sql, params, QStringLiteral("Unable to read the round."));
     RoundData data;
     for (const QVector<QVariant>& row : rs->rows()) {
         const auto v = [&row](int i) { return number(row.value(i)); };

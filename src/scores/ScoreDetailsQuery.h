@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/basDatabase.h"
 #include "scores/RoundStats.h"
 
 #include <QDate>
@@ -26,7 +27,12 @@ struct RoundData {
 };
 
 // All of it in one statement. Throws basDatabase::DbError when the database fails.
-RoundData ReadRound(const RoundKey& key);
+RoundData ReadRound(const basDatabase::Connection& cn, const RoundKey& key);
+
+// The golfer's rounds recorded with hole details, counted up to `upTo`: a
+// caller that only asks "at least two" need not read a lifetime of hole rows.
+int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                           int upTo);
 
 // The statement and its parameters (the benchmarks time the same statement bare).
 QString RoundSql(const RoundKey& key, QVariantList& params);

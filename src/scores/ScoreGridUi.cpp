@@ -1,11 +1,14 @@
 #include "scores/ScoreGridUi.h"
 
+#include "scores/ColumnFit.h"
 #include "scores/GridModel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include <algorithm>
@@ -14,54 +17,102 @@ namespace ScoreGrid {
 
 namespace {
 
-// Keeps every shown column in sight on a narrow window: the columns keep their
-// set widths while they fit, and otherwise the widest one (the course name)
-// gives way, down to half its width, so the figures at the right stay visible.
+// Keeps every shown column in sight: each column is as wide as its heading and
+// its widest cell need, and on a narrow window the text columns (a course name,
+// say) give way first, so the figures at the right never hide behind a scroll
+// bar. What the columns need is measured when the rows or the font change; a
+// resize only shares out the room again.
 class ColumnFitter : public QObject {
 public:
     ColumnFitter(QTableView* grid, const GridModel* model) : QObject(grid), m_grid(grid), m_model(model)
     {
         setObjectName(QString::fromLatin1(kName));
         grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
     }
 
     static constexpr const char* kName = "columnFitter";
 
+    void measure()
+    {
+        const auto& columns = m_model->columns();
+        const QFontMetrics fm(m_grid->font());
+        // A cell's text sits between the delegate's margins, with a little air
+        // so that neighbouring figures never touch, and the grid line.
+        const int margin = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+        const int pad = 2 * margin + fm.averageCharWidth() + (m_grid->showGrid() ? 1 : 0);
+        const int arrowRoom = headingArrowRoom();
+        const QFontMetrics headingFont(m_grid->horizontalHeader()->font());
+        m_needs.clear();
+        for (int i = 0; i < columns.size(); ++i) {
+            ColumnFit::Column need;
+            need.hidden = !columns[i].shown;
+            m_grid->setColumnHidden(i, need.hidden);
+            if (!need.hidden) {
+                const QString caption = m_model->headerData(i, Qt::Horizontal).toString();
+                const int heading = headingFont.size(0, caption).width() + arrowRoom;
+                need.natural = heading;
+                for (const QString& text : m_model->longestTexts(i))
+                    need.natural = std::max(need.natural, fm.horizontalAdvance(text) + pad);
+                need.flexible = columns[i].flexible;
+                need.minimum =
+                    need.flexible ? std::max(heading, fm.averageCharWidth() * kShortestText + pad) : need.natural;
+            }
+            m_needs << need;
+        }
+    }
+
     void fit()
     {
-        const double pixelsPerTwip = m_grid->logicalDpiX() / 1440.0;
-        const auto& columns = m_model->columns();
-        int total = 0;
-        int widest = -1;
-        QList<int> widths;
-        for (int i = 0; i < columns.size(); ++i) {
-            widths << static_cast<int>(columns[i].widthTwips * pixelsPerTwip + 0.5);
-            if (!columns[i].shown)
-                continue;
-            total += widths[i];
-            if (widest < 0 || widths[i] > widths[widest])
-                widest = i;
-        }
-        const int excess = total - m_grid->viewport()->width();
-        if (widest >= 0 && excess > 0)
-            widths[widest] = std::max(widths[widest] / 2, widths[widest] - excess);
-        for (int i = 0; i < columns.size(); ++i) {
-            m_grid->setColumnHidden(i, !columns[i].shown);
-            m_grid->setColumnWidth(i, widths[i]);
+        if (m_needs.size() != m_model->columnCount())
+            measure();
+        const QList<int> widths = ColumnFit::widths(m_needs, m_grid->viewport()->width());
+        for (int i = 0; i < widths.size(); ++i) {
+            if (!m_needs[i].hidden)
+                m_grid->setColumnWidth(i, widths[i]);
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize && watched == m_grid->viewport())
+        const auto type = event->type();
+        if (watched == m_grid->viewport() && type == QEvent::Resize) {
             fit();
+        } else if (watched == m_grid && (type == QEvent::FontChange || type == QEvent::StyleChange)) {
+            measure();
+            fit();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // What a heading takes beside its text: the style's margins and the place
+    // of the sort arrow, which the label gives up whichever column is sorted.
+    int headingArrowRoom() const
+    {
+        QHeaderView* heads = m_grid->horizontalHeader();
+        QStyleOptionHeader opt;
+        opt.initFrom(heads);
+        opt.state |= QStyle::State_Horizontal;
+        opt.orientation = Qt::Horizontal;
+        opt.sortIndicator = QStyleOptionHeader::SortUp;
+        constexpr int kWide = 1000;
+        opt.rect = QRect(0, 0, kWide, std::max(heads->height(), heads->sizeHint().height()));
+        const QRect label = heads->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, heads);
+        const QRect arrow = heads->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, heads);
+        // The label and the arrow never overlap, and a little air keeps the
+        // text off the section's edge.
+        const int overlap = std::max(0, label.right() - arrow.left() + 1);
+        return kWide - label.width() + overlap + 4;
+    }
+
+    // The fewest characters a text column shows before it stops giving way.
+    static constexpr int kShortestText = 16;
+
     QTableView* m_grid;
     const GridModel* m_model;
+    QList<ColumnFit::Column> m_needs;
 };
 
 ColumnFitter* fitterOf(QTableView* grid)
@@ -71,6 +122,23 @@ ColumnFitter* fitterOf(QTableView* grid)
         grid->findChild<QObject*>(QString::fromLatin1(ColumnFitter::kName), Qt::FindDirectChildrenOnly));
 }
 
+// Headings whose sort arrow points up for an ascending order, as file managers
+// show it. The style draws the option's SortUp as an arrow pointing up, while
+// the header view hands it SortDown for an ascending order.
+class SortHeader : public QHeaderView {
+public:
+    explicit SortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator != QStyleOptionHeader::None)
+            option->sortIndicator =
+                sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+    }
+};
+
 } // namespace
 
 void setUp(QTableView* grid, GridModel* model)
@@ -78,6 +146,7 @@ void setUp(QTableView* grid, GridModel* model)
     QFont font = grid->font();
     font.setPointSizeF(8.25);
     grid->setFont(font);
+    grid->setHorizontalHeader(new SortHeader(grid));
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -97,6 +166,8 @@ void setUp(QTableView* grid, GridModel* model)
     heads->setSectionsMovable(false);
     heads->setSectionsClickable(true);
     heads->setHighlightSections(false);
+    // Both grids sort by a click on a heading; every heading keeps room for the arrow.
+    heads->setSortIndicatorShown(true);
     heads->setDefaultAlignment(Qt::AlignCenter);
     heads->setMinimumHeight(fm.lineSpacing() * 2 + 8);
 
@@ -121,8 +192,10 @@ void setUp(QTableView* grid, GridModel* model)
 
 void applyColumns(QTableView* grid)
 {
-    if (ColumnFitter* fitter = fitterOf(grid))
+    if (ColumnFitter* fitter = fitterOf(grid)) {
+        fitter->measure();
         fitter->fit();
+    }
 }
 
 int topRow(const QTableView* grid)

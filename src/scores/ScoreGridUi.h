@@ -5,13 +5,13 @@ class QTableView;
 
 // The settings the score log and scoring record grids share: read-only, whole
 // rows highlighted, a record selector at the left, no resizing by the user,
-// two-line headings, the columns' fixed widths and hidden columns.
+// two-line headings with the sort arrow, the columns' widths and hidden columns.
 namespace ScoreGrid {
 
 void setUp(QTableView* grid, GridModel* model);
-// Widths and hidden columns again (a model reset forgets them). The widest
-// shown column narrows, to half its width at most, when the grid is too narrow
-// for all of them.
+// Measures the columns again for new rows and sets the widths and hidden
+// columns (a model reset forgets them): each shown column as wide as its
+// heading and widest cell, the text columns giving way on a narrow window.
 void applyColumns(QTableView* grid);
 // The top visible row (0 when the grid shows none).
 int topRow(const QTableView* grid);

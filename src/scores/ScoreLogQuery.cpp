@@ -1,7 +1,7 @@
 #include "scores/ScoreLogQuery.h"
 
-#include "handicap/basLogGlobals.h"
 #include "common/Clock.h"
+#include "handicap/basLogGlobals.h"
 
 namespace ScoreLogQuery {
 
@@ -102,9 +102,7 @@ bool GetScoreLogData(Filter filter, const Sort& sort)
         rows = grsScoreLog->all();
     } else {
         try {
-            if (!db())
-                throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
-            rows = ReadAll(*db(), gstrLastName, gstrFirstName, sort);
+            rows = ReadAll(database(), gstrLastName, gstrFirstName, sort);
         } catch (const basDatabase::DbError&) {
             rows = std::make_shared<ScoreLogRows>();
             ok = false;

@@ -1,9 +1,9 @@
 #include "scores/ScoreLogRows.h"
 
 #include "common/Format.h"
+#include "data/RoundCodes.h"
 #include "data/SqliteRows.h"
-
-#include <limits>
+#include "data/StoredValue.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     basDatabase::SqliteRows q(cn,
                               QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
                                   QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
-                              {lastName, firstName});
+                              {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
     while (q.next()) {
         Row row;
         const int number = rows->size();
@@ -183,7 +183,8 @@ void ScoreLogRows::store(Row& row, int rowNumber, int field, const QVariant& v)
                 row.date = static_cast<qint32>(d.toJulianDay());
         }
     } else if (field == Rating || field == Differential) {
-        fits = v.typeId() == QMetaType::Double;
+        // Only a value that reads back as a one-decimal value; any other stays as read.
+        fits = v.typeId() == QMetaType::Double && StoredValue::tenths(v).has_value();
         if (fits)
             (field == Rating ? row.rating : row.differential) = v.toDouble();
     } else if (isWhole(v)) {
@@ -191,7 +192,7 @@ void ScoreLogRows::store(Row& row, int rowNumber, int field, const QVariant& v)
         if (field == ScoreIndex || field == CombinedIndex) {
             fits = true;
             (field == ScoreIndex ? row.scoreIndex : row.combinedIndex) = n;
-        } else if (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max()) {
+        } else if (StoredValue::figure(v)) {
             fits = true;
             *wholeField(row, field) = static_cast<qint32>(n);
         }
@@ -277,8 +278,12 @@ qint64 ScoreLogRows::integer(int row, int field) const
     const Row& r = m_rows[row];
     if (isNull(r, field))
         return 0;
-    if (isOdd(r, field))
-        return oddValue(row, field).toLongLong();
+    if (isOdd(r, field)) {
+        const QVariant v = oddValue(row, field);
+        if (field == ScoreIndex || field == CombinedIndex)
+            return StoredValue::key(v).value_or(0);
+        return StoredValue::figure(v).value_or(0);
+    }
     if (field == ScoreIndex)
         return r.scoreIndex;
     if (field == CombinedIndex)
@@ -292,7 +297,7 @@ std::optional<int> ScoreLogRows::tenths(int row, int field) const
     if (isNull(r, field))
         return std::nullopt;
     if (isOdd(r, field))
-        return Format::toTenths(oddValue(row, field).toDouble());
+        return StoredValue::tenths(oddValue(row, field));
     return Format::toTenths(field == Rating ? r.rating : r.differential);
 }
 
@@ -312,13 +317,12 @@ QVector<HandicapEngine::Round> ScoreLogRows::rounds() const
             round.date = isOdd(r, Date) ? basDatabase::DateValue(oddValue(i, Date)) : QDate::fromJulianDay(r.date);
         round.holes = textAt(Holes);
         round.type = textAt(Type);
-        round.adjustedScore =
-            isOdd(r, AdjustedScore) ? oddValue(i, AdjustedScore).toInt() : static_cast<int>(integer(i, AdjustedScore));
+        round.adjustedScore = static_cast<int>(integer(i, AdjustedScore));
         round.ratingTenths = tenths(i, Rating).value_or(0);
-        round.slope = isOdd(r, Slope) ? oddValue(i, Slope).toInt() : static_cast<int>(integer(i, Slope));
+        round.slope = static_cast<int>(integer(i, Slope));
         round.differentialTenths = tenths(i, Differential);
         round.used = textAt(Used);
-        if (!isNull(r, CombinedIndex))
+        if (!isNull(r, CombinedIndex) && (!isOdd(r, CombinedIndex) || StoredValue::key(oddValue(i, CombinedIndex))))
             round.combinedIndex = integer(i, CombinedIndex);
         out.push_back(std::move(round));
     }
@@ -353,9 +357,7 @@ bool ScoreLogRows::isUsed(int row) const
     const QVariant v = value(row, Used);
     if (v.typeId() != QMetaType::QString)
         return false;
-    const QString used = v.toString();
-    // The column compares without letter case, ASCII letters only.
-    return used.size() == 1 && (used[0] == u'Y' || used[0] == u'y' || used[0] == u'C' || used[0] == u'c');
+    return RoundCodes::isUsed(v.toString());
 }
 
 bool ScoreLogRows::isOnOrAfter(int row, const QDate& from) const

@@ -144,6 +144,18 @@ std::optional<Failure> Validate(const Entry& e, const QDate& today)
     if (BackHasDetails(e) && !complete(e, 9))
         return fail(13, "Unable to accept incomplete score details.  Please enter all score details for the back 9 "
                         "or clear the details you have entered.");
+    // Both nines usable: an 18-hole round. A nine without details counts by its
+    // typed total; without one the round would be stored as half a round.
+    if (e.frontUsable && e.backUsable && FrontHasDetails(e) != BackHasDetails(e)) {
+        if (FrontHasDetails(e) && Number(e.in) < 1)
+            return fail(14, "Unable to accept an 18-hole score without the back nine.  Please enter the back nine "
+                            "score in the In box or all score details for the back 9.",
+                        Focus::In);
+        if (BackHasDetails(e) && Number(e.out) < 1)
+            return fail(15, "Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
+                            "score in the Out box or all score details for the front 9.",
+                        Focus::Out);
+    }
     return std::nullopt;
 }
 
@@ -155,6 +167,11 @@ bool FrontHasDetails(const Entry& e)
 bool BackHasDetails(const Entry& e)
 {
     return e.backUsable && anyFilled(e, 9);
+}
+
+bool HasDetails(const Entry& e)
+{
+    return FrontHasDetails(e) || BackHasDetails(e);
 }
 
 int FrontSum(const Entry& e)
@@ -172,6 +189,53 @@ QString SumQuestion(const QString& which, int sum, const QString& shown)
     return QStringLiteral("Quorvale has calculated a %1 of %2 rather than %3.  Press OK to accept this total or "
                           "Cancel to return to the Add Score screen.")
         .arg(which, QString::number(sum), shown);
+}
+
+std::optional<SumAsked> SumQuestionFor(const Entry& e, SumBox box)
+{
+    const bool front = FrontHasDetails(e);
+    const bool back = BackHasDetails(e);
+    int sum = 0;
+    QString shown;
+    QString which;
+    switch (box) {
+    case SumBox::Out:
+        if (!front)
+            return std::nullopt;
+        sum = FrontSum(e);
+        shown = e.out;
+        which = QStringLiteral("front nine score");
+        break;
+    case SumBox::In:
+        if (!back)
+            return std::nullopt;
+        sum = BackSum(e);
+        shown = e.in;
+        which = QStringLiteral("back nine score");
+        break;
+    case SumBox::TotalScore:
+        if (!front && !back)
+            return std::nullopt;
+        sum = (front ? FrontSum(e) : Number(e.out)) + (back ? BackSum(e) : Number(e.in));
+        shown = e.totalScore;
+        which = QStringLiteral("total score");
+        break;
+    }
+    if (sum == Number(shown))
+        return std::nullopt;
+    return SumAsked{box, sum, SumQuestion(which, sum, shown)};
+}
+
+void AcceptSum(Entry& e, const SumAsked& question)
+{
+    const QString sum = QString::number(question.sum);
+    if (question.box == SumBox::TotalScore) {
+        e.totalScore = sum;
+        return;
+    }
+    (question.box == SumBox::Out ? e.out : e.in) = sum;
+    const int total = Number(e.out) + Number(e.in);
+    e.totalScore = total < 1 ? QString() : QString::number(total);
 }
 
 } // namespace ScoreValidation

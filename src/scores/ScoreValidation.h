@@ -16,6 +16,14 @@ constexpr int kHoles = 18;
 // Type of round: the index of the option button (none: -1).
 enum Type { NoType = -1, Away = 0, Home = 1, Tournament = 2 };
 
+// No hole with a fairway box.
+constexpr std::array<int, kHoles> kNoFairways = [] {
+    std::array<int, kHoles> a{};
+    a.fill(-1);
+    return a;
+}();
+
+// Everything the score entry window holds, read from its boxes once per save.
 struct Entry {
     bool editMode = false;
     QString course;
@@ -23,20 +31,25 @@ struct Entry {
     QString dateText;
     QString holes; // "18-holes", "9-holes (front)", "9-holes (back)" or empty
     QString totalScore;
+    // The nine totals: the sum of the nine's holes, or typed while it has none.
+    QString out, in;
     int type = NoType;
+    bool exclude = false;
     QString penalties, lostBalls, totalBunkers, attemptedSaves, sandSaves;
     std::array<QString, kHoles> score;
     std::array<QString, kHoles> putts;
+    // Per hole: 1 fairway hit, 0 missed, -1 no fairway box (par 3 or no hole row).
+    std::array<int, kHoles> fairway = kNoFairways;
     // Whether each nine of the grid can be used for the holes played.
     bool frontUsable = true;
     bool backUsable = true;
 };
 
 // Where the focus goes after a failed check.
-enum class Focus { Unchanged, Courses, Tees, Date, Holes, TotalScore, Penalties, AttemptedSaves, Score, Putts };
+enum class Focus { Unchanged, Courses, Tees, Date, Holes, TotalScore, Penalties, AttemptedSaves, Score, Putts, Out, In };
 
 struct Failure {
-    int check = 0; // 1-13 for the save's checks; 0 for a hole check
+    int check = 0; // 1-15 for the save's checks; 0 for a hole check
     QString message;
     Focus focus = Focus::Unchanged;
     int hole = -1; // index 0-17 for Focus::Score and Focus::Putts
@@ -59,13 +72,17 @@ std::optional<Failure> CheckHole(const QString& score, const QString& putts, int
 // by its access key never leaves the box it was typed in).
 std::optional<Failure> CheckHoles(const Entry& e);
 
-// Checks 1-13 in order; the first that fails. nullopt when all pass.
+// Checks 1-15 in order; the first that fails. nullopt when all pass. Beyond
+// the checks of each box: an 18-hole round with details on one nine only needs
+// the other nine's total (14: the back nine's In, 15: the front nine's Out).
 std::optional<Failure> Validate(const Entry& e, const QDate& today);
 
 // A nine has details when any of its score or putts boxes holds text; only
 // the usable nines count.
 bool FrontHasDetails(const Entry& e);
 bool BackHasDetails(const Entry& e);
+// Whether hole rows are stored with the round.
+bool HasDetails(const Entry& e);
 // The sums of the nine's score boxes.
 int FrontSum(const Entry& e);
 int BackSum(const Entry& e);
@@ -73,5 +90,21 @@ int BackSum(const Entry& e);
 // The text of a sum question: which is "front nine score", "back nine score"
 // or "total score".
 QString SumQuestion(const QString& which, int sum, const QString& shown);
+
+// The boxes whose figures the save compares with the sums of the holes, in the
+// order it asks about them.
+enum class SumBox { Out, In, TotalScore };
+struct SumAsked {
+    SumBox box = SumBox::Out;
+    int sum = 0;
+    QString text;
+};
+// The question about one box, or nothing when the box agrees. A nine is asked
+// about only when it has details: a nine without them keeps its typed total,
+// which also counts in the total score.
+std::optional<SumAsked> SumQuestionFor(const Entry& e, SumBox box);
+// OK to a question: the box takes the sum, and the totals that follow it in the
+// grid (Out + In into Total, Total into the total score) follow it here too.
+void AcceptSum(Entry& e, const SumAsked& question);
 
 } // namespace ScoreValidation

@@ -1,13 +1,17 @@
 #include "scores/frmScore.h"
 
 #include "app/MenuState.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundStore.h"
+#include "scores/ScoreForm.h"
 #include "common/Clock.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
 
@@ -51,8 +55,7 @@ QComboBox* dropDown(const QString& name, QWidget* parent, int width)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setMinimumWidth(width);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(c, width);
     return c;
 }
 
@@ -105,8 +108,33 @@ frmScore* frmScore::ForEditScore()
 void frmScore::buildForm()
 {
     auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addLayout(buildChoices());
+    top->addSpacing(24);
+    top->addLayout(buildTypeColumn());
+    top->addStretch(1);
+    outer->addLayout(top);
+    outer->addWidget(buildGrid());
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildStatistics());
+    bottom->addStretch(1);
+    bottom->addLayout(buildFinish());
+    outer->addLayout(bottom);
 
-    // Date, course, tees and holes, with the labels that replace them in edit mode.
+    // A popup of its own under the date box; it takes no place in the tab order.
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("Calendar1"));
+    m_calendar->setWindowFlags(Qt::Popup);
+    m_calendar->setGridVisible(true);
+    m_calendar->installEventFilter(this);
+    m_calendar->hide();
+    connectForm();
+    connectGrid();
+}
+
+// Date, course, tees and holes, with the labels that replace them in edit mode.
+QGridLayout* frmScore::buildChoices()
+{
     auto* choices = new QGridLayout;
     choices->setVerticalSpacing(10);
     const char* captions[] = {"Date:", "Course:", "Tees:", "Holes:"};
@@ -152,7 +180,12 @@ void frmScore::buildForm()
     }
     // The four lines keep their height when the type frame beside them is taller.
     choices->setRowStretch(4, 1);
+    return choices;
+}
 
+// The exclude mark above the type of round.
+QVBoxLayout* frmScore::buildTypeColumn()
+{
     m_chkExclude = new QCheckBox(QStringLiteral("Exclude from handicap calculation"), this);
     m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
     m_fraType = new QGroupBox(QStringLiteral("Type"), this);
@@ -171,20 +204,12 @@ void frmScore::buildForm()
     side->addWidget(m_chkExclude);
     side->addWidget(m_fraType);
     side->addStretch(1);
+    return side;
+}
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(choices);
-    top->addSpacing(24);
-    top->addLayout(side);
-    top->addStretch(1);
-    outer->addLayout(top);
-
-    outer->addWidget(buildGrid());
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildStatistics());
-    bottom->addStretch(1);
-    auto* finish = new QVBoxLayout;
+// The total score box (shown only without a usable grid) above Save and Cancel.
+QVBoxLayout* frmScore::buildFinish()
+{
     auto* scoreLine = new QHBoxLayout;
     m_lblTotalScoreCaption = new QLabel(QStringLiteral("Score:"), this);
     m_lblTotalScoreCaption->setObjectName(QStringLiteral("lblTotalScoreCaption"));
@@ -207,20 +232,15 @@ void frmScore::buildForm()
     buttons->addStretch(1);
     buttons->addWidget(m_cmdSave);
     buttons->addWidget(m_cmdCancel);
+    auto* finish = new QVBoxLayout;
     finish->addStretch(1);
     finish->addLayout(scoreLine);
     finish->addLayout(buttons);
-    bottom->addLayout(finish);
-    outer->addLayout(bottom);
+    return finish;
+}
 
-    // A popup of its own under the date box; it takes no place in the tab order.
-    m_calendar = new QCalendarWidget(this);
-    m_calendar->setObjectName(QStringLiteral("Calendar1"));
-    m_calendar->setWindowFlags(Qt::Popup);
-    m_calendar->setGridVisible(true);
-    m_calendar->installEventFilter(this);
-    m_calendar->hide();
-
+void frmScore::connectForm()
+{
     connect(m_txtDate, &QLineEdit::textChanged, this, [this] { UpdateSaveButton(); });
     connect(m_cmdCalendar, &QToolButton::clicked, this, [this] { cmdCalendar_Click(); });
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](const QDate& d) { Calendar1_Click(d); });
@@ -233,7 +253,6 @@ void frmScore::buildForm()
     connect(m_txtTotalScore, &QLineEdit::textChanged, this, [this] { UpdateSaveButton(); });
     connect(m_cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { unload(); });
-    connectGrid();
 }
 
 void frmScore::setUpTabOrder()
@@ -295,7 +314,7 @@ void frmScore::NewScore()
         input->show();
     QStringList courses;
     try {
-        courses = CourseStore::CourseNames();
+        courses = CourseStore::CourseNames(basLogGlobals::database());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();
@@ -335,89 +354,57 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
           static_cast<QWidget*>(m_cboCourses), static_cast<QWidget*>(m_cmdCalendar)})
         input->hide();
 
-    const RoundStore::RoundKey key{scoreIndex, course, tees, date};
-    std::optional<RoundStore::StoredRound> round;
-    QVector<RoundStore::HoleRow> holeRows;
-    QVector<CourseStore::HoleFigures> courseHoles;
+    std::optional<ScoreForm::EditForm> form;
     try {
-        const auto& cn = connection();
-        round = RoundStore::ReadRound(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
-        if (round) {
-            if (round->details)
-                holeRows = RoundStore::ReadHoleRows(cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, key);
-            courseHoles = CourseStore::ReadHoles(course, tees);
-        }
+        form = ScoreForm::LoadForEdit(connection(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                                      RoundStore::RoundKey{scoreIndex, course, tees, date});
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();
         return;
     }
-    if (!round) {
+    if (!form) {
         MsgBox::show(RoundStore::RoundMissingText(), MsgBox::Buttons::OK, MsgBox::Icon::Critical, kEditCaption);
         unload();
         return;
     }
-    m_pars = {};
-    m_holeRows = 0;
-    for (const CourseStore::HoleFigures& h : courseHoles) {
-        m_pars[static_cast<size_t>(h.hole - 1)] = h.par.isNull() ? 0 : h.par.toInt();
-        ++m_holeRows;
-    }
-    // Holes the tees no longer describe are shown with the par stored with the
-    // round, so an edit never drops hole scores the golfer could not see.
-    for (const RoundStore::HoleRow& h : holeRows) {
-        auto& par = m_pars[static_cast<size_t>(h.hole - 1)];
-        if (!par) {
-            par = h.par;
-            ++m_holeRows;
-        }
-    }
-    m_lblHoles->setText(round->holes);
-    const int type = round->type == QLatin1String("A")   ? 0
-                     : round->type == QLatin1String("H") ? 1
-                     : round->type == QLatin1String("T") ? 2
-                                                         : -1;
-    m_typeGroup->setExclusive(false);
-    for (size_t i = 0; i < 3; ++i)
-        m_optType[i]->setChecked(static_cast<int>(i) == type);
-    m_typeGroup->setExclusive(true);
-    m_chkExclude->setChecked(round->used == QLatin1String("E"));
-    QLineEdit* statBoxes[] = {m_txtPenalties, m_txtLostBalls, m_txtTotalBunkers, m_txtSandSaves, m_txtAttemptedSaves};
-    for (size_t i = 0; i < 5; ++i) {
-        const QVariant& v = round->statistics[i];
-        if (!v.isNull() && v.toInt() != -1)
-            statBoxes[i]->setText(QString::number(v.toInt()));
-    }
-    SetFairwayBoxes();
-    // The grid follows the holes of the round itself, so a nine-hole round
-    // shows only its nine.
-    SetupHoles(round->holes);
-    const QString score = round->score.isNull() ? QString() : QString::number(round->score.toInt());
-    if (round->details) {
-        for (const RoundStore::HoleRow& h : holeRows) {
-            const auto k = static_cast<size_t>(h.hole - 1);
-            if ((h.hole <= 9 && !frontUsable()) || (h.hole > 9 && !backUsable()))
-                continue;
-            m_txtScore[k]->setText(QString::number(h.score));
-            m_txtPutts[k]->setText(QString::number(h.putts));
-            if (h.fairway == 1)
-                m_chkFairway[k]->setChecked(true);
-        }
-    }
-    if (m_txtTotalScore->text().isEmpty()) {
-        if (frontUsable() || backUsable()) {
-            // The round's score stands in the box of the nine (or the 18) played.
-            QLineEdit* box = round->holes == QLatin1String("9-holes (front)")  ? m_txtOut
-                             : round->holes == QLatin1String("9-holes (back)") ? m_txtIn
-                                                                               : m_txtTotal;
-            box->setText(score);
-            m_txtTotalScore->setText(score);
-        } else {
-            m_txtTotalScore->setText(score);
-        }
-    }
+    showRound(*form);
     m_cmdSave->setEnabled(false);
     Windows::showChild(this, false);
+}
+
+void frmScore::showRound(const ScoreForm::EditForm& f)
+{
+    m_pars = f.pars;
+    m_holeRows = f.holeRows;
+    m_lblHoles->setText(f.holes);
+    m_typeGroup->setExclusive(false);
+    for (size_t i = 0; i < 3; ++i)
+        m_optType[i]->setChecked(static_cast<int>(i) == f.type);
+    m_typeGroup->setExclusive(true);
+    m_chkExclude->setChecked(f.exclude);
+    // Set in this order, as the statistics rules run on each.
+    QLineEdit* statBoxes[] = {m_txtPenalties, m_txtLostBalls, m_txtTotalBunkers, m_txtSandSaves, m_txtAttemptedSaves};
+    for (size_t i = 0; i < f.statistics.size(); ++i) {
+        if (!f.statistics[i].isEmpty())
+            statBoxes[i]->setText(f.statistics[i]);
+    }
+    SetFairwayBoxes();
+    SetupHoles(f.holes);
+    for (size_t k = 0; k < kHoles; ++k) {
+        if (f.score[k].isEmpty())
+            continue;
+        m_txtScore[k]->setText(f.score[k]);
+        m_txtPutts[k]->setText(f.putts[k]);
+        if (f.fairwayHit[k])
+            m_chkFairway[k]->setChecked(true);
+    }
+    const std::pair<QLineEdit*, QString> totals[] = {
+        {m_txtOut, f.out}, {m_txtIn, f.in}, {m_txtTotal, f.total}, {m_txtTotalScore, f.totalScore}};
+    for (const auto& [box, text] : totals) {
+        if (!text.isEmpty())
+            box->setText(text);
+    }
 }
 
 void frmScore::activate()
@@ -434,7 +421,7 @@ void frmScore::cboCourses_Click()
         return;
     QStringList tees;
     try {
-        tees = CourseStore::TeesOf(course);
+        tees = CourseStore::TeesOf(basLogGlobals::database(), course);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
@@ -491,16 +478,16 @@ void frmScore::cboTees_Click()
     QStringList entries;
     int chosen = -1;
     if (above(figures.FrontRating))
-        entries << QStringLiteral("9-holes (front)");
+        entries << RoundCodes::text(RoundCodes::Holes::Front);
     if (above(figures.BackRating))
-        entries << QStringLiteral("9-holes (back)");
+        entries << RoundCodes::text(RoundCodes::Holes::Back);
     if (above(figures.OverallRating)) {
-        entries << QStringLiteral("18-holes");
+        entries << RoundCodes::text(RoundCodes::Holes::Eighteen);
         chosen = static_cast<int>(entries.size()) - 1;
         if (notAbove(figures.FrontRating) && m_pars[0])
-            entries << QStringLiteral("9-holes (front)");
+            entries << RoundCodes::text(RoundCodes::Holes::Front);
         if (notAbove(figures.BackRating) && m_pars[9])
-            entries << QStringLiteral("9-holes (back)");
+            entries << RoundCodes::text(RoundCodes::Holes::Back);
     }
     if (chosen < 0 && !entries.isEmpty())
         chosen = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
+#include "scores/ScoreForm.h"
 #include "scores/ScoreValidation.h"
 #include "ui/Windows.h"
 
@@ -14,12 +15,14 @@ class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 
 // The score entry window: the current golfer records a new round or edits a
 // recorded one, with optional hole-by-hole details and round statistics. A
@@ -54,12 +57,18 @@ protected:
 
 private:
     void buildForm();
+    QGridLayout* buildChoices();
+    QVBoxLayout* buildTypeColumn();
+    QVBoxLayout* buildFinish();
+    void connectForm();
     QGroupBox* buildGrid();
     QGroupBox* buildNine(bool front);
     QGroupBox* buildStatistics();
     void setUpTabOrder();
     void connectGrid();
 
+    // Fills the boxes with a recorded round.
+    void showRound(const ScoreForm::EditForm& form);
     void cboCourses_Click();
     void cboTees_Click();
     void cboHoles_Click();
@@ -83,11 +92,14 @@ private:
     void Calendar1_Click(const QDate& date);
 
     void cmdSave_Click();
-    // The checks of the save; false when the save stops (message shown or a question cancelled).
-    bool ValidateScore();
-    bool askSum(const QString& which, int sum, QLineEdit* box);
+    // The checks of the save on what the boxes hold; false when the save stops
+    // (message shown or a question cancelled). An accepted sum question
+    // rewrites its box and `e` alike.
+    bool ValidateScore(ScoreValidation::Entry& e);
     void focusFor(const ScoreValidation::Failure& failure);
+    // Everything the boxes hold, read once.
     ScoreValidation::Entry entry() const;
+    int nineSum(bool front) const;
     bool frontUsable() const;
     bool backUsable() const;
     void unload();
@@ -97,7 +109,6 @@ private:
     bool m_bEdit = false;
     bool m_unloaded = false;
     bool m_checking = false;
-    bool m_bDetails = false;
     qint32 m_ScoreIndex = 0;
     QDate m_editDate;
     // The hole rows of the chosen tees: par per hole (none: no row), and how many rows there are.

@@ -3,6 +3,7 @@
 // the round statistics whose boxes feed one another.
 #include "scores/frmScore.h"
 
+#include "data/RoundCodes.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
 
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -98,6 +100,12 @@ QGroupBox* frmScore::buildNine(bool front)
         box->setAlignment(Qt::AlignRight);
         box->setFixedWidth(kSumWidth);
         EntryBox::attach(box, EntryBox::Filter::Digits, 3);
+        // Once holes are scored the total is computed and the box is shut to
+        // typing, yet the golfer reads it: it keeps the normal text colour on
+        // the plain ground of a box that takes no input.
+        QPalette figures = box->palette();
+        figures.setColor(QPalette::Disabled, QPalette::Text, figures.color(QPalette::Active, QPalette::Text));
+        box->setPalette(figures);
         return box;
     };
     if (front) {
@@ -194,11 +202,19 @@ void frmScore::connectGrid()
         connect(box, &QLineEdit::textChanged, this, [this, box] { statisticsRule(box); });
 }
 
+int frmScore::nineSum(bool front) const
+{
+    const int first = front ? 0 : 9;
+    int sum = 0;
+    for (int i = first; i < first + 9; ++i)
+        sum += Number(m_txtScore[static_cast<size_t>(i)]->text());
+    return sum;
+}
+
 void frmScore::txtScore_Change(int index)
 {
     const bool front = index < 9;
-    const ScoreValidation::Entry e = entry();
-    const int sum = front ? ScoreValidation::FrontSum(e) : ScoreValidation::BackSum(e);
+    const int sum = nineSum(front);
     QLineEdit* own = front ? m_txtOut : m_txtIn;
     QLineEdit* other = front ? m_txtIn : m_txtOut;
     QGroupBox* otherFrame = front ? m_fraBackNine : m_fraFrontNine;
@@ -211,9 +227,11 @@ void frmScore::txtScore_Change(int index)
         m_txtTotal->setEnabled(true);
     } else {
         own->setText(QString::number(sum));
-        m_txtOut->setEnabled(false);
-        m_txtIn->setEnabled(false);
+        own->setEnabled(false);
         m_txtTotal->setEnabled(false);
+        // A nine without hole scores keeps a total typed by hand: an 18-hole
+        // round may have details on one nine only.
+        other->setEnabled(otherFrame->isEnabled() && nineSum(!front) < 1);
     }
     UpdateSaveButton();
 }
@@ -318,8 +336,9 @@ void frmScore::EnableScoreDetails(bool on)
 
 void frmScore::SetupHoles(const QString& holes)
 {
-    const bool front = holes == QLatin1String("9-holes (front)");
-    const bool back = holes == QLatin1String("9-holes (back)");
+    const RoundCodes::Holes code = RoundCodes::holesOf(holes);
+    const bool front = code == RoundCodes::Holes::Front;
+    const bool back = code == RoundCodes::Holes::Back;
     if (front || back) {
         const bool hasRow = m_pars[front ? 0 : 9].has_value();
         if (!hasRow) {
@@ -346,7 +365,7 @@ void frmScore::SetupHoles(const QString& holes)
         m_txtTotal->hide();
         m_lblTotalCaption->hide();
         m_lblTotalPutts->hide();
-    } else if (holes == QLatin1String("18-holes")) {
+    } else if (code == RoundCodes::Holes::Eighteen) {
         EnableScoreDetails(m_holeRows == 18);
         if (m_holeRows == 18) {
             for (QCheckBox* fairway : m_chkFairway)

@@ -3,6 +3,9 @@
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "data/StoredValue.h"
+#include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
@@ -10,7 +13,6 @@
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
-#include "common/Clock.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
@@ -32,29 +34,30 @@ namespace {
 
 using Fmt = GridModel::Format;
 
-// The grid's columns, in order: caption, stored column, format, shown, width in twips (1/1440 inch).
+// The grid's columns, in order: caption, stored column, format, shown, and whether
+// the text may be cut short on a narrow window.
 QList<GridModel::Column> scoreLogColumns()
 {
     return {
-        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, true, 5371},
-        {QStringLiteral("Tees"), QStringLiteral("Tees"), Fmt::Plain, true, 2117},
-        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
-        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
-        {QStringLiteral("Holes"), QStringLiteral("Holes"), Fmt::Plain, true, 2117},
-        {QStringLiteral("Adj. Score "), QStringLiteral("AdjustedScore"), Fmt::Number, true, 1588},
-        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1244},
-        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1244},
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false},
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, true, true},
+        {QStringLiteral("Tees"), QStringLiteral("Tees"), Fmt::Plain, true, true},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false},
+        {QStringLiteral("Holes"), QStringLiteral("Holes"), Fmt::Plain, true},
+        {QStringLiteral("Adj. Score "), QStringLiteral("AdjustedScore"), Fmt::Number, true},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true},
         // "Yes/No" on a text column leaves the letters as they are.
-        {QStringLiteral("Type"), QStringLiteral("Type"), Fmt::Plain, false, 1667},
-        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
-        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, false, 873},
-        {QStringLiteral("Penalties"), QStringLiteral("Penalties"), Fmt::Number, false, 1667},
-        {QStringLiteral("LostBalls"), QStringLiteral("LostBalls"), Fmt::Number, false, 1667},
-        {QStringLiteral("Bunkers"), QStringLiteral("Bunkers"), Fmt::Number, false, 1535},
-        {QStringLiteral("SandSaves"), QStringLiteral("SandSaves"), Fmt::Number, false, 1667},
-        {QStringLiteral("AttemptedSaves"), QStringLiteral("AttemptedSaves"), Fmt::Number, false, 2328},
+        {QStringLiteral("Type"), QStringLiteral("Type"), Fmt::Plain, false},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true},
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, false},
+        {QStringLiteral("Penalties"), QStringLiteral("Penalties"), Fmt::Number, false},
+        {QStringLiteral("LostBalls"), QStringLiteral("LostBalls"), Fmt::Number, false},
+        {QStringLiteral("Bunkers"), QStringLiteral("Bunkers"), Fmt::Number, false},
+        {QStringLiteral("SandSaves"), QStringLiteral("SandSaves"), Fmt::Number, false},
+        {QStringLiteral("AttemptedSaves"), QStringLiteral("AttemptedSaves"), Fmt::Number, false},
     };
 }
 
@@ -224,10 +227,9 @@ void frmScoreLog::InitializeForm()
     }
 
     // The scoring-record items follow whether the golfer has a scoring record.
-    const auto record = basDatabase::OpenResultset(
-        basLogGlobals::db(), QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-    const bool hasRecord = record && !record->isEmpty();
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    const bool hasRecord =
+        cn && HandicapStore::HasScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
         if (QAction* a = menuItem(name))
             a->setEnabled(hasRecord);
@@ -371,9 +373,11 @@ std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
     r.courseName = plain(m_model->field(row, QStringLiteral("CourseName")));
     r.tees = plain(m_model->field(row, QStringLiteral("Tees")));
     r.date = basDatabase::DateValue(m_model->field(row, QStringLiteral("Date")));
-    // A value that is not a number counts as 0.
-    r.scoreIndex = m_model->field(row, QStringLiteral("ScoreIndex")).toInt();
-    r.adjustedScore = static_cast<qint16>(m_model->field(row, QStringLiteral("AdjustedScore")).toInt());
+    // A value that is not a number, or does not fit, counts as 0: no round has
+    // that key, and a wrapped key could be another round's.
+    r.scoreIndex = StoredValue::key(m_model->field(row, QStringLiteral("ScoreIndex"))).value_or(0);
+    r.adjustedScore =
+        static_cast<qint16>(StoredValue::figure(m_model->field(row, QStringLiteral("AdjustedScore"))).value_or(0));
     return r;
 }
 
@@ -446,9 +450,9 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
                 {55, rs->text(i, F::Tees, Fmt::Plain)},
                 {73, rs->text(i, F::Date, Fmt::Date)},
                 {87, rs->text(i, F::Holes, Fmt::Plain)},
-                {109, rs->text(i, F::AdjustedScore, Fmt::Plain)},
+                {109, rs->text(i, F::AdjustedScore, Fmt::Number)},
                 {124, rs->text(i, F::Rating, Fmt::OneDecimal)},
-                {140, rs->text(i, F::Slope, Fmt::Plain)},
+                {140, rs->text(i, F::Slope, Fmt::Number)},
                 {155, rs->text(i, F::Differential, Fmt::OneDecimal)},
             });
         }

@@ -3,13 +3,15 @@
 // what shows rounds.
 #include "scores/frmScore.h"
 
+#include "common/Clock.h"
+#include "common/Format.h"
+#include "data/RoundCodes.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/RoundChangeUi.h"
 #include "scores/RoundStore.h"
 #include "scores/RoundViewsUi.h"
+#include "scores/ScoreForm.h"
 #include "ui/BusyCursor.h"
-#include "common/Clock.h"
-#include "common/Format.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 
@@ -20,18 +22,6 @@
 #include <QLineEdit>
 
 using ScoreValidation::Focus;
-using ScoreValidation::Number;
-
-namespace {
-
-std::optional<int> statisticValue(const QLineEdit* box)
-{
-    if (box->text().isEmpty())
-        return std::nullopt;
-    return Number(box->text());
-}
-
-} // namespace
 
 ScoreValidation::Entry frmScore::entry() const
 {
@@ -42,7 +32,10 @@ ScoreValidation::Entry frmScore::entry() const
     e.dateText = ScoreDate();
     e.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
     e.totalScore = m_txtTotalScore->text();
+    e.out = m_txtOut->text();
+    e.in = m_txtIn->text();
     e.type = m_typeGroup->checkedId();
+    e.exclude = m_chkExclude->isChecked();
     e.penalties = m_txtPenalties->text();
     e.lostBalls = m_txtLostBalls->text();
     e.totalBunkers = m_txtTotalBunkers->text();
@@ -51,6 +44,7 @@ ScoreValidation::Entry frmScore::entry() const
     for (size_t i = 0; i < kHoles; ++i) {
         e.score[i] = m_txtScore[i]->text();
         e.putts[i] = m_txtPutts[i]->text();
+        e.fairway[i] = m_chkFairway[i]->isHidden() ? -1 : (m_chkFairway[i]->isChecked() ? 1 : 0);
     }
     e.frontUsable = frontUsable();
     e.backUsable = backUsable();
@@ -68,6 +62,8 @@ void frmScore::focusFor(const ScoreValidation::Failure& failure)
     case Focus::TotalScore: target = m_txtTotalScore->isVisible() ? m_txtTotalScore : m_txtTotal; break;
     case Focus::Penalties: target = m_txtPenalties; break;
     case Focus::AttemptedSaves: target = m_txtAttemptedSaves; break;
+    case Focus::Out: target = m_txtOut; break;
+    case Focus::In: target = m_txtIn; break;
     default: break;
     }
     // Only a control that can take the focus gets it.
@@ -75,106 +71,73 @@ void frmScore::focusFor(const ScoreValidation::Failure& failure)
         target->setFocus();
 }
 
-bool frmScore::askSum(const QString& which, int sum, QLineEdit* box)
+bool frmScore::ValidateScore(ScoreValidation::Entry& e)
 {
-    if (sum == Number(box->text()))
-        return true;
-    const auto answer = MsgBox::show(ScoreValidation::SumQuestion(which, sum, box->text()), MsgBox::Buttons::OKCancel,
-                                     MsgBox::Icon::Question, MsgBox::programTitle(), MsgBox::Answer::OK);
-    if (answer != MsgBox::Answer::OK)
-        return false;
-    box->setText(QString::number(sum));
-    return true;
-}
-
-bool frmScore::ValidateScore()
-{
-    if (auto failure = ScoreValidation::CheckHoles(entry())) {
+    if (auto failure = ScoreValidation::CheckHoles(e)) {
         showHoleFailure(*failure);
         return false;
     }
-    if (auto failure = ScoreValidation::Validate(entry(), Clock::today())) {
+    if (auto failure = ScoreValidation::Validate(e, Clock::today())) {
         MsgBox::show(failure->message, MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, windowTitle());
         focusFor(*failure);
         return false;
     }
     if (!m_bEdit) {
         // A year typed with two digits is shown as the date that will be stored.
-        m_txtDate->setText(Format::shortDate(ScoreValidation::ParseDate(m_txtDate->text(), Clock::today())));
+        e.dateText = Format::shortDate(ScoreValidation::ParseDate(e.dateText, Clock::today()));
+        m_txtDate->setText(e.dateText);
     }
-    const ScoreValidation::Entry e = entry();
-    if (!ScoreValidation::FrontHasDetails(e) && !ScoreValidation::BackHasDetails(e)) {
-        m_bDetails = false;
-        return true;
+    using ScoreValidation::SumBox;
+    for (const SumBox box : {SumBox::Out, SumBox::In, SumBox::TotalScore}) {
+        const auto question = ScoreValidation::SumQuestionFor(e, box);
+        if (!question)
+            continue;
+        const auto answer = MsgBox::show(question->text, MsgBox::Buttons::OKCancel, MsgBox::Icon::Question,
+                                         MsgBox::programTitle(), MsgBox::Answer::OK);
+        if (answer != MsgBox::Answer::OK)
+            return false;
+        ScoreValidation::AcceptSum(e, *question);
+        // The grid's totals follow the box as they follow typing.
+        QLineEdit* target = box == SumBox::Out ? m_txtOut : box == SumBox::In ? m_txtIn : m_txtTotalScore;
+        target->setText(QString::number(question->sum));
     }
-    const int front = ScoreValidation::FrontSum(e);
-    const int back = ScoreValidation::BackSum(e);
-    if (!askSum(QStringLiteral("front nine score"), front, m_txtOut) ||
-        !askSum(QStringLiteral("back nine score"), back, m_txtIn) ||
-        !askSum(QStringLiteral("total score"), front + back, m_txtTotalScore))
-        return false;
-    m_bDetails = true;
     return true;
 }
 
 void frmScore::cmdSave_Click()
 {
-    if (!ValidateScore())
+    ScoreValidation::Entry e = entry();
+    if (!ValidateScore(e))
         return;
-    RoundStore::Entered in;
-    in.edit = m_bEdit;
-    in.scoreIndex = m_ScoreIndex;
-    in.lastName = basLogGlobals::gstrLastName;
-    in.firstName = basLogGlobals::gstrFirstName;
-    in.courseName = CourseName();
-    in.tees = Tees();
-    in.date = m_bEdit ? m_editDate : ScoreValidation::ParseDate(m_txtDate->text(), Clock::today());
-    in.holes = m_bEdit ? m_lblHoles->text() : m_cboHoles->currentText();
-    in.totalScore = Number(m_txtTotalScore->text());
-    const char* types[] = {"A", "H", "T"};
-    const int type = m_typeGroup->checkedId();
-    in.type = type >= 0 ? QString::fromLatin1(types[type]) : QString();
-    in.exclude = m_chkExclude->isChecked();
-    in.penalties = statisticValue(m_txtPenalties);
-    in.lostBalls = statisticValue(m_txtLostBalls);
-    in.bunkers = statisticValue(m_txtTotalBunkers);
-    in.sandSaves = statisticValue(m_txtSandSaves);
-    in.attemptedSaves = statisticValue(m_txtAttemptedSaves);
-    in.details = m_bDetails;
-    for (size_t i = 0; i < kHoles; ++i) {
-        const bool usable = i < 9 ? frontUsable() : backUsable();
-        if (usable && !m_txtScore[i]->text().isEmpty())
-            in.score[i] = Number(m_txtScore[i]->text());
-        in.putts[i] = Number(m_txtPutts[i]->text());
-        in.fairway[i] = m_chkFairway[i]->isHidden() ? -1 : (m_chkFairway[i]->isChecked() ? 1 : 0);
-    }
+    const QDate date = m_bEdit ? m_editDate : ScoreValidation::ParseDate(e.dateText, Clock::today());
+    const RoundStore::Entered in =
+        ScoreForm::ToEntered(e, m_ScoreIndex, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, date);
 
-    RoundStore::Plan plan;
     try {
-        const BusyCursor busy;
         const auto& cn = connection();
-        plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
-        if (plan.round)
-            m_ScoreIndex = RoundStore::SaveRound(cn, *plan.round);
-    } catch (const basDatabase::DbError& e) {
+        RoundStore::Plan plan;
+        {
+            const BusyCursor busy;
+            plan = RoundStore::PlanRound(in, RoundStore::ReadContext(cn, in));
+        }
+        if (!plan.round) {
+            MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
+            return;
+        }
+        m_ScoreIndex = SaveRoundAndIndex(cn, *plan.round);
+    } catch (const basDatabase::DbError& error) {
         // Nothing was written; the window keeps what was typed.
-        MsgBox::errorReport(e.number(), e.description());
+        MsgBox::errorReport(error.number(), error.description());
         return;
     }
-    if (!plan.round) {
-        MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
-        return;
-    }
-    // The round is stored: whatever fails from here is reported, and the window
-    // closes all the same, so the round cannot be saved twice.
-    RecomputeAfterRoundChange();
+    // The round and the index are stored: whatever fails from here is
+    // reported, and the window closes all the same, so the round cannot be
+    // saved twice.
     Guard::run([] { RoundViews::RefreshAfterSave(); });
     unload();
 }
 
 const basDatabase::Connection& frmScore::connection()
 {
-    if (!basLogGlobals::gcnDatabase)
-        throw basDatabase::DbError(-1, QStringLiteral("The database is not open."));
-    return *basLogGlobals::gcnDatabase;
+    return basLogGlobals::database();
 }

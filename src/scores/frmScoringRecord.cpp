@@ -1,6 +1,7 @@
 #include "scores/frmScoringRecord.h"
 
 #include "app/MenuState.h"
+#include "handicap/HandicapStore.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/PrintoutUi.h"
@@ -23,19 +24,19 @@ using Fmt = GridModel::Format;
 QList<GridModel::Column> scoringRecordColumns()
 {
     return {
-        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false, 2725},
-        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false, 2725},
+        {QStringLiteral("LastName"), QStringLiteral("LastName"), Fmt::Plain, false},
+        {QStringLiteral("FirstName"), QStringLiteral("FirstName"), Fmt::Plain, false},
         // A combined pair's course is "Combined": the course is not shown.
-        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, false, 5371},
-        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true, 1931},
-        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false, 1535},
-        {QStringLiteral("Adj. Score "), QStringLiteral("Score"), Fmt::Number, true, 1588},
-        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true, 1323},
-        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true, 1323},
-        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true, 1667},
+        {QStringLiteral("Course"), QStringLiteral("CourseName"), Fmt::Plain, false},
+        {QStringLiteral("Date"), QStringLiteral("Date"), Fmt::Date, true},
+        {QStringLiteral("ScoreIndex"), QStringLiteral("ScoreIndex"), Fmt::Number, false},
+        {QStringLiteral("Adj. Score "), QStringLiteral("Score"), Fmt::Number, true},
+        {QStringLiteral("Course  Rating "), QStringLiteral("Rating"), Fmt::OneDecimal, true},
+        {QStringLiteral("Slope   Rating "), QStringLiteral("Slope"), Fmt::Number, true},
+        {QStringLiteral("Differential "), QStringLiteral("Differential"), Fmt::OneDecimal, true},
         // "Yes/No" on the letters Y and N leaves them as they are.
-        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, true, 1244},
-        {QStringLiteral("Details"), QStringLiteral("Details"), Fmt::Plain, true, 8731},
+        {QStringLiteral("Used"), QStringLiteral("Used"), Fmt::Plain, true},
+        {QStringLiteral("Details"), QStringLiteral("Details"), Fmt::Plain, true, true},
     };
 }
 
@@ -101,18 +102,18 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
 
 frmScoringRecord::~frmScoringRecord() = default;
 
-std::unique_ptr<basDatabase::Resultset> frmScoringRecord::ReadRows(const Sort& sort)
+std::unique_ptr<basDatabase::Resultset> frmScoringRecord::Rows(const Sort& sort)
 {
-    // Ties keep the order in which the rows were written.
-    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") +
-                        sort.text() + QStringLiteral(", rowid");
-    return basDatabase::OpenResultset(basLogGlobals::db(), sql,
-                                      {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    const basDatabase::Connection* cn = basLogGlobals::db();
+    if (!cn)
+        return nullptr;
+    return HandicapStore::ReadScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                                            sort.text());
 }
 
 void frmScoringRecord::load()
 {
-    const auto rows = ReadRows(m_sortOrder);
+    const auto rows = Rows(m_sortOrder);
     // A failed query shows an empty grid.
     if (rows)
         m_model->setRows(*rows);
@@ -165,7 +166,7 @@ void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
         // view left open behind the score log keeps the rows it loaded, while a
         // round saved or deleted there has rebuilt the record since.
         const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
-        const auto rows = ReadRows(view ? view->m_sortOrder : Sort{});
+        const auto rows = Rows(view ? view->m_sortOrder : Sort{});
         if (!rows)
             throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
         PrintRowsTo(out, *rows);

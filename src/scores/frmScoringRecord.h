@@ -49,7 +49,7 @@ public:
     // The printout of these rows; throws on failure.
     static void PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows);
     // The current golfer's scoring-record rows in an order; nothing when the query fails.
-    static std::unique_ptr<basDatabase::Resultset> ReadRows(const Sort& sort);
+    static std::unique_ptr<basDatabase::Resultset> Rows(const Sort& sort);
 
     QTableView* grid() const { return m_grid; }
     GridModel* model() const { return m_model; }

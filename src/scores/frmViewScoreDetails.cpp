@@ -1,10 +1,11 @@
 #include "scores/frmViewScoreDetails.h"
 
 #include "app/MenuState.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
+#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
 
@@ -321,7 +322,7 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
 {
     const ScoreDetailsQuery::RoundKey key{round.courseName, round.tees, round.date, round.scoreIndex};
     // Read first: when the database fails the view keeps the round it showed.
-    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(key);
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     m_key = key;
     m_hasRound = true;
     DisplayScore(data, QString::number(round.adjustedScore));
@@ -340,7 +341,7 @@ void frmViewScoreDetails::UpdateDetails()
     if (!m_hasRound)
         return;
     // The adjusted score given by the log stays unless the stored one replaces it.
-    DisplayScore(ScoreDetailsQuery::ReadRound(m_key), m_lblAdjustedScore->text());
+    DisplayScore(ScoreDetailsQuery::ReadRound(basLogGlobals::database(), m_key), m_lblAdjustedScore->text());
 }
 
 void frmViewScoreDetails::Reshow()

@@ -1,9 +1,7 @@
 #include "ui/Guard.h"
 
-#include "data/BackupRestore.h"
-#include "data/basDatabase.h"
+#include "common/ReportedError.h"
 #include "ui/MsgBox.h"
-#include "ui/TextPrinter.h"
 
 #include <new>
 
@@ -16,13 +14,7 @@ bool run(const std::function<void()>& work)
     try {
         work();
         return true;
-    } catch (const basDatabase::DbError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const PrintError& e) {
-        number = e.number();
-        description = e.description();
-    } catch (const BackupRestore::FileError& e) {
+    } catch (const ReportedError& e) {
         number = e.number();
         description = e.description();
     } catch (const std::bad_alloc&) {

@@ -45,11 +45,8 @@ HelpWindow* helpWindow()
     if (!g_window) {
         g_window = new HelpWindow(owner);
         g_window->setAttribute(Qt::WA_DeleteOnClose);
-        // First shown over the window it belongs to.
-        if (owner) {
-            const QRect over = owner->window()->frameGeometry();
-            g_window->move(over.center() - QPoint(g_window->width() / 2, g_window->height() / 2));
-        }
+        // First shown over the window it belongs to, within the screen.
+        g_window->placeOver(owner);
     } else if (g_window->parentWidget() != owner) {
         const QRect where = g_window->geometry();
         g_window->setParent(owner, g_window->windowFlags());

@@ -3,18 +3,30 @@
 #include "ui/Help.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 760;
+constexpr int kHeight = 620;
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Quorvale for Golf Help"));
-    resize(760, 620);
+    resize(kWidth, kHeight);
 
     auto makeButton = [this](const QString& name, const QString& text) {
         auto* b = new QToolButton(this);
@@ -68,6 +80,35 @@ void HelpWindow::showPage(const QString& path)
     m_browser->setSearchPaths({QFileInfo(path).absolutePath()});
     m_browser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     updateTitle();
+}
+
+void HelpWindow::placeOver(const QWidget* over)
+{
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    placeWithin(room, over ? over->window()->frameGeometry() : room);
+}
+
+void HelpWindow::placeWithin(const QRect& room, const QRect& around)
+{
+    // Before the window is first shown the desktop has not framed it yet: room
+    // is kept for a title bar and a border.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty() || !isVisible()) {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 2;
+        const int titleBar =
+            std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), fontMetrics().height() * 2);
+        frame = QSize(2 * border, titleBar + 2 * border);
+    }
+    const QSize fits(std::min(kWidth, room.width() - frame.width()), std::min(kHeight, room.height() - frame.height()));
+    resize(fits.expandedTo(minimumSizeHint()));
+    const QSize outer = size() + frame;
+    QPoint topLeft = around.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+    topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    move(topLeft);
 }
 
 void HelpWindow::updateTitle()

@@ -3,7 +3,9 @@
 #include "ui/PlainText.h"
 #include "ui/Windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -64,6 +66,10 @@ Answer showReal(const Message& m)
     for (const Choice& c : choices)
         all |= c.button;
     box.setStandardButtons(all);
+    // Some desktops dress standard buttons with tick and cross pictures; the
+    // program's boxes answer in words alone.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     for (const Choice& c : choices) {
         if (c.answer == m.defaultButton)
             box.setDefaultButton(c.button);

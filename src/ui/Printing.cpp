@@ -3,6 +3,7 @@
 #include "ui/CommonDialogs.h"
 #include "ui/Windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -70,6 +70,7 @@ void reportWhenWritten(const QPrinter* printer, const QString& file, const QDate
                 kMessageTime);
     });
 }
+
 // The toolkit's print dialog chooses the printer, its paper and its
 // properties, and PDF output; as the setup dialog it offers no print options
 // (copies, page ranges: their button is hidden) and closes with OK, as it

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-PrintError::PrintError(const QString& description) : std::runtime_error(description.toStdString())
+PrintError::PrintError(const QString& description) : ReportedError(482, description)
 {
 }
 

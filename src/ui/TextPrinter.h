@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ReportedError.h"
+
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -7,7 +9,6 @@
 #include <QString>
 
 #include <memory>
-#include <stdexcept>
 
 class QFontMetricsF;
 class QPainter;
@@ -18,11 +19,9 @@ class QPrinter;
 // and a column is as wide as an average character of the 10-point text font.
 
 // A failure of the printer; the printout reports it with the common error report.
-class PrintError : public std::runtime_error {
+class PrintError : public ReportedError {
 public:
     explicit PrintError(const QString& description);
-    int number() const { return 482; }
-    QString description() const { return QString::fromStdString(what()); }
 };
 
 // What the text printer draws on. Units are the back end's own (device pixels

@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "handicap/HandicapUi.h"
+#include "support/ShownBox.h"
 #include "ui/Help.h"
 
 #include <QAction>
@@ -456,11 +457,10 @@ TEST_F(NoPrinterTest, EachPrintCommandChecksForAPrinterFirst)
         Boxes::reset();
         Boxes::answer(MsgBox::Answer::OK);
         give(c.place, QString::fromLatin1(c.item));
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        const MsgBox::Message& box = Boxes::shown().first();
-        EXPECT_EQ(box.text, c.secondMessage ? Views::noPrinterText() : Views::noDefaultPrinterText());
-        EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+        ASSERT_TRUE(
+            TestSupport::ShowedOneBox({.text = c.secondMessage ? Views::noPrinterText() : Views::noDefaultPrinterText(),
+                                       .icon = MsgBox::Icon::Critical,
+                                       .title = QStringLiteral("Quorvale for Golf")}));
     }
     for (const char* item : {"mnuPrintScorecard", "mnuSLPrintScorecard"}) {
         open(Start::Log);

@@ -8,6 +8,7 @@
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -246,8 +247,8 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     type(course, QStringLiteral("txtBackSlope"), QStringLiteral("129"));
     Boxes::answer(Answer::OK);
     click(course, QStringLiteral("cmdSave"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::shown()[0].text.startsWith(QStringLiteral("Course information for the Blue tees at Heron Bay")));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course information for the Blue tees at Heron Bay"), .prefix = true}));
     Boxes::reset();
 
     // My season: 25 rounds, typed hole by hole or as a total. Differentials

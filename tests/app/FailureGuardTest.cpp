@@ -1,8 +1,10 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
+#include "data/BackupRestore.h"
 #include "scores/ScoreTestData.h"
 #include "ui/Guard.h"
+#include "ui/TextPrinter.h"
 
 #include <QAction>
 
@@ -10,6 +12,7 @@
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
+using TestSupport::LockedDatabase;
 using namespace ScoreTestData;
 using TestSupport::LockedDatabase;
 
@@ -19,16 +22,27 @@ class FailureGuardTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
+        // Each statement that meets the lock gives up after this wait, not the program's 2 seconds.
+        m_busyTimeout = basDatabase::BusyTimeoutMs();
+        basDatabase::SetBusyTimeoutMs(50);
         MainWindowTest::SetUp();
         addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
         basLogGlobals::gintCourseCount = 1;
     }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        basDatabase::SetBusyTimeoutMs(m_busyTimeout);
+    }
+    int m_busyTimeout = 0;
     // Every box shown so far was the common error report.
     static void expectErrorReports()
     {
         ASSERT_FALSE(Boxes::shown().isEmpty());
         for (const MsgBox::Message& m : Boxes::shown()) {
             EXPECT_TRUE(m.text.startsWith(QLatin1String("Error "))) << m.text.toStdString();
+            // SQLite's own cause, not a text of ours alone.
+            EXPECT_TRUE(m.text.contains(QLatin1String("database is locked"))) << m.text.toStdString();
             EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
             EXPECT_EQ(m.title, MsgBox::programTitle());
         }
@@ -87,6 +101,14 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
     EXPECT_FALSE(Guard::run([] { throw std::runtime_error("out of paper"); }));
     EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 0: out of paper"));
     EXPECT_TRUE(Guard::run([] {}));
+
+    // The printer's and the file operations' failures keep their own numbers.
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(Guard::run([] { throw PrintError(QStringLiteral("Printer error")); }));
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 482: Printer error"));
+    Boxes::answer(Answer::OK);
+    EXPECT_FALSE(Guard::run([] { throw BackupRestore::FileError(13, QStringLiteral("Permission denied")); }));
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 13: Permission denied"));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
-#include "support/TestSupport.h"
+#include "support/MainWindowFixture.h"
+#include "support/Rounds.h"
 
 #include <QAction>
 #include <QLabel>
@@ -62,27 +63,20 @@ const QStringList kWindows{"frmScoreLog", "frmCourseInfo",    "frmScoringRecord"
                            "frmGraphs",   "frmUltimateScore", "frmViewScoreDetails", "frmNewCourse",
                            "frmScore",    "frmAbout",         "frmscorelog"};
 
-class MenuStateTest : public TestSupport::DbTest {
+class MenuStateTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        m_window = std::make_unique<MDIForm1>();
+        MainWindowFixture::SetUp();
         gstrLastName = QStringLiteral("O'Brien");
         gstrFirstName = QStringLiteral("Pat");
         gintCourseCount = 1;
         addRounds(0);
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        grsScoreLog.reset();
-        DbTest::TearDown();
-    }
 
-    QAction* item(const QString& name) const { return m_window->menuItem(name); }
+    QAction* item(const QString& name) const { return menuItem(name); }
     bool on(const QString& name) const { return item(name)->isEnabled(); }
-    bool button(const QString& key) const { return m_window->toolButton(key)->isEnabled(); }
+    bool button(const QString& key) const { return m_main->toolButton(key)->isEnabled(); }
 
     // Every item and button at one state, so that "unchanged" shows.
     void setAll(bool enabled)
@@ -90,7 +84,7 @@ protected:
         for (const QString& n : kSetItems + kUntouched)
             item(n)->setEnabled(enabled);
         for (const QString& k : MDIForm1::toolbarKeys())
-            m_window->toolButton(k)->setEnabled(enabled);
+            m_main->toolButton(k)->setEnabled(enabled);
     }
 
     // Records more rounds of the golfer; the score log shows them all.
@@ -98,11 +92,11 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             ++m_rounds;
-            basDatabase::Execute(
-                *gcnDatabase,
-                QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date) "
-                               "VALUES (?, ?, 'Oak Hill', 'Blue', ?)"),
-                {gstrLastName, gstrFirstName, QStringLiteral("2024-05-%1").arg(m_rounds, 2, 10, QLatin1Char('0'))});
+            TestSupport::AddRound(TestSupport::cn(), {.last = gstrLastName,
+                                                      .first = gstrFirstName,
+                                                      .course = QStringLiteral("Oak Hill"),
+                                                      .tees = QStringLiteral("Blue"),
+                                                      .date = QDate(2024, 5, m_rounds)});
         }
         ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
         ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
@@ -136,7 +130,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<MDIForm1> m_window;
     int m_rounds = 0;
 };
 
@@ -165,6 +158,22 @@ TEST_F(MenuStateTest, RoundsWithHoleDetailsEnableUltimateScorecardAndGraphs)
             EXPECT_EQ(on(QStringLiteral("mnuPrintScoreDetails")), c.ultimate) << "score log with rounds, " << c.rounds;
         }
     }
+}
+
+TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
+{
+    addRounds(1);
+    addDetailedRound(gstrLastName, gstrFirstName, 1);
+    // Left behind by an older program: the hole rows of rounds deleted since.
+    addDetailedRound(gstrLastName, gstrFirstName, 500);
+    addDetailedRound(gstrLastName, gstrFirstName, 501);
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
+    basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+    SetMenuState(QStringLiteral("frmScoreLog"));
+    EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
 }
 
 TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
@@ -320,14 +329,14 @@ TEST_F(MenuStateTest, CourseInformationDependsOnTheScoreLogRowsAndKeepsThePanel)
 
     // The Score Details panel: the course information view keeps it, every other window clears it.
     for (const QString& name : kWindows) {
-        m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
-                           QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
+        m_main->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
+                         QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
         SetMenuState(name);
-        const QLabel* panel = m_window->panel(QStringLiteral("ScoreDetails"));
+        const QLabel* panel = m_main->panel(QStringLiteral("ScoreDetails"));
         const bool kept = name == QLatin1String("frmCourseInfo");
         EXPECT_EQ(panel->text(), kept ? QStringLiteral("Score Details") : QString()) << name.toStdString();
         EXPECT_EQ(panel->toolTip().isEmpty(), !kept) << name.toStdString();
-        EXPECT_EQ(m_window->panelBevel(QStringLiteral("ScoreDetails")),
+        EXPECT_EQ(m_main->panelBevel(QStringLiteral("ScoreDetails")),
                   kept ? MDIForm1::PanelBevel::Raised : MDIForm1::PanelBevel::None)
             << name.toStdString();
     }
@@ -382,11 +391,11 @@ TEST_F(MenuStateTest, AFailingDetailsQueryReachesTheCallerAndChangesNothing)
     addRounds(5);
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
     setAll(false);
-    m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(),
-                       MDIForm1::PanelBevel::Inset);
+    m_main->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"), QString(),
+                     MDIForm1::PanelBevel::Inset);
     EXPECT_THROW(SetMenuState(QStringLiteral("frmScoreLog")), basDatabase::DbError);
     EXPECT_EQ(states(kSetItems), expect(kSetItems, false));
-    EXPECT_EQ(m_window->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
+    EXPECT_EQ(m_main->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "golfers/frmNewGolfer.h"
 #include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -170,12 +171,11 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
     Boxes::answer(Answer::OK);
     m_window->MDIForm_Load();
 
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    const MsgBox::Message& m = Boxes::shown().first();
-    EXPECT_EQ(m.text, QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup database "
-                                     "or re-install Quorvale for Golf."));
-    EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(m.title, QStringLiteral("Quorvale for Golf -- Missing Component"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup database "
+                                "or re-install Quorvale for Golf."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Quorvale for Golf -- Missing Component")}));
 
     EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
     EXPECT_FALSE(QFile::exists(dbPath())) << "start-up never creates the database";
@@ -284,10 +284,9 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
 
         m_window->MDIForm_Load();
 
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("Unable to open the Quorvale database."));
-        EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to open the Quorvale database."),
+                                               .icon = MsgBox::Icon::Critical,
+                                               .title = QStringLiteral("Quorvale for Golf")}));
         EXPECT_TRUE(m_window->ended());
         EXPECT_FALSE(m_window->isVisible());
         EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
@@ -326,9 +325,7 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
 
     m_window->MDIForm_Load();
 
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Error ")))
-        << Boxes::shown().first().text.toStdString();
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .prefix = true}));
     EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("malformed")))
         << Boxes::shown().first().text.toStdString();
     EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
@@ -377,10 +374,9 @@ TEST(SingleInstanceTest, ASecondCopyIsRefusedWhileTheFirstRuns)
     Boxes::answer(Answer::OK);
     SingleInstance second(dir.path());
     EXPECT_FALSE(second.claim());
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("Quorvale for Golf is already running."));
-    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Information);
-    EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Quorvale for Golf is already running."),
+                                           .icon = MsgBox::Icon::Information,
+                                           .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Quorvale.qvr"))));
 
     // Once the first copy has ended, the next one starts.
@@ -402,12 +398,11 @@ TEST(SingleInstanceTest, AFolderUnderTheLocksNameIsReportedAsAFolder)
     Boxes::answer(Answer::OK);
     SingleInstance blocked(dir.path());
     EXPECT_FALSE(blocked.claim());
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().first().text,
-              QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
-                             "that folder.")
-                  .arg(lockPath));
-    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
+                                "that folder.")
+                     .arg(lockPath),
+         .icon = MsgBox::Icon::Critical}));
     EXPECT_TRUE(QFileInfo(lockPath).isDir()) << "the folder is left as it is";
 
     // Once the folder is gone, the program starts.

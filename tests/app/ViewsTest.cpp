@@ -2,6 +2,7 @@
 
 #include "../scores/ScoreTestData.h"
 #include "app/Commands.h"
+#include "common/Clock.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"

@@ -1,6 +1,7 @@
 #include "app/frmAbout.h"
 #include "app/Commands.h"
 #include "app/MDIForm1.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -145,10 +146,10 @@ TEST(frmAboutTest, SystemInfoUnavailable)
         Boxes::answer(Answer::OK);
         frmAbout about;
         about.StartSysInfo();
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("System information is unavailable at this time."));
-        EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::None);
-        EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+        ASSERT_TRUE(
+            TestSupport::ShowedOneBox({.text = QStringLiteral("System information is unavailable at this time."),
+                                       .icon = MsgBox::Icon::None,
+                                       .title = QStringLiteral("Quorvale for Golf")}));
     }
 }
 

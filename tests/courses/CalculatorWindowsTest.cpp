@@ -2,6 +2,7 @@
 #include "courses/frmHdcpCalculator.h"
 #include "courses/frmRSCalculator.h"
 #include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -171,10 +172,10 @@ TEST_F(RSCalculatorTest, SlopeOutOfRangeWarnsAndStillComputes)
 {
     Boxes::answer(MsgBox::Answer::OK);
     calculate(0, QStringLiteral("6500"), QStringLiteral("72.0"), QStringLiteral("54"), QStringLiteral("6225"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Invalid slope!  Please enter a value from 55 to 155."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Rating/Slope Calculator"));
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Invalid slope!  Please enter a value from 55 to 155."),
+                                   .icon = MsgBox::Icon::Exclamation,
+                                   .title = QStringLiteral("Rating/Slope Calculator")}));
     EXPECT_EQ(text(m_dlg.get(), "lblRating"), QStringLiteral("70.7"));
     EXPECT_EQ(text(m_dlg.get(), "lblSlope"), QStringLiteral("51"));
 }
@@ -231,10 +232,10 @@ TEST_F(RSCalculatorTest, NoBandClosesTheDialog)
     Boxes::answer(MsgBox::Answer::OK);
     // 1700 yards: halved to 850, beyond the men's bands.
     calculate(0, QStringLiteral("8200"), QStringLiteral("72.0"), QStringLiteral("113"), QStringLiteral("6500"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text, QStringLiteral("Unable to calculate the rating and slope for these tees."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Rating/Slope Calculator"));
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to calculate the rating and slope for these tees."),
+                                   .icon = MsgBox::Icon::Critical,
+                                   .title = QStringLiteral("Rating/Slope Calculator")}));
     EXPECT_FALSE(m_dlg->isVisible());
     EXPECT_EQ(m_dlg->result(), QDialog::Rejected);
 }
@@ -400,12 +401,11 @@ TEST_F(HdcpCalculatorTest, NoIndexClosesWithoutAResult)
         Boxes::reset();
         Boxes::answer(MsgBox::Answer::OK);
         QTest::mouseClick(calc(), Qt::LeftButton);
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown()[0].text,
-                  QStringLiteral("Unable to calculate a course handicap.  You must establish a handicap before "
-                                 "calculating your handicap on a specific course."));
-        EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
-        EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Course Handicap Calculator"));
+        ASSERT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Unable to calculate a course handicap.  You must establish a handicap before "
+                                    "calculating your handicap on a specific course."),
+             .icon = MsgBox::Icon::Exclamation,
+             .title = QStringLiteral("Course Handicap Calculator")}));
         EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QString());
         EXPECT_FALSE(m_dlg->isVisible());
     }

@@ -2,9 +2,11 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/Rounds.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QLineEdit>
 #include <QString>
@@ -59,11 +61,13 @@ inline void store(const QString& course, const QString& tees, int holes, const Q
 
 inline void addRound(const QString& last, const QString& course, const QString& tees)
 {
-    basDatabase::Execute(
-        *basLogGlobals::gcnDatabase,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score) "
-                       "VALUES (?, 'Pat', ?, ?, '2024-05-01', '18-holes', 88)"),
-        {last, course, tees});
+    TestSupport::AddRound(TestSupport::cn(), {.last = last,
+                                              .first = QStringLiteral("Pat"),
+                                              .course = course,
+                                              .tees = tees,
+                                              .date = QDate(2024, 5, 1),
+                                              .holes = QStringLiteral("18-holes"),
+                                              .score = 88});
 }
 
 inline int count(const QString& sql, const QVariantList& params = {})

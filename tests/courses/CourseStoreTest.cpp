@@ -4,6 +4,8 @@
 
 using namespace CourseCard;
 
+using TestSupport::cn;
+
 class CourseStoreTest : public TestSupport::DbTest {};
 
 TEST_F(CourseStoreTest, NamesMatchWithoutRegardToLetterCaseInEveryAlphabet)
@@ -26,12 +28,13 @@ TEST_F(CourseStoreTest, NamesMatchWithoutRegardToLetterCaseInEveryAlphabet)
     for (const Case& c : cases) {
         const QString course = QString::fromUtf8(c.course);
         const QString tees = QString::fromUtf8(c.tees);
-        EXPECT_EQ(CourseStore::TeesStored(course, tees), c.stored) << c.course << " " << c.tees;
-        EXPECT_EQ(CourseStore::HasRounds(course, tees), c.rounds) << c.course << " " << c.tees;
+        EXPECT_EQ(CourseStore::TeesStored(cn(), course, tees), c.stored) << c.course << " " << c.tees;
+        EXPECT_EQ(CourseStore::HasRounds(cn(), course, tees), c.rounds) << c.course << " " << c.tees;
     }
-    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("æRØSKØBING golf")), QStringLiteral("Ærøskøbing Golf"));
-    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("ST. ANDREW'S")), QStringLiteral("St. Andrew's"));
-    EXPECT_EQ(CourseStore::StoredCourseName(QStringLiteral("New Place")), QStringLiteral("New Place"));
+    EXPECT_EQ(CourseStore::StoredCourseName(cn(), QStringLiteral("æRØSKØBING golf")),
+              QStringLiteral("Ærøskøbing Golf"));
+    EXPECT_EQ(CourseStore::StoredCourseName(cn(), QStringLiteral("ST. ANDREW'S")), QStringLiteral("St. Andrew's"));
+    EXPECT_EQ(CourseStore::StoredCourseName(cn(), QStringLiteral("New Place")), QStringLiteral("New Place"));
 }
 
 TEST_F(CourseStoreTest, AnEditOfTeesThatWentAwayWritesThemAgain)
@@ -42,8 +45,8 @@ TEST_F(CourseStoreTest, AnEditOfTeesThatWentAwayWritesThemAgain)
     e.editMode = true;
     e.overallRating = QStringLiteral("70.25");
     e.overallSlope = QStringLiteral("119");
-    CourseStore::UpdateCourse(QStringLiteral("Vanished"), e, false);
-    const auto f = CourseStore::ReadTees(QStringLiteral("Vanished"), QStringLiteral("Blue"));
+    CourseStore::UpdateCourse(cn(), QStringLiteral("Vanished"), e, false);
+    const auto f = CourseStore::ReadTees(cn(), QStringLiteral("Vanished"), QStringLiteral("Blue"));
     ASSERT_TRUE(f.found);
     EXPECT_DOUBLE_EQ(f.OverallRating.toDouble(), 70.3) << "stored to the tenth, halves away from zero";
     EXPECT_EQ(f.OverallSlope.toInt(), 119);
@@ -81,20 +84,20 @@ TEST_F(CourseStoreTest, TeesStoredWithoutANameCanBeShownAndDeleted)
     // the lists show them as empty entries, and those entries must reach the rows.
     store(QString(), QStringLiteral("Blue"), 9);
     store(QStringLiteral("Nameless Tees"), QString(), 0);
-    const QStringList courses = CourseStore::CourseNames();
+    const QStringList courses = CourseStore::CourseNames(cn());
     ASSERT_TRUE(courses.contains(QString()));
-    EXPECT_EQ(CourseStore::TeesOf(QString()), QStringList{QStringLiteral("Blue")});
-    EXPECT_EQ(CourseStore::TeesOf(QStringLiteral("")), QStringList{QStringLiteral("Blue")});
-    EXPECT_TRUE(CourseStore::ReadTees(QString(), QStringLiteral("Blue")).found);
-    EXPECT_EQ(CourseStore::ReadHoles(QStringLiteral(""), QStringLiteral("Blue")).size(), 9);
-    EXPECT_EQ(CourseStore::TeesOf(QStringLiteral("Nameless Tees")), QStringList{QString()});
+    EXPECT_EQ(CourseStore::TeesOf(cn(), QString()), QStringList{QStringLiteral("Blue")});
+    EXPECT_EQ(CourseStore::TeesOf(cn(), QStringLiteral("")), QStringList{QStringLiteral("Blue")});
+    EXPECT_TRUE(CourseStore::ReadTees(cn(), QString(), QStringLiteral("Blue")).found);
+    EXPECT_EQ(CourseStore::ReadHoles(cn(), QStringLiteral(""), QStringLiteral("Blue")).size(), 9);
+    EXPECT_EQ(CourseStore::TeesOf(cn(), QStringLiteral("Nameless Tees")), QStringList{QString()});
 
     addRound(QStringLiteral("Smith"), QString(), QStringLiteral("Blue"));
-    EXPECT_TRUE(CourseStore::HasRounds(QStringLiteral(""), QStringLiteral("Blue")));
-    EXPECT_FALSE(CourseStore::HasRounds(QStringLiteral("Nameless Tees"), QStringLiteral("")));
+    EXPECT_TRUE(CourseStore::HasRounds(cn(), QStringLiteral(""), QStringLiteral("Blue")));
+    EXPECT_FALSE(CourseStore::HasRounds(cn(), QStringLiteral("Nameless Tees"), QStringLiteral("")));
 
-    CourseStore::DeleteTees(QStringLiteral("Nameless Tees"), QStringLiteral(""));
-    CourseStore::DeleteTees(QStringLiteral(""), QStringLiteral("Blue"));
+    CourseStore::DeleteTees(cn(), QStringLiteral("Nameless Tees"), QStringLiteral(""));
+    CourseStore::DeleteTees(cn(), QStringLiteral(""), QStringLiteral("Blue"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
@@ -138,9 +141,9 @@ TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)
             int number = 0;
             try {
                 if (edit)
-                    CourseStore::UpdateCourse(e.course, e, true);
+                    CourseStore::UpdateCourse(cn(), e.course, e, true);
                 else
-                    CourseStore::InsertCourse(e, true);
+                    CourseStore::InsertCourse(cn(), e, true);
             } catch (const basDatabase::DbError& err) {
                 number = err.number();
                 EXPECT_TRUE(err.description().startsWith(QStringLiteral("Hole %1: ").arg(c.hole)))
@@ -155,6 +158,6 @@ TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)
     CourseValidation::CourseEntry e = card();
     e.par[0] = QStringLiteral("4350");
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
-    CourseStore::InsertCourse(e, false);
+    CourseStore::InsertCourse(cn(), e, false);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
+#include "support/MainWindowFixture.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>
@@ -12,22 +13,8 @@ using MsgBox::Answer;
 
 namespace {
 
-class CourseInfoTest : public TestSupport::DbTest {
+class CourseInfoTest : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        TestSupport::DbTest::SetUp();
-        m_main = std::make_unique<MDIForm1>();
-    }
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        flushDeletes();
-        m_main.reset();
-        flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-
     frmCourseInfo* show(const QString& course, const QString& tees, bool fromScoreDetails)
     {
         auto* w = Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
@@ -45,8 +32,6 @@ protected:
     QLabel* panel() const { return m_main->panel(QStringLiteral("ScoreDetails")); }
 
     static QComboBox* combo(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QLatin1String(name)); }
-
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "courses/frmNewCourse.h"
 
 #include "courses/CourseFixtures.h"
+#include "support/ShownBox.h"
 #include "ui/EntryBox.h"
 #include "ui/Windows.h"
 
@@ -125,12 +126,11 @@ TEST_F(NewCourseTest, NewCourseWithBothNinesStoresTheCardAsTyped)
 
     TestSupport::Boxes::answer(Answer::OK);
     clickSave(w);
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const auto& done = TestSupport::Boxes::shown().front();
-    EXPECT_EQ(done.text, QStringLiteral("Course information for the Blue tees at St. Andrew's Links has been saved.  "
-                                        "You can now enter scores for rounds played at this course."));
-    EXPECT_EQ(done.title, QStringLiteral("New Course"));
-    EXPECT_EQ(done.icon, MsgBox::Icon::Information);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course information for the Blue tees at St. Andrew's Links has been saved.  "
+                                "You can now enter scores for rounds played at this course."),
+         .icon = MsgBox::Icon::Information,
+         .title = QStringLiteral("New Course")}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewCourse")));
     EXPECT_EQ(basLogGlobals::gintCourseCount, 1);
 
@@ -248,9 +248,8 @@ TEST_F(NewCourseTest, AFailedSaveWritesNothingAndKeepsWhatWasTyped)
     clickSave(w);
     flushDeletes();
 
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().front().text, QStringLiteral("Error 1811: disk on fire"));
-    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error 1811: disk on fire"), .icon = MsgBox::Icon::Critical}));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
@@ -391,12 +390,11 @@ TEST_F(NewCourseTest, LoadingStopsWhenTheWindowCloses)
 {
     TestSupport::Boxes::answer(Answer::OK);
     auto* w = openEdit(QStringLiteral("Nowhere"), QStringLiteral("Blue"));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().front().text,
-              QStringLiteral("There are no courses in the database.  Please select New Course from the File menu to "
-                             "enter a course."));
-    EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Edit Course"));
-    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("There are no courses in the database.  Please select New Course from the File menu to "
+                                "enter a course."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Edit Course")}));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewCourse")));
     flushDeletes();
@@ -450,10 +448,9 @@ TEST_F(NewCourseTest, HoleHandicapOutsideOneToEighteenIsReportedAndKept)
     EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
     TestSupport::Boxes::answer(Answer::OK);
     QTest::keyClicks(h, QStringLiteral("9"));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().front().text,
-              QStringLiteral("Invalid handicap!  Please enter a value from 1 to 18"));
-    EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Save Course Data"));
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Invalid handicap!  Please enter a value from 1 to 18"),
+                                   .title = QStringLiteral("Save Course Data")}));
     EXPECT_EQ(h->text(), QStringLiteral("19"));
 
     h->setText(QStringLiteral("5"));

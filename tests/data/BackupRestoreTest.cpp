@@ -3,6 +3,7 @@
 #include "app/DatabaseCommands.h"
 #include "data/BackupRestore.h"
 #include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QDir>
@@ -33,10 +34,8 @@ void expectOneBox(const QString& text, MsgBox::Icon icon, const QString& title)
         EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
         return;
     }
-    ASSERT_EQ(Boxes::shown().size(), 1) << Boxes::texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Boxes::shown()[0].text, text);
-    EXPECT_EQ(Boxes::shown()[0].icon, icon);
-    EXPECT_EQ(Boxes::shown()[0].title, title);
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = text, .icon = icon, .title = title}))
+        << Boxes::texts().join(QLatin1Char('|')).toStdString();
 }
 
 class BackupRestoreTest : public TestSupport::DbTest {

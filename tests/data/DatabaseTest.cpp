@@ -3,6 +3,7 @@
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace basDatabase;
@@ -125,10 +126,10 @@ TEST_F(DatabaseTest, ResultsetNavigationAndFailures)
 TEST_F(DatabaseTest, AFailedReadCarriesTheCauseSQLiteGave)
 {
     const auto& cn = *basLogGlobals::gcnDatabase;
-    EXPECT_EQ(ReadRows(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog"), {}, QStringLiteral("Unused."))->rowCount(),
+    EXPECT_EQ(Rows(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog"), {}, QStringLiteral("Unused."))->rowCount(),
               1);
     try {
-        ReadRows(cn, QStringLiteral("SELECT * FROM NoSuchTable"), {}, QStringLiteral("Unable to read the tables."));
+        Rows(cn, QStringLiteral("SELECT * FROM NoSuchTable"), {}, QStringLiteral("Unable to read the tables."));
         ADD_FAILURE() << "no failure";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Unable to read the tables: no such table: NoSuchTable"));
@@ -139,7 +140,7 @@ TEST_F(DatabaseTest, AFailedReadCarriesTheCauseSQLiteGave)
     TestSupport::LockedDatabase lock(dbPath());
     ASSERT_TRUE(lock.ok);
     try {
-        ReadRows(cn, QStringLiteral("SELECT * FROM ScoreLog"), {}, QStringLiteral("Unable to read the rounds."));
+        Rows(cn, QStringLiteral("SELECT * FROM ScoreLog"), {}, QStringLiteral("Unable to read the rounds."));
         ADD_FAILURE() << "no failure";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: database is locked"));
@@ -176,4 +177,90 @@ TEST_F(DatabaseTest, ScoreIndexIsAssignedAndNeverReused)
     EXPECT_GT(second, first);
     Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = ?"), {second});
     EXPECT_GT(insert(), second);
+}
+
+TEST_F(DatabaseTest, AStatementWaitsForAnotherProgramsLockAsLongAsTheSettingSays)
+{
+    EXPECT_EQ(basDatabase::BusyTimeoutMs(), 2000);
+    const struct {
+        int setting;
+        qint64 atLeast;
+        qint64 below;
+    } cases[] = {{300, 250, 1500}, {30, 0, 250}};
+    for (const auto& c : cases) {
+        const int before = basDatabase::BusyTimeoutMs();
+        basDatabase::SetBusyTimeoutMs(c.setting);
+        auto cn = basDatabase::OpenConnection(dbPath());
+        basDatabase::SetBusyTimeoutMs(before);
+        ASSERT_NE(cn, nullptr);
+        TestSupport::LockedDatabase lock(dbPath());
+        ASSERT_TRUE(lock.ok);
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_THROW(basDatabase::Scalar(*cn, QStringLiteral("SELECT COUNT(*) FROM HandicapLog")), basDatabase::DbError)
+            << c.setting;
+        EXPECT_GE(waited.elapsed(), c.atLeast) << c.setting;
+        EXPECT_LT(waited.elapsed(), c.below) << c.setting;
+    }
+    // The setting is read when a connection opens; the shared one kept the program's wait.
+    EXPECT_EQ(basDatabase::BusyTimeoutMs(), 2000);
+}
+
+TEST_F(DatabaseTest, OneTestThatTheDatabaseIsOpen)
+{
+    try {
+        basDatabase::Required(nullptr);
+        ADD_FAILURE() << "no connection passed the test";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.number(), -1);
+        EXPECT_EQ(e.description(), QStringLiteral("The database is not open."));
+    }
+    EXPECT_EQ(&basDatabase::Required(basLogGlobals::db()), basLogGlobals::db());
+    EXPECT_EQ(&basLogGlobals::database(), basLogGlobals::db());
+    basLogGlobals::gcnDatabase.reset();
+    EXPECT_THROW(basLogGlobals::database(), basDatabase::DbError);
+}
+
+TEST_F(DatabaseTest, AnEmptyNameMatchesNamesStoredWithoutAValue)
+{
+    Execute(TestSupport::cn(), QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName) VALUES (NULL, 'A'), "
+                                              "('', 'B'), ('O''Brien', 'C'), ('o''brien', 'D'), ('Lee', 'E')"));
+    const struct {
+        const char* name;
+        QStringList firsts;
+    } cases[] = {
+        {"", {"A", "B"}},
+        {"O'Brien", {"C", "D"}},
+        {"LEE", {"E"}},
+        {"Nobody", {}},
+    };
+    for (const auto& c : cases) {
+        QVariantList params;
+        const QString test = basDatabase::NameIs("LastName", QString::fromUtf8(c.name), params);
+        EXPECT_EQ(basDatabase::FirstColumn(TestSupport::cn(),
+                                           QStringLiteral("SELECT FirstName FROM HandicapLog WHERE ") + test +
+                                               QStringLiteral(" ORDER BY FirstName"),
+                                           params, QStringLiteral("unused")),
+                  c.firsts)
+            << c.name;
+    }
+}
+
+TEST_F(DatabaseTest, ReadersThatNeedTheRowsReportTheirOwnFailure)
+{
+    try {
+        basDatabase::Rows(TestSupport::cn(), QStringLiteral("SELECT * FROM NoSuchTable"), {},
+                          QStringLiteral("Unable to read the rows."));
+        ADD_FAILURE() << "a bad statement gave rows";
+    } catch (const basDatabase::DbError& e) {
+        // The reader's own text, followed by SQLite's cause.
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rows: no such table: NoSuchTable"));
+    }
+    EXPECT_THROW(basDatabase::FirstColumn(TestSupport::cn(), QStringLiteral("SELECT Nothing FROM HandicapLog"), {},
+                                          QStringLiteral("Unable to read the rows.")),
+                 basDatabase::DbError);
+    // An empty table gives no rows and no failure.
+    EXPECT_TRUE(basDatabase::FirstColumn(TestSupport::cn(), QStringLiteral("SELECT LastName FROM HandicapLog"), {},
+                                         QStringLiteral("unused"))
+                    .isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "data/SqliteRows.h"
 
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
 #include "support/TestSupport.h"
@@ -17,13 +18,15 @@ protected:
     static const basDatabase::Connection& cn() { return *basLogGlobals::gcnDatabase; }
 };
 
+const QString kFailure = QStringLiteral("Unable to read the rounds.");
+
 // Every kind of stored value reads as the Qt SQL driver gives it, so code moved
 // onto the direct reads reads the same values.
 TEST_F(SqliteRowsTest, ValuesReadAsTheQtDriverGivesThem)
 {
     const QString sql = QStringLiteral(
         "SELECT 42, -7, 9007199254740993, 71.2, 0.0, 'text', '', NULL, X'00FF41', 'Sørensen', '12abc', 3.5");
-    SqliteRows rows(cn(), sql);
+    SqliteRows rows(cn(), sql, {}, kFailure);
     ASSERT_TRUE(rows.next());
     QSqlQuery q(cn().db());
     ASSERT_TRUE(q.exec(sql));
@@ -50,7 +53,7 @@ TEST_F(SqliteRowsTest, ValuesReadAsTheQtDriverGivesThem)
 TEST_F(SqliteRowsTest, ParametersBindAsTheDriverBindsThem)
 {
     SqliteRows rows(cn(), QStringLiteral("SELECT ?, ?, ?, ?, ?, typeof(?)"),
-                    {QStringLiteral("O'Brien"), 7, 2.5, QDate(2024, 2, 29), QVariant(), true});
+                    {QStringLiteral("O'Brien"), 7, 2.5, QDate(2024, 2, 29), QVariant(), true}, kFailure);
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.text(0), QStringLiteral("O'Brien"));
     EXPECT_EQ(rows.storedWhole(1), 7);
@@ -71,28 +74,61 @@ TEST_F(SqliteRowsTest, DatesReadAsDateValueReadsThem)
                              QStringLiteral("'0000-01-01'"),   QStringLiteral("' 2024-01-05'"),
                              QStringLiteral("'2024/01/05'"),   QStringLiteral("'9999-12-31'")};
     for (const QString& value : stored) {
-        SqliteRows rows(cn(), QStringLiteral("SELECT ") + value);
+        SqliteRows rows(cn(), QStringLiteral("SELECT ") + value, {}, kFailure);
         ASSERT_TRUE(rows.next());
         EXPECT_EQ(rows.date(0), basDatabase::DateValue(rows.value(0))) << value.toStdString();
     }
-    SqliteRows rows(cn(), QStringLiteral("SELECT '2024-01-05'"));
+    SqliteRows rows(cn(), QStringLiteral("SELECT '2024-01-05'"), {}, kFailure);
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.date(0), QDate(2024, 1, 5));
 }
 
-TEST_F(SqliteRowsTest, AFailingStatementThrowsSQLitesOwnMessage)
+// A failure reads as Rows() reports one: our text, then SQLite's own cause and number.
+TEST_F(SqliteRowsTest, AFailureCarriesTheCauseSQLiteGave)
 {
     try {
-        SqliteRows rows(cn(), QStringLiteral("SELECT * FROM NoSuchTable"));
+        SqliteRows rows(cn(), QStringLiteral("SELECT * FROM NoSuchTable"), {}, kFailure);
         FAIL() << "no error";
     } catch (const basDatabase::DbError& e) {
-        EXPECT_NE(e.number(), 0);
-        EXPECT_TRUE(e.description().contains(QLatin1String("no such table: NoSuchTable")))
-            << e.description().toStdString();
+        EXPECT_EQ(e.number(), 1); // SQLITE_ERROR
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: no such table: NoSuchTable"));
     }
-    SqliteRows rows(cn(), QStringLiteral("SELECT ScoreIndex, Hole FROM ScoreDetails"));
+    SqliteRows rows(cn(), QStringLiteral("SELECT ScoreIndex, Hole FROM ScoreDetails"), {}, kFailure);
     EXPECT_EQ(rows.columnIndex(QStringLiteral("hole")), 1);
     EXPECT_EQ(rows.columnIndex(QStringLiteral("Score")), -1);
+
+    // Another program holding the file: the step meets the lock.
+    TestSupport::LockedDatabase lock(dbPath());
+    ASSERT_TRUE(lock.ok);
+    try {
+        SqliteRows locked(cn(), QStringLiteral("SELECT * FROM ScoreLog"), {}, kFailure);
+        locked.next();
+        ADD_FAILURE() << "no error";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.number(), 5); // SQLITE_BUSY
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: database is locked"));
+    }
+}
+
+// Numbers read as whole golf figures by the one rule of StoredValue: a value
+// that does not fit is not available, never wrapped round.
+TEST_F(SqliteRowsTest, FiguresReadAsStoredValueReadsThem)
+{
+    const QStringList stored{QStringLiteral("42"),          QStringLiteral("-32768"),     QStringLiteral("32767"),
+                             QStringLiteral("32768"),       QStringLiteral("2147483648"), QStringLiteral("-4294967296"),
+                             QStringLiteral("4.6"),         QStringLiteral("1e308"),      QStringLiteral("'12'"),
+                             QStringLiteral("'NaN'"),       QStringLiteral("'abc'"),      QStringLiteral("NULL"),
+                             QStringLiteral("' 7 '"),       QStringLiteral("X'01'")};
+    for (const QString& value : stored) {
+        SqliteRows rows(cn(), QStringLiteral("SELECT ") + value, {}, kFailure);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.figure(0), StoredValue::figure(rows.value(0))) << value.toStdString();
+    }
+    SqliteRows rows(cn(), QStringLiteral("SELECT 2147483648, 71, 32768"), {}, kFailure);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.figure(0), std::nullopt);
+    EXPECT_EQ(rows.figure(1), 71);
+    EXPECT_EQ(rows.figure(2), std::nullopt);
 }
 
 // The stamp moves with every change a kept read could miss: a write of this
@@ -103,7 +139,7 @@ TEST_F(SqliteRowsTest, TheStampMovesWithEveryChangeAndOnlyThen)
     const basDatabase::ChangeStamp first = stamp();
     ASSERT_TRUE(first.valid());
     EXPECT_EQ(stamp(), first);
-    SqliteRows(cn(), QStringLiteral("SELECT COUNT(*) FROM ScoreLog")).next();
+    SqliteRows(cn(), QStringLiteral("SELECT COUNT(*) FROM ScoreLog"), {}, kFailure).next();
     EXPECT_EQ(stamp(), first) << "a read changes nothing";
 
     addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"));

@@ -4,6 +4,7 @@
 #include "app/frmProgress.h"
 #include "data/Upgrade.h"
 #include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QDir>
@@ -311,10 +312,8 @@ TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
         TestSupport::Boxes::answer(MsgBox::Answer::OK);
         CheckForDatabaseUpdate();
 
-        ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-        EXPECT_EQ(TestSupport::Boxes::shown()[0].text, kUpdateFailed);
-        EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(TestSupport::Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+        ASSERT_TRUE(TestSupport::ShowedOneBox(
+            {.text = kUpdateFailed, .icon = MsgBox::Icon::Critical, .title = QStringLiteral("Quorvale for Golf")}));
         EXPECT_EQ(bytes(db()), dbBefore);
         EXPECT_EQ(bytes(update()), updateBefore);
         EXPECT_EQ(listing(m_dir.path()), filesBefore) << "no working copy or other file left behind";

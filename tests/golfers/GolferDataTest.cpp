@@ -5,6 +5,8 @@
 #include "handicap/basLogGlobals.h"
 
 using GolferNames::Name;
+using GolferTest::addRound;
+using GolferTest::rows;
 
 namespace {
 

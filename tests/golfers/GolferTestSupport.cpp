@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/Rounds.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -102,8 +103,7 @@ QStringList entries(const QListWidget* list)
 
 void WindowTest::SetUp()
 {
-    DbTest::SetUp();
-    m_main = new MDIForm1;
+    MainWindowFixture::SetUp();
     m_main->setGeometry(40, 40, 1000, 700);
     m_main->show();
 }
@@ -111,10 +111,7 @@ void WindowTest::SetUp()
 void WindowTest::TearDown()
 {
     closeAllDialogs();
-    delete m_main;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    basLogGlobals::grsScoreLog.reset();
-    DbTest::TearDown();
+    MainWindowFixture::TearDown();
 }
 
 void WindowTest::makeCurrent(const QString& last, const QString& first)
@@ -126,22 +123,20 @@ void WindowTest::makeCurrent(const QString& last, const QString& first)
     m_main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
 }
 
-void GolferDbTest::addRound(const QString& last, const QString& first)
+void addRound(const QString& last, const QString& first)
 {
-    const auto& cn = *basLogGlobals::gcnDatabase;
-    const qint64 index = basDatabase::Insert(
-        cn,
-        QStringLiteral(
-            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Used, Details, "
-            "Type) VALUES (?, ?, 'Pine Hill', 'White', '2023-05-01', '18-holes', 90, 'N', 1, 'A')"),
-        {last, first});
-    for (int hole = 1; hole <= 2; ++hole) {
-        basDatabase::Execute(cn,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                            "ScoreIndex, Hole, Score) VALUES (?, ?, 'Pine Hill', 'White', "
-                                            "'2023-05-01', ?, ?, 5)"),
-                             {last, first, index, hole});
-    }
+    const auto& cn = TestSupport::cn();
+    const qint64 index = TestSupport::AddRound(cn, {.last = last,
+                                                    .first = first,
+                                                    .course = QStringLiteral("Pine Hill"),
+                                                    .tees = QStringLiteral("White"),
+                                                    .date = QDate(2023, 5, 1),
+                                                    .holes = QStringLiteral("18-holes"),
+                                                    .score = 90,
+                                                    .used = QStringLiteral("N"),
+                                                    .details = 1,
+                                                    .type = QStringLiteral("A"),
+                                                    .holeRows = {{.hole = 1, .score = 5}, {.hole = 2, .score = 5}}});
     basDatabase::Execute(cn,
                          QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, CourseName, Date, ScoreIndex, "
                                         "Score, Differential, Used) VALUES (?, ?, 'Pine Hill', '2023-05-01', ?, 90, "
@@ -149,7 +144,7 @@ void GolferDbTest::addRound(const QString& last, const QString& first)
                          {last, first, index});
 }
 
-int GolferDbTest::rows(const char* table, const QString& last, const QString& first)
+int rows(const char* table, const QString& last, const QString& first)
 {
     return basDatabase::Scalar(
                *basLogGlobals::gcnDatabase,
@@ -166,7 +161,7 @@ QString WindowTest::panelText(const QString& key) const
 
 void WindowTest::forbid(const QString& name)
 {
-    auto* timer = new QTimer(m_main);
+    auto* timer = new QTimer(m_main.get());
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [name] {
         if (QWidget* w = shownWindow(name)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -9,8 +10,6 @@
 #include <QWidget>
 
 #include <functional>
-
-class MDIForm1;
 
 // Driving the golfer windows, which are modal: a test arranges what to do
 // with a dialog before the call that shows it.
@@ -38,17 +37,16 @@ QStringList entries(const QListWidget* list);
 // Clicks an option button on its indicator.
 void chooseOption(QAbstractButton* option);
 
+// A round with two holes and a scoring-record entry for the golfer.
+void addRound(const QString& last, const QString& first);
+// The golfer's rows in a table.
+int rows(const char* table, const QString& last, const QString& first);
+
 // A database with golfers' rounds.
-class GolferDbTest : public TestSupport::DbTest {
-protected:
-    // A round with two holes and a scoring-record entry for the golfer.
-    void addRound(const QString& last, const QString& first);
-    // The golfer's rows in a table.
-    int rows(const char* table, const QString& last, const QString& first);
-};
+class GolferDbTest : public TestSupport::DbTest {};
 
 // The same with a main window in front, as the program runs.
-class WindowTest : public GolferDbTest {
+class WindowTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -61,8 +59,6 @@ protected:
     void forbid(const QString& name);
     // True when the window's centre is the main window's centre.
     bool centredOnMain(const QWidget* window) const;
-
-    MDIForm1* m_main = nullptr;
 };
 
 } // namespace GolferTest

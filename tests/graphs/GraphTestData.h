@@ -2,6 +2,8 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/Rounds.h"
+#include "support/TestSupport.h"
 
 #include <QDate>
 #include <QString>
@@ -81,25 +83,30 @@ inline Round round(const QDate& date, QVariant score = 90)
 
 inline qint64 addRound(const Round& r)
 {
-    const auto& cn = *basLogGlobals::gcnDatabase;
-    const QString date = basDatabase::DateText(r.date);
-    const qint64 index = basDatabase::Insert(
-        cn,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
-                       "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
-                       "Bunkers, SandSaves, AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 71.2, "
-                       "130, ?, 'N', ?, 'A', ?, -1, -1, -1, -1, 1)"),
-        {r.last, r.first, r.course, r.tees, date, r.holes, r.score, r.adjusted, r.differential,
-         (r.details || !r.holeRows.empty()) ? 1 : 0, r.penalties});
-    for (const Hole& h : r.holeRows) {
-        basDatabase::Execute(
-            cn,
-            QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                           "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {r.last, r.first, r.course, r.tees, date, index, h.hole, h.score, h.putts, h.par, h.fairway, h.green});
-    }
-    return index;
+    QVector<TestSupport::StoredHole> holes;
+    for (const Hole& h : r.holeRows)
+        holes.push_back({h.hole, h.score, h.putts, h.par, h.fairway, h.green});
+    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
+                                                     .first = r.first,
+                                                     .course = r.course,
+                                                     .tees = r.tees,
+                                                     .date = r.date,
+                                                     .holes = r.holes,
+                                                     .score = r.score,
+                                                     .adjusted = r.adjusted,
+                                                     .rating = 71.2,
+                                                     .slope = 130,
+                                                     .differential = r.differential,
+                                                     .used = QStringLiteral("N"),
+                                                     .details = (r.details || !r.holeRows.empty()) ? 1 : 0,
+                                                     .type = QStringLiteral("A"),
+                                                     .penalties = r.penalties,
+                                                     .lostBalls = -1,
+                                                     .bunkers = -1,
+                                                     .sandSaves = -1,
+                                                     .attemptedSaves = -1,
+                                                     .combinedIndex = 1,
+                                                     .holeRows = holes});
 }
 
 // Removes every round and hole row.

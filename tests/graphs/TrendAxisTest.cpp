@@ -1,6 +1,5 @@
 #include "graphs/ChartConfig.h"
 #include "graphs/ChartDrawingUi.h"
-#include "graphs/TrendAxisUi.h"
 
 #include <QApplication>
 #include <QChart>
@@ -141,8 +140,9 @@ TEST_F(TrendAxisTest, TheBestAndTheWorstPointsShowWhole)
         auto* series = qobject_cast<QLineSeries*>(chart()->series().value(0));
         ASSERT_NE(series, nullptr);
         const QRectF plot = chart()->plotArea();
-        const double reach = series->markerSize() / 2 + series->pen().widthF() / 2;
-        EXPECT_LE(reach, TrendAxis::kMarkerReach);
+        // The toolkit draws a marker with the marker size as its radius.
+        const double reach = series->markerSize();
+        ASSERT_GT(reach, 0);
         const QPointF best = chart()->mapToPosition(QPointF(1, d.yMinimum), series);
         const QPointF worst = chart()->mapToPosition(QPointF(2, d.yMaximum), series);
         EXPECT_LE(best.y() + reach, plot.bottom() + 0.01) << size.height();

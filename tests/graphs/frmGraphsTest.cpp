@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "graphs/frmPrintGraph.h"
+#include "support/ShownBox.h"
 
 #include <QAction>
 #include <QChart>
@@ -125,9 +126,8 @@ TEST_F(frmGraphsTest, AChartThatCannotBeReadShowsTheErrorReportAndKeepsItsDescri
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE ScoreDetails"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     choose(v, "Putting Breakdown");
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_TRUE(TestSupport::Boxes::shown()[0].text.startsWith(QStringLiteral("Error ")));
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .icon = MsgBox::Icon::Critical, .prefix = true}));
     EXPECT_EQ(child<QLabel>(v, "lblDesc")->text(),
               QStringLiteral("Charts the percentage of putts by type (see legend) for each hole played."));
 }
@@ -198,10 +198,11 @@ TEST_F(frmGraphsTest, AWideTrendPrintsTheNumbersOfItsScale)
         if (m.hasMatch())
             numbers << m.captured(1);
     }
-    // Every second line at least, from the lowest.
-    EXPECT_GE(numbers.size(), 9) << text.toStdString();
+    // The lowest line and others at one stride from it: every second or
+    // third line at the layout's size, the highest among them.
+    EXPECT_GE(numbers.size(), 6) << text.toStdString();
     EXPECT_TRUE(numbers.contains(QStringLiteral("70"))) << text.toStdString();
-    EXPECT_TRUE(numbers.contains(QStringLiteral("78"))) << text.toStdString();
+    EXPECT_TRUE(numbers.contains(QStringLiteral("106"))) << text.toStdString();
 }
 
 TEST_F(frmGraphsTest, AfterAChartWithoutDataThePrintoutShowsTheMessageNotTheChartBefore)

@@ -12,10 +12,7 @@ namespace {
 const QString kSmith = QStringLiteral("Smith");
 const QString kPat = QStringLiteral("Pat");
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 HandicapStore::Outcome recompute(const HandicapEngine::GenderQuestion& ask = {})
 {

@@ -2,6 +2,8 @@
 
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/Rounds.h"
+#include "support/TestSupport.h"
 
 #include <QDate>
 #include <QStringList>
@@ -26,15 +28,26 @@ struct RoundRow {
 
 inline qint64 addRound(const RoundRow& r)
 {
-    return basDatabase::Insert(
-        *basLogGlobals::gcnDatabase,
-        QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
-                       "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
-                       "Bunkers, SandSaves, AttemptedSaves, CombinedIndex) "
-                       "VALUES (?, ?, ?, 'White', ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, -1, -1, ?)"),
-        {r.lastName, r.firstName, r.course, basDatabase::DateText(r.date), r.holes, r.adjusted, r.adjusted, r.rating,
-         r.slope, r.differential, r.used, r.type,
-         r.combinedIndex.isValid() ? r.combinedIndex : QVariant(QMetaType::fromType<qlonglong>())});
+    return TestSupport::AddRound(TestSupport::cn(), {.last = r.lastName,
+                                                     .first = r.firstName,
+                                                     .course = r.course,
+                                                     .tees = QStringLiteral("White"),
+                                                     .date = r.date,
+                                                     .holes = r.holes,
+                                                     .score = r.adjusted,
+                                                     .adjusted = r.adjusted,
+                                                     .rating = r.rating,
+                                                     .slope = r.slope,
+                                                     .differential = r.differential,
+                                                     .used = r.used,
+                                                     .details = 0,
+                                                     .type = r.type,
+                                                     .penalties = -1,
+                                                     .lostBalls = -1,
+                                                     .bunkers = -1,
+                                                     .sandSaves = -1,
+                                                     .attemptedSaves = -1,
+                                                     .combinedIndex = r.combinedIndex});
 }
 
 // Every row of a table, one text per row, in storage order.

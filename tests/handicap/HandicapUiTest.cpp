@@ -4,7 +4,8 @@
 #include "app/Views.h"
 #include "handicap/HandicapTestData.h"
 #include "scores/ScoreLogRows.h"
-#include "support/TestSupport.h"
+#include "support/MainWindowFixture.h"
+#include "support/ShownBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,27 +14,17 @@ using namespace HandicapTestData;
 using basDatabase::Execute;
 using basDatabase::Scalar;
 
-class HandicapUiTest : public TestSupport::DbTest {
+class HandicapUiTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        m_main = std::make_unique<MDIForm1>();
+        MainWindowFixture::SetUp();
         basLogGlobals::gstrLastName = QStringLiteral("Smith");
         basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     }
-    void TearDown() override
-    {
-        basLogGlobals::grsScoreLog.reset();
-        m_main.reset();
-        DbTest::TearDown();
-    }
 
     QString panelText() const { return m_main->panel(QStringLiteral("Handicap"))->text(); }
-    bool calculatorEnabled() const
-    {
-        return m_main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled();
-    }
+    bool calculatorEnabled() const { return menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled(); }
 
     void addRounds(int n, double differential)
     {
@@ -44,8 +35,6 @@ protected:
             addRound(r);
         }
     }
-
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 TEST_F(HandicapUiTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
@@ -142,11 +131,9 @@ TEST_F(HandicapUiTest, AMissingGolferRowIsReportedAndTheIndexStillShown)
     addRounds(5, 10.0);
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     basLogGlobals::UpdateHandicap();
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const MsgBox::Message& m = TestSupport::Boxes::shown().front();
-    EXPECT_EQ(m.text, "Database Error: Unable to locate golfer's handicap record.");
-    EXPECT_EQ(m.icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(m.title, "Quorvale for Golf");
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = "Database Error: Unable to locate golfer's handicap record.",
+                                           .icon = MsgBox::Icon::Exclamation,
+                                           .title = "Quorvale for Golf"}));
     EXPECT_EQ(panelText(), "Handicap: 9.6");
 }
 

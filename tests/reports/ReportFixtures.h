@@ -3,6 +3,7 @@
 #include "courses/CourseFixtures.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/Rounds.h"
 
 #include <QDate>
 #include <QVariant>
@@ -17,23 +18,21 @@ namespace ReportFixtures {
 inline qint64 addDetailedRound(const QString& course, const QString& tees, const QDate& date,
                                const std::map<int, QVariant>& scores, const QString& last = QStringLiteral("Palmer"))
 {
-    const auto& cn = *basLogGlobals::gcnDatabase;
-    const qint64 index = basDatabase::Insert(
-        cn,
-        QStringLiteral(
-            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, Details, Type) "
-            "VALUES (?, 'Ann', ?, ?, ?, '18-holes', 90, 1, 'A')"),
-        {last, course, tees, basDatabase::DateText(date)});
+    TestSupport::StoredRound r{.last = last,
+                               .first = QStringLiteral("Ann"),
+                               .course = course,
+                               .tees = tees,
+                               .date = date,
+                               .holes = QStringLiteral("18-holes"),
+                               .score = 90,
+                               .details = 1,
+                               .type = QStringLiteral("A")};
     for (const auto& [hole, score] : scores) {
         const QVariant par =
             hole >= 1 && hole <= 18 ? QVariant(CourseCard::kPar[static_cast<size_t>(hole - 1)]) : QVariant(4);
-        basDatabase::Execute(cn,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                            "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
-                                            "VALUES (?, 'Ann', ?, ?, ?, ?, ?, ?, 2, ?, -1, 0)"),
-                             {last, course, tees, basDatabase::DateText(date), index, hole, score, par});
+        r.holeRows.push_back({hole, score, 2, par, -1, 0});
     }
-    return index;
+    return TestSupport::AddRound(TestSupport::cn(), r);
 }
 
 // Every hole of a nine (front: 1-9, back: 10-18, both) played in par plus `over`.

@@ -61,7 +61,8 @@ TEST_F(ScorecardLayoutData, ListsTheCoursesWithHoleData)
     CourseCard::store(QStringLiteral("Pebble Creek"), QStringLiteral("White"), 9);
     CourseCard::store(QStringLiteral("Augusta Pines"), QStringLiteral("Red"), 0);
     CourseCard::store(QStringLiteral("Ash Valley"), QStringLiteral("Red"), 9);
-    EXPECT_EQ(CoursesWithHoles(), (QStringList{QStringLiteral("Ash Valley"), QStringLiteral("Pebble Creek")}));
-    EXPECT_TRUE(HasHoles(QStringLiteral("pebble creek"), QStringLiteral("white")));
-    EXPECT_FALSE(HasHoles(QStringLiteral("Augusta Pines"), QStringLiteral("Red")));
+    EXPECT_EQ(CoursesWithHoles(TestSupport::cn()),
+              (QStringList{QStringLiteral("Ash Valley"), QStringLiteral("Pebble Creek")}));
+    EXPECT_TRUE(HasHoles(TestSupport::cn(), QStringLiteral("pebble creek"), QStringLiteral("white")));
+    EXPECT_FALSE(HasHoles(TestSupport::cn(), QStringLiteral("Augusta Pines"), QStringLiteral("Red")));
 }

@@ -2,11 +2,12 @@
 
 #include "app/Commands.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "handicap/HandicapEngine.h"
 #include "handicap/HandicapUi.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
-#include "common/Clock.h"
+#include "support/Rounds.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -21,18 +22,35 @@ namespace StatsFixture {
 // Penalties, lost balls, bunker shots, sand saves, attempted saves (-1: not recorded).
 using RoundStats = std::array<int, 5>;
 
+// Ann Palmer's round at the Blue tees of Pine Hollow on that date.
+inline TestSupport::StoredRound annsRound(const QDate& date)
+{
+    return {.last = QStringLiteral("Palmer"),
+            .first = QStringLiteral("Ann"),
+            .course = QStringLiteral("Pine Hollow"),
+            .tees = QStringLiteral("Blue"),
+            .date = date};
+}
+
 inline qint64 addRound(const QDate& date, const char* holes, const QVariant& score, const RoundStats& stats,
                        bool details)
 {
-    return basDatabase::Insert(
-        *basLogGlobals::gcnDatabase,
-        QStringLiteral(
-            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
-            "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
-            "AttemptedSaves) VALUES ('Palmer', 'Ann', 'Pine Hollow', 'Blue', ?, ?, ?, ?, 72.1, 131, 10.0, "
-            "'N', ?, 'A', ?, ?, ?, ?, ?)"),
-        {basDatabase::DateText(date), QString::fromLatin1(holes), score, score, details ? 1 : 0, stats[0], stats[1],
-         stats[2], stats[3], stats[4]});
+    TestSupport::StoredRound r = annsRound(date);
+    r.holes = QString::fromLatin1(holes);
+    r.score = score;
+    r.adjusted = score;
+    r.rating = 72.1;
+    r.slope = 131;
+    r.differential = 10.0;
+    r.used = QStringLiteral("N");
+    r.details = details ? 1 : 0;
+    r.type = QStringLiteral("A");
+    r.penalties = stats[0];
+    r.lostBalls = stats[1];
+    r.bunkers = stats[2];
+    r.sandSaves = stats[3];
+    r.attemptedSaves = stats[4];
+    return TestSupport::AddRound(TestSupport::cn(), r);
 }
 
 // Hole rows from `first` on: par, strokes and putts a hole, fairway hit ('H'),
@@ -40,15 +58,13 @@ inline qint64 addRound(const QDate& date, const char* holes, const QVariant& sco
 inline void addHoles(qint64 scoreIndex, const QDate& date, int first, const std::vector<int>& pars,
                      const std::vector<int>& strokes, const std::vector<int>& putts, const char* fairways)
 {
+    QVector<TestSupport::StoredHole> holes;
     for (size_t i = 0; i < pars.size(); ++i) {
         const int fairway = fairways[i] == 'H' ? 1 : fairways[i] == 'M' ? 0 : -1;
-        basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                            "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES "
-                                            "('Palmer', 'Ann', 'Pine Hollow', 'Blue', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {basDatabase::DateText(date), scoreIndex, first + static_cast<int>(i), strokes[i],
-                              putts[i], pars[i], fairway, strokes[i] - putts[i] <= pars[i] - 2 ? 1 : 0});
+        holes.push_back({first + static_cast<int>(i), strokes[i], putts[i], pars[i], fairway,
+                         strokes[i] - putts[i] <= pars[i] - 2 ? 1 : 0});
     }
+    TestSupport::AddHoles(TestSupport::cn(), annsRound(date), scoreIndex, holes);
 }
 
 const std::vector<int> kFrontPars{4, 4, 3, 5, 4, 4, 3, 5, 4};
@@ -90,7 +106,7 @@ protected:
         Clock::setToday(QDate(2024, 6, 15));
         setIndex(9.6);
     }
-    // Stores the golfer's index (HandicapEngine::kNoIndex: none) and shows it.
+    // Stores the golfer's index (kNoIndex: none) and shows it.
     static void setIndex(double index)
     {
         basDatabase::Execute(*basLogGlobals::gcnDatabase,

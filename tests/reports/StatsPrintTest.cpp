@@ -1,8 +1,9 @@
 #include "reports/frmGolferStats.h"
 
 #include "StatsFixture.h"
-#include "scores/PrintTestSupport.h"
 #include "common/Format.h"
+#include "scores/PrintTestSupport.h"
+#include "support/ShownBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -84,7 +85,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
 TEST_F(StatsPrint, WithoutDetailsTheReducedReportHasTheScoringSectionAlone)
 {
     addRound(QDate(2024, 3, 1), "18-holes", 91, {-1, -1, -1, -1, -1}, false);
-    setIndex(HandicapEngine::kNoIndex);
+    setIndex(kNoIndex);
     frmGolferStats* w = open();
     RecordingBackend rec(QSizeF(130, 90));
     w->PrintStats(&rec);

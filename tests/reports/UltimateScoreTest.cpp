@@ -14,7 +14,8 @@ class UltimateScoreData : public TestSupport::DbTest {
 protected:
     BestScores read(const QString& tees = kTees)
     {
-        return ReadBestScores(QStringLiteral("Palmer"), QStringLiteral("Ann"), kCourse, tees, QDate(2024, 1, 1));
+        return ReadBestScores(TestSupport::cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kCourse, tees,
+                              QDate(2024, 1, 1));
     }
 };
 
@@ -130,16 +131,21 @@ TEST_F(UltimateScoreData, TakesTheLowestRecordedScoreOfEveryHoleAndCountsRounds)
 
 // A score stored as something else than a whole number (a hand-edited file)
 // is taken as SQL's MIN takes it: numbers before texts.
-TEST_F(UltimateScoreData, ScoresStoredAsTextAreOrderedAsSQLOrdersThem)
+// A hand-edited file: a text is no score, and a fraction is taken to the
+// nearest whole, as every reader of a stored figure takes it.
+TEST_F(UltimateScoreData, ScoresStoredOtherwiseThanAsWholeNumbersReadAsFigures)
 {
-    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 5}, {2, QStringLiteral("four")}});
-    addDetailedRound(kCourse, kTees, QDate(2024, 6, 1), {{1, QStringLiteral("x")}, {2, QStringLiteral("five")}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 5}, {2, QStringLiteral("four")}, {3, 6}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 6, 1), {{1, QStringLiteral("x")}, {2, 4.6}, {3, -4294967296LL}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 7, 1), {{1, QStringLiteral("three")}, {2, QStringLiteral("five")}});
     const BestScores s = read();
     EXPECT_EQ(best(s.all, 1), 5);
+    EXPECT_EQ(best(s.all, 2), 5);
+    // A value no score can take is no score, never wrapped round to a low one.
+    EXPECT_EQ(best(s.all, 3), 6);
+    // The third round holds no score at all.
     EXPECT_EQ(s.all.rounds, 2);
     EXPECT_EQ(s.thisYear.rounds, 2);
-    // The lowest of two texts is a text, which is no score.
-    EXPECT_EQ(best(s.all, 2), std::nullopt);
 }
 
 TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
@@ -152,7 +158,7 @@ TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
     // A round without hole rows is not listed.
     ReportFixtures::addDetailedRound(QStringLiteral("Bare"), kTees, QDate(2024, 5, 4), {});
 
-    const Played p = ReadPlayed(QStringLiteral("Palmer"), QStringLiteral("Ann"));
+    const Played p = ReadPlayed(TestSupport::cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"));
     EXPECT_EQ(p.courses(), (QStringList{QStringLiteral("Augusta Pines"), kCourse}));
     EXPECT_EQ(p.teesOf(QStringLiteral("HARBOUR TOWN")), (QStringList{kTees, QStringLiteral("Red")}));
     EXPECT_TRUE(p.has(QStringLiteral("harbour town"), QStringLiteral("RED")));

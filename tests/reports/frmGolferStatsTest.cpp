@@ -1,6 +1,7 @@
 #include "reports/frmGolferStats.h"
 
 #include "StatsFixture.h"
+#include "support/ShownBox.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -313,8 +314,7 @@ TEST_F(StatsWindowTest, AFailingReadIsReportedAndTheFiguresStay)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("ALTER TABLE ScoreDetails RENAME TO Gone"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"))->click();
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_TRUE(TestSupport::Boxes::shown().first().text.startsWith(QLatin1String("Error ")));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QLatin1String("Error "), .prefix = true}));
     EXPECT_TRUE(TestSupport::Boxes::shown().first().text.contains(QLatin1String("ScoreDetails")));
     EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
     EXPECT_EQ(text(w, "lblTotalPars"), QStringLiteral("10"));

@@ -6,6 +6,7 @@
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
+#include "support/ShownBox.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -271,8 +272,7 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
     TestSupport::Boxes::reset();
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintScoreDetails")));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown().first().text, QStringLiteral("Error 482: Printer error"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error 482: Printer error")}));
 }
 
 } // namespace

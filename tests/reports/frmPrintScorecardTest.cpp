@@ -1,10 +1,11 @@
 #include "reports/frmPrintScorecard.h"
 
 #include "app/MDIForm1.h"
+#include "common/Format.h"
 #include "courses/CourseFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "common/Format.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>
@@ -145,13 +146,12 @@ TEST_F(PrintScorecardTest, TeesWithoutHoleDataAreRefusedAndNothingIsPrinted)
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("none.pdf"));
     Boxes::answer(Answer::OK);
     control<QPushButton>(d, "cmdPrint")->click();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Course details for the Red tees at Harbour Town are incomplete.  Unable to print a "
-                             "scorecard for this course.  Please select Edit Course off the menu to enter course "
-                             "details."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Print Scorecard"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course details for the Red tees at Harbour Town are incomplete.  Unable to print a "
+                                "scorecard for this course.  Please select Edit Course off the menu to enter course "
+                                "details."),
+         .icon = MsgBox::Icon::Information,
+         .title = QStringLiteral("Print Scorecard")}));
     CourseCard::flushDeletes();
     EXPECT_FALSE(dialogOpen());
     EXPECT_FALSE(QFileInfo::exists(pdf));

@@ -3,11 +3,13 @@
 #include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "common/Clock.h"
-#include "common/Format.h"
+#include "support/ShownBox.h"
+#include "support/LookSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,11 +71,10 @@ TEST_F(UltimateScoreView, RefusesWhenThereAreNoRoundsWithDetails)
 {
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(show(QString(), QString()));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Ultimate Scorecard"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("You must enter scores with details before viewing the Ultimate Scorecard."),
+         .icon = MsgBox::Icon::Exclamation,
+         .title = QStringLiteral("Ultimate Scorecard")}));
     EXPECT_FALSE(Windows::isOpen(kView));
 
     addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(0));
@@ -213,11 +214,10 @@ TEST_F(UltimateScoreView, TeesWithoutHoleDataShowOnlyTheirParTotals)
     addDetailedRound(QStringLiteral("Ash Valley"), QStringLiteral("White"), QDate(2024, 5, 1), parPlus(0));
     Boxes::answer(Answer::OK);
     ASSERT_TRUE(show(QStringLiteral("Ash Valley"), QStringLiteral("White")));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
-                             "ultimate scorecard.  Please select Edit Course off the menu to enter course details."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Information);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course details for the White tees at Ash Valley are incomplete.  Unable to display an "
+                                "ultimate scorecard.  Please select Edit Course off the menu to enter course details."),
+         .icon = MsgBox::Icon::Information}));
     EXPECT_EQ(text("lblParOut"), QStringLiteral("35"));
     EXPECT_EQ(text("lblScore", 0), QString());
     EXPECT_EQ(text("lblNumRounds"), QString());
@@ -336,4 +336,22 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
           QStringLiteral("Back Nine"), QStringLiteral("1 Round Played"), QStringLiteral("Course: Harbour Town"),
           QStringLiteral("Score 4 4 3 5 4 4 3 5 4 36"), Format::footerLine().simplified()})
         EXPECT_TRUE(flat.contains(s)) << s.toStdString() << "\n" << pageText.toStdString();
+}
+
+TEST_F(UltimateScoreView, LongCourseAndTeesNamesShowWholeOnASmallScreen)
+{
+    const QString course = QStringLiteral("The Royal and Ancient Golf Club of Pine Hollow Ridge");
+    const QString tees = QStringLiteral("Championship Black and Gold");
+    CourseCard::store(course, tees, 18);
+    addDetailedRound(course, tees, QDate(2024, 5, 1), parPlus(0));
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 2), parPlus(0));
+    // The main window filling a 1024 x 600 screen, the view maximised in it.
+    main->resize(1024, 600);
+    ASSERT_TRUE(show(course, tees));
+    QApplication::processEvents();
+    LookSupport::expectEntriesWhole(combo("dbcboCourses"));
+    LookSupport::expectEntriesWhole(combo("cboTees"));
+    LookSupport::expectWithinWindow(combo("dbcboCourses"), view());
+    LookSupport::expectWithinWindow(combo("cboTees"), view());
+    LookSupport::expectWithinWindow(yearBox(), view());
 }

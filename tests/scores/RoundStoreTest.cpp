@@ -7,6 +7,7 @@
 
 using namespace RoundStore;
 using RoundFixtures::count;
+using TestSupport::cn;
 
 namespace {
 
@@ -119,6 +120,34 @@ TEST(RoundPlan, NinesTakeTheirOwnPairAndEditsKeepTheStoredOne)
     EXPECT_EQ(edited.used, QStringLiteral("E"));
 }
 
+// A restored round may spell its holes otherwise; its edit is planned by the
+// code all the same.
+TEST(RoundPlan, AnEditedNineSpelledOtherwiseTakesItsNinesSlopeAndName)
+{
+    for (const char* spelling : {"9-holes (front)", "9-Holes (Front)", "9-HOLES (FRONT)", " 9-holes (front)\t"}) {
+        Entered e = entered();
+        e.edit = true;
+        e.scoreIndex = 7;
+        e.holes = QString::fromLatin1(spelling);
+        e.totalScore = 44;
+        withHoles(e, 0, 9);
+        Context c = context();
+        c.roundFound = true;
+        c.storedRating = 356;
+        c.storedSlope = 128;
+        // Index 12.4 on the front's slope 128: course handicap 14, at most 7 a
+        // hole, so the 8 and the 9 count 7 each (par + 2 would make them 6 and 7).
+        const Plan plan = PlanRound(e, c);
+        ASSERT_TRUE(plan.round.has_value()) << spelling << plan.refusal.toStdString();
+        EXPECT_EQ(plan.round->adjustedScore, 41) << spelling;
+        // The tees' front slope must be there for stroke control; its refusal names the nine.
+        c.frontSlope.reset();
+        const QString refusal = PlanRound(e, c).refusal;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("the front nine of these tees"))) << spelling;
+        EXPECT_TRUE(refusal.contains(QStringLiteral("slope rating"))) << spelling;
+    }
+}
+
 TEST(RoundPlan, RefusesBeforeWritingWhatCannotBeSaved)
 {
     struct Case {
@@ -185,7 +214,6 @@ protected:
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"), QStringLiteral("M"), 12.4);
         RoundFixtures::store({});
     }
-    const basDatabase::Connection& cn() const { return *basLogGlobals::gcnDatabase; }
     qint32 save(const Entered& e) { return SaveRound(cn(), *PlanRound(e, ReadContext(cn(), e)).round); }
 };
 

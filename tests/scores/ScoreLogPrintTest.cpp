@@ -4,9 +4,10 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
-#include "scores/ScoreLogRows.h"
 #include "common/Clock.h"
 #include "common/Format.h"
+#include "scores/ScoreLogRows.h"
+#include "support/ShownBox.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -240,11 +241,9 @@ TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)
     rec.failAtPage(2);
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     frmScoreLog::PrintLog(&rec);
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const auto& box = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(box.text, QStringLiteral("Error 482: Printer error"));
-    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error 482: Printer error"),
+                                           .icon = MsgBox::Icon::Critical,
+                                           .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_TRUE(rec.aborted());
     EXPECT_FALSE(rec.ended());
     for (const auto& t : rec.texts())

@@ -1,8 +1,8 @@
 #include "scores/ScoreLogRows.h"
 
 #include "ScoreTestData.h"
-#include "scores/ScoreLogQuery.h"
 #include "common/Clock.h"
+#include "scores/ScoreLogQuery.h"
 
 using namespace ScoreTestData;
 using basDatabase::Execute;
@@ -10,10 +10,7 @@ using F = GridModel::Format;
 
 namespace {
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 const QString kByDate = QStringLiteral("ORDER BY Date DESC, ScoreIndex DESC");
 

@@ -3,6 +3,8 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
+#include "support/MainWindowFixture.h"
+#include "support/Rounds.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
@@ -11,11 +13,15 @@
 #include <QApplication>
 #include <QDate>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTest>
 #include <QVariant>
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include <memory>
 
@@ -40,15 +46,26 @@ struct Round {
 
 inline qint64 addRound(const Round& r)
 {
-    return basDatabase::Insert(
-        *basLogGlobals::gcnDatabase,
-        QStringLiteral(
-            "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, AdjustedScore, "
-            "Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, Bunkers, SandSaves, "
-            "AttemptedSaves, CombinedIndex) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, -1, -1, -1, "
-            "-1, -1, 1)"),
-        {r.last, r.first, r.course, r.tees, basDatabase::DateText(r.date), r.holes, r.score, r.adjusted, r.rating,
-         r.slope, r.differential, r.used, r.type});
+    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
+                                                     .first = r.first,
+                                                     .course = r.course,
+                                                     .tees = r.tees,
+                                                     .date = r.date,
+                                                     .holes = r.holes,
+                                                     .score = r.score,
+                                                     .adjusted = r.adjusted,
+                                                     .rating = r.rating,
+                                                     .slope = r.slope,
+                                                     .differential = r.differential,
+                                                     .used = r.used,
+                                                     .details = 0,
+                                                     .type = r.type,
+                                                     .penalties = -1,
+                                                     .lostBalls = -1,
+                                                     .bunkers = -1,
+                                                     .sandSaves = -1,
+                                                     .attemptedSaves = -1,
+                                                     .combinedIndex = 1});
 }
 
 struct RecordRow {
@@ -85,24 +102,41 @@ inline void addCourse(const QString& course, const QString& tees)
         {course, tees});
 }
 
+// The room a heading's text has beside the sort arrow, and the width of its text.
+inline std::pair<int, int> headingRoom(const QTableView* grid, int column)
+{
+    const QHeaderView* heads = grid->horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(heads);
+    opt.state |= QStyle::State_Horizontal;
+    opt.orientation = Qt::Horizontal;
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    opt.rect = QRect(0, 0, grid->columnWidth(column), heads->height());
+    QRect label = heads->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, heads);
+    const QRect arrow = heads->style()->subElementRect(QStyle::SE_HeaderArrow, &opt, heads);
+    label.setRight(std::min(label.right(), arrow.left() - 1));
+    const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
+    return {label.width(), QFontMetrics(heads->font()).size(0, caption).width()};
+}
+
 // A grid column as it must be: its heading (as shown, on two lines where it
-// breaks), whether it is shown and its width in twips.
+// breaks) and whether it is shown; a shown column shows its heading whole,
+// beside the place of the sort arrow.
 struct ExpectedColumn {
     const char* heading;
     bool shown;
-    int twips;
 };
 
 inline void expectColumns(const QTableView* grid, const GridModel* model, std::initializer_list<ExpectedColumn> columns)
 {
     ASSERT_EQ(model->columnCount(), static_cast<int>(columns.size()));
-    const double pxPerTwip = grid->logicalDpiX() / 1440.0;
     int i = 0;
     for (const ExpectedColumn& c : columns) {
         EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), QString::fromLatin1(c.heading)) << i;
         EXPECT_EQ(grid->isColumnHidden(i), !c.shown) << i;
         if (c.shown) {
-            EXPECT_NEAR(grid->columnWidth(i), c.twips * pxPerTwip, 1.0) << i;
+            const auto [room, text] = headingRoom(grid, i);
+            EXPECT_GE(room, text) << i;
         }
         ++i;
     }
@@ -117,38 +151,28 @@ inline void clickHeading(const QTableView* grid, int column)
 }
 
 // Destroys closed windows now rather than at the next turn of the event loop.
-inline void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using TestSupport::flushDeletes;
 
 // A database, a shown main window and the golfer Ann Palmer as the current golfer.
-class MainWindowTest : public TestSupport::DbTest {
+class MainWindowTest : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
+    void beforeMainWindow() override
     {
-        TestSupport::DbTest::SetUp();
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"));
         basLogGlobals::gstrLastName = QStringLiteral("Palmer");
         basLogGlobals::gstrFirstName = QStringLiteral("Ann");
-        main = std::make_unique<MDIForm1>();
+    }
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        main = m_main.get();
         main->resize(1200, 800);
         main->show();
     }
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        flushDeletes();
-        main.reset();
-        flushDeletes();
-        basLogGlobals::grsScoreLog.reset();
-        TestSupport::DbTest::TearDown();
-    }
-    QAction* item(const char* name) const { return main->menuItem(QString::fromLatin1(name)); }
+    QAction* item(const char* name) const { return menuItem(QString::fromLatin1(name)); }
     bool checked(const char* name) const { return item(name)->isChecked(); }
 
-    std::unique_ptr<MDIForm1> main;
+    MDIForm1* main = nullptr;
 };
 
 } // namespace ScoreTestData

@@ -94,6 +94,19 @@ TEST(ScoreValidation, ChecksRunInOrderWithTheirTextsAndFocus)
          "Unable to accept incomplete score details.  Please enter all score details for the back 9 or clear the "
          "details you have entered.",
          Focus::Unchanged},
+        {"18 holes, front details, no In", [](Entry& e) { fillNine(e, 0); }, 14,
+         "Unable to accept an 18-hole score without the back nine.  Please enter the back nine score in the In box "
+         "or all score details for the back 9.",
+         Focus::In},
+        {"18 holes, back details, Out 0",
+         [](Entry& e) {
+             fillNine(e, 9);
+             e.out = QStringLiteral("0");
+         },
+         15,
+         "Unable to accept an 18-hole score without the front nine.  Please enter the front nine score in the Out box "
+         "or all score details for the front 9.",
+         Focus::Out},
     };
     for (const Case& c : cases) {
         Entry e = valid();
@@ -114,7 +127,16 @@ TEST(ScoreValidation, PassingEntries)
             e.penalties = QStringLiteral("3");
             e.lostBalls = QStringLiteral("0");
         },
-        [](Entry& e) { fillNine(e, 0); }, // front complete, back empty
+        [](Entry& e) {
+            fillNine(e, 0);
+            e.in = QStringLiteral("44");
+        }, // front complete, the back nine's total typed
+        // A nine-hole round: the other nine is not played.
+        [](Entry& e) {
+            fillNine(e, 0);
+            e.holes = QStringLiteral("9-holes (front)");
+            e.backUsable = false;
+        },
         [](Entry& e) {
             fillNine(e, 0);
             fillNine(e, 9, "4", "0");
@@ -152,6 +174,58 @@ TEST(ScoreValidation, DetailsAndSumsCountOnlyTheUsableNines)
     EXPECT_EQ(SumQuestion(QStringLiteral("front nine score"), 41, QStringLiteral("40")),
               QStringLiteral("Quorvale has calculated a front nine score of 41 rather than 40.  Press OK to accept "
                              "this total or Cancel to return to the Add Score screen."));
+}
+
+TEST(ScoreValidation, SumsAreAskedOnlyForANineWithDetails)
+{
+    // Front nine of 5s (45), the back nine typed as 44.
+    Entry e = valid();
+    fillNine(e, 0);
+    e.out = QStringLiteral("45");
+    e.in = QStringLiteral("44");
+    e.totalScore = QStringLiteral("89");
+    for (SumBox box : {SumBox::Out, SumBox::In, SumBox::TotalScore})
+        EXPECT_FALSE(SumQuestionFor(e, box).has_value()) << static_cast<int>(box);
+
+    // Out off the sum: asked, and OK carries through to the total score.
+    e.out = QStringLiteral("40");
+    e.totalScore = QStringLiteral("84");
+    auto q = SumQuestionFor(e, SumBox::Out);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(q->text, QStringLiteral("Quorvale has calculated a front nine score of 45 rather than 40.  Press OK to "
+                                      "accept this total or Cancel to return to the Add Score screen."));
+    AcceptSum(e, *q);
+    EXPECT_EQ(e.out, QStringLiteral("45"));
+    EXPECT_EQ(e.totalScore, QStringLiteral("89"));
+    EXPECT_FALSE(SumQuestionFor(e, SumBox::In).has_value()) << "a nine without details keeps its total";
+    EXPECT_FALSE(SumQuestionFor(e, SumBox::TotalScore).has_value());
+
+    // The total counts the typed nine beside the holes of the other.
+    e.totalScore = QStringLiteral("80");
+    q = SumQuestionFor(e, SumBox::TotalScore);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(q->sum, 89);
+    AcceptSum(e, *q);
+    EXPECT_EQ(e.totalScore, QStringLiteral("89"));
+
+    // Details on the back nine with another In: asked with the back sum.
+    Entry back = valid();
+    fillNine(back, 9, "4");
+    back.out = QStringLiteral("41");
+    back.in = QStringLiteral("40");
+    back.totalScore = QStringLiteral("81");
+    q = SumQuestionFor(back, SumBox::In);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(q->sum, 36);
+    AcceptSum(back, *q);
+    EXPECT_EQ(back.totalScore, QStringLiteral("77"));
+    EXPECT_FALSE(SumQuestionFor(back, SumBox::TotalScore).has_value());
+
+    // No details at all: no question, whatever the boxes hold.
+    Entry plain = valid();
+    plain.out = QStringLiteral("50");
+    for (SumBox box : {SumBox::Out, SumBox::In, SumBox::TotalScore})
+        EXPECT_FALSE(SumQuestionFor(plain, box).has_value());
 }
 
 TEST(ScoreValidation, HoleChecksWhenABoxIsLeft)

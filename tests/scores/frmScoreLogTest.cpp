@@ -3,8 +3,8 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
-#include "scores/GridModel.h"
 #include "common/Clock.h"
+#include "scores/GridModel.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -64,24 +64,24 @@ TEST_F(ScoreLogView, GridHasItsEighteenColumnsAndFormats)
     EXPECT_EQ(log->windowTitle(), QStringLiteral("Score Log"));
     expectColumns(log->grid(), log->model(),
                   {
-                      {"LastName", false, 2725},
-                      {"FirstName", false, 2725},
-                      {"Course", true, 5371},
-                      {"Tees", true, 2117},
-                      {"Date", true, 1931},
-                      {"ScoreIndex", false, 1535},
-                      {"Holes", true, 2117},
-                      {"Adj. Score", true, 1588},
-                      {"Course\nRating", true, 1244},
-                      {"Slope\nRating", true, 1244},
-                      {"Type", false, 1667},
-                      {"Differential", true, 1667},
-                      {"Used", false, 873},
-                      {"Penalties", false, 1667},
-                      {"LostBalls", false, 1667},
-                      {"Bunkers", false, 1535},
-                      {"SandSaves", false, 1667},
-                      {"AttemptedSaves", false, 2328},
+                      {"LastName", false},
+                      {"FirstName", false},
+                      {"Course", true},
+                      {"Tees", true},
+                      {"Date", true},
+                      {"ScoreIndex", false},
+                      {"Holes", true},
+                      {"Adj. Score", true},
+                      {"Course\nRating", true},
+                      {"Slope\nRating", true},
+                      {"Type", false},
+                      {"Differential", true},
+                      {"Used", false},
+                      {"Penalties", false},
+                      {"LostBalls", false},
+                      {"Bunkers", false},
+                      {"SandSaves", false},
+                      {"AttemptedSaves", false},
                   });
     QTableView* grid = log->grid();
     // Newest first; Rating and Differential with one decimal and no leading zero.

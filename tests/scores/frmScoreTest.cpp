@@ -1,11 +1,12 @@
 #include "scores/frmScore.h"
 
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
-#include "common/Clock.h"
+#include "support/ShownBox.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -30,7 +31,7 @@ protected:
         RoundFixtures::store({});
         basLogGlobals::gintCourseCount = 1;
         basLogGlobals::ReloadGolfer();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
 
     static frmScore* window() { return qobject_cast<frmScore*>(Windows::find(QStringLiteral("frmScore"))); }
@@ -189,9 +190,8 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     Boxes::answer(Answer::OK);
     frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
     ScoreTestData::flushDeletes();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Error retrieving score."));
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Edit Score"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error retrieving score."), .title = QStringLiteral("Edit Score")}));
     EXPECT_EQ(window(), nullptr);
 
     Boxes::reset();
@@ -199,12 +199,12 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     Boxes::answer(Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
     ScoreTestData::flushDeletes();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
-                             "the File menu to enter course data."));
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text =
+             QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
+                            "the File menu to enter course data."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("New Score")}));
     EXPECT_EQ(window(), nullptr);
 }
 
@@ -271,8 +271,12 @@ TEST_F(ScoreEntry, TotalsPuttsAndStatisticsFollowTheBoxes)
 {
     frmScore* w = openNewOnBlue();
     QTest::keyClicks(score(w, 0), QStringLiteral("4"));
-    EXPECT_FALSE(box(w, "txtIn")->isEnabled());
+    EXPECT_FALSE(box(w, "txtOut")->isEnabled());
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled()) << "the back nine's total may still be typed";
     EXPECT_FALSE(box(w, "txtTotal")->isEnabled());
+    QTest::keyClicks(score(w, 9), QStringLiteral("5"));
+    EXPECT_FALSE(box(w, "txtIn")->isEnabled());
+    QTest::keyClick(score(w, 9), Qt::Key_Backspace);
     QTest::keyClick(score(w, 0), Qt::Key_Backspace);
     EXPECT_EQ(text(w, "txtOut"), QString());
     EXPECT_TRUE(box(w, "txtOut")->isEnabled());
@@ -343,10 +347,10 @@ TEST_F(ScoreEntry, HoleChecksRunWhenABoxIsLeftAndAgainOnSave)
         Boxes::answer(Answer::OK);
         box(w, "txtPenalties")->setFocus();
         QApplication::processEvents();
-        ASSERT_EQ(Boxes::shown().size(), 1) << c.text;
-        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.text));
-        EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
-        EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QString::fromLatin1(c.text),
+                                               .icon = MsgBox::Icon::Exclamation,
+                                               .title = QStringLiteral("New Score")}))
+            << c.text;
         EXPECT_EQ(left->text(), QString()) << c.text;
         EXPECT_TRUE(left->hasFocus()) << c.text;
         score(w, c.hole)->clear();
@@ -361,9 +365,8 @@ TEST_F(ScoreEntry, HoleChecksRunWhenABoxIsLeftAndAgainOnSave)
     QTest::keyClicks(score(w, 6), QStringLiteral("00"));
     Boxes::answer(Answer::OK);
     saveButton(w)->click();
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Invalid score on Hole #7!  You must enter a score greater than zero."));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Invalid score on Hole #7!  You must enter a score greater than zero.")}));
     EXPECT_EQ(rounds(), 0);
     EXPECT_NE(window(), nullptr);
 }
@@ -395,8 +398,7 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
             Boxes::reset();
             continue;
         }
-        ASSERT_EQ(Boxes::shown().size(), 1) << c.date;
-        EXPECT_EQ(Boxes::shown().front().text, QString::fromLatin1(c.message));
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QString::fromLatin1(c.message)})) << c.date;
         EXPECT_TRUE(box(w, "txtDate")->hasFocus()) << c.date;
     }
     // Lost balls without a penalty, a sand save without an attempt.
@@ -429,27 +431,85 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
               QStringLiteral("2026-03-07"));
 }
 
-TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
+TEST_F(ScoreEntry, AnEighteenHoleRoundWithDetailsOnOneNineKeepsTheOtherNinesTotal)
 {
+    // The back nine typed, then the front nine hole by hole (par: 36).
     frmScore* w = openNewOnBlue();
     QTest::keyClicks(box(w, "txtIn"), QStringLiteral("45"));
     parNine(w, 0);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
+    score(w, 0)->selectAll();
+    QTest::keyClicks(score(w, 0), QStringLiteral("11")); // an 11 on a par 4
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled()) << "a nine without hole scores takes a typed total";
+    EXPECT_FALSE(box(w, "txtOut")->isEnabled());
+    EXPECT_FALSE(box(w, "txtTotal")->isEnabled());
+    clickSave(w);
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window(), nullptr);
+    auto rs = basDatabase::OpenResultset(basLogGlobals::db(), QStringLiteral("SELECT * FROM ScoreLog"));
+    ASSERT_EQ(rs->rowCount(), 1);
+    EXPECT_EQ(rs->integer(QStringLiteral("Score")), 88);
+    // No index yet: at most 10 on a hole; the 11 gives one stroke back, the
+    // typed nine stands as entered.
+    EXPECT_EQ(rs->integer(QStringLiteral("AdjustedScore")), 87);
+    EXPECT_DOUBLE_EQ(rs->real(QStringLiteral("Differential")), 13.7); // 15.8 x 113 / 130 = 13.73
+    EXPECT_EQ(rs->integer(QStringLiteral("Details")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
+
+    // Without the other nine's total it is refused, and nothing is written.
+    w = openNewOnBlue();
+    parNine(w, 9);
+    const QByteArray before = bytes();
+    Boxes::reset();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    ASSERT_EQ(Boxes::shown().size(), 1);
+    EXPECT_EQ(Boxes::shown().front().text,
+              QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
+                             "score in the Out box or all score details for the front 9."));
+    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    EXPECT_TRUE(box(w, "txtOut")->hasFocus());
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("40"));
+    Boxes::reset();
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT MAX(Score) FROM ScoreLog WHERE ScoreIndex = (SELECT MAX(ScoreIndex) FROM "
+                                   "ScoreLog)")),
+              76);
+}
+
+TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
+{
+    // The back nine by the hole (36); the front nine's one score taken away
+    // again leaves In open to typing, though it shows the back nine's sum.
+    frmScore* w = openNewOnBlue();
+    parNine(w, 9);
+    QTest::keyClicks(score(w, 0), QStringLiteral("4"));
+    QTest::keyClick(score(w, 0), Qt::Key_Backspace);
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("41"));
+    box(w, "txtIn")->selectAll();
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("40"));
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
     Boxes::answer(Answer::Cancel);
     clickSave(w);
     ASSERT_EQ(Boxes::shown().size(), 1);
     EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Quorvale has calculated a back nine score of 0 rather than 45.  Press OK to accept this "
+              QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept this "
                              "total or Cancel to return to the Add Score screen."));
     EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
     EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
-    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("45"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("40"));
     EXPECT_EQ(rounds(), 0);
 
+    Boxes::reset();
     Boxes::answer(Answer::OK);
     clickSave(w);
+    EXPECT_EQ(Boxes::shown().size(), 1) << "the total follows the accepted sum";
     EXPECT_EQ(window(), nullptr);
-    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 77);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
 }
 
@@ -483,18 +543,39 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72"));
     EXPECT_FALSE(saveButton(w)->isEnabled());
 
-    // The back nine given up: its hole rows go with it.
+    // The back nine's details given up: the round is not stored as half a
+    // round, and once the back nine's total is typed its hole rows go.
     for (int i = 9; i < 18; ++i) {
         score(w, i)->clear();
         putts(w, i)->clear();
     }
     QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkExclude")), Qt::LeftButton);
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to accept an 18-hole score without the back nine.  "
+                                                         "Please enter the back nine score in the In box or all score "
+                                                         "details for the back 9.")});
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("38"));
+    Boxes::reset();
     clickSave(w);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
-    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 36);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 74);
     EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Used FROM ScoreLog")).toString(),
               QStringLiteral("E"));
+
+    // Edited again: the front nine by the hole, the back nine's total in In.
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("36"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("38"));
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled());
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("74"));
 }
 
 TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
@@ -536,6 +617,44 @@ TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
     EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked());
     EXPECT_EQ(text(w, "txtPenalties"), QString());
     EXPECT_FALSE(saveButton(w)->isEnabled());
+}
+
+TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
+{
+    struct Case {
+        const char* holes;
+        const char* type;
+        const char* used;
+        bool front, back;
+        const char* scoreBox;
+        int option;
+        bool excluded;
+    };
+    const Case cases[] = {
+        {"9-Holes (Front)", "h", "e ", true, false, "txtOut", 1, true},
+        {"9-HOLES (BACK) ", " t", "N", false, true, "txtIn", 2, false},
+        {"18-Holes", "a", " E", true, true, "txtTotal", 0, true},
+    };
+    for (const Case& c : cases) {
+        ScoreTestData::Round r;
+        r.holes = QString::fromLatin1(c.holes);
+        r.type = QString::fromLatin1(c.type);
+        r.used = QString::fromLatin1(c.used);
+        r.score = 44;
+        const qint64 id = ScoreTestData::addRound(r);
+        frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+        frmScore* w = window();
+        ASSERT_NE(w, nullptr) << c.holes;
+        EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
+        EXPECT_EQ(usable(w, "fraBackNine"), c.back) << c.holes;
+        EXPECT_EQ(text(w, c.scoreBox), QStringLiteral("44")) << c.holes;
+        for (int option = 0; option < 3; ++option)
+            EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType%1").arg(option))->isChecked(), option == c.option)
+                << c.holes << option;
+        EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked(), c.excluded) << c.holes;
+        Windows::close(w);
+        ScoreTestData::flushDeletes();
+    }
 }
 
 TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
@@ -609,6 +728,28 @@ TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
     EXPECT_EQ(rounds(), 1);
 }
 
+TEST_F(ScoreEntry, ARecomputationThatCannotBeWrittenLeavesTheRoundUnsaved)
+{
+    frmScore* w = openNewOnBlue();
+    QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("CREATE TEMP TRIGGER qv_no_record BEFORE INSERT ON ScoringRecord "
+                                            "BEGIN SELECT RAISE(ABORT, 'record refused'); END"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER temp.qv_no_record"));
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Error 1811: record refused")});
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rounds(), 0);
+    ASSERT_EQ(window(), w);
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
+    Boxes::reset();
+    clickSave(w);
+    EXPECT_EQ(rounds(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
+}
+
 TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
 {
     frmScore* w = openNewOnBlue();
@@ -641,16 +782,19 @@ TEST_F(ScoreEntry, AFailureAtAnyWriteOfTheSaveLeavesTheFileAsItWasAndTheWindowAs
         clickSave(w);
         RoundFixtures::stopFailing();
         if (!window())
-            break; // stored; a failure after the commit is reported and the window closes all the same
+            break; // stored, with its index: nothing failed
         ASSERT_EQ(Boxes::shown().size(), 1) << n;
         EXPECT_TRUE(Boxes::texts().front().contains(QLatin1String("injected failure"))) << n;
         EXPECT_EQ(bytes(), before) << n;
         EXPECT_EQ(score(w, 17)->text(), QStringLiteral("4")) << n;
         EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72")) << n;
     }
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
     Boxes::reset();
-    // The ScoreLog row, 18 hole rows and the home course come first.
-    EXPECT_GT(n, 20);
+    // The ScoreLog row, 18 hole rows and the home course, then the scoring
+    // record's row and the round's mark: one transaction.
+    EXPECT_GT(n, 22);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
     EXPECT_EQ(rounds(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
 }
@@ -691,10 +835,11 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
         main->runMenuCommand(QStringLiteral("mnuDeleteScore"));
         RoundFixtures::stopFailing();
         if (rounds() == 1)
-            break; // deleted; a failure of the recomputation after it is reported
+            break; // deleted, with the index of the rounds left: nothing failed
         EXPECT_EQ(bytes(), before) << n;
         EXPECT_TRUE(Boxes::texts().value(1).contains(QLatin1String("injected failure"))) << n;
     }
+    EXPECT_EQ(Boxes::shown().size(), 1) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
     Boxes::reset();
     // The hole row, the scoring-record row and the ScoreLog row come first.
     EXPECT_GT(n, 3);
@@ -702,6 +847,35 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
     EXPECT_EQ(count(QStringLiteral("SELECT ScoreIndex FROM ScoreLog")), keep);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
     EXPECT_EQ(log->model()->rowCount(), 1);
+}
+
+TEST_F(ScoreEntry, ADeletionWhoseIndexCannotBeWrittenDeletesNothing)
+{
+    // Five rounds give an index; deleting one takes it away again.
+    ScoreTestData::Round r;
+    for (int day = 1; day <= 5; ++day) {
+        r.date = QDate(2024, 5, day);
+        ScoreTestData::addRound(r);
+    }
+    basLogGlobals::UpdateHandicap();
+    const QString indexShown = main->panel(QStringLiteral("Handicap"))->text();
+    ASSERT_NE(indexShown, QStringLiteral("Handicap: (not calculated)"));
+    Views::ShowScoreLog();
+    auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+    log->setCurrentRow(0);
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    basDatabase::Execute(cn, QStringLiteral("CREATE TEMP TRIGGER qv_no_index BEFORE UPDATE ON HandicapLog "
+                                            "BEGIN SELECT RAISE(ABORT, 'index refused'); END"));
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::Yes);
+    Boxes::answer(Answer::OK);
+    main->runMenuCommand(QStringLiteral("mnuDeleteScore"));
+    basDatabase::Execute(cn, QStringLiteral("DROP TRIGGER temp.qv_no_index"));
+    EXPECT_EQ(Boxes::texts().value(1), QStringLiteral("Error 1811: index refused"));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(rounds(), 5);
+    EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), indexShown);
+    EXPECT_EQ(log->model()->rowCount(), 5);
 }
 
 TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)

@@ -4,9 +4,9 @@
 #include "ScoreTestData.h"
 #include "app/Commands.h"
 #include "app/Views.h"
-#include "scores/GridModel.h"
 #include "common/Clock.h"
 #include "common/Format.h"
+#include "scores/GridModel.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
@@ -80,17 +80,17 @@ TEST_F(ScoringRecordView, ShowsTheGolfersRowsNewestFirstInItsElevenColumns)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Scoring Record"));
     expectColumns(w->grid(), w->model(),
                   {
-                      {"LastName", false, 2725},
-                      {"FirstName", false, 2725},
-                      {"Course", false, 5371},
-                      {"Date", true, 1931},
-                      {"ScoreIndex", false, 1535},
-                      {"Adj. Score", true, 1588},
-                      {"Course\nRating", true, 1323},
-                      {"Slope\nRating", true, 1323},
-                      {"Differential", true, 1667},
-                      {"Used", true, 1244},
-                      {"Details", true, 8731},
+                      {"LastName", false},
+                      {"FirstName", false},
+                      {"Course", false},
+                      {"Date", true},
+                      {"ScoreIndex", false},
+                      {"Adj. Score", true},
+                      {"Course\nRating", true},
+                      {"Slope\nRating", true},
+                      {"Differential", true},
+                      {"Used", true},
+                      {"Details", true},
                   });
     EXPECT_EQ(dates(w),
               (QStringList{QStringLiteral("5/20/2024"), QStringLiteral("4/2/2024"), QStringLiteral("3/1/2024")}));
@@ -229,7 +229,7 @@ TEST_F(ScoringRecordView, PdfReadsBackWithItsColumns)
 
 } // namespace
 
-TEST_F(ScoringRecordView, OnANarrowWindowTheWidestColumnGivesWaySoTheFiguresStayInSight)
+TEST_F(ScoringRecordView, OnANarrowWindowTheDetailsGiveWaySoTheFiguresStayInSight)
 {
     main->resize(1700, 800);
     frmScoringRecord* w = open();
@@ -240,8 +240,11 @@ TEST_F(ScoringRecordView, OnANarrowWindowTheWidestColumnGivesWaySoTheFiguresStay
     for (int c = 0; c < details; ++c)
         wide << grid->columnWidth(c);
     const int fullDetails = grid->columnWidth(details);
+    // On a wide window the details are as wide as their text needs.
+    const QFontMetrics fm(grid->font());
+    EXPECT_GE(fullDetails, fm.horizontalAdvance(QStringLiteral("Combined 9-hole rounds from 4/2/2024 and 4/9/2024")));
 
-    main->resize(1000, 800);
+    main->resize(700, 800);
     QCoreApplication::processEvents();
     int shown = 0;
     for (int c = 0; c < details; ++c) {
@@ -251,10 +254,6 @@ TEST_F(ScoringRecordView, OnANarrowWindowTheWidestColumnGivesWaySoTheFiguresStay
     }
     EXPECT_LT(grid->columnWidth(details), fullDetails);
     EXPECT_LE(shown + grid->columnWidth(details), grid->viewport()->width());
-
-    main->resize(500, 800); // far too narrow: the details column stops at half its width
-    QCoreApplication::processEvents();
-    EXPECT_EQ(grid->columnWidth(details), fullDetails / 2);
 
     main->resize(1700, 800);
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
+#include "support/ShownBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -301,9 +302,8 @@ TEST_F(ScoreDetailsView, ADatabaseFailureIsReportedNotThrown)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE CourseDetails"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     frmViewScoreDetails::Open(*round);
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_TRUE(TestSupport::Boxes::shown().first().text.startsWith(QStringLiteral("Error ")));
-    EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .icon = MsgBox::Icon::Critical, .prefix = true}));
     flushDeletes();
     EXPECT_EQ(frmViewScoreDetails::find(), nullptr);
 }

@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "common/Clock.h"
 #include "data/basDatabase.h"
 #include "handicap/basLogGlobals.h"
-#include "common/Clock.h"
 #include "ui/Printing.h"
 
 #include <QSqlDatabase>
@@ -135,6 +135,11 @@ const QList<CommonDialogs::FileRequest>& FileDialogs::shown()
 QString unratedTeesCsv()
 {
     return QStringLiteral(QV_TEMPLATE_CSV);
+}
+
+const basDatabase::Connection& cn()
+{
+    return *basLogGlobals::gcnDatabase;
 }
 
 void DbTest::SetUp()

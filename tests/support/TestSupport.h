@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/basDatabase.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MsgBox.h"
 
@@ -54,6 +55,9 @@ public:
 
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
+
+// The shared connection DbTest opens.
+const basDatabase::Connection& cn();
 
 // A program folder in a temporary directory with a fresh database of ours,
 // opened as the shared connection. Resets the run-time state around the test.

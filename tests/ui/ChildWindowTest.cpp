@@ -75,7 +75,7 @@ TEST_F(ChildWindowTest, EnterPressesTheDefaultButtonOfAChildWindow)
     QObject::connect(save, &QPushButton::clicked, [&saved] { ++saved; });
     QObject::connect(other, &QPushButton::clicked, [&others] { ++others; });
     Windows::showChild(probe, false);
-    QApplication::setActiveWindow(main.get());
+    QApplication::setActiveWindow(main);
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_Return);
     QTest::keyClick(entry, Qt::Key_Enter, Qt::KeypadModifier);

@@ -1,7 +1,9 @@
 #include "ui/Help.h"
 #include "app/MDIForm1.h"
 #include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/HelpWindow.h"
 #include "ui/Windows.h"
 
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -180,14 +183,49 @@ TEST_F(HelpTest, F1OnTheMainWindowUsesTheChildWindowInFront)
     Windows::close(entry);
 }
 
+TEST_F(HelpTest, TheHelpWindowFitsTheScreenItOpensOn)
+{
+    MDIForm1 main;
+    main.show();
+    QScreen* screen = main.screen();
+    ASSERT_NE(screen, nullptr);
+    Help::showContents();
+    auto* help = qobject_cast<HelpWindow*>(Help::browser()->window());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(help->frameGeometry()));
+
+    // A netbook's screen is 600 pixels high (less the desktop's panel): the
+    // window, title bar and frame included, stays on it, as tall as it allows,
+    // and keeps its usual width; on a large screen it keeps its usual size.
+    struct Case {
+        QRect room;
+        QRect over;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1024, 600), QRect(41, 24, 942, 552)},
+        {QRect(0, 27, 1024, 573), QRect(0, 27, 1024, 573)},
+        {QRect(0, 0, 1024, 600), QRect(600, 400, 400, 200)}, // over a window near a corner
+        {QRect(1920, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)},
+    };
+    for (const Case& c : cases) {
+        help->placeWithin(c.room, c.over);
+        const QRect at = help->frameGeometry();
+        EXPECT_TRUE(c.room.contains(at)) << c.room.height() << ": " << at.top() << "-" << at.bottom();
+        EXPECT_GE(help->height(), std::min(620, c.room.height() - 80));
+        EXPECT_EQ(help->width(), 760);
+        if (c.room.height() >= 700) {
+            EXPECT_EQ(help->size(), QSize(760, 620));
+        }
+    }
+}
+
 TEST_F(HelpTest, MissingHelpPagesAreReported)
 {
     QTemporaryDir dir;
     basLogGlobals::gstrHelpFile = dir.filePath(QStringLiteral("help/index.html"));
     Boxes::answer(Answer::OK);
     Help::showTopic(Help::NewScore);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::shown().first().text.startsWith(QStringLiteral("Unable to open the help page")));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to open the help page"), .prefix = true}));
     EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("new-score.html")));
     EXPECT_EQ(Help::browser(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
 #include "scores/GridModel.h"
+#include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/MsgBox.h"
 #include "ui/TextPrinter.h"
@@ -72,9 +73,8 @@ TEST(PlainTextTest, ARightToLeftOverrideCannotTurnTheRestOfATextAround)
     // The message seam: what every box receives.
     Boxes::answer(MsgBox::Answer::OK);
     MsgBox::show(QStringLiteral("Delete %1?").arg(kOverride), MsgBox::Buttons::OK, MsgBox::Icon::Question, kOverride);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().first().text, QStringLiteral("Delete %1?").arg(kOverrideShown));
-    EXPECT_EQ(Boxes::shown().first().title, kOverrideShown);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Delete %1?").arg(kOverrideShown), .title = kOverrideShown}));
 
     // Every direction control, and nothing else: right-to-left letters stay.
     for (char16_t control :
@@ -85,7 +85,7 @@ TEST(PlainTextTest, ARightToLeftOverrideCannotTurnTheRestOfATextAround)
     EXPECT_EQ(Format::shown(hebrew), hebrew);
 
     // Grids and printouts.
-    GridModel model({{QStringLiteral("Course"), QStringLiteral("CourseName"), GridModel::Format::Plain, true, 2000}});
+    GridModel model({{QStringLiteral("Course"), QStringLiteral("CourseName"), GridModel::Format::Plain, true}});
     model.setRows(basDatabase::Resultset({QStringLiteral("CourseName")}, {{QVariant(kOverride)}}));
     EXPECT_EQ(model.data(model.index(0, 0), Qt::DisplayRole).toString(), kOverrideShown);
     RecordingBackend rec;

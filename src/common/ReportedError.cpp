@@ -1,0 +1,8 @@
+#include "common/ReportedError.h"
+
+ReportedError::ReportedError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()),
+      m_number(number),
+      m_description(description)
+{
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/basDatabase.h"
+#include "handicap/HandicapEngine.h"
+#include "handicap/HandicapStore.h"
+#include "scores/RoundStore.h"
+#include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogRows.h"
+
+#include <QString>
+
+#include <memory>
+
+// Saving or deleting a round together with what the round decides: the
+// golfer's scoring record, the marks of the rounds and the index, all in one
+// transaction, so the file never holds a round beside the index of the rounds
+// before it. A question the recomputation needs (the golfer's gender) is asked
+// before the transaction begins, never while it is open.
+namespace RoundChange {
+
+struct Done {
+    qint32 scoreIndex = 0; // the saved round's
+    // The golfer's rows as they are after the change, in the order asked for,
+    // with the new marks.
+    std::shared_ptr<ScoreLogRows> rows;
+    HandicapStore::Outcome outcome;
+};
+
+// Writes the round and recomputes the golfer's index; the rows come back in
+// the order `sort` gives. Throws basDatabase::DbError; nothing is written then.
+Done Save(const basDatabase::Connection& cn, const RoundStore::Round& round, const ScoreLogQuery::Sort& sort,
+          const HandicapEngine::GenderQuestion& askGender);
+
+// Deletes the golfer's round and recomputes the index. Throws
+// basDatabase::DbError; nothing is deleted then.
+Done Delete(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+            const RoundStore::RoundKey& key, const ScoreLogQuery::Sort& sort,
+            const HandicapEngine::GenderQuestion& askGender);
+
+// The golfer's rounds as a change will leave them: `round` put in place of the
+// stored one with its ScoreIndex (a new round after every other).
+QVector<HandicapEngine::Round> RoundsAfterSave(QVector<HandicapEngine::Round> rounds, const RoundStore::Round& round);
+
+} // namespace RoundChange
