@@ -128,11 +128,14 @@ void setScale(QChart* chart, QValueAxis* numbered, const ChartDescription& trend
             break;
     }
     const Scale s = scaleOf(trend, series);
+    // The scale is kept first: a change of the range lays the chart out again
+    // at once, and the fitting that follows must fit the new scale, not pull
+    // the axes back to the old one.
+    remember(numbered, s);
     for (QAbstractAxis* a : chart->axes(Qt::Vertical)) {
         if (auto* v = qobject_cast<QValueAxis*>(a))
             setLines(v, s);
     }
-    remember(numbered, s);
     fit(numbered, s, chart->plotArea().height());
 }
 

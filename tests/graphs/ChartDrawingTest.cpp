@@ -1,6 +1,7 @@
 #include "graphs/ChartDrawingUi.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -120,6 +121,33 @@ TEST(ChartDrawing, EachKindKeepsItsChartAndShowsOnlyTheLatestDescription)
     EXPECT_EQ(markers[0]->label(), QStringLiteral("Scores 40 and above    "));
     EXPECT_EQ(markers[1]->label(), QStringLiteral("Scores under 40"));
     EXPECT_EQ(slices->slices()[0]->label(), QStringLiteral("66.7%"));
+}
+
+} // namespace
+
+namespace {
+
+// A trend far below the one drawn before it, on a view on screen: the axes
+// take the new scale (they once passed the old and the new one back and
+// forth between them without end).
+TEST(ChartDrawing, ATrendOnAScaleFarFromTheOneBeforeTakesItsOwnScale)
+{
+    QChartView view;
+    view.resize(900, 560);
+    view.show();
+    const auto drawn = [&view](const ChartDescription& d) {
+        ChartDrawing::Draw(&view, d);
+        QCoreApplication::processEvents();
+        QValueAxis* lines = ruled(view.chart());
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->tickAnchor(), d.yMinimum) << d.title.toStdString();
+        EXPECT_NEAR(lines->min(), d.yMinimum, 0.5) << d.title.toStdString();
+        EXPECT_NEAR(lines->max(), d.yMaximum, 0.5) << d.title.toStdString();
+    };
+    drawn(trend(QStringLiteral("18 Hole Scoring Trend"), {95, 113, 87}, 87, 113, 13));
+    drawn(trend(QStringLiteral("18 Hole Penalty Trend"), {0, 4, 1}, 0, 4, 4));
+    drawn(trend(QStringLiteral("18 Hole Scoring Trend"), {95, 113, 87}, 87, 113, 13));
+    drawn(trend(QStringLiteral("Greens in Regulation Trend"), {-20, -5}, -20, -5, 15));
 }
 
 } // namespace
