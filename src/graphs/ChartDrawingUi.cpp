@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
@@ -112,7 +113,13 @@ public:
     void drawPie(const ChartDescription& d);
 
 private:
-    explicit Charts(QChartView* view) : QObject(view) {}
+    explicit Charts(QChartView* view) : QObject(view)
+    {
+        // A new drawing changes nearly every item of the chart: the view paints
+        // itself whole once, rather than through a clip of every changed item's
+        // box (a region of a hundred boxes makes each grid line costly to draw).
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    }
 
     QPointer<QChart> m_line;
     QLineSeries* m_series = nullptr;
@@ -188,12 +195,16 @@ void Draw(QChartView* view, const ChartDescription& d)
     else
         charts->drawPie(d);
     QChart* old = view->chart();
-    if (old == chart)
-        return;
-    view->setChart(chart);
-    // The view's first chart is not one of ours.
-    if (old && !charts->owns(old))
-        delete old;
+    if (old != chart) {
+        view->setChart(chart);
+        // The view's first chart is not one of ours.
+        if (old && !charts->owns(old))
+            delete old;
+    }
+    // The chart lays itself out now, with its new values and at the view's
+    // size, so that the view paints it once rather than before and after.
+    if (chart->layout())
+        chart->layout()->activate();
 }
 
 } // namespace ChartDrawing

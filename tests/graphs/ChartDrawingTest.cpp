@@ -1,16 +1,20 @@
 #include "graphs/ChartDrawingUi.h"
 
 #include <QChart>
-#include <QCoreApplication>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPaintEvent>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -148,6 +152,98 @@ TEST(ChartDrawing, ATrendOnAScaleFarFromTheOneBeforeTakesItsOwnScale)
     drawn(trend(QStringLiteral("18 Hole Penalty Trend"), {0, 4, 1}, 0, 4, 4));
     drawn(trend(QStringLiteral("18 Hole Scoring Trend"), {95, 113, 87}, 87, 113, 13));
     drawn(trend(QStringLiteral("Greens in Regulation Trend"), {-20, -5}, -20, -5, 15));
+}
+
+} // namespace
+
+namespace {
+
+// Counts the paint events of a widget and keeps the region of the last one.
+class Paints : public QObject {
+public:
+    int count = 0;
+    QRegion last;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            last = static_cast<QPaintEvent*>(event)->region();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A new drawing on a view that shows a chart already: the view paints once,
+// whole, as it paints a chart just set (a clip of every changed item's box made
+// each grid line costly to draw).
+TEST(ChartDrawing, ADrawingOnAShownChartPaintsTheViewOnceWhole)
+{
+    QChartView view;
+    view.resize(900, 560);
+    view.show();
+    for (const ChartDescription& d :
+         {trend(QStringLiteral("18 Hole Penalty Trend"), {0, 4, 1}, 0, 4, 4),
+          pie(QStringLiteral("Putting Breakdown"), {{"1 putt", 20}, {"2 putts", 60}, {"3 putts", 20}})}) {
+        ChartDrawing::Draw(&view, d);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        Paints paints;
+        view.viewport()->installEventFilter(&paints);
+        ChartDrawing::Draw(&view, d.kind == ChartDescription::Kind::Line
+                                      ? trend(QStringLiteral("Front 9 Scoring Trend"), {40, 52, 38}, 36, 54, 18)
+                                      : pie(QStringLiteral("Par 3 Scoring Breakdown"), {{"Pars", 70}, {"Bogeys", 30}}));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        view.viewport()->removeEventFilter(&paints);
+        EXPECT_EQ(paints.count, 1) << d.title.toStdString();
+        EXPECT_EQ(paints.last, QRegion(view.viewport()->rect())) << d.title.toStdString();
+    }
+}
+
+// The lines an axis has at its range and interval, counted from its anchor.
+int linesOf(const QValueAxis* a)
+{
+    if (a->tickInterval() <= 0)
+        return 0;
+    const double first = std::ceil((a->min() - a->tickAnchor()) / a->tickInterval() - 1e-9);
+    const double last = std::floor((a->max() - a->tickAnchor()) / a->tickInterval() + 1e-9);
+    return static_cast<int>(last - first) + 1;
+}
+
+// From a scale of few lines to one of many and back: at no moment of the
+// change has an axis more lines than before or after it (the toolkit makes a
+// text for each number at once, so a moment of one scale's range at the other
+// one's interval cost a text for each of a hundred lines).
+TEST(ChartDrawing, ANewScaleNeverPassesThroughMoreLinesThanEitherScale)
+{
+    QChartView view;
+    view.resize(900, 560);
+    view.show();
+    const ChartDescription few = trend(QStringLiteral("18 Hole Penalty Trend"), {0, 4, 1}, 0, 4, 4);
+    const ChartDescription many = trend(QStringLiteral("Greens in Regulation Trend"), {0, 100, 50}, 0, 100, 10);
+    ChartDrawing::Draw(&view, few);
+    QCoreApplication::processEvents();
+    for (const auto* d : {&many, &few, &many}) {
+        std::map<QValueAxis*, int> before;
+        std::map<QValueAxis*, int> most;
+        for (QAbstractAxis* a : view.chart()->axes(Qt::Vertical)) {
+            auto* v = qobject_cast<QValueAxis*>(a);
+            ASSERT_NE(v, nullptr);
+            before[v] = most[v] = linesOf(v);
+            const auto seen = [v, &most] { most[v] = std::max(most[v], linesOf(v)); };
+            QObject::connect(v, &QValueAxis::rangeChanged, &view, seen);
+            QObject::connect(v, &QValueAxis::tickIntervalChanged, &view, seen);
+            QObject::connect(v, &QValueAxis::tickAnchorChanged, &view, seen);
+        }
+        ChartDrawing::Draw(&view, *d);
+        QCoreApplication::processEvents();
+        for (auto& [axis, lines] : most) {
+            EXPECT_LE(lines, std::max(before[axis], linesOf(axis))) << d->title.toStdString();
+            axis->disconnect(&view);
+        }
+    }
 }
 
 } // namespace
