@@ -11,14 +11,28 @@
 
 #include <memory>
 
+// The course and tees the current golfer played most with hole details
+// (empty when none).
+inline QStringList MostPlayedTees()
+{
+    auto rs = basDatabase::OpenResultset(
+        basLogGlobals::db(),
+        QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
+                       "GROUP BY CourseName, Tees ORDER BY COUNT(*) DESC LIMIT 1"),
+        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+    if (!rs || rs->eof())
+        return {};
+    return {rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees"))};
+}
+
 // The shared database as the program's connection, its first golfer current,
 // and a main window for the views to live in.
 struct BenchProgram {
     std::unique_ptr<MDIForm1> main;
 
-    BenchProgram()
+    explicit BenchProgram(const QString& path = BenchData::SharedDatabase())
     {
-        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(BenchData::SharedDatabase());
+        basLogGlobals::gcnDatabase = basDatabase::OpenConnection(path);
         basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
         basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
         main = std::make_unique<MDIForm1>();

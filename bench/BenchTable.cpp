@@ -22,6 +22,8 @@ const char* kShowRounds = "the same rows by one plain query in a bare table view
 const char* kReadRounds = "the golfer's rows by one plain query";
 const char* kPlainPrint = "the rows it reads by one plain query, the same text on a plain PDF page";
 const char* kPlainPage = "the same text on a plain PDF page";
+const char* kStatsFloor = "the golfer's hole rows by one plain query in a bare tab widget of as many labels";
+const char* kChartFloor = "its rows by one plain query in a new plain chart";
 
 // In the order a golfer meets them.
 std::vector<Pair> pairs()
@@ -46,21 +48,33 @@ std::vector<Pair> pairs()
         {"Sorting the score log by a heading (read again, painted)", "BM_ResortScoreLog", kShowRounds,
          "BM_Floor_ShowGolferRounds/3000"},
         {"Filtering the score log (painted)", "BM_FilterScoreLog", kShowRounds, "BM_Floor_ShowGolferRounds/3000"},
-        {"Score details of a round (view made, filled, closed)", "BM_ScoreDetails_OpenAndClose",
-         "the round's rows by one plain query", "BM_Floor_ScoreDetailsRound"},
-        {"Statistics view", "BM_GolferStatsView", "the golfer's hole rows by one plain query",
-         "BM_Floor_ReadGolferHoleRows"},
-        {"Statistics view, current year (reads this year's rows only)", "BM_GolferStatsViewCurrentYear",
-         "the golfer's hole rows (all years) by one plain query",
-         "BM_Floor_ReadGolferHoleRows"},
+        {"Score details of a round (double click in the log to the view painted)", "BM_ScoreDetails_FromLog",
+         "the round's rows by one plain query in bare labels", "BM_Floor_ScoreDetails_Shown"},
+        {"Statistics view, 3,000 rounds (View > Statistics to painted)", "BM_StatsView/3000", kStatsFloor,
+         "BM_Floor_StatsView/3000"},
+        {"Statistics view, 30,000 rounds", "BM_StatsView/30000", "the same, 30,000 rounds",
+         "BM_Floor_StatsView/30000"},
+        {"Statistics view, the year box clicked (painted)", "BM_StatsViewYearBox", kStatsFloor,
+         "BM_Floor_StatsView/3000"},
+        {"Graphs view opened with its first chart (View > Graphs to painted)", "BM_GraphsView",
+         "the chart's rows by one plain query in a new plain chart on a new chart view", "BM_Floor_GraphsView/3000"},
     };
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
         const std::string name = QString::fromLatin1(g.caption).remove(QLatin1Char(' ')).toStdString();
-        list.push_back({std::string("Chart: ") + g.caption + " (read, built, drawn)", "BM_Graph_" + name,
-                        "its biggest read by one plain query", "BM_Floor_Graph_" + name});
+        list.push_back({std::string("Chart: ") + g.caption + " (chosen, painted)", "BM_Chart_" + name + "/3000",
+                        kChartFloor, "BM_Floor_Chart_" + name + "/3000"});
+        if (g.id == Graphs::GraphId::ScoringBreakdownByHole) {
+            list.push_back({std::string("Chart: ") + g.caption + ", 30,000 rounds", "BM_Chart_" + name + "/30000",
+                            "the same, 30,000 rounds", "BM_Floor_Chart_" + name + "/30000"});
+            list.push_back({std::string("Chart: ") + g.caption + " chosen again (rows kept)",
+                            "BM_ChartAgain_" + name + "/3000", kChartFloor, "BM_Floor_Chart_" + name + "/3000"});
+            list.push_back({std::string("Chart: ") + g.caption + " chosen again, 30,000 rounds",
+                            "BM_ChartAgain_" + name + "/30000", "the same, 30,000 rounds",
+                            "BM_Floor_Chart_" + name + "/30000"});
+        }
     }
-    list.push_back({"Ultimate Scorecard (view shown)", "BM_UltimateScorecard",
-                    "the tees' hole rows by one plain query", "BM_Floor_UltimateScorecard"});
+    list.push_back({"Ultimate Scorecard (View > Ultimate Scorecard from the log to painted)", "BM_UltimateScorecard",
+                    "the tees' hole rows by one plain query in a bare grid of labels", "BM_Floor_UltimateScorecard"});
     // The printouts that print what their view holds read nothing.
     struct Printout {
         const char* name;

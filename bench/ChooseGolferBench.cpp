@@ -6,14 +6,15 @@
 // by one choice first, as every choice but a golfer's very first one is.
 //
 // Its floor, BM_Floor_ShowGolferRounds: the same rows read by one plain SQLite
-// query (every column) and shown in a bare QTableView, painted, in a window
-// already shown.
+// statement (every column, through SQLite's own interface) into a plain table of
+// values and shown in a bare QTableView, painted, in a window already shown.
 //
 // Both run for 3,000 rounds (a lifetime) and 30,000; "heapMB" is the heap in
 // use after the last choice, with the log still open, above what it was before
 // the first (main window shown, no golfer). (The resident size tells nothing
 // here: the process keeps the memory freed by the generator of the database.)
 #include "BenchData.h"
+#include "Painted.h"
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
@@ -23,14 +24,11 @@
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
 
@@ -144,24 +142,11 @@ void BM_ChooseGolfer(benchmark::State& state)
 }
 BENCHMARK(BM_ChooseGolfer)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The plainest table model: one QVariant per cell.
-class PlainModel : public QAbstractTableModel {
-public:
-    QList<QList<QVariant>> rows;
-    int columns = 0;
-    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(rows.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return columns; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        return role == Qt::DisplayRole ? rows[index.row()][index.column()] : QVariant();
-    }
-};
-
 void BM_Floor_ShowGolferRounds(benchmark::State& state)
 {
     const int rounds = static_cast<int>(state.range(0));
-    auto cn = basDatabase::OpenConnection(BenchData::DatabaseWithRounds(rounds));
-    if (!cn) {
+    Painted::PlainDb db(BenchData::DatabaseWithRounds(rounds));
+    if (!db.ok()) {
         state.SkipWithError("no database");
         return;
     }
@@ -174,29 +159,19 @@ void BM_Floor_ShowGolferRounds(benchmark::State& state)
     const qint64 heapBefore = BenchData::HeapBytes();
     int rows = 0;
     std::unique_ptr<QTableView> view;
-    std::unique_ptr<PlainModel> model;
+    std::unique_ptr<Painted::PlainModel> model;
     for (auto _ : state) {
         view.reset();
         model.reset();
         flush();
         QElapsedTimer clock;
         clock.start();
-        model = std::make_unique<PlainModel>();
-        QSqlQuery q(cn->db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-            "SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC, ScoreIndex DESC"));
-        q.addBindValue(BenchData::FirstGolferLastName());
-        q.addBindValue(BenchData::FirstGolferFirstName());
-        q.exec();
-        model->columns = q.record().count();
-        while (q.next()) {
-            QList<QVariant> row;
-            row.reserve(model->columns);
-            for (int i = 0; i < model->columns; ++i)
-                row.push_back(q.value(i));
-            model->rows.push_back(std::move(row));
-        }
+        model = std::make_unique<Painted::PlainModel>();
+        int columns = 0;
+        auto values = db.rows("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? "
+                              "ORDER BY Date DESC, ScoreIndex DESC",
+                              {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, &columns);
+        model->reset(std::move(values), columns);
         view = std::make_unique<QTableView>(&host);
         view->setModel(model.get());
         view->setGeometry(0, 0, 1160, 700);

@@ -73,19 +73,6 @@ QString RecomputedDatabase()
     return copy->path;
 }
 
-// The most-played course and tees of the first golfer with hole details.
-QStringList MostPlayedTees()
-{
-    auto rs = basDatabase::OpenResultset(
-        basLogGlobals::db(),
-        QStringLiteral("SELECT CourseName, Tees FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Details = 1 "
-                       "GROUP BY CourseName, Tees ORDER BY COUNT(*) DESC LIMIT 1"),
-        {basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-    if (!rs || rs->eof())
-        return {};
-    return {rs->text(QStringLiteral("CourseName")), rs->text(QStringLiteral("Tees"))};
-}
-
 // The program with its first golfer current and a main window; every message
 // box is counted (a printout that ends in one has failed).
 struct Program {

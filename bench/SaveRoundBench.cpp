@@ -2,14 +2,28 @@
 // (3,000): the checks against the database, the one transaction of the round,
 // the handicap recomputation and the score log's re-query, as Save runs them.
 // Its floor writes the same rows in one plain transaction and reads the
-// golfer's rounds once with one plain query.
+// golfer's rounds once with one plain query. BM_SaveRound_FromEntry times the
+// same from the Save button of the score entry window until the log is painted,
+// beside a floor that also shows the rounds read in a bare table view.
 #include "BenchData.h"
+#include "Painted.h"
 
+#include "ui/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
+#include "common/Clock.h"
+#include "common/Format.h"
+#include "ui/MsgBox.h"
+#include "ui/Windows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -17,6 +31,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -149,5 +165,140 @@ void BM_Floor_SaveRound(benchmark::State& state)
     state.counters["rounds"] = rows;
 }
 BENCHMARK(BM_Floor_SaveRound)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Saving as the user waits for it: the score entry window filled with 18 holes
+// of the golfer's first course (scores and putts), Save clicked, until the
+// window has closed and the score log, its rows read again, is painted: the
+// checks, the one transaction of the round, the recomputation, the log.
+void BM_SaveRound_FromEntry(benchmark::State& state)
+{
+    Program program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    const MsgBox::Handler previous = MsgBox::currentHandler();
+    int boxes = 0;
+    MsgBox::setHandler([&boxes](const MsgBox::Message&) {
+        ++boxes;
+        return MsgBox::Answer::OK;
+    });
+    basLogGlobals::gintCourseCount = 1;
+    {
+        MDIForm1 main;
+        main.resize(1280, 960);
+        main.show();
+        Refresh::UpdateHandicap();
+        Views::ShowScoreLog();
+        Painted::Settle();
+        const QString date = Format::shortDate(Clock::today());
+        int saved = 0;
+        for (auto _ : state) {
+            Commands::run(QStringLiteral("mnuNewScore"));
+            QWidget* entry = Windows::find(QStringLiteral("frmScore"));
+            if (!entry) {
+                state.SkipWithError("no score entry window");
+                break;
+            }
+            entry->findChild<QLineEdit*>(QStringLiteral("txtDate"))->setText(date);
+            auto* courses = entry->findChild<QComboBox*>(QStringLiteral("cboCourses"));
+            courses->setCurrentIndex(courses->findText(program.course));
+            auto* tees = entry->findChild<QComboBox*>(QStringLiteral("cboTees"));
+            tees->setCurrentIndex(tees->findText(program.tees));
+            for (int i = 0; i < 18; ++i) {
+                entry->findChild<QLineEdit*>(QStringLiteral("txtScore%1").arg(i))->setText(QString::number(4 + i % 3));
+                entry->findChild<QLineEdit*>(QStringLiteral("txtPutts%1").arg(i))->setText(QStringLiteral("2"));
+            }
+            auto* save = entry->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            Painted::Settle();
+            if (!save || !save->isEnabled()) {
+                state.SkipWithError("Save is off");
+                break;
+            }
+            const Painted::Timing t = Painted::UntilPainted([save] { save->click(); });
+            state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
+            if (boxes > 0 || Windows::isOpen(QStringLiteral("frmScore"))) {
+                state.SkipWithError("the round was not saved");
+                break;
+            }
+            ++saved;
+        }
+        state.counters["rounds"] = Views::ScoreLog().rowCount();
+        Windows::closeAllExcept({});
+        Painted::Settle();
+    }
+    Painted::Settle();
+    MsgBox::setHandler(previous);
+}
+BENCHMARK(BM_SaveRound_FromEntry)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Its floor: the round and its 18 hole rows written by plain SQLite statements in
+// one transaction, then every column of the golfer's rounds read by one plain
+// statement into a bare table view already shown, painted.
+void BM_Floor_SaveRound_Shown(benchmark::State& state)
+{
+    BenchData::WritableCopy copy(BenchData::SharedDatabase());
+    Painted::PlainDb plain(copy.path, true);
+    if (!plain.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    sqlite3* db = plain.handle();
+    const QByteArray last = BenchData::FirstGolferLastName().toUtf8();
+    const QByteArray first = BenchData::FirstGolferFirstName().toUtf8();
+    const QByteArray date = basDatabase::DateText(QDate::currentDate()).toUtf8();
+    Painted::PlainModel model;
+    QTableView view(Painted::Host());
+    view.setModel(&model);
+    view.setGeometry(0, 0, 1270, 900);
+    view.show();
+    Painted::Settle();
+    const auto bindGolfer = [&](sqlite3_stmt* q) {
+        sqlite3_bind_text(q, 1, last.constData(), static_cast<int>(last.size()), SQLITE_STATIC);
+        sqlite3_bind_text(q, 2, first.constData(), static_cast<int>(first.size()), SQLITE_STATIC);
+    };
+    for (auto _ : state) {
+        const Painted::Timing t = Painted::UntilPainted([&] {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO ScoreLog (LastName, FirstName, CourseName, Tees, Date, Holes, Score, "
+                               "AdjustedScore, Rating, Slope, Differential, Used, Details, Type) VALUES (?, ?, "
+                               "'Pine Hollow Golf Club', 'Blue', ?, '18-holes', 90, 88, 71.2, 130, 14.4, 'N', 1, 'A')",
+                               -1, &q, nullptr);
+            bindGolfer(q);
+            sqlite3_bind_text(q, 3, date.constData(), static_cast<int>(date.size()), SQLITE_STATIC);
+            sqlite3_step(q);
+            sqlite3_finalize(q);
+            const sqlite3_int64 id = sqlite3_last_insert_rowid(db);
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
+                               "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, "
+                               "'Pine Hollow Golf Club', 'Blue', ?, ?, ?, 5, 2, 4, 1, 0)",
+                               -1, &q, nullptr);
+            for (int h = 1; h <= 18; ++h) {
+                bindGolfer(q);
+                sqlite3_bind_text(q, 3, date.constData(), static_cast<int>(date.size()), SQLITE_STATIC);
+                sqlite3_bind_int64(q, 4, id);
+                sqlite3_bind_int(q, 5, h);
+                sqlite3_step(q);
+                sqlite3_reset(q);
+            }
+            sqlite3_finalize(q);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            int columns = 0;
+            auto rows = plain.rows("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC",
+                                   {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, &columns);
+            model.reset(std::move(rows), columns);
+        });
+        state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
+    }
+    state.counters["rounds"] = model.rowCount();
+}
+BENCHMARK(BM_Floor_SaveRound_Shown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

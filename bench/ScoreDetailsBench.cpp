@@ -1,20 +1,35 @@
 // The score details view on a lifetime of data: showing the golfer's latest
 // round with hole details (its one reading, the statistics and the filling of
 // the view), and the printed round details laid out, each beside the floor: the
-// same rows read by the same one statement through plain SQLite.
+// same rows read by the same one statement through plain SQLite. The view as
+// the user waits for it (BM_ScoreDetails_FromLog, from the double click in the
+// log until painted) has a floor that also shows the rows in bare labels.
 #include "BenchData.h"
+#include "BenchProgram.h"
+#include "Painted.h"
 
+#include "app/Refresh.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/frmPrintScoreDetails.h"
 #include "scores/ScoreDetailsQuery.h"
+#include "scores/ScoreLogRows.h"
+#include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
+#include "ui/Windows.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPicture>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -126,5 +141,90 @@ void BM_Floor_ScoreDetailsRound(benchmark::State& state)
     BenchData::FloorRead(state, sql, params);
 }
 BENCHMARK(BM_Floor_ScoreDetailsRound)->Unit(benchmark::kMicrosecond);
+
+// As the user waits for it: a double click on the latest round with details in
+// the open score log, until the details view is painted.
+void BM_ScoreDetails_FromLog(benchmark::State& state)
+{
+    BenchProgram program;
+    if (!program.ok()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    Refresh::UpdateHandicap();
+    const ScoreLogSelection* rows = Views::ScoreLog().rows().get();
+    int latest = -1;
+    for (int i = 0; rows && i < rows->rowCount(); ++i) {
+        if (rows->value(i, QStringLiteral("Details")).toInt() != 0 &&
+            (latest < 0 || rows->value(i, QStringLiteral("Date")).toString() >
+                               rows->value(latest, QStringLiteral("Date")).toString()))
+            latest = i;
+    }
+    if (latest < 0) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    for (auto _ : state) {
+        Windows::closeAllExcept({});
+        Painted::Settle();
+        Views::ShowScoreLog();
+        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName)));
+        log->setCurrentRow(latest);
+        Painted::Settle();
+        const Painted::Timing t = Painted::UntilPainted([log] { log->ShowScoreDetails(); });
+        state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
+        if (!Windows::isOpen(QStringLiteral("frmViewScoreDetails"))) {
+            state.SkipWithError("the details did not open");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ScoreDetails_FromLog)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Its floor: the same statement by plain SQLite, and a bare grid of the view's
+// labels (header, three rows of 18 holes and their sums) made, filled and painted.
+void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
+{
+    Golfer golfer;
+    if (!golfer.round) {
+        state.SkipWithError("no round with details");
+        return;
+    }
+    QVariantList params;
+    const QByteArray sql = ScoreDetailsQuery::RoundSql(golfer.key(), params).toUtf8();
+    basLogGlobals::gcnDatabase.reset();
+    Painted::PlainDb db(BenchData::SharedDatabase());
+    QWidget* host = Painted::Host();
+    std::unique_ptr<QWidget> view;
+    int rows = 0;
+    for (auto _ : state) {
+        view.reset();
+        Painted::Settle();
+        const Painted::Timing t = Painted::UntilPainted([&] {
+            std::vector<std::array<long long, 6>> values;
+            rows = db.read(sql.constData(), params, 6, [&values](const long long* v, int) {
+                values.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+            });
+            view = std::make_unique<QWidget>(host);
+            view->setGeometry(0, 0, 1270, 900);
+            auto* grid = new QGridLayout(view.get());
+            for (int i = 0; i < 8; ++i)
+                grid->addWidget(new QLabel(QStringLiteral("Caption %1: value").arg(i), view.get()), i, 0, 1, 6);
+            int column = 0;
+            for (const auto& v : values) {
+                if (v[0] != 1)
+                    continue;
+                for (int r = 0; r < 3; ++r)
+                    grid->addWidget(new QLabel(QString::number(v[static_cast<size_t>(3 + r)]), view.get()), 8 + r,
+                                    column);
+                ++column;
+            }
+            view->show();
+        });
+        state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_Floor_ScoreDetails_Shown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

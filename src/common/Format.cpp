@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,10 +114,16 @@ QString footerLine()
 
 QString shown(const QString& stored)
 {
+    const auto isControl = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    };
+    // Most texts hold no direction control: they are shared, not copied.
+    if (std::none_of(stored.cbegin(), stored.cend(), isControl))
+        return stored;
     QString out = stored;
     for (QChar& c : out) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+        if (isControl(c))
             c = QChar(QChar::ReplacementCharacter);
     }
     return out;

@@ -205,6 +205,12 @@ std::unique_ptr<Connection> Connection::open(const QString& path)
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
             return nullptr;
+        // Reads take the file's pages where they lie, mapped into memory, rather
+        // than copying each page out of the file: a lifetime of hole rows is read
+        // every time a statistics view or a chart needs it. (Writes still go
+        // through the journal; a file replaced by a restore is renamed into
+        // place, never cut short under the map.)
+        probe.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
     return cn;
 }
@@ -324,16 +330,21 @@ std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const 
 {
     QSqlError error;
     auto rs = runQuery(&cn, sql, params, error);
-    if (!rs) {
-        const DbError cause = ErrorOf(error);
-        if (cause.description().isEmpty())
-            throw DbError(cause.number(), failure);
-        QString what = failure;
-        if (what.endsWith(QLatin1Char('.')))
-            what.chop(1);
-        throw DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
-    }
+    if (!rs)
+        throw FailureWithCause(failure, ErrorOf(error));
     return rs;
+}
+
+DbError FailureWithCause(const QString& failure, const DbError& cause)
+{
+    if (cause.description().isEmpty())
+        return DbError(cause.number(), failure);
+    if (failure.isEmpty())
+        return cause;
+    QString what = failure;
+    if (what.endsWith(QLatin1Char('.')))
+        what.chop(1);
+    return DbError(cause.number(), what + QStringLiteral(": ") + cause.description());
 }
 
 QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure)

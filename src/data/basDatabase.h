@@ -131,6 +131,9 @@ std::unique_ptr<Resultset> OpenResultset(const Connection* cn, const QString& sq
 // round: database is locked"), and whose number is SQLite's.
 std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const QVariantList& params,
                                 const QString& failure);
+// The error Rows() throws: `failure` followed by the cause's description
+// (`failure` alone when SQLite gave none), with the cause's number.
+DbError FailureWithCause(const QString& failure, const DbError& cause);
 // The first column of every row, as text; DbError as Rows.
 QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure);
 

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPointer>
 #include <QValueAxis>
 
 #include <cmath>
@@ -25,10 +27,9 @@ const QColor kShades[] = {QColor(0x1b, 0x5e, 0x20), QColor(0x43, 0xa0, 0x47), QC
 const QColor kOther(0x75, 0x75, 0x75);
 const QColor kLine(0x15, 0x65, 0xc0);
 
-QValueAxis* axis(const QString& title)
+QValueAxis* axis()
 {
     auto* a = new QValueAxis;
-    a->setTitleText(title);
     a->setTitleFont(layoutFont(10, true));
     a->setLabelsFont(layoutFont(8));
     a->setMinorTickCount(0);
@@ -36,40 +37,128 @@ QValueAxis* axis(const QString& title)
     return a;
 }
 
-void drawLine(QChart* chart, const ChartDescription& d)
+QChart* newChart()
 {
-    auto* series = new QLineSeries;
-    for (int i = 0; i < d.points.size(); ++i)
-        series->append(i + 1, d.points[i]);
-    QPen pen(kLine);
-    pen.setWidthF(2.0);
-    series->setPen(pen);
-    series->setPointsVisible(true);
-    series->setMarkerSize(6.0);
-    chart->addSeries(series);
-    chart->legend()->hide();
-
-    // The rounds stand side by side, oldest at the left; their order is all the x axis shows.
-    QValueAxis* x = axis(d.xTitle);
-    const int n = static_cast<int>(d.points.size());
-    x->setRange(0.5, n + 0.5);
-    // Hidden labels would leave the axis title no room (it shows as "..."):
-    // the labels stay, as blanks.
-    x->setLabelFormat(QStringLiteral(" "));
-    x->setGridLineVisible(false);
-    x->setTickCount(2);
-    chart->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    TrendAxis::attach(chart, series, axis(d.yTitle), d);
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitleFont(layoutFont(14, true));
+    chart->setBackgroundRoundness(0);
+    return chart;
 }
 
-void drawPie(QChart* chart, const ChartDescription& d)
+// The two charts a view shows, made once and kept: one for the trends, one for
+// the pies. A drawing sets the values of the one it needs, so its items, axes
+// and legend are not built again. The chart the view shows belongs to the view
+// (its scene deletes it); the other one to this object.
+class Charts : public QObject {
+public:
+    static Charts* of(QChartView* view)
+    {
+        for (QObject* child : view->children()) {
+            if (auto* charts = dynamic_cast<Charts*>(child))
+                return charts;
+        }
+        return new Charts(view);
+    }
+    ~Charts() override
+    {
+        for (QChart* chart : {m_line.data(), m_pie.data()}) {
+            if (chart && !chart->scene())
+                delete chart;
+        }
+    }
+
+    QChart* line()
+    {
+        if (!m_line) {
+            m_line = newChart();
+            m_series = new QLineSeries;
+            QPen pen(kLine);
+            pen.setWidthF(2.0);
+            m_series->setPen(pen);
+            m_series->setPointsVisible(true);
+            m_series->setMarkerSize(6.0);
+            m_line->addSeries(m_series);
+            m_line->legend()->hide();
+            // The rounds stand side by side, oldest at the left; their order is all the x axis shows.
+            m_x = axis();
+            // Hidden labels would leave the axis title no room (it shows as "..."):
+            // the labels stay, as blanks.
+            m_x->setLabelFormat(QStringLiteral(" "));
+            m_x->setGridLineVisible(false);
+            m_x->setTickCount(2);
+            m_line->addAxis(m_x, Qt::AlignBottom);
+            m_series->attachAxis(m_x);
+        }
+        return m_line;
+    }
+
+    QChart* pie()
+    {
+        if (!m_pie) {
+            m_pie = newChart();
+            m_slices = new QPieSeries;
+            m_slices->setPieSize(0.7);
+            m_pie->addSeries(m_slices);
+            QLegend* legend = m_pie->legend();
+            legend->setVisible(true);
+            legend->setAlignment(Qt::AlignRight);
+            legend->setFont(layoutFont(9));
+        }
+        return m_pie;
+    }
+
+    bool owns(const QChart* chart) const { return chart && (chart == m_line || chart == m_pie); }
+    void drawLine(const ChartDescription& d);
+    void drawPie(const ChartDescription& d);
+
+private:
+    explicit Charts(QChartView* view) : QObject(view)
+    {
+        // A new drawing changes nearly every item of the chart: the view paints
+        // itself whole once, rather than through a clip of every changed item's
+        // box (a region of a hundred boxes makes each grid line costly to draw).
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    }
+
+    QPointer<QChart> m_line;
+    QLineSeries* m_series = nullptr;
+    QValueAxis* m_x = nullptr;
+    QValueAxis* m_y = nullptr;
+    QPointer<QChart> m_pie;
+    QPieSeries* m_slices = nullptr;
+};
+
+void Charts::drawLine(const ChartDescription& d)
 {
-    auto* series = new QPieSeries;
-    series->setPieSize(0.7);
+    QChart* chart = line();
+    chart->setTitle(d.title);
+    QList<QPointF> points;
+    points.reserve(d.points.size());
+    for (int i = 0; i < d.points.size(); ++i)
+        points.push_back(QPointF(i + 1, d.points[i]));
+    m_series->replace(points);
+    const int n = static_cast<int>(d.points.size());
+    m_x->setTitleText(d.xTitle);
+    m_x->setRange(0.5, n + 0.5);
+    if (!m_y) {
+        m_y = axis();
+        TrendAxis::attach(chart, m_series, m_y, d);
+    } else {
+        TrendAxis::setScale(chart, m_y, d);
+    }
+    m_y->setTitleText(d.yTitle);
+}
+
+void Charts::drawPie(const ChartDescription& d)
+{
+    QChart* chart = pie();
+    chart->setTitle(d.title);
+    // New slices each time: they are few, and a slice keeps no style of a slice before it.
+    m_slices->clear();
     for (int i = 0; i < d.slices.size(); ++i) {
         const ChartDescription::Slice& s = d.slices[i];
-        QPieSlice* slice = series->append(s.label, std::max(0.0, s.value));
+        QPieSlice* slice = m_slices->append(s.label, std::max(0.0, s.value));
         slice->setLabelVisible(s.labelShown);
         slice->setLabelPosition(QPieSlice::LabelOutside);
         slice->setLabelFont(layoutFont(10, true));
@@ -81,13 +170,8 @@ void drawPie(QChart* chart, const ChartDescription& d)
         else
             slice->setPen(Qt::NoPen);
     }
-    chart->addSeries(series);
-    QLegend* legend = chart->legend();
-    legend->setVisible(true);
-    legend->setAlignment(Qt::AlignRight);
-    legend->setFont(layoutFont(9));
     // The legend names the bins; the slices carry their shares.
-    const QList<QLegendMarker*> markers = legend->markers(series);
+    const QList<QLegendMarker*> markers = chart->legend()->markers(m_slices);
     for (int i = 0; i < markers.size() && i < d.slices.size(); ++i)
         markers[i]->setLabel(d.slices[i].legend);
 }
@@ -104,18 +188,23 @@ QFont layoutFont(double points, bool bold)
 
 void Draw(QChartView* view, const ChartDescription& d)
 {
-    auto* chart = new QChart;
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(d.title);
-    chart->setTitleFont(layoutFont(14, true));
-    chart->setBackgroundRoundness(0);
+    Charts* charts = Charts::of(view);
+    QChart* chart = d.kind == ChartDescription::Kind::Line ? charts->line() : charts->pie();
     if (d.kind == ChartDescription::Kind::Line)
-        drawLine(chart, d);
+        charts->drawLine(d);
     else
-        drawPie(chart, d);
+        charts->drawPie(d);
     QChart* old = view->chart();
-    view->setChart(chart);
-    delete old;
+    if (old != chart) {
+        view->setChart(chart);
+        // The view's first chart is not one of ours.
+        if (old && !charts->owns(old))
+            delete old;
+    }
+    // The chart lays itself out now, with its new values and at the view's
+    // size, so that the view paints it once rather than before and after.
+    if (chart->layout())
+        chart->layout()->activate();
 }
 
 } // namespace ChartDrawing

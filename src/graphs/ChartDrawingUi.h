@@ -5,9 +5,10 @@
 class QChartView;
 class QFont;
 
-// Draws a chart description on a chart view. Every drawing starts from a new
-// chart, so nothing of the previous chart (a pie's labels, a trend's scale)
-// carries over to the next.
+// Draws a chart description on a chart view. A view keeps one chart for the
+// trends and one for the pies, with their series, axes and legend, and a
+// drawing sets every value the description holds, so nothing of the previous
+// chart (a pie's labels, a trend's scale) carries over to the next.
 namespace ChartDrawing {
 
 void Draw(QChartView* view, const ChartDescription& description);

@@ -51,9 +51,10 @@ struct GraphRows {
 // The number of most recent rounds a trend shows.
 inline constexpr int TrendRoundCount = 36;
 
-// The statements a chart reads with: the golfer's rounds of the chart's kind
-// (the golfer's last and first name as parameters), and, when the chart needs
-// them, every hole row of those rounds at once (the two names twice).
+// The statements a trend reads with: the golfer's latest rounds of the trend's
+// kind (the golfer's last and first name as parameters), and, when the trend
+// needs them, every hole row of those rounds at once (the two names twice).
+// Empty for a breakdown: the breakdowns are computed from the rows GraphCache reads.
 struct GraphStatements {
     QString rounds;
     QString holes;
@@ -61,7 +62,8 @@ struct GraphStatements {
 GraphStatements Statements(GraphId id);
 
 // Reads a chart's rows for a golfer in at most two queries (the rounds, then
-// the hole rows of all of them at once). Throws basDatabase::DbError.
+// the hole rows of all of them at once); for a breakdown, the rows its
+// statements would give, counted from the golfer's rows. Throws basDatabase::DbError.
 GraphRows ReadGraphRows(GraphId id, const basDatabase::Connection& cn, const QString& lastName,
                         const QString& firstName);
 

@@ -1,19 +1,17 @@
 #include "graphs/GraphBuilders.h"
 
 #include "data/RoundCodes.h"
-#include "data/StoredValue.h"
+#include "data/SqliteRows.h"
 #include "data/basDatabase.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include "graphs/GraphCache.h"
 
 namespace Graphs {
 
 namespace {
 
 using basDatabase::Connection;
-using basDatabase::DbError;
+
+const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.");
 
 // Rounds on one date keep a fixed order: the round's key decides last.
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
@@ -39,53 +37,14 @@ QString trendRounds(const QString& columns, const QString& condition, const QStr
         .arg(TrendRoundCount);
 }
 
-// The hole rows of the rounds a statement selects, matched on the round's whole key.
-QString holesOf(const QString& rounds, const QString& select, const QString& condition = QString(),
-                const QString& groupBy = QString())
-{
-    return QStringLiteral("SELECT %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
-                          "ON d.ScoreIndex = r.ScoreIndex AND d.Date = r.Date AND d.CourseName = r.CourseName "
-                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3%4")
-        .arg(select, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
-             groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy);
-}
-
-// Each hole row of those rounds with some columns of its own.
+// Each hole row of the rounds a statement selects, matched on the round's whole
+// key, with some columns of its own.
 QString eachHoleOf(const QString& rounds, const QString& columns, const QString& condition = QString())
 {
-    return holesOf(rounds, QStringLiteral("d.ScoreIndex, d.Hole, ") + columns, condition);
-}
-
-// Hole rows alike in some columns, counted: a lifetime of rows comes back as a
-// few, for the breakdowns that need no round of their own.
-QString countedHolesOf(const QString& rounds, const QString& columns, const QString& condition = QString())
-{
-    return holesOf(rounds, QStringLiteral("0 AS ScoreIndex, 0 AS Hole, %1, COUNT(*) AS Rows").arg(columns), condition,
-                   columns);
-}
-
-// Each round's hole rows of a nine as one row: their first hole and the sum of
-// their scores (empty when a score among them was not recorded or is no figure).
-QString nineSumsOf(const QString& rounds, const QString& condition)
-{
-    return holesOf(rounds,
-                   QStringLiteral("d.ScoreIndex, MIN(d.Hole) AS Hole, "
-                                  "CASE WHEN SUM(%1) = COUNT(*) THEN SUM(d.Score) END AS Score")
-                       .arg(StoredValue::sqlIsFigure(QStringLiteral("d.Score"))),
-                   condition, QStringLiteral("d.ScoreIndex"));
-}
-
-// Every round of the golfer that meets a condition, for the breakdowns.
-QString allRounds(const QString& columns, const QString& condition)
-{
-    return QStringLiteral("SELECT ScoreIndex, Date, CourseName, Tees, %1 FROM ScoreLog WHERE %2 AND (%3)")
-        .arg(columns, kGolfer, condition);
-}
-
-// Whether the golfer has a round with hole details; the hole rows come with the second statement.
-QString anyRoundWithDetails()
-{
-    return QStringLiteral("SELECT ScoreIndex, Date FROM ScoreLog WHERE %1 AND %2 LIMIT 1").arg(kGolfer, kDetails);
+    return QStringLiteral("SELECT d.ScoreIndex, d.Hole, %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
+                          "ON d.ScoreIndex = r.ScoreIndex AND d.Date = r.Date AND d.CourseName = r.CourseName "
+                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3")
+        .arg(columns, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
 }
 
 } // namespace
@@ -129,117 +88,68 @@ GraphStatements Statements(GraphId id)
         const QString r = trendRounds(roundHoles, nineOrDetailed18(kBack), kNineTrendOrder);
         return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
+    // The breakdowns are computed from the golfer's rows as GraphCache reads them.
     case GraphId::PuttingBreakdown:
-        return {anyRoundWithDetails(),
-                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Putts"))};
     case GraphId::ScoringBreakdownByHole:
-        return {anyRoundWithDetails(),
-                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"))};
     case GraphId::Par3ScoringBreakdown:
     case GraphId::Par4ScoringBreakdown:
-    case GraphId::Par5ScoringBreakdown: {
-        const int par = id == GraphId::Par3ScoringBreakdown ? 3 : id == GraphId::Par4ScoringBreakdown ? 4 : 5;
-        return {anyRoundWithDetails(),
-                countedHolesOf(allRounds(QStringLiteral("Holes"), kDetails), QStringLiteral("d.Score, d.PAR"),
-                               QStringLiteral("d.PAR = %1").arg(par))};
-    }
+    case GraphId::Par5ScoringBreakdown:
     case GraphId::Front9ScoringBreakdown:
-        return {allRounds(roundHoles, nineOrDetailed18(kFront)),
-                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     case GraphId::Back9ScoringBreakdown:
-        return {allRounds(roundHoles, nineOrDetailed18(kBack)),
-                nineSumsOf(allRounds(roundHoles, kDetailed18), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
-    case GraphId::ScoringBreakdownByRound18: return {allRounds(QStringLiteral("Score"), kEighteen), {}};
+    case GraphId::ScoringBreakdownByRound18: break;
     }
     return {};
 }
 
-namespace {
-
-std::optional<int> number(const QVariant& v)
-{
-    return StoredValue::figure(v);
-}
-
-// Runs a statement forward only and hands each row to the reader that
-// readerFor makes from the statement's columns.
-template <class ReaderFor>
-void forEachRow(const Connection& cn, const QString& sql, const QVariantList& params, ReaderFor readerFor)
-{
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    auto fail = [&q] {
-        const QSqlError e = q.lastError();
-        bool ok = false;
-        const int n = e.nativeErrorCode().toInt(&ok);
-        throw DbError(ok ? n : 0, e.databaseText().isEmpty() ? e.text() : e.databaseText());
-    };
-    if (!q.prepare(sql))
-        fail();
-    for (const QVariant& p : params)
-        q.addBindValue(p);
-    if (!q.exec())
-        fail();
-    auto read = readerFor(q.record());
-    while (q.next())
-        read(q);
-    if (q.lastError().isValid())
-        fail();
-}
-
-} // namespace
-
 GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastName, const QString& firstName)
 {
+    if (GraphCache::Kept(id)) {
+        GraphCache rows;
+        rows.Refresh(cn, lastName, firstName, GraphCache::NeedsHoles(id));
+        return rows.RowsFor(id);
+    }
     const GraphStatements s = Statements(id);
     GraphRows rows;
-    forEachRow(cn, s.rounds, {lastName, firstName}, [&rows](const QSqlRecord& rec) {
-        const int holes = rec.indexOf(QStringLiteral("Holes"));
-        const int score = rec.indexOf(QStringLiteral("Score"));
-        const int penalties = rec.indexOf(QStringLiteral("Penalties"));
-        return [&rows, holes, score, penalties](const QSqlQuery& q) {
+    {
+        basDatabase::SqliteRows q(cn, s.rounds, {lastName, firstName}, kFailure);
+        const int holes = q.columnIndex(QStringLiteral("Holes"));
+        const int score = q.columnIndex(QStringLiteral("Score"));
+        const int penalties = q.columnIndex(QStringLiteral("Penalties"));
+        while (q.next()) {
             GraphRound r;
-            r.scoreIndex = q.value(0).toLongLong();
-            r.date = basDatabase::DateValue(q.value(1));
+            r.scoreIndex = q.storedWhole(0).value_or(0);
+            r.date = q.date(1);
             if (holes >= 0)
-                r.holes = q.value(holes).toString();
+                r.holes = q.text(holes);
             if (score >= 0)
-                r.score = number(q.value(score));
+                r.score = q.figure(score);
             if (penalties >= 0)
-                r.penalties = number(q.value(penalties));
+                r.penalties = q.figure(penalties);
             rows.rounds.push_back(std::move(r));
-        };
-    });
+        }
+    }
     // No round of the kind: nothing more to read.
     if (s.holes.isEmpty() || rows.rounds.isEmpty())
         return rows;
-    forEachRow(cn, s.holes, {lastName, firstName, lastName, firstName}, [&rows](const QSqlRecord& rec) {
-        const int score = rec.indexOf(QStringLiteral("Score"));
-        const int putts = rec.indexOf(QStringLiteral("Putts"));
-        const int par = rec.indexOf(QStringLiteral("PAR"));
-        const int fairway = rec.indexOf(QStringLiteral("Fairway"));
-        const int green = rec.indexOf(QStringLiteral("GreenInRegulation"));
-        const int count = rec.indexOf(QStringLiteral("Rows"));
-        return [&rows, score, putts, par, fairway, green, count](const QSqlQuery& q) {
-            GraphHole h;
-            h.scoreIndex = q.value(0).toLongLong();
-            h.hole = number(q.value(1)).value_or(0);
-            if (score >= 0)
-                h.score = number(q.value(score));
-            if (putts >= 0)
-                h.putts = number(q.value(putts));
-            if (par >= 0)
-                h.par = number(q.value(par));
-            if (fairway >= 0)
-                h.fairway = number(q.value(fairway));
-            if (green >= 0) {
-                h.green = number(q.value(green)).value_or(0) != 0;
-            }
-            if (count >= 0)
-                h.rows = q.value(count).toInt();
-            rows.holes.push_back(std::move(h));
-        };
-    });
+    basDatabase::SqliteRows q(cn, s.holes, {lastName, firstName, lastName, firstName}, kFailure);
+    const int score = q.columnIndex(QStringLiteral("Score"));
+    const int putts = q.columnIndex(QStringLiteral("Putts"));
+    const int fairway = q.columnIndex(QStringLiteral("Fairway"));
+    const int green = q.columnIndex(QStringLiteral("GreenInRegulation"));
+    while (q.next()) {
+        GraphHole h;
+        h.scoreIndex = q.storedWhole(0).value_or(0);
+        h.hole = q.figure(1).value_or(0);
+        if (score >= 0)
+            h.score = q.figure(score);
+        if (putts >= 0)
+            h.putts = q.figure(putts);
+        if (fairway >= 0)
+            h.fairway = q.figure(fairway);
+        if (green >= 0)
+            h.green = q.figure(green).value_or(0) != 0;
+        rows.holes.push_back(std::move(h));
+    }
     return rows;
 }
 

@@ -18,5 +18,8 @@ namespace TrendAxis {
 // axis that carries the title and the numbers; a second axis, without numbers,
 // draws the grid line of every division.
 void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartDescription& trend);
+// Sets the axes attach() added to the scale of another trend (the chart is
+// drawn again with them); they keep following the chart's size.
+void setScale(QChart* chart, QValueAxis* numbered, const ChartDescription& trend);
 
 } // namespace TrendAxis

@@ -56,7 +56,9 @@ frmGraphs::frmGraphs(QWidget* parent) : QWidget(parent), m_print(std::make_uniqu
     m_desc->setFrameShape(QFrame::Box);
     m_desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_desc->setMargin(4);
-    m_desc->setMinimumHeight(m_desc->fontMetrics().lineSpacing() * 2 + 12);
+    // Two lines high whatever it says, so that a new description never moves
+    // the chart (which would lay the whole chart out again).
+    m_desc->setFixedHeight(m_desc->fontMetrics().lineSpacing() * 2 + 12);
     top->addWidget(m_desc, 1);
     layout->addLayout(top);
 
@@ -111,8 +113,8 @@ void frmGraphs::cboGraphs_Click()
         const QString description = QString::fromLatin1(Graphs::Info(*id).description);
         m_desc->setText(description);
         m_print->setDescription(description);
-        const ChartDescription chart = Graphs::MakeGraph(*id, basLogGlobals::database(), basLogGlobals::gstrLastName,
-                                                         basLogGlobals::gstrFirstName);
+        const ChartDescription chart =
+            m_rows.Make(*id, basLogGlobals::database(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
         m_message->setVisible(chart.noData);
         m_chart->setVisible(!chart.noData);
         if (!chart.noData)

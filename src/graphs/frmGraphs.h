@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphs/GraphCache.h"
 #include "ui/Windows.h"
 
 #include <QWidget>
@@ -12,8 +13,8 @@ class QLabel;
 class frmPrintGraph;
 
 // The graph view: one of seventeen charts of the current golfer's rounds,
-// chosen in a list, drawn afresh from the database at every choice and every
-// activation, on the view and on its print layout.
+// chosen in a list, drawn afresh from the data as it is at every choice and
+// every activation, on the view and on its print layout.
 class frmGraphs : public QWidget, public Windows::Activatable {
     Q_OBJECT
 public:
@@ -48,6 +49,8 @@ private:
     QChartView* m_chart = nullptr;
     QLabel* m_message = nullptr;
     std::unique_ptr<frmPrintGraph> m_print;
+    // The golfer's rows the breakdowns count, kept while the database stays as it was.
+    Graphs::GraphCache m_rows;
     int m_activations = 0;
     bool m_drawing = false;
     // Hidden around a dialog: the next showing draws again.

@@ -78,12 +78,29 @@ void frmPrintGraph::showChart(const ChartDescription& chart)
     // The layout mirrors the view: a chart without data prints the message, not the chart before it.
     m_message->setVisible(chart.noData);
     m_chart->setVisible(!chart.noData);
-    if (!chart.noData)
-        ChartDrawing::Draw(m_chart, chart);
+    if (chart.noData)
+        m_pending.reset();
+    else
+        m_pending = chart;
+}
+
+void frmPrintGraph::drawPending()
+{
+    if (!m_pending)
+        return;
+    ChartDrawing::Draw(m_chart, *m_pending);
+    m_pending.reset();
+}
+
+QChartView* frmPrintGraph::chartView()
+{
+    drawPending();
+    return m_chart;
 }
 
 void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 {
+    drawPending();
     const double scale = std::min(target.width() / kWidth, target.height() / kHeight);
     painter.save();
     painter.translate(target.left() + (target.width() - kWidth * scale) / 2, target.top());

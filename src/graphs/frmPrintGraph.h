@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QChartView;
 class QLabel;
 class QPainter;
@@ -22,7 +24,9 @@ public:
 
     // "Description: " followed by the chart's description line.
     void setDescription(const QString& description);
-    // The chart, or the no-data message in its place.
+    // The chart, or the no-data message in its place. The chart is drawn on
+    // the layout when it is printed (or its chart view asked for), not at
+    // every choice of the view.
     void showChart(const ChartDescription& chart);
 
     // Paints the layout into a rectangle of the painter, scaled to fit it.
@@ -31,11 +35,15 @@ public:
     // when the printer cannot be drawn on.
     void Print(QPrinter& printer);
 
-    QChartView* chartView() const { return m_chart; }
+    // The layout's chart view, with the chart shown last drawn on it.
+    QChartView* chartView();
 
 private:
+    void drawPending();
+
     QChartView* m_chart = nullptr;
     QLabel* m_desc = nullptr;
     QLabel* m_footer = nullptr;
     QLabel* m_message = nullptr;
+    std::optional<ChartDescription> m_pending;
 };

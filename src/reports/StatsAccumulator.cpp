@@ -178,137 +178,154 @@ void addNinePutts(NinePutts& total, const Nine& nine)
         lowest(total.low, nine.putts);
 }
 
-// What the hole pass takes from the hole rows of one detailed round.
-void addHoles(Totals& t, const Round& r, const Hole* begin, const Hole* end)
+// The kind of a detailed round is the exact set of its holes; nothing when it
+// has no hole numbered 1 to 18.
+std::optional<Length> kindOf(const Hole* begin, const Hole* end)
 {
-    // The kind of the round is the exact set of its holes.
     quint32 played = 0;
     for (const Hole* h = begin; h != end; ++h) {
         if (h->hole >= 1 && h->hole <= 18)
             played |= 1u << (h->hole - 1);
     }
     if (played == 0)
-        return;
+        return std::nullopt;
     constexpr quint32 kFront = 0x1FFu;
     constexpr quint32 kBack = kFront << 9;
-    const Length kind = played == (kFront | kBack) ? Length::Whole18
-                        : played == kFront         ? Length::Front9
-                        : played == kBack          ? Length::Back9
-                                                   : Length::None;
-    const bool nine = kind == Length::Front9 || kind == Length::Back9;
+    return played == (kFront | kBack) ? Length::Whole18
+           : played == kFront         ? Length::Front9
+           : played == kBack          ? Length::Back9
+                                      : Length::None;
+}
 
+// What one detailed round gathers for its own figures while its holes are counted.
+struct RoundTally {
     Nine nines[2];
     qint32 subPar = 0, atPar = 0, overPar = 0;
     qint32 birdies = 0, pars = 0, bogeys = 0;
     qint32 greens = 0, greenHoles = 0, fairwaysHit = 0, fairwaysTried = 0;
     bool previousOver = false; // a bounce back needs the hole before it in the same round
+};
 
-    for (const Hole* h = begin; h != end; ++h) {
-        if (h->hole < 1 || h->hole > 18)
-            continue;
-        ++t.detailHoles;
-        Nine& n = nines[h->hole > 9 ? 1 : 0];
-        ++n.holes;
-        const std::optional<int> par = h->par && *h->par > 0 ? h->par : std::nullopt;
-        const std::optional<int> diff = h->score && par ? std::optional<int>(*h->score - *par) : std::nullopt;
-        ParType* type = par ? parTypeOf(t, *par) : nullptr;
+void addPutts(Totals& t, Nine& n, ParType* type, int putts)
+{
+    ++t.puttHoles;
+    ++n.puttHoles;
+    n.putts += putts;
+    if (putts <= 2) {
+        (putts == 0 ? t.chipIns : putts == 1 ? t.onePutts : t.twoPutts)++;
+        extend(t.puttStreak, t.maxPuttStreak);
+    } else {
+        ++t.threePutts;
+        t.puttStreak = 0;
+    }
+    if (type) {
+        ++type->puttHoles;
+        type->putts += putts;
+    }
+}
 
-        if (h->score) {
-            ++n.scores;
-            n.score += *h->score;
+// `diff` is the score against par when `scored`.
+void addGreen(Totals& t, RoundTally& round, const Hole& h, bool scored, int diff)
+{
+    ++t.greenHoles;
+    ++round.greenHoles;
+    if (*h.green) {
+        ++t.greensInReg;
+        ++round.greens;
+        if (h.putts && *h.putts >= 0) {
+            ++t.girPuttHoles;
+            t.puttsGIR += *h.putts;
         }
+        if (scored && diff == -1)
+            ++t.girBirdies;
+    } else {
+        ++t.missedGreens;
+        if (scored && diff <= 0)
+            ++t.scrambles;
+    }
+}
 
-        if (h->fairway == 1) {
-            ++t.fairwaysHit;
-            ++fairwaysHit;
-        }
-        if (h->fairway == 1 || h->fairway == 0) {
-            ++t.fairwaysAttempted;
-            ++fairwaysTried;
-        }
+// A scored hole by its score against par: the results, the runs and the par types.
+void addResult(Totals& t, RoundTally& round, ParType* type, int score, int d)
+{
+    ++t.scoredHoles;
+    if (round.previousOver && d < 0)
+        ++t.bounceBacks;
+    round.previousOver = d > 0;
 
-        if (h->putts && *h->putts >= 0) {
-            const int putts = *h->putts;
-            ++t.puttHoles;
-            ++n.puttHoles;
-            n.putts += putts;
-            if (putts <= 2) {
-                (putts == 0 ? t.chipIns : putts == 1 ? t.onePutts : t.twoPutts)++;
-                extend(t.puttStreak, t.maxPuttStreak);
-            } else {
-                ++t.threePutts;
-                t.puttStreak = 0;
-            }
-            if (type) {
-                ++type->puttHoles;
-                type->putts += putts;
-            }
-        }
-
-        if (h->green) {
-            ++t.greenHoles;
-            ++greenHoles;
-            if (*h->green) {
-                ++t.greensInReg;
-                ++greens;
-                if (h->putts && *h->putts >= 0) {
-                    ++t.girPuttHoles;
-                    t.puttsGIR += *h->putts;
-                }
-                if (diff == -1)
-                    ++t.girBirdies;
-            } else {
-                ++t.missedGreens;
-                if (diff && *diff <= 0)
-                    ++t.scrambles;
-            }
-        }
-
-        if (!diff) {
-            previousOver = false;
-            continue;
-        }
-        ++t.scoredHoles;
-        const int d = *diff;
-        if (previousOver && d < 0)
-            ++t.bounceBacks;
-        previousOver = d > 0;
-
-        if (d < 0) {
-            ++subPar;
-            ++t.parBreakers;
-            extend(t.strokeStreak, t.maxStrokeStreak);
-            if (d == -2)
-                ++t.eagles;
-            else if (d == -1)
-                ++t.birdies, ++birdies;
-            else
-                ++t.others;
-        } else if (d == 0) {
-            ++atPar;
-            ++t.pars, ++pars;
+    if (d < 0) {
+        ++round.subPar;
+        ++t.parBreakers;
+        extend(t.strokeStreak, t.maxStrokeStreak);
+        if (d == -2)
+            ++t.eagles;
+        else if (d == -1)
+            ++t.birdies, ++round.birdies;
+        else
+            ++t.others;
+    } else if (d == 0) {
+        ++round.atPar;
+        ++t.pars, ++round.pars;
+        extend(t.strokeStreak, t.maxStrokeStreak);
+    } else {
+        ++round.overPar;
+        if (d == 1) {
+            ++t.bogeys, ++round.bogeys;
             extend(t.strokeStreak, t.maxStrokeStreak);
         } else {
-            ++overPar;
-            if (d == 1) {
-                ++t.bogeys, ++bogeys;
-                extend(t.strokeStreak, t.maxStrokeStreak);
-            } else {
-                (d == 2 ? t.doubleBogeys : d == 3 ? t.tripleBogeys : t.others)++;
-                t.strokeStreak = 0;
-            }
-        }
-
-        if (type) {
-            ++type->holes;
-            type->strokes += *h->score;
-            type->overPar += d;
-            type->birdies += d == -1;
-            type->pars += d == 0;
-            type->bogeys += d == 1;
+            (d == 2 ? t.doubleBogeys : d == 3 ? t.tripleBogeys : t.others)++;
+            t.strokeStreak = 0;
         }
     }
 
+    if (type) {
+        ++type->holes;
+        type->strokes += score;
+        type->overPar += d;
+        type->birdies += d == -1;
+        type->pars += d == 0;
+        type->bogeys += d == 1;
+    }
+}
+
+// What the hole pass takes from one hole row (numbered 1 to 18) of a detailed round.
+void addHole(Totals& t, RoundTally& round, const Hole& h)
+{
+    ++t.detailHoles;
+    Nine& n = round.nines[h.hole > 9 ? 1 : 0];
+    ++n.holes;
+    const std::optional<int> par = h.par && *h.par > 0 ? h.par : std::nullopt;
+    const bool scored = h.score && par;
+    const int diff = scored ? *h.score - *par : 0;
+    ParType* type = par ? parTypeOf(t, *par) : nullptr;
+
+    if (h.score) {
+        ++n.scores;
+        n.score += *h.score;
+    }
+    if (h.fairway == 1) {
+        ++t.fairwaysHit;
+        ++round.fairwaysHit;
+    }
+    if (h.fairway == 1 || h.fairway == 0) {
+        ++t.fairwaysAttempted;
+        ++round.fairwaysTried;
+    }
+    if (h.putts && *h.putts >= 0)
+        addPutts(t, n, type, *h.putts);
+    if (h.green)
+        addGreen(t, round, h, scored, diff);
+    if (scored)
+        addResult(t, round, type, *h.score, diff);
+    else
+        round.previousOver = false;
+}
+
+// What the end of a detailed round adds: its kind, the splits by kind, the
+// single-round records and the whole nines.
+void closeRound(Totals& t, const RoundTally& round, Length kind, const QDate& date)
+{
+    const bool nine = kind == Length::Front9 || kind == Length::Back9;
     switch (kind) {
     case Length::Whole18: ++t.detail18Rounds; break;
     case Length::Front9: ++t.detailFront9Rounds; break;
@@ -317,38 +334,54 @@ void addHoles(Totals& t, const Round& r, const Hole* begin, const Hole* end)
     }
     // A round of no kind is in neither split.
     if (nine) {
-        t.birdies9 += birdies;
-        t.pars9 += pars;
-        t.bogeys9 += bogeys;
+        t.birdies9 += round.birdies;
+        t.pars9 += round.pars;
+        t.bogeys9 += round.bogeys;
     } else if (kind == Length::Whole18) {
-        t.birdies18 += birdies;
-        t.pars18 += pars;
-        t.bogeys18 += bogeys;
+        t.birdies18 += round.birdies;
+        t.pars18 += round.pars;
+        t.bogeys18 += round.bogeys;
     }
 
-    raiseShare(t.bestGreens, greens, greenHoles, r.date);
-    raiseShare(t.bestFairways, fairwaysHit, fairwaysTried, r.date);
+    raiseShare(t.bestGreens, round.greens, round.greenHoles, date);
+    raiseShare(t.bestFairways, round.fairwaysHit, round.fairwaysTried, date);
 
+    const Nine& front = round.nines[0];
+    const Nine& back = round.nines[1];
     if (kind == Length::Whole18) {
-        if (nines[0].scores == 9)
-            addNineScore(t.front, nines[0].score);
-        if (nines[1].scores == 9)
-            addNineScore(t.back, nines[1].score);
+        if (front.scores == 9)
+            addNineScore(t.front, front.score);
+        if (back.scores == 9)
+            addNineScore(t.back, back.score);
     }
 
-    raiseRecord(nine ? t.mostSubPars9 : t.mostSubPars18, subPar, r.date);
-    raiseRecord(nine ? t.mostPars9 : t.mostPars18, atPar, r.date);
-    raiseRecord(nine ? t.mostOverPars9 : t.mostOverPars18, overPar, r.date);
+    raiseRecord(nine ? t.mostSubPars9 : t.mostSubPars18, round.subPar, date);
+    raiseRecord(nine ? t.mostPars9 : t.mostPars18, round.atPar, date);
+    raiseRecord(nine ? t.mostOverPars9 : t.mostOverPars18, round.overPar, date);
 
-    addNinePutts(t.frontPutts, nines[0]);
-    addNinePutts(t.backPutts, nines[1]);
-    if (kind == Length::Whole18 && nines[0].puttHoles == 9 && nines[1].puttHoles == 9) {
-        const qint32 total = nines[0].putts + nines[1].putts;
+    addNinePutts(t.frontPutts, front);
+    addNinePutts(t.backPutts, back);
+    if (kind == Length::Whole18 && front.puttHoles == 9 && back.puttHoles == 9) {
+        const qint32 total = front.putts + back.putts;
         ++t.putts18Rounds;
         t.putts18 += total;
         if (total >= 1)
             lowest(t.lowPutts18, total);
     }
+}
+
+// What the hole pass takes from the hole rows of one detailed round.
+void addHoles(Totals& t, const Round& r, const Hole* begin, const Hole* end)
+{
+    const std::optional<Length> kind = kindOf(begin, end);
+    if (!kind)
+        return;
+    RoundTally round;
+    for (const Hole* h = begin; h != end; ++h) {
+        if (h->hole >= 1 && h->hole <= 18)
+            addHole(t, round, *h);
+    }
+    closeRound(t, round, *kind, r.date);
 }
 
 } // namespace

@@ -193,12 +193,17 @@ QLabel* valueLabel(const char* name, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("10/10/2000")) + 12);
+    // As wide as the widest figure (a date) and as high as a line of text.
+    const QString widest = QStringLiteral("10/10/2000");
+    label->setText(widest);
+    const int height = label->sizeHint().height();
+    label->clear();
+    label->setFixedSize(label->fontMetrics().horizontalAdvance(widest) + 12, height);
     return label;
 }
 
 // One column of rows at grid column `at`: caption, value, second value.
-void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& rows, QStringList& values)
+void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& rows, QList<QLabel*>& values)
 {
     QWidget* parent = grid->parentWidget();
     int line = 0;
@@ -218,7 +223,7 @@ void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& ro
         if (row.value) {
             QLabel* value = valueLabel(row.value, parent);
             grid->addWidget(value, line, at + 1);
-            values << value->objectName();
+            values << value;
             const QString tip = toolTips().value(value->objectName());
             if (!tip.isEmpty()) {
                 value->setToolTip(tip);
@@ -228,7 +233,7 @@ void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& ro
         if (row.second) {
             QLabel* second = valueLabel(row.second, parent);
             grid->addWidget(second, line, at + 2);
-            values << second->objectName();
+            values << second;
         }
         ++line;
     }
@@ -236,9 +241,9 @@ void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& ro
 
 } // namespace
 
-QStringList Build(QTabWidget* tabs)
+QList<QLabel*> Build(QTabWidget* tabs)
 {
-    QStringList values;
+    QList<QLabel*> values;
     for (const Page& page : pages()) {
         auto* container = new QWidget(tabs);
         container->setObjectName(QString::fromLatin1(page.container));

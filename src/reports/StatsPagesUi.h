@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
 
+class QLabel;
 class QTabWidget;
 
 // The five pages of the statistics view: each statistic a row of a caption and
@@ -10,7 +11,8 @@ class QTabWidget;
 namespace StatsPages {
 
 // Adds the pages to the tab control, each captioned and named as the view's
-// tab order has it, and returns the names of every value label.
-QStringList Build(QTabWidget* tabs);
+// tab order has it, and returns every value label. The value labels have a
+// fixed size, so writing the figures does not lay the pages out again.
+QList<QLabel*> Build(QTabWidget* tabs);
 
 } // namespace StatsPages

@@ -20,8 +20,8 @@ struct Rows {
 };
 
 // The golfer's rounds, all of them or (when `from` is valid) those dated on or
-// after it, and their hole rows: the rows that carry the round's key (ScoreIndex,
-// golfer, date, course and tees). Throws basDatabase::DbError when a query fails.
+// after it, and the hole rows of those with details: the rows with the round's
+// ScoreIndex and golfer. Throws basDatabase::DbError when a query fails.
 Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName, const QDate& from);
 
 } // namespace StatsRows

@@ -1,8 +1,10 @@
 #include "reports/UltimateScore.h"
 
-#include "data/HoleRows.h"
+#include "data/SqliteRows.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -35,13 +37,14 @@ QString wholeText(const QVariant& v)
 Played ReadPlayed(const Connection& cn, const QString& last, const QString& first)
 {
     // The golfer's rounds are found through ScoreLog (a few thousand rows at
-    // most) and kept when they have a hole row, rather than by sorting a
-    // lifetime of hole rows.
+    // most) and kept when they have a hole row (one with their ScoreIndex and
+    // golfer: a look into the golfer's index of the hole rows alone), rather
+    // than by sorting a lifetime of hole rows.
     auto rs = rows(cn,
                    QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
-                                  "WHERE d.ScoreIndex = s.ScoreIndex AND d.LastName = s.LastName "
-                                  "AND d.FirstName = s.FirstName AND d.CourseName = s.CourseName AND d.Tees = s.Tees) "
+                                  "WHERE d.LastName = s.LastName AND d.FirstName = s.FirstName "
+                                  "AND d.ScoreIndex = s.ScoreIndex) "
                                   "ORDER BY s.CourseName, s.Tees"),
                    {last, first});
     Played played;
@@ -77,24 +80,34 @@ bool Played::has(const QString& course, const QString& teesName) const
     });
 }
 
-BestScores ReadBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
-                          const QString& tees, const QDate& yearStart)
+namespace {
+
+// The hole rows of the golfer's rounds at the tees (a hole row belongs to the
+// round with its ScoreIndex and golfer, so only rounds still stored count),
+// reached through those rounds (a tenth of the golfer's rounds, say) rather
+// than by sifting every hole row of the golfer. Only scores that are figures
+// count. The statement's first parameter is the start of the year, which the
+// round's date is compared with.
+QString teesHoleRows()
 {
-    // Per hole the best of all rounds and of this year's; the last row (Hole 0)
-    // counts the distinct rounds of each set.
-    // Only scores that are figures, of rounds that are still stored.
-    const QString counted =
-        StoredValue::sqlIsFigure(QStringLiteral("Score")) + QStringLiteral(" AND ") + HoleRows::OfStoredRound();
-    auto rs =
-        rows(cn,
-             QStringLiteral("WITH d AS (SELECT Hole, Score, ScoreIndex, Date >= ? AS ThisYear FROM ScoreDetails "
-                            "WHERE LastName = ? AND FirstName = ? AND CourseName = ? AND Tees = ? "
-                            "AND Hole BETWEEN 1 AND 18 AND %1) "
-                            "SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d GROUP BY Hole "
-                            "UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                            "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d")
-                 .arg(counted),
-             {DateText(yearStart), last, first, course, tees});
+    return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
+                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
+                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
+                          "AND d.Hole BETWEEN 1 AND 18 AND ") +
+           StoredValue::sqlIsFigure(QStringLiteral("d.Score"));
+}
+
+// The best scores by SQL's own MIN and COUNT(DISTINCT), for scores stored
+// otherwise than as whole numbers (which only a hand-edited file holds).
+BestScores groupedBestScores(const Connection& cn, const QVariantList& params)
+{
+    auto rs = rows(cn,
+                   QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") +
+                       teesHoleRows() +
+                       QStringLiteral(") SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d "
+                                      "GROUP BY Hole UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
+                                      "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+                   params);
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
         const int hole = wholeOrNone(rs->value(0)).value_or(-1);
@@ -108,6 +121,54 @@ BestScores ReadBestScores(const Connection& cn, const QString& last, const QStri
         }
     }
     return out;
+}
+
+// The lowest whole number of a hole so far, and the rounds seen.
+struct Lowest {
+    std::array<std::optional<qint64>, kHoles> best{};
+    QSet<qint64> rounds;
+    void add(size_t k, qint64 score, qint64 round)
+    {
+        if (!best[k] || score < *best[k])
+            best[k] = score;
+        rounds.insert(round);
+    }
+    HoleScores scores() const
+    {
+        HoleScores out;
+        for (size_t k = 0; k < kHoles; ++k) {
+            if (best[k])
+                out.best[k] = wholeOrNone(QVariant(static_cast<qlonglong>(*best[k])));
+        }
+        out.rounds = static_cast<int>(rounds.size());
+        return out;
+    }
+};
+
+} // namespace
+
+BestScores ReadBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
+                          const QString& tees, const QDate& yearStart)
+{
+    // Per hole the best of all rounds and of this year's, and the distinct
+    // rounds of each set, from the rows read once.
+    const QVariantList params{DateText(yearStart), last, first, course, tees};
+    Lowest all;
+    Lowest thisYear;
+    SqliteRows q(cn, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + teesHoleRows(), params,
+                 kFailure);
+    while (q.next()) {
+        const auto hole = q.storedWhole(0);
+        const auto score = q.storedWhole(1);
+        const auto round = q.storedWhole(2);
+        if (!hole || !score || !round)
+            return groupedBestScores(cn, params);
+        const auto k = static_cast<size_t>(*hole - 1);
+        all.add(k, *score, *round);
+        if (q.storedWhole(3).value_or(0) != 0)
+            thisYear.add(k, *score, *round);
+    }
+    return {all.scores(), thisYear.scores()};
 }
 
 ScoreColour ColourFor(int best, const std::optional<int>& par)

@@ -73,12 +73,12 @@ void frmGolferStats::DisplayStats(const StatsDisplay::Texts& texts)
 {
     m_texts = texts;
     // Every label is written afresh, so no figure of an earlier set stays behind.
-    for (const QString& name : m_valueLabels) {
-        if (auto* label = findChild<QLabel*>(name))
-            label->setText(texts.text(name));
+    for (QLabel* label : std::as_const(m_valueLabels))
+        label->setText(texts.text(label->objectName()));
+    for (int page : {0, 1, 3, 4}) {
+        if (m_tabStats->isTabEnabled(page) != texts.detailPages)
+            m_tabStats->setTabEnabled(page, texts.detailPages);
     }
-    for (int page : {0, 1, 3, 4})
-        m_tabStats->setTabEnabled(page, texts.detailPages);
 }
 
 void frmGolferStats::PrintStats(TextPrinterBackend* backend)
@@ -94,8 +94,8 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;
-    for (const QString& name : m_valueLabels)
-        input.labels.insert(name, m_texts.text(name));
+    for (const QLabel* label : std::as_const(m_valueLabels))
+        input.labels.insert(label->objectName(), m_texts.text(label->objectName()));
     const QList<StatsReport::Line> lines = StatsReport::Lines(input);
     Printout::run(
         backend, [&lines](TextPrinterBackend& out) { StatsPrintout::PrintLines(out, lines); },

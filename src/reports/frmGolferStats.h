@@ -4,10 +4,11 @@
 #include "reports/StatsDisplay.h"
 #include "ui/Windows.h"
 
-#include <QStringList>
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QTabWidget;
 class TextPrinterBackend;
 
@@ -40,7 +41,7 @@ private:
 
     QTabWidget* m_tabStats = nullptr;
     QCheckBox* m_chkCurrentYear = nullptr;
-    QStringList m_valueLabels;
+    QList<QLabel*> m_valueLabels;
     StatsAccumulator::Totals m_totals;
     // The texts last shown, which the printout prints.
     StatsDisplay::Texts m_texts;

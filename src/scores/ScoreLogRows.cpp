@@ -2,9 +2,8 @@
 
 #include "common/Format.h"
 #include "data/RoundCodes.h"
+#include "data/SqliteRows.h"
 #include "data/StoredValue.h"
-
-#include <QSqlQuery>
 
 namespace {
 
@@ -34,19 +33,23 @@ bool isWhole(const QVariant& v)
 // The date of a text "yyyy-MM-dd" (exactly as basDatabase::DateText writes
 // one); invalid for any other text. Thousands of rows are read at a time, so
 // the digits are read here rather than through a date parser.
-QDate canonicalDate(const QString& text)
+template <class Text>
+QDate canonicalDate(const Text& text)
 {
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+    if (text.size() != 10)
+        return {};
+    const auto at = [&text](int i) { return static_cast<char32_t>(QChar(text[i]).unicode()); };
+    if (at(4) != U'-' || at(7) != U'-')
         return {};
     int parts[3] = {0, 0, 0};
     const int starts[3] = {0, 5, 8};
     const int lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p) {
         for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9')
+            const char32_t c = at(i);
+            if (c < U'0' || c > U'9')
                 return {};
-            parts[p] = parts[p] * 10 + (c - u'0');
+            parts[p] = parts[p] * 10 + static_cast<int>(c - U'0');
         }
     }
     return QDate(parts[0], parts[1], parts[2]);
@@ -84,19 +87,12 @@ bool ScoreLogRows::isText(int field)
 
 ScoreLogRows::Source ScoreLogRows::Stamp(const basDatabase::Connection& cn)
 {
+    const basDatabase::ChangeStamp now = basDatabase::StampOf(cn);
     Source s;
-    s.connection = cn.db().connectionName();
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    // Writes by this connection, commits by others, and changes of the layout
-    // (which neither of the first two counts).
-    if (q.exec(QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
-                              "FROM pragma_data_version AS d, pragma_schema_version AS s")) &&
-        q.next()) {
-        s.changes = q.value(0).toLongLong();
-        s.version = q.value(1).toLongLong();
-        s.schema = q.value(2).toLongLong();
-    }
+    s.connection = now.connection;
+    s.changes = now.changes;
+    s.version = now.version;
+    s.schema = now.schema;
     return s;
 }
 
@@ -111,21 +107,48 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     rows->m_source.firstName = firstName;
     rows->m_source.orderBy = orderBy;
 
-    const auto read =
-        basDatabase::Rows(cn,
-                          QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
-                              QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
-                          {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
-    rows->m_rows.reserve(read->rowCount());
-    for (const QVector<QVariant>& values : read->rows()) {
+    basDatabase::SqliteRows q(cn,
+                              QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
+                                  QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
+                              {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
+    while (q.next()) {
         Row row;
         const int number = rows->size();
         for (int f = 0; f < FieldCount; ++f)
-            rows->store(row, number, f, values.value(f));
+            rows->read(row, number, f, q);
         rows->m_rows.push_back(row);
     }
     rows->m_rows.squeeze();
     return rows;
+}
+
+void ScoreLogRows::read(Row& row, int rowNumber, int field, const basDatabase::SqliteRows& q)
+{
+    // The texts straight from their bytes (the usual case); anything else as
+    // the driver's value.
+    if (q.isText(field)) {
+        if (isText(field)) {
+            row.texts[textSlot(field)] = intern(q.utf8(field));
+            return;
+        }
+        if (field == Date) {
+            if (const QDate d = canonicalDate(q.utf8(field)); d.isValid()) {
+                row.date = static_cast<qint32>(d.toJulianDay());
+                return;
+            }
+        }
+    }
+    store(row, rowNumber, field, q.value(field));
+}
+
+quint32 ScoreLogRows::intern(QByteArrayView utf8)
+{
+    const auto it = m_utf8Ids.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (it != m_utf8Ids.cend())
+        return it.value();
+    const quint32 id = intern(QString::fromUtf8(utf8));
+    m_utf8Ids.insert(utf8.toByteArray(), id);
+    return id;
 }
 
 quint32 ScoreLogRows::intern(const QString& text)

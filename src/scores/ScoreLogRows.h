@@ -13,6 +13,10 @@
 
 #include <memory>
 
+namespace basDatabase {
+class SqliteRows;
+}
+
 // Every ScoreLog row of one golfer, read by one query: what the handicap
 // recomputation and the score log both work from. A golfer has thousands of
 // rounds, so a row is kept as typed fields (texts as numbers into one table of
@@ -125,6 +129,10 @@ private:
     static qint32* wholeField(Row& row, int field);
     static const qint32* wholeField(const Row& row, int field);
     quint32 intern(const QString& text);
+    // The same for a text read as its UTF-8 bytes: a text seen before costs no string.
+    quint32 intern(QByteArrayView utf8);
+    // Reads one row's field from a statement into the row.
+    void read(Row& row, int rowNumber, int field, const basDatabase::SqliteRows& q);
     void store(Row& row, int rowNumber, int field, const QVariant& value);
     const QString& textOf(const Row& row, int field) const;
     bool isNull(const Row& row, int field) const { return row.nulls & (1u << field); }
@@ -136,6 +144,7 @@ private:
     QVector<Row> m_rows;
     QStringList m_texts;
     QHash<QString, quint32> m_textIds;
+    QHash<QByteArray, quint32> m_utf8Ids;
     QHash<qint64, QVariant> m_odd; // row * FieldCount + field
     Source m_source;
 };

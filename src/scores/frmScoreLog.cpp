@@ -120,7 +120,7 @@ int printLogPages(TextPrinter& p, const QList<QList<TextPrinter::Cell>>& rows, i
             onPage = 0;
         }
         for (const TextPrinter::Cell& c : rows[i])
-            Printout::cell(p, c.column, c.text);
+            Printout::cell(p, c);
         p.newLine();
         ++onPage;
     }
@@ -459,6 +459,9 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelectio
     TextPrinter p(backend);
     p.begin();
     p.fitColumns(151, QStringLiteral("Differential"));
+    // Each value is measured once, for both passes below.
+    for (QList<TextPrinter::Cell>& row : rows)
+        p.measure(row);
     int pageCount = 0;
     {
         // Rows that wrap (a long course name) can make a page hold fewer than 35:

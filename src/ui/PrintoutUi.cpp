@@ -50,8 +50,13 @@ void header(TextPrinter& p, const QString& title, const QString& pageText, std::
 
 void cell(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    cell(p, TextPrinter::Cell{column, text});
+}
+
+void cell(TextPrinter& p, const TextPrinter::Cell& cell)
+{
+    p.tab(cell.column);
+    p.print(cell);
 }
 
 void footer(TextPrinter& p)

@@ -24,6 +24,7 @@ void header(TextPrinter& p, const QString& title, const QString& pageText, std::
             int ruleEndColumn = 0);
 // A value at a column of the current line.
 void cell(TextPrinter& p, int column, const QString& text);
+void cell(TextPrinter& p, const TextPrinter::Cell& cell);
 // An empty line, the footer line at column 10 and the end of the document.
 void footer(TextPrinter& p);
 

@@ -62,23 +62,31 @@ QSizeF PainterBackend::pageSize() const
 void PainterBackend::setFont(const QFont& font)
 {
     m_font = font;
+    m_metrics.reset();
     if (m_painter)
         m_painter->setFont(font);
 }
 
+const QFontMetricsF& PainterBackend::metrics() const
+{
+    if (!m_metrics)
+        m_metrics = std::make_unique<QFontMetricsF>(m_font, m_printer);
+    return *m_metrics;
+}
+
 double PainterBackend::textWidth(const QString& text) const
 {
-    return QFontMetricsF(m_font, m_printer).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 double PainterBackend::lineHeight() const
 {
-    return QFontMetricsF(m_font, m_printer).lineSpacing();
+    return metrics().lineSpacing();
 }
 
 double PainterBackend::averageCharWidth() const
 {
-    return QFontMetricsF(m_font, m_printer).averageCharWidth();
+    return metrics().averageCharWidth();
 }
 
 double PainterBackend::pixel() const
@@ -88,8 +96,7 @@ double PainterBackend::pixel() const
 
 void PainterBackend::drawText(const QPointF& topLeft, const QString& text)
 {
-    const QFontMetricsF fm(m_font, m_printer);
-    m_painter->drawText(QPointF(topLeft.x(), topLeft.y() + fm.ascent()), text);
+    m_painter->drawText(QPointF(topLeft.x(), topLeft.y() + metrics().ascent()), text);
 }
 
 void PainterBackend::drawLine(const QPointF& from, const QPointF& to, double width)
@@ -298,6 +305,12 @@ void TextPrinter::tab(int column)
     m_x = columnX(column);
 }
 
+void TextPrinter::measure(QList<Cell>& cells) const
+{
+    for (Cell& c : cells)
+        c.width = m_backend.textWidth(Format::shown(c.text));
+}
+
 int TextPrinter::linesFor(const QList<Cell>& cells) const
 {
     int lines = 1;
@@ -305,7 +318,7 @@ int TextPrinter::linesFor(const QList<Cell>& cells) const
     for (const Cell& c : cells) {
         if (pastColumn(x, c.column))
             ++lines;
-        x = columnX(c.column) + m_backend.textWidth(c.text);
+        x = columnX(c.column) + (c.width >= 0 ? c.width : m_backend.textWidth(c.text));
     }
     return lines;
 }
@@ -319,11 +332,16 @@ int TextPrinter::linesLeft() const
 
 void TextPrinter::print(const QString& text)
 {
+    print(Cell{0, text});
+}
+
+void TextPrinter::print(const Cell& cell)
+{
     breakPageIfFull();
-    const QString plain = Format::shown(text);
+    const QString plain = Format::shown(cell.text);
     if (m_mode == Mode::Print)
         m_backend.drawText(QPointF(m_x, m_y), plain);
-    m_x += m_backend.textWidth(plain);
+    m_x += cell.width >= 0 ? cell.width : m_backend.textWidth(plain);
 }
 
 void TextPrinter::newLine()

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QFontMetricsF;
 class QPainter;
 class QPrinter;
 
@@ -67,11 +68,14 @@ public:
 
 private:
     void restoreOrientation();
+    // The current font's measures on the printer, made once per font.
+    const QFontMetricsF& metrics() const;
 
     QPrinter* m_printer;
     Orientation m_orientation;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
     // The printer is shared with the other printouts: its orientation is given back.
     int m_previousOrientation = -1;
 };
@@ -188,13 +192,19 @@ public:
     struct Cell {
         int column;
         QString text;
+        double width = -1; // the printed width of the text, once measured
     };
+    // Measures each cell's text once, in the current font, for a printout that
+    // lays its rows out before it prints them.
+    void measure(QList<Cell>& cells) const;
     // How many lines these cells take, printed with tab() from the start of a line.
     int linesFor(const QList<Cell>& cells) const;
     // How many lines of the current font still fit below the position on this page.
     int linesLeft() const;
     // Prints at the position; the line stays open.
     void print(const QString& text);
+    // Prints a cell's text, measured or not, at the position.
+    void print(const Cell& cell);
     // Ends the line (an empty line when nothing was printed on it).
     void newLine();
     // A horizontal line at the current height.

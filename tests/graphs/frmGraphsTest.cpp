@@ -13,8 +13,10 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPieSeries>
 #include <QProcess>
 #include <QRegularExpression>
@@ -53,6 +55,7 @@ protected:
         emit list->activated(list->currentIndex());
     }
     static QString title(QWidget* w) { return child<QChartView>(w, "crtStats")->chart()->title(); }
+    static QString title(frmPrintGraph* w) { return w->chartView()->chart()->title(); }
 };
 
 TEST_F(frmGraphsTest, OpensOnThePenaltyTrendAndSetsTheMenus)
@@ -118,6 +121,27 @@ TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasDa
     EXPECT_TRUE(child<QChartView>(v, "crtStats")->isVisibleTo(v));
     EXPECT_FALSE(child<QLabel>(v->printLayout(), "lblMessage")->isVisibleTo(v->printLayout()));
     EXPECT_EQ(title(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
+}
+
+// The print layout's chart is drawn when it prints, from the chart chosen
+// last, not at every choice of the view.
+TEST_F(frmGraphsTest, ThePrintLayoutDrawsItsChartOnlyWhenItIsPrinted)
+{
+    frmGraphs* v = openView();
+    choose(v, "Putting Breakdown");
+    choose(v, "18 Hole Scoring Trend");
+    auto* layoutChart = child<QChartView>(v->printLayout(), "crtStats");
+    ASSERT_NE(layoutChart, nullptr);
+    const QChart* undrawn = layoutChart->chart();
+    EXPECT_TRUE(undrawn == nullptr || undrawn->series().isEmpty());
+
+    QImage page(1200, 900, QImage::Format_ARGB32);
+    QPainter painter(&page);
+    v->printLayout()->render(painter, QRectF(page.rect()));
+    painter.end();
+    ASSERT_NE(layoutChart->chart(), nullptr);
+    EXPECT_EQ(layoutChart->chart()->title(), QStringLiteral("18 Hole Scoring Trend"));
+    EXPECT_EQ(layoutChart->chart()->series().size(), 1);
 }
 
 TEST_F(frmGraphsTest, AChartThatCannotBeReadShowsTheErrorReportAndKeepsItsDescription)

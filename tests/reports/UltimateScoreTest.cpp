@@ -129,6 +129,25 @@ TEST_F(UltimateScoreData, TakesTheLowestRecordedScoreOfEveryHoleAndCountsRounds)
     EXPECT_EQ(best(none.all, 1), std::nullopt);
 }
 
+// A score stored as something else than a whole number (a hand-edited file)
+// is taken as SQL's MIN takes it: numbers before texts.
+// A hand-edited file: a text is no score, and a fraction is taken to the
+// nearest whole, as every reader of a stored figure takes it.
+TEST_F(UltimateScoreData, ScoresStoredOtherwiseThanAsWholeNumbersReadAsFigures)
+{
+    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 5}, {2, QStringLiteral("four")}, {3, 6}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 6, 1), {{1, QStringLiteral("x")}, {2, 4.6}, {3, -4294967296LL}});
+    addDetailedRound(kCourse, kTees, QDate(2024, 7, 1), {{1, QStringLiteral("three")}, {2, QStringLiteral("five")}});
+    const BestScores s = read();
+    EXPECT_EQ(best(s.all, 1), 5);
+    EXPECT_EQ(best(s.all, 2), 5);
+    // A value no score can take is no score, never wrapped round to a low one.
+    EXPECT_EQ(best(s.all, 3), 6);
+    // The third round holds no score at all.
+    EXPECT_EQ(s.all.rounds, 2);
+    EXPECT_EQ(s.thisYear.rounds, 2);
+}
+
 TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
 {
     addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 4}});

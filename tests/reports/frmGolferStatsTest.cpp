@@ -4,6 +4,8 @@
 #include "support/ShownBox.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -317,6 +319,47 @@ TEST_F(StatsWindowTest, AFailingReadIsReportedAndTheFiguresStay)
     EXPECT_TRUE(TestSupport::Boxes::texts().first().contains(QLatin1String("ScoreDetails")));
     EXPECT_EQ(text(w, "lblTotalPars"), QStringLiteral("10"));
     EXPECT_EQ(text(w, "lbl18HoleRoundsPlayed"), QStringLiteral("2"));
+}
+
+// Writing the figures of a recalculation lays no page out again: the value
+// labels keep their size, whatever they show, so only they are repainted.
+TEST_F(StatsWindowTest, ARecalculationLaysNoPageOutAgain)
+{
+    class LayoutCounter : public QObject {
+    public:
+        int requests = 0;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::LayoutRequest)
+                ++requests;
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    addFourRounds();
+    frmGolferStats* w = open();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("tabStats"));
+    LayoutCounter counter;
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->widget(i)->installEventFilter(&counter);
+    auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"));
+    box->click(); // other figures, other widths
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(w, "lbl18HoleRoundsPlayed"), QStringLiteral("1"));
+    box->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(w, "lbl18HoleRoundsPlayed"), QStringLiteral("2"));
+    EXPECT_EQ(counter.requests, 0);
+    // Every figure fits its label.
+    for (const QLabel* label : tabs->findChildren<QLabel*>()) {
+        if (label->frameShape() != QFrame::Panel)
+            continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth(), label->width())
+            << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
 }
 
 TEST_F(StatsWindowTest, TheViewSwitchClosesTheOtherViewsAndTheToolbarButtonOpensIt)

@@ -354,4 +354,28 @@ TEST_F(ScoreLogPrint, ThePrintoutsLieInsideThePrintableAreaWithBalancedMarginsOn
     }
 }
 
+// A printout of thousands of rows lays its pages out before it prints them:
+// each value is measured once for both passes, not once in each.
+TEST_F(ScoreLogPrint, EachValueIsMeasuredOnce)
+{
+    class CountingBackend : public RecordingBackend {
+    public:
+        using RecordingBackend::RecordingBackend;
+        double textWidth(const QString& text) const override
+        {
+            ++measured;
+            return RecordingBackend::textWidth(text);
+        }
+        mutable int measured = 0;
+    };
+    addRounds(70);
+    loadLog();
+    CountingBackend rec(QSizeF(170, 60));
+    frmScoreLog::PrintLogTo(rec, shown());
+    ASSERT_EQ(rec.pages(), 2);
+    constexpr int kValues = 70 * 8;
+    // Besides the values: the heads, titles and footer of two pages, in two passes.
+    EXPECT_LE(rec.measured, kValues + 2 * 2 * 20) << rec.measured;
+}
+
 } // namespace

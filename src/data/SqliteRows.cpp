@@ -1,0 +1,226 @@
+#include "data/SqliteRows.h"
+
+#include "data/StoredValue.h"
+#include "data/basDatabase.h"
+
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace basDatabase {
+
+namespace {
+
+sqlite3* handleOf(const Connection& cn)
+{
+    const QVariant v = cn.db().driver() ? cn.db().driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+} // namespace
+
+SqliteRows::SqliteRows(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure)
+    : m_failure(failure)
+{
+    sqlite3* db = handleOf(cn);
+    if (!db)
+        throw FailureWithCause(failure, DbError(0, QStringLiteral("The database is not open.")));
+    m_db = db;
+    const int prepared =
+        sqlite3_prepare16_v2(db, sql.utf16(), static_cast<int>(sql.size() * sizeof(QChar)), &m_stmt, nullptr);
+    m_statement.reset(m_stmt);
+    if (prepared != SQLITE_OK)
+        fail(prepared);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& p = params[i];
+        int rc = SQLITE_OK;
+        switch (p.isNull() ? QMetaType::UnknownType : p.metaType().id()) {
+        case QMetaType::UnknownType: rc = sqlite3_bind_null(m_stmt, i + 1); break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort: rc = sqlite3_bind_int64(m_stmt, i + 1, p.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(m_stmt, i + 1, p.toDouble()); break;
+        default: {
+            const QString text = p.metaType().id() == QMetaType::QDate ? DateText(p.toDate()) : p.toString();
+            rc = sqlite3_bind_text16(m_stmt, i + 1, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail(rc);
+    }
+}
+
+SqliteRows::~SqliteRows() = default;
+
+void SqliteRows::Finalize::operator()(sqlite3_stmt* stmt) const
+{
+    sqlite3_finalize(stmt);
+}
+
+void SqliteRows::fail(int code) const
+{
+    const auto* message = static_cast<const QChar*>(sqlite3_errmsg16(static_cast<sqlite3*>(m_db)));
+    throw FailureWithCause(m_failure, DbError(code, message ? QString(message) : QString()));
+}
+
+bool SqliteRows::next()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(rc);
+}
+
+int SqliteRows::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+int SqliteRows::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < columnCount(); ++i) {
+        const auto* chars = static_cast<const QChar*>(sqlite3_column_name16(m_stmt, i));
+        if (chars && name.compare(QString(chars), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool SqliteRows::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::optional<qint64> SqliteRows::storedWhole(int column) const
+{
+    // One call into the statement, then the value's own readers.
+    sqlite3_value* v = sqlite3_column_value(m_stmt, column);
+    if (sqlite3_value_type(v) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(v);
+}
+
+std::optional<int> SqliteRows::figure(int column) const
+{
+    if (const auto stored = storedWhole(column)) {
+        if (*stored < StoredValue::kFigureMin || *stored > StoredValue::kFigureMax)
+            return std::nullopt;
+        return static_cast<int>(*stored);
+    }
+    return StoredValue::figure(value(column));
+}
+
+QVariant SqliteRows::value(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)),
+                                   sqlite3_column_bytes(m_stmt, column)));
+    default: return QVariant(text(column));
+    }
+}
+
+QString SqliteRows::text(int column) const
+{
+    const auto* chars = static_cast<const QChar*>(sqlite3_column_text16(m_stmt, column));
+    if (!chars)
+        return {};
+    return QString(chars, sqlite3_column_bytes16(m_stmt, column) / static_cast<int>(sizeof(QChar)));
+}
+
+} // namespace basDatabase
+
+namespace basDatabase {
+
+bool SqliteRows::isText(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_TEXT;
+}
+
+QByteArrayView SqliteRows::utf8(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+QString SqliteRows::sharedText(int column, QString& previous) const
+{
+    QString now = text(column);
+    if (now != previous)
+        previous = std::move(now);
+    return previous;
+}
+
+QDate SqliteRows::date(int column) const
+{
+    // The stored form, yyyy-MM-dd, is read straight from its bytes; anything
+    // else the way DateValue() reads it.
+    const unsigned char* t =
+        sqlite3_column_type(m_stmt, column) == SQLITE_TEXT ? sqlite3_column_text(m_stmt, column) : nullptr;
+    if (t && sqlite3_column_bytes(m_stmt, column) >= 10) {
+        const auto digit = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
+        if (digit(0) && digit(1) && digit(2) && digit(3) && t[4] == '-' && digit(5) && digit(6) && t[7] == '-' &&
+            digit(8) && digit(9)) {
+            const auto n = [t](int i, int len) {
+                int v = 0;
+                for (int k = 0; k < len; ++k)
+                    v = v * 10 + (t[i + k] - '0');
+                return v;
+            };
+            return QDate(n(0, 4), n(5, 2), n(8, 2));
+        }
+    }
+    return DateValue(value(column));
+}
+
+ChangeStamp StampOf(const Connection& cn)
+{
+    ChangeStamp s;
+    s.connection = cn.db().connectionName();
+    try {
+        SqliteRows q(cn,
+                     QStringLiteral("SELECT total_changes(), d.data_version, s.schema_version "
+                                    "FROM pragma_data_version AS d, pragma_schema_version AS s"),
+                     {}, QString());
+        if (q.next()) {
+            s.changes = q.storedWhole(0).value_or(-1);
+            s.version = q.storedWhole(1).value_or(-1);
+            s.schema = q.storedWhole(2).value_or(-1);
+        }
+    } catch (const DbError&) {
+        s.changes = -1;
+    }
+    return s;
+}
+
+QString GolferHoleRows(const QString& columns, bool since)
+{
+    if (!since)
+        return QStringLiteral("SELECT %1 FROM ScoreDetails WHERE LastName = ? AND FirstName = ?").arg(columns);
+    QString prefixed;
+    for (const QString& column : columns.split(QLatin1Char(','))) {
+        if (!prefixed.isEmpty())
+            prefixed += QStringLiteral(", ");
+        prefixed += QStringLiteral("d.") + column.trimmed();
+    }
+    // Each round's rows by the golfer's index of the hole rows.
+    return QStringLiteral("SELECT %1 FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
+                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
+                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.Date >= ?")
+        .arg(prefixed);
+}
+
+} // namespace basDatabase

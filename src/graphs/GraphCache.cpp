@@ -1,0 +1,240 @@
+#include "graphs/GraphCache.h"
+
+#include "data/RoundCodes.h"
+#include "data/basDatabase.h"
+
+#include <QHash>
+
+#include <map>
+#include <tuple>
+
+namespace Graphs {
+
+namespace {
+
+using basDatabase::SqliteRows;
+
+const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.");
+
+} // namespace
+
+bool GraphCache::Kept(GraphId id)
+{
+    switch (id) {
+    case GraphId::PuttingBreakdown:
+    case GraphId::Front9ScoringBreakdown:
+    case GraphId::Back9ScoringBreakdown:
+    case GraphId::ScoringBreakdownByRound18:
+    case GraphId::ScoringBreakdownByHole:
+    case GraphId::Par3ScoringBreakdown:
+    case GraphId::Par4ScoringBreakdown:
+    case GraphId::Par5ScoringBreakdown: return true;
+    default: return false;
+    }
+}
+
+ChartDescription GraphCache::Make(GraphId id, const basDatabase::Connection& cn, const QString& lastName,
+                                  const QString& firstName)
+{
+    if (!Kept(id))
+        return MakeGraph(id, cn, lastName, firstName);
+    Refresh(cn, lastName, firstName, NeedsHoles(id));
+    return BuildGraph(id, RowsFor(id));
+}
+
+void GraphCache::Clear()
+{
+    m_stamp = {};
+    m_rounds.clear();
+    m_holes.clear();
+    m_holesRead = false;
+}
+
+bool GraphCache::NeedsHoles(GraphId id)
+{
+    return Kept(id) && id != GraphId::ScoringBreakdownByRound18;
+}
+
+void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                         bool holes)
+{
+    // The stamp comes first: a change made while the rows are read makes them
+    // older than their stamp, never newer.
+    const basDatabase::ChangeStamp now = basDatabase::StampOf(cn);
+    const QVariantList golfer{lastName, firstName};
+    if (!now.valid() || now != m_stamp || lastName != m_lastName || firstName != m_firstName) {
+        Clear();
+        ++m_reads;
+        readRounds(cn, golfer);
+        m_stamp = now;
+        m_lastName = lastName;
+        m_firstName = firstName;
+    }
+    // Nothing changed since the rounds were read: their hole rows go with them.
+    if (holes && !m_holesRead) {
+        readHoles(cn, golfer);
+        m_holesRead = true;
+    }
+}
+
+void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantList& golfer)
+{
+    SqliteRows q(cn,
+                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Details <> 0 FROM ScoreLog "
+                                "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
+                 golfer, kFailure);
+    QString holes;
+    while (q.next()) {
+        Round r;
+        r.scoreIndex = q.storedWhole(0).value_or(0);
+        r.holes = q.sharedText(1, holes);
+        const RoundCodes::Holes code = RoundCodes::holesOf(r.holes);
+        r.score = q.figure(2);
+        r.eighteen = code == RoundCodes::Holes::Eighteen;
+        r.front = code == RoundCodes::Holes::Front;
+        r.back = code == RoundCodes::Holes::Back;
+        r.details = q.figure(3).value_or(0) != 0;
+        m_rounds.push_back(std::move(r));
+    }
+}
+
+// The hole rows of the rounds with details, each finding its round by its key.
+void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList& golfer)
+{
+    QHash<qint64, qint32> detailed;
+    for (qint32 i = 0; i < m_rounds.size(); ++i) {
+        if (m_rounds[i].details)
+            detailed.insert(m_rounds[i].scoreIndex, i);
+    }
+    SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer,
+                 kFailure);
+    m_holes.reserve(detailed.size() * 18);
+    while (q.next()) {
+        const auto round = detailed.constFind(q.storedWhole(0).value_or(0));
+        if (round == detailed.constEnd())
+            continue;
+        Hole h;
+        h.round = *round;
+        h.hole = q.figure(1).value_or(0);
+        const auto score = q.figure(2);
+        const auto putts = q.figure(3);
+        const auto par = q.figure(4);
+        h.score = score.value_or(0);
+        h.putts = putts.value_or(0);
+        h.par = par.value_or(0);
+        h.flags = (score ? 0 : Hole::NoScore) | (putts ? 0 : Hole::NoPutts) | (par ? 0 : Hole::NoPar) |
+                  (q.storedWhole(4) ? Hole::ParStoredWhole : 0);
+        m_holes.push_back(h);
+    }
+    basDatabase::InHoleOrder(
+        m_holes, [](const Hole& h) { return h.round; }, [](const Hole& h) { return h.hole; });
+}
+
+GraphRows GraphCache::RowsFor(GraphId id) const
+{
+    switch (id) {
+    case GraphId::PuttingBreakdown: return counted(true, std::nullopt);
+    case GraphId::ScoringBreakdownByHole: return counted(false, std::nullopt);
+    case GraphId::Par3ScoringBreakdown: return counted(false, 3);
+    case GraphId::Par4ScoringBreakdown: return counted(false, 4);
+    case GraphId::Par5ScoringBreakdown: return counted(false, 5);
+    case GraphId::Front9ScoringBreakdown: return nineSums(true);
+    case GraphId::Back9ScoringBreakdown: return nineSums(false);
+    case GraphId::ScoringBreakdownByRound18: return eighteens();
+    default: return {};
+    }
+}
+
+// The hole rows of the rounds with details grouped by their putts, or by
+// their score and par (of one par only when given), and counted; one round
+// stands for "the golfer has a round with details".
+GraphRows GraphCache::counted(bool putts, std::optional<int> par) const
+{
+    GraphRows rows;
+    for (const Round& r : m_rounds) {
+        if (r.details) {
+            rows.rounds.push_back({r.scoreIndex, {}, {}, {}, {}});
+            break;
+        }
+    }
+    if (rows.rounds.isEmpty())
+        return rows;
+    // Keyed by the values with a bit for each one not recorded.
+    std::map<std::tuple<int, int, int>, int> groups;
+    for (const Hole& h : m_holes) {
+        if (par && (!(h.flags & Hole::ParStoredWhole) || h.par != *par))
+            continue;
+        if (putts)
+            ++groups[{h.flags & Hole::NoPutts, h.putts, 0}];
+        else
+            ++groups[{h.flags & (Hole::NoScore | Hole::NoPar), h.score, h.par}];
+    }
+    for (const auto& [key, count] : groups) {
+        const auto& [nulls, first, second] = key;
+        GraphHole g;
+        if (putts) {
+            if (!nulls)
+                g.putts = first;
+        } else {
+            if (!(nulls & Hole::NoScore))
+                g.score = first;
+            if (!(nulls & Hole::NoPar))
+                g.par = second;
+        }
+        g.rows = count;
+        rows.holes.push_back(g);
+    }
+    return rows;
+}
+
+// The rounds of a nine: its 9-hole rounds, and the 18-hole rounds with
+// details, each of these with the sum of its scores on that nine's hole rows
+// (none when a score among them was not recorded).
+GraphRows GraphCache::nineSums(bool front) const
+{
+    GraphRows rows;
+    for (const Round& r : m_rounds) {
+        if ((front ? r.front : r.back) || (r.eighteen && r.details))
+            rows.rounds.push_back({r.scoreIndex, {}, r.holes, r.score, {}});
+    }
+    const int first = front ? 1 : 10;
+    const int last = front ? 9 : 18;
+    for (qsizetype i = 0; i < m_holes.size();) {
+        const qint32 round = m_holes[i].round;
+        const bool counts = m_rounds[round].eighteen && m_rounds[round].details;
+        std::optional<int> lowest;
+        qint64 sum = 0;
+        bool complete = true;
+        for (; i < m_holes.size() && m_holes[i].round == round; ++i) {
+            const Hole& h = m_holes[i];
+            if (!counts || h.hole < first || h.hole > last)
+                continue;
+            if (!lowest || h.hole < *lowest)
+                lowest = h.hole;
+            if (h.flags & Hole::NoScore)
+                complete = false;
+            sum += h.score;
+        }
+        if (!lowest)
+            continue;
+        GraphHole g;
+        g.scoreIndex = m_rounds[round].scoreIndex;
+        g.hole = *lowest;
+        if (complete)
+            g.score = static_cast<int>(sum);
+        rows.holes.push_back(g);
+    }
+    return rows;
+}
+
+GraphRows GraphCache::eighteens() const
+{
+    GraphRows rows;
+    for (const Round& r : m_rounds) {
+        if (r.eighteen)
+            rows.rounds.push_back({r.scoreIndex, {}, {}, r.score, {}});
+    }
+    return rows;
+}
+
+} // namespace Graphs
