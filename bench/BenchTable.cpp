@@ -52,12 +52,13 @@ std::vector<Pair> pairs()
          "the round's rows by one plain query in bare labels", "BM_Floor_ScoreDetails_Shown"},
         {"Statistics view, 3,000 rounds (View > Statistics to painted)", "BM_StatsView/3000", kStatsFloor,
          "BM_Floor_StatsView/3000"},
-        {"Statistics view, 30,000 rounds", "BM_StatsView/30000", "the same, 30,000 rounds",
-         "BM_Floor_StatsView/30000"},
+        {"Statistics view, 30,000 rounds", "BM_StatsView/30000", "the same, 30,000 rounds", "BM_Floor_StatsView/30000"},
         {"Statistics view, the year box clicked (painted)", "BM_StatsViewYearBox", kStatsFloor,
          "BM_Floor_StatsView/3000"},
         {"Graphs view opened with its first chart (View > Graphs to painted)", "BM_GraphsView",
-         "the chart's rows by one plain query in a new plain chart on a new chart view", "BM_Floor_GraphsView/3000"},
+         "the chart's rows by one plain query in a new plain chart, in a new bare window with the list and the "
+         "description",
+         "BM_Floor_GraphsView/3000"},
     };
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
         const std::string name = QString::fromLatin1(g.caption).remove(QLatin1Char(' ')).toStdString();
@@ -81,25 +82,24 @@ std::vector<Pair> pairs()
         const char* what;
         const char* floor;
     };
-    for (const Printout& p : {Printout{"ScoreLog", "score log (its rows as shown)", kPlainPage},
-                              Printout{"ScoringRecord", "scoring record", kPlainPrint},
-                              Printout{"ScoreDetails", "score details", kPlainPrint},
-                              Printout{"Statistics", "statistics (as shown)", kPlainPage},
-                              Printout{"Graph", "chart (18 Hole Scoring Trend, as shown)", kPlainPage},
-                              Printout{"UltimateScorecard", "Ultimate Scorecard (as shown)", kPlainPage},
-                              Printout{"Scorecard", "course scorecard", kPlainPrint},
-                              Printout{"GenericCard", "generic card", kPlainPage}})
+    for (const Printout& p :
+         {Printout{"ScoreLog", "score log (its rows as shown)", kPlainPage},
+          Printout{"ScoringRecord", "scoring record", kPlainPrint},
+          Printout{"ScoreDetails", "score details", kPlainPrint},
+          Printout{"Statistics", "statistics (as shown)", kPlainPage},
+          Printout{"Graph", "chart (18 Hole Scoring Trend, as shown)", kPlainPage},
+          Printout{"UltimateScorecard", "Ultimate Scorecard (as shown)", kPlainPage},
+          Printout{"Scorecard", "course scorecard", kPlainPrint}, Printout{"GenericCard", "generic card", kPlainPage}})
         list.push_back({std::string("Printout to PDF: ") + p.what, std::string("BM_Print_") + p.name, p.floor,
                         std::string("BM_Floor_Print_") + p.name});
-    list.insert(list.end(),
-                {{"Backup of the lifetime database", "BM_Backup_LargeDatabase", "a file copy flushed to disk",
-                  "BM_Floor_BackupFileCopy"},
-                 {"Restore (checked before the question and after the copy)", "BM_Restore_LargeDatabase",
-                  "a flushed copy and one integrity check", "BM_Floor_RestoreCopyAndCheck"},
-                 {"Upgrade at start-up (rows, backup file, renames)", "BM_Upgrade_LargeDatabase",
-                  "the same steps by plain copies and INSERT ... SELECT", "BM_Floor_Upgrade"},
-                 {"Upgrade, the rows alone", "BM_Upgrade_CopyRowsOnly", "INSERT ... SELECT into a fresh template",
-                  "BM_Floor_UpgradeInsertSelect"}});
+    list.insert(list.end(), {{"Backup of the lifetime database", "BM_Backup_LargeDatabase",
+                              "a file copy flushed to disk", "BM_Floor_BackupFileCopy"},
+                             {"Restore (checked before the question and after the copy)", "BM_Restore_LargeDatabase",
+                              "a flushed copy and one integrity check", "BM_Floor_RestoreCopyAndCheck"},
+                             {"Upgrade at start-up (rows, backup file, renames)", "BM_Upgrade_LargeDatabase",
+                              "the same steps by plain copies and INSERT ... SELECT", "BM_Floor_Upgrade"},
+                             {"Upgrade, the rows alone", "BM_Upgrade_CopyRowsOnly",
+                              "INSERT ... SELECT into a fresh template", "BM_Floor_UpgradeInsertSelect"}});
     return list;
 }
 
@@ -112,7 +112,11 @@ std::string key(const benchmark::BenchmarkReporter::Run& run)
 std::string milliseconds(double ms)
 {
     char text[32];
-    std::snprintf(text, sizeof text, ms >= 100 ? "%.0f ms" : ms >= 10 ? "%.1f ms" : ms >= 1 ? "%.2f ms" : "%.3f ms",
+    std::snprintf(text, sizeof text,
+                  ms >= 100  ? "%.0f ms"
+                  : ms >= 10 ? "%.1f ms"
+                  : ms >= 1  ? "%.2f ms"
+                             : "%.3f ms",
                   ms);
     return text;
 }
@@ -137,7 +141,9 @@ std::string memory(const BenchTableReporter::Figure& figure, const BenchTableRep
 
 } // namespace
 
-BenchTableReporter::BenchTableReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+BenchTableReporter::BenchTableReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
+{
+}
 
 void BenchTableReporter::ReportRuns(const std::vector<Run>& reports)
 {

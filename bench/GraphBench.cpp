@@ -11,8 +11,10 @@
 // columns it draws from) read by one plain SQLite statement by the golfer's index
 // (a trend: its latest rounds and their hole rows), counted into bins or points,
 // and a new plain chart of the same kind (a pie with its legend, or a line with
-// two value axes numbered as the view's scale rule numbers them) set on a bare
-// chart view, painted.
+// a value axis of as many lines as the view's scale) set on a bare chart view
+// already shown, painted; for BM_Floor_GraphsView the bare chart view comes in
+// a new bare window with what the view shows beside the chart (a list of the
+// seventeen captions and the chart's description), shown and painted.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -27,8 +29,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <benchmark/benchmark.h>
@@ -130,17 +135,20 @@ FloorRead floorRead(GraphId id)
     switch (id) {
     case GraphId::PuttingBreakdown: return {QStringLiteral("SELECT Putts") + golferHoles, 1};
     case GraphId::ScoringBreakdownByHole: return {QStringLiteral("SELECT Score, PAR") + golferHoles, 2, true, true};
-    case GraphId::Par3ScoringBreakdown: return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 3"), 2, true, true};
-    case GraphId::Par4ScoringBreakdown: return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 4"), 2, true, true};
-    case GraphId::Par5ScoringBreakdown: return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 5"), 2, true, true};
+    case GraphId::Par3ScoringBreakdown:
+        return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 3"), 2, true, true};
+    case GraphId::Par4ScoringBreakdown:
+        return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 4"), 2, true, true};
+    case GraphId::Par5ScoringBreakdown:
+        return {QStringLiteral("SELECT Score, PAR") + golferHoles + QStringLiteral(" AND PAR = 5"), 2, true, true};
     case GraphId::Front9ScoringBreakdown:
         return {QStringLiteral("SELECT ScoreIndex, Score") + golferHoles + QStringLiteral(" AND Hole <= 9"), 2};
     case GraphId::Back9ScoringBreakdown:
         return {QStringLiteral("SELECT ScoreIndex, Score") + golferHoles + QStringLiteral(" AND Hole >= 10"), 2};
     case GraphId::ScoringBreakdownByRound18:
-        return {QStringLiteral(
-                    "SELECT Score FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Holes = '18-holes'"),
-                1};
+        return {
+            QStringLiteral("SELECT Score FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Holes = '18-holes'"),
+            1};
     default: {
         // A trend: its latest rounds with their hole rows when it reads them.
         const Graphs::GraphStatements s = Graphs::Statements(id);
@@ -208,8 +216,33 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
     return chart;
 }
 
-// A chart on a bare chart view: made with the view (`withView`), or on one already shown.
-void floorChart(benchmark::State& state, GraphId id, bool withView)
+// The window the floor of opening the view makes: a bare widget with what the
+// view shows besides its chart (the list of the charts' captions, the chart's
+// description) above a bare chart view.
+std::unique_ptr<QWidget> bareGraphWindow(QWidget* host, GraphId id, QChartView** chartView)
+{
+    auto window = std::make_unique<QWidget>(host);
+    window->setGeometry(0, 0, host->width(), host->height());
+    auto* layout = new QVBoxLayout(window.get());
+    auto* top = new QHBoxLayout;
+    auto* list = new QComboBox(window.get());
+    list->addItems(Graphs::SortedCaptions());
+    list->setCurrentIndex(list->findText(QString::fromLatin1(Graphs::Info(id).caption)));
+    top->addWidget(new QLabel(QStringLiteral("Select Graph:"), window.get()));
+    top->addWidget(list);
+    auto* description = new QLabel(QString::fromLatin1(Graphs::Info(id).description), window.get());
+    description->setWordWrap(true);
+    top->addWidget(description, 1);
+    layout->addLayout(top);
+    *chartView = new QChartView(window.get());
+    (*chartView)->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(*chartView, 1);
+    return window;
+}
+
+// A chart on a bare chart view: in a bare window made with it (`withWindow`),
+// or on a view already shown.
+void floorChart(benchmark::State& state, GraphId id, bool withWindow)
 {
     Painted::PlainDb db(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
     if (!db.ok()) {
@@ -223,11 +256,14 @@ void floorChart(benchmark::State& state, GraphId id, bool withView)
     const QVariantList params =
         read.sql.count(QLatin1Char('?')) == 4 ? QVariantList{last, first, last, first} : QVariantList{last, first};
     QWidget* host = Painted::Host();
-    std::unique_ptr<QChartView> view;
+    std::unique_ptr<QWidget> window;
+    QChartView* view = nullptr;
     int rows = 0;
     for (auto _ : state) {
-        if (withView)
-            view.reset();
+        if (withWindow) {
+            window.reset();
+            view = nullptr;
+        }
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
             std::vector<std::vector<long long>> values;
@@ -235,10 +271,9 @@ void floorChart(benchmark::State& state, GraphId id, bool withView)
                            [&values](const long long* v, int n) { values.emplace_back(v, v + n); });
             QChart* chart = plainChart(read, values, QString::fromLatin1(Graphs::Info(id).title));
             if (!view) {
-                view = std::make_unique<QChartView>(chart, host);
-                view->setRenderHint(QPainter::Antialiasing);
-                view->setGeometry(0, 40, 1270, 880);
-                view->show();
+                window = bareGraphWindow(host, id, &view);
+                view->setChart(chart);
+                window->show();
             } else {
                 QChart* old = view->chart();
                 view->setChart(chart);

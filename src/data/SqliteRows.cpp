@@ -101,6 +101,22 @@ bool SqliteRows::isNull(int column) const
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+SqliteRows::Stored SqliteRows::stored(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER: return Stored::Whole;
+    case SQLITE_FLOAT: return Stored::Real;
+    case SQLITE_TEXT: return Stored::Text;
+    case SQLITE_BLOB: return Stored::Blob;
+    default: return Stored::Null;
+    }
+}
+
+qint64 SqliteRows::whole(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
 std::optional<qint64> SqliteRows::storedWhole(int column) const
 {
     // One call into the statement, then the value's own readers.

@@ -40,6 +40,11 @@ public:
     int columnIndex(const QString& name) const;
 
     bool isNull(int column) const;
+    // How the value is stored, and a whole number's value, for readers that
+    // branch on it once a value.
+    enum class Stored { Whole, Real, Text, Blob, Null };
+    Stored stored(int column) const;
+    qint64 whole(int column) const;
     // The value as the Qt SQL driver gives it: a whole number as qlonglong, a
     // real as double, a text as QString, a blob as QByteArray, NULL as a null QString.
     QVariant value(int column) const;

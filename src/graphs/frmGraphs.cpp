@@ -91,11 +91,16 @@ void frmGraphs::activate()
     m_redrawWhenShown = false;
     if (m_list->currentIndex() < 0)
         m_list->setCurrentIndex(0);
-    cboGraphs_Click();
+    // Maximised first, so the chart is drawn once at the size it is shown at.
+    // The frame hides and shows the view while it maximises: that is no
+    // showing after a dialog, so it draws nothing again.
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
-        if (!sub->isMaximized())
+        if (!sub->isMaximized()) {
+            const QScopedValueRollback<bool> maximizing(m_maximizing, true);
             sub->showMaximized();
+        }
     }
+    cboGraphs_Click();
 }
 
 void frmGraphs::cboGraphs_Click()
@@ -113,13 +118,21 @@ void frmGraphs::cboGraphs_Click()
         const QString description = QString::fromLatin1(Graphs::Info(*id).description);
         m_desc->setText(description);
         m_print->setDescription(description);
-        const ChartDescription chart =
-            m_rows.Make(*id, basLogGlobals::database(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
+        // The stamp comes first: a change made while the rows are read makes
+        // the chart older than its stamp, never newer.
+        const basDatabase::Connection& cn = basLogGlobals::database();
+        const Shown now{*id, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, basDatabase::StampOf(cn)};
+        // The chart of the same rows is on the view already: drawn again, it would be the same.
+        if (now.stamp.valid() && m_shown == now)
+            return;
+        m_shown.reset();
+        const ChartDescription chart = m_rows.Make(*id, cn, now.lastName, now.firstName);
         m_message->setVisible(chart.noData);
         m_chart->setVisible(!chart.noData);
         if (!chart.noData)
             ChartDrawing::Draw(m_chart, chart);
         m_print->showChart(chart);
+        m_shown = now;
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
     } catch (const std::exception& e) {
@@ -130,7 +143,7 @@ void frmGraphs::cboGraphs_Click()
 void frmGraphs::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (m_activations > 0)
+    if (m_activations > 0 && !m_maximizing)
         m_redrawWhenShown = true;
 }
 

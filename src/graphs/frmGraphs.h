@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QChartView;
 class QComboBox;
@@ -51,8 +52,19 @@ private:
     std::unique_ptr<frmPrintGraph> m_print;
     // The golfer's rows the breakdowns count, kept while the database stays as it was.
     Graphs::GraphCache m_rows;
+    // The chart the view shows, of which golfer, and the database's stamp when it was read.
+    struct Shown {
+        Graphs::GraphId id;
+        QString lastName;
+        QString firstName;
+        basDatabase::ChangeStamp stamp;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> m_shown;
     int m_activations = 0;
     bool m_drawing = false;
     // Hidden around a dialog: the next showing draws again.
     bool m_redrawWhenShown = false;
+    // While activate() maximises the frame.
+    bool m_maximizing = false;
 };

@@ -38,11 +38,6 @@ frmPrintGraph::frmPrintGraph(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    m_chart = new QChartView(this);
-    m_chart->setObjectName(QStringLiteral("crtStats"));
-    m_chart->setGeometry(kChartRect);
-    m_chart->setRenderHint(QPainter::Antialiasing);
-
     m_message = new QLabel(QStringLiteral("(No Data to Display)"), this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
     m_message->setAlignment(Qt::AlignCenter);
@@ -77,7 +72,8 @@ void frmPrintGraph::showChart(const ChartDescription& chart)
 {
     // The layout mirrors the view: a chart without data prints the message, not the chart before it.
     m_message->setVisible(chart.noData);
-    m_chart->setVisible(!chart.noData);
+    if (m_chart)
+        m_chart->setVisible(!chart.noData);
     if (chart.noData)
         m_pending.reset();
     else
@@ -88,6 +84,14 @@ void frmPrintGraph::drawPending()
 {
     if (!m_pending)
         return;
+    // The chart's view is made with the first chart it prints.
+    if (!m_chart) {
+        m_chart = new QChartView(this);
+        m_chart->setObjectName(QStringLiteral("crtStats"));
+        m_chart->setGeometry(kChartRect);
+        m_chart->setRenderHint(QPainter::Antialiasing);
+        m_chart->setVisible(!m_message->isVisibleTo(this));
+    }
     ChartDrawing::Draw(m_chart, *m_pending);
     m_pending.reset();
 }
@@ -112,7 +116,7 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target)
         painter.setFont(m_message->font());
         painter.setPen(Qt::black);
         painter.drawText(kChartRect, Qt::AlignCenter, m_message->text());
-    } else if (QChart* chart = m_chart->chart()) {
+    } else if (QChart* chart = m_chart ? m_chart->chart() : nullptr) {
         // The chart lays itself out at its place on the layout (a trend numbers
         // as many lines of its scale as have room there), then its scene paints it.
         const QSizeF size(kChartRect.size());

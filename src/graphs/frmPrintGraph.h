@@ -35,7 +35,8 @@ public:
     // when the printer cannot be drawn on.
     void Print(QPrinter& printer);
 
-    // The layout's chart view, with the chart shown last drawn on it.
+    // The layout's chart view, with the chart shown last drawn on it; none
+    // before the first chart.
     QChartView* chartView();
 
 private:

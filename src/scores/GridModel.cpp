@@ -77,8 +77,15 @@ QStringList GridModel::longestTexts(int column, int count) const
     if (count <= 0)
         return longest;
     const int rows = rowCount();
+    const int ordinal = column >= 0 && column < m_columns.size() ? m_ordinals[column] : -1;
+    if (ordinal < 0)
+        return rows > 0 ? QStringList{QString()} : longest;
+    const Format format = m_columns[column].format;
     for (int row = 0; row < rows; ++row) {
-        const QString text = displayText(row, column);
+        // Most rows are no longer than the texts kept: their length alone tells.
+        if (longest.size() == count && m_rows->textLength(row, ordinal, format) <= longest.back().size())
+            continue;
+        const QString text = m_rows->text(row, ordinal, format);
         if (longest.size() == count && text.size() <= longest.back().size())
             continue;
         if (longest.contains(text))

@@ -87,4 +87,10 @@ public:
     {
         return GridModel::format(value(row, column), format);
     }
+    // The number of characters of that text, for measuring a column over
+    // thousands of rows without making each row's text.
+    virtual int textLength(int row, int column, GridModel::Format format) const
+    {
+        return static_cast<int>(text(row, column, format).size());
+    }
 };

@@ -5,6 +5,8 @@
 #include "data/SqliteRows.h"
 #include "data/StoredValue.h"
 
+#include <cmath>
+
 namespace {
 
 using Field = ScoreLogRows::Field;
@@ -53,6 +55,72 @@ QDate canonicalDate(const Text& text)
         }
     }
     return QDate(parts[0], parts[1], parts[2]);
+}
+
+bool isWholeFigure(int field)
+{
+    switch (field) {
+    case ScoreLogRows::Score:
+    case ScoreLogRows::AdjustedScore:
+    case ScoreLogRows::Slope:
+    case ScoreLogRows::Details:
+    case ScoreLogRows::Penalties:
+    case ScoreLogRows::LostBalls:
+    case ScoreLogRows::Bunkers:
+    case ScoreLogRows::SandSaves:
+    case ScoreLogRows::AttemptedSaves: return true;
+    default: return false;
+    }
+}
+
+int digitsOf(long long magnitude)
+{
+    int n = 1;
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// The length of QString::number(n).
+int wholeLength(long long n)
+{
+    return n < 0 ? 1 + digitsOf(-n) : digitsOf(n);
+}
+
+// The length of Format::tenths(t): a sign, the whole part unless it is 0, the point and a digit.
+int tenthsLength(long long t)
+{
+    const long long whole = (t < 0 ? -t : t) / 10;
+    return (t < 0 ? 1 : 0) + (whole != 0 ? digitsOf(whole) : 0) + 2;
+}
+
+// The length of Format::oneDecimal(value). Its rounding differs from the plain
+// one at a half tenth at most, which changes the length only next to a power
+// of ten or zero: there the text itself is made. 0 for a value out of reach.
+int oneDecimalLength(double value)
+{
+    const double scaled = value * 10.0;
+    if (!(scaled > -1e15 && scaled < 1e15))
+        return 0;
+    const long long t = std::llround(scaled);
+    const int n = tenthsLength(t);
+    if (tenthsLength(t - 1) == n && tenthsLength(t + 1) == n)
+        return n;
+    return static_cast<int>(Format::oneDecimal(value).size());
+}
+
+// The length of Format::shortDate() ("M/d/yyyy") of a day; 0 for a year not of four digits.
+int shortDateLength(qint32 julianDay)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    QDate::fromJulianDay(julianDay).getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999)
+        return 0;
+    return digitsOf(month) + digitsOf(day) + 2 + 4;
 }
 
 } // namespace
@@ -119,16 +187,19 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
         rows->m_rows.push_back(row);
     }
     rows->m_rows.squeeze();
+    rows->m_lastTexts = {};
     return rows;
 }
 
 void ScoreLogRows::read(Row& row, int rowNumber, int field, const basDatabase::SqliteRows& q)
 {
-    // The texts straight from their bytes (the usual case); anything else as
-    // the driver's value.
-    if (q.isText(field)) {
+    // The texts straight from their bytes and the whole numbers as stored (the
+    // usual cases); anything else as the driver's value.
+    using Stored = basDatabase::SqliteRows::Stored;
+    switch (q.stored(field)) {
+    case Stored::Text:
         if (isText(field)) {
-            row.texts[textSlot(field)] = intern(q.utf8(field));
+            row.texts[textSlot(field)] = internInColumn(textSlot(field), q.utf8(field));
             return;
         }
         if (field == Date) {
@@ -137,8 +208,37 @@ void ScoreLogRows::read(Row& row, int rowNumber, int field, const basDatabase::S
                 return;
             }
         }
+        break;
+    case Stored::Whole: {
+        const qint64 n = q.whole(field);
+        if (field == ScoreIndex || field == CombinedIndex) {
+            (field == ScoreIndex ? row.scoreIndex : row.combinedIndex) = n;
+            return;
+        }
+        if (isWholeFigure(field) && n >= StoredValue::kFigureMin && n <= StoredValue::kFigureMax) {
+            *wholeField(row, field) = static_cast<qint32>(n);
+            return;
+        }
+        break;
+    }
+    case Stored::Null: row.nulls |= 1u << field; return;
+    case Stored::Real:
+    case Stored::Blob: break;
     }
     store(row, rowNumber, field, q.value(field));
+}
+
+quint32 ScoreLogRows::internInColumn(int slot, QByteArrayView utf8)
+{
+    // A column's text mostly repeats the row's before (the golfer's names, the
+    // holes, the codes): the bytes compared are cheaper than a lookup.
+    LastText& last = m_lastTexts[static_cast<size_t>(slot)];
+    if (last.known && QByteArrayView(last.bytes) == utf8)
+        return last.id;
+    last.id = intern(utf8);
+    last.bytes = utf8.toByteArray();
+    last.known = true;
+    return last.id;
 }
 
 quint32 ScoreLogRows::intern(QByteArrayView utf8)
@@ -251,6 +351,31 @@ QString ScoreLogRows::text(int row, int field, GridModel::Format format) const
             return Format::oneDecimal(field == Rating ? r.rating : r.differential);
     }
     return GridModel::format(value(row, field), format);
+}
+
+int ScoreLogRows::textLength(int row, int field, GridModel::Format format) const
+{
+    if (row < 0 || row >= size() || field < 0 || field >= FieldCount)
+        return 0;
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return 0;
+    // The common cases from the typed fields, as text() would write them.
+    if (!isOdd(r, field)) {
+        if (isText(field) && format == GridModel::Format::Plain)
+            return static_cast<int>(textOf(r, field).size());
+        if (field == Date && format == GridModel::Format::Date) {
+            if (const int n = shortDateLength(r.date); n > 0)
+                return n;
+        } else if ((field == Rating || field == Differential) && format == GridModel::Format::OneDecimal) {
+            if (const int n = oneDecimalLength(field == Rating ? r.rating : r.differential); n > 0)
+                return n;
+        } else if (isWholeFigure(field) &&
+                   (format == GridModel::Format::Number || format == GridModel::Format::Plain)) {
+            return wholeLength(*wholeField(r, field));
+        }
+    }
+    return static_cast<int>(text(row, field, format).size());
 }
 
 qint32* ScoreLogRows::wholeField(Row& row, int field)
@@ -416,4 +541,9 @@ QVariant ScoreLogSelection::value(int row, const QString& column) const
 QString ScoreLogSelection::text(int row, int column, GridModel::Format format) const
 {
     return has(row) ? m_rows->text(m_shown[row], column, format) : QString();
+}
+
+int ScoreLogSelection::textLength(int row, int column, GridModel::Format format) const
+{
+    return has(row) ? m_rows->textLength(m_shown[row], column, format) : 0;
 }

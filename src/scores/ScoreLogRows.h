@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <array>
 #include <memory>
 
 namespace basDatabase {
@@ -68,6 +69,8 @@ public:
     QVariant value(int row, int field) const;
     // A value as text in a grid cell or a printout; NULL shows empty.
     QString text(int row, int field, GridModel::Format format = GridModel::Format::Plain) const;
+    // text(...).size(), counted from the typed fields without making the text.
+    int textLength(int row, int field, GridModel::Format format) const;
 
     // The rows as the handicap computation takes them (read as the recomputation
     // always read them: a NULL rating counts as 0, and so on).
@@ -131,6 +134,8 @@ private:
     quint32 intern(const QString& text);
     // The same for a text read as its UTF-8 bytes: a text seen before costs no string.
     quint32 intern(QByteArrayView utf8);
+    // The same for the text of a text field (by its place in Row::texts) read row after row.
+    quint32 internInColumn(int slot, QByteArrayView utf8);
     // Reads one row's field from a statement into the row.
     void read(Row& row, int rowNumber, int field, const basDatabase::SqliteRows& q);
     void store(Row& row, int rowNumber, int field, const QVariant& value);
@@ -145,6 +150,13 @@ private:
     QStringList m_texts;
     QHash<QString, quint32> m_textIds;
     QHash<QByteArray, quint32> m_utf8Ids;
+    // The text each text field read last, while the rows are read.
+    struct LastText {
+        QByteArray bytes;
+        quint32 id = 0;
+        bool known = false;
+    };
+    std::array<LastText, 7> m_lastTexts;
     QHash<qint64, QVariant> m_odd; // row * FieldCount + field
     Source m_source;
 };
@@ -165,6 +177,7 @@ public:
     int columnIndex(const QString& name) const override { return ScoreLogRows::fieldOf(name); }
     QVariant value(int row, int column) const override;
     QString text(int row, int column, GridModel::Format format) const override;
+    int textLength(int row, int column, GridModel::Format format) const override;
     // A value by column name; invalid off the rows or for an unknown column.
     QVariant value(int row, const QString& column) const;
 

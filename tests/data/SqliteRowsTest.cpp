@@ -45,6 +45,13 @@ TEST_F(SqliteRowsTest, ValuesReadAsTheQtDriverGivesThem)
     EXPECT_EQ(rows.storedWhole(3), std::nullopt);
     EXPECT_EQ(rows.storedWhole(5), std::nullopt);
     EXPECT_EQ(rows.storedWhole(7), std::nullopt);
+    using Stored = SqliteRows::Stored;
+    const Stored kinds[] = {Stored::Whole, Stored::Whole, Stored::Whole, Stored::Real, Stored::Real, Stored::Text,
+                            Stored::Text,  Stored::Null,  Stored::Blob,  Stored::Text, Stored::Text, Stored::Real};
+    for (int i = 0; i < rows.columnCount(); ++i)
+        EXPECT_EQ(rows.stored(i), kinds[i]) << i;
+    EXPECT_EQ(rows.whole(1), -7);
+    EXPECT_EQ(rows.whole(2), Q_INT64_C(9007199254740993));
     EXPECT_EQ(rows.text(9), QStringLiteral("Sørensen"));
     EXPECT_EQ(rows.text(7), QString());
     EXPECT_FALSE(rows.next());
@@ -67,12 +74,11 @@ TEST_F(SqliteRowsTest, ParametersBindAsTheDriverBindsThem)
 // from its bytes and everything else the slow way.
 TEST_F(SqliteRowsTest, DatesReadAsDateValueReadsThem)
 {
-    const QStringList stored{QStringLiteral("'2024-01-05'"),   QStringLiteral("'2024-1-5'"),
-                             QStringLiteral("'2024-02-30'"),   QStringLiteral("'not a date'"),
-                             QStringLiteral("'2024-01-05 x'"), QStringLiteral("'2024-01-05T10:00'"),
-                             QStringLiteral("NULL"),           QStringLiteral("20240105"),
-                             QStringLiteral("'0000-01-01'"),   QStringLiteral("' 2024-01-05'"),
-                             QStringLiteral("'2024/01/05'"),   QStringLiteral("'9999-12-31'")};
+    const QStringList stored{
+        QStringLiteral("'2024-01-05'"),  QStringLiteral("'2024-1-5'"),     QStringLiteral("'2024-02-30'"),
+        QStringLiteral("'not a date'"),  QStringLiteral("'2024-01-05 x'"), QStringLiteral("'2024-01-05T10:00'"),
+        QStringLiteral("NULL"),          QStringLiteral("20240105"),       QStringLiteral("'0000-01-01'"),
+        QStringLiteral("' 2024-01-05'"), QStringLiteral("'2024/01/05'"),   QStringLiteral("'9999-12-31'")};
     for (const QString& value : stored) {
         SqliteRows rows(cn(), QStringLiteral("SELECT ") + value, {}, kFailure);
         ASSERT_TRUE(rows.next());
@@ -114,11 +120,11 @@ TEST_F(SqliteRowsTest, AFailureCarriesTheCauseSQLiteGave)
 // that does not fit is not available, never wrapped round.
 TEST_F(SqliteRowsTest, FiguresReadAsStoredValueReadsThem)
 {
-    const QStringList stored{QStringLiteral("42"),          QStringLiteral("-32768"),     QStringLiteral("32767"),
-                             QStringLiteral("32768"),       QStringLiteral("2147483648"), QStringLiteral("-4294967296"),
-                             QStringLiteral("4.6"),         QStringLiteral("1e308"),      QStringLiteral("'12'"),
-                             QStringLiteral("'NaN'"),       QStringLiteral("'abc'"),      QStringLiteral("NULL"),
-                             QStringLiteral("' 7 '"),       QStringLiteral("X'01'")};
+    const QStringList stored{QStringLiteral("42"),    QStringLiteral("-32768"),     QStringLiteral("32767"),
+                             QStringLiteral("32768"), QStringLiteral("2147483648"), QStringLiteral("-4294967296"),
+                             QStringLiteral("4.6"),   QStringLiteral("1e308"),      QStringLiteral("'12'"),
+                             QStringLiteral("'NaN'"), QStringLiteral("'abc'"),      QStringLiteral("NULL"),
+                             QStringLiteral("' 7 '"), QStringLiteral("X'01'")};
     for (const QString& value : stored) {
         SqliteRows rows(cn(), QStringLiteral("SELECT ") + value, {}, kFailure);
         ASSERT_TRUE(rows.next());

@@ -123,6 +123,27 @@ TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasDa
     EXPECT_EQ(title(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
 }
 
+// Chosen again or activated while nothing changed, the view keeps the chart it
+// shows (it would draw the very same one); after a change it draws afresh.
+TEST_F(frmGraphsTest, TheSameChartOfUnchangedRowsIsNotDrawnAgain)
+{
+    frmGraphs* v = openView();
+    choose(v, "18 Hole Scoring Trend");
+    QChart* shown = child<QChartView>(v, "crtStats")->chart();
+    shown->setTitle(QStringLiteral("marked"));
+    choose(v, "18 Hole Scoring Trend");
+    v->activate();
+    EXPECT_EQ(child<QChartView>(v, "crtStats")->chart()->title(), QStringLiteral("marked"));
+
+    addRound(round(QDate(2024, 7, 1), 80));
+    v->activate();
+    EXPECT_EQ(child<QChartView>(v, "crtStats")->chart()->title(), QStringLiteral("18 Hole Scoring Trend"));
+    shown->setTitle(QStringLiteral("marked"));
+    choose(v, "Putting Breakdown");
+    choose(v, "18 Hole Scoring Trend");
+    EXPECT_EQ(child<QChartView>(v, "crtStats")->chart()->title(), QStringLiteral("18 Hole Scoring Trend"));
+}
+
 // The print layout's chart is drawn when it prints, from the chart chosen
 // last, not at every choice of the view.
 TEST_F(frmGraphsTest, ThePrintLayoutDrawsItsChartOnlyWhenItIsPrinted)
@@ -130,15 +151,15 @@ TEST_F(frmGraphsTest, ThePrintLayoutDrawsItsChartOnlyWhenItIsPrinted)
     frmGraphs* v = openView();
     choose(v, "Putting Breakdown");
     choose(v, "18 Hole Scoring Trend");
-    auto* layoutChart = child<QChartView>(v->printLayout(), "crtStats");
-    ASSERT_NE(layoutChart, nullptr);
-    const QChart* undrawn = layoutChart->chart();
-    EXPECT_TRUE(undrawn == nullptr || undrawn->series().isEmpty());
+    const auto* undrawn = child<QChartView>(v->printLayout(), "crtStats");
+    EXPECT_TRUE(undrawn == nullptr || !undrawn->chart() || undrawn->chart()->series().isEmpty());
 
     QImage page(1200, 900, QImage::Format_ARGB32);
     QPainter painter(&page);
     v->printLayout()->render(painter, QRectF(page.rect()));
     painter.end();
+    auto* layoutChart = child<QChartView>(v->printLayout(), "crtStats");
+    ASSERT_NE(layoutChart, nullptr);
     ASSERT_NE(layoutChart->chart(), nullptr);
     EXPECT_EQ(layoutChart->chart()->title(), QStringLiteral("18 Hole Scoring Trend"));
     EXPECT_EQ(layoutChart->chart()->series().size(), 1);

@@ -85,6 +85,36 @@ TEST_F(ScoreLogRowsTest, EveryValueReadsAndShowsAsThePlainQueryGivesIt)
     }
 }
 
+// A column is measured by the lengths of its texts: each length is the length
+// of the very text the cell shows, at every rounding, power of ten, sign and
+// date of one or two digits.
+TEST_F(ScoreLogRowsTest, TheLengthOfEveryTextIsTheLengthOfTheTextShown)
+{
+    addOddRounds();
+    const QList<double> tenths{0,    0.04,  -0.04, -0.05,  0.05,  0.95,     9.95,      -9.95,  99.95, 99.94,
+                               5.65, -5.65, 70.25, 999.95, -0.96, 999999.9, -999999.9, 123.45, 0.5};
+    const QStringList dates{QStringLiteral("2024-01-01"), QStringLiteral("2024-12-31"), QStringLiteral("2024-09-09"),
+                            QStringLiteral("2024-10-01"), QStringLiteral("1999-01-10"), QStringLiteral("9999-12-31")};
+    for (int i = 0; i < tenths.size(); ++i)
+        Execute(cn(),
+                QStringLiteral("INSERT INTO ScoreLog (LastName, FirstName, Date, Rating, Differential, Score, Slope, "
+                               "Penalties) VALUES ('Palmer', 'Ann', ?, ?, ?, ?, ?, ?)"),
+                {dates[i % dates.size()], tenths[i], -tenths[i], i * 997 - 9000, 32767 - i, -32768 + i});
+    const auto rows = ScoreLogRows::Read(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kByDate);
+    const ScoreLogSelection selection(rows);
+    ASSERT_GT(rows->size(), tenths.size());
+    for (int r = 0; r < rows->size(); ++r) {
+        for (int f = 0; f < ScoreLogRows::FieldCount; ++f) {
+            for (const F format : {F::Plain, F::OneDecimal, F::Date, F::Number}) {
+                const std::string where =
+                    QStringLiteral("row %1 field %2 format %3").arg(r).arg(f).arg(int(format)).toStdString();
+                EXPECT_EQ(rows->textLength(r, f, format), rows->text(r, f, format).size()) << where;
+                EXPECT_EQ(selection.textLength(r, f, format), selection.text(r, f, format).size()) << where;
+            }
+        }
+    }
+}
+
 TEST_F(ScoreLogRowsTest, TheFiltersPickWhatTheQueriesPickedInTheSameOrder)
 {
     addOddRounds();
