@@ -123,7 +123,8 @@ void BM_Floor_DeleteScore(benchmark::State& state)
         for (const QVariant& v : QVariantList{last, first} + key)
             del.addBindValue(v);
         del.exec();
-        del.prepare(QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"));
+        del.prepare(
+            QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"));
         for (const QVariant& v : {QVariant(last), QVariant(first), key[0]})
             del.addBindValue(v);
         del.exec();
