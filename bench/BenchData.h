@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <memory>
 

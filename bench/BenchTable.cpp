@@ -11,6 +11,8 @@
 namespace {
 
 // One line of the table: a figure and its floor, by benchmark name and arguments.
+// "Shown as a view": the floor's bare window is shown as the program shows its
+// views, maximised in an MDI area (a bare one, in a window shown before).
 struct Pair {
     std::string what;
     std::string figure;
@@ -18,11 +20,12 @@ struct Pair {
     std::string floor;
 };
 
-const char* kShowRounds = "the same rows by one plain query in a bare table view";
+const char* kShowRounds = "the same rows by one plain query in a bare table view, shown as a view";
 const char* kReadRounds = "the golfer's rows by one plain query";
 const char* kPlainPrint = "the rows it reads by one plain query, the same text on a plain PDF page";
 const char* kPlainPage = "the same text on a plain PDF page";
-const char* kStatsFloor = "the golfer's hole rows by one plain query in a bare tab widget of as many labels";
+const char* kStatsFloor =
+    "the golfer's hole rows by one plain query in a bare tab widget of as many labels, shown as a view";
 const char* kChartFloor = "its rows by one plain query in a new plain chart";
 
 // In the order a golfer meets them.
@@ -49,7 +52,9 @@ std::vector<Pair> pairs()
          "BM_Floor_ShowGolferRounds/3000"},
         {"Filtering the score log (painted)", "BM_FilterScoreLog", kShowRounds, "BM_Floor_ShowGolferRounds/3000"},
         {"Score details of a round (double click in the log to the view painted)", "BM_ScoreDetails_FromLog",
-         "the round's rows by one plain query in bare labels", "BM_Floor_ScoreDetails_Shown"},
+         "the round's rows by one plain query in a bare window of as many labels, boxes and check boxes, shown as a "
+         "view",
+         "BM_Floor_ScoreDetails_Shown"},
         {"Statistics view, 3,000 rounds (View > Statistics to painted)", "BM_StatsView/3000", kStatsFloor,
          "BM_Floor_StatsView/3000"},
         {"Statistics view, 30,000 rounds", "BM_StatsView/30000", "the same, 30,000 rounds", "BM_Floor_StatsView/30000"},
@@ -57,7 +62,7 @@ std::vector<Pair> pairs()
          "BM_Floor_StatsView/3000"},
         {"Graphs view opened with its first chart (View > Graphs to painted)", "BM_GraphsView",
          "the chart's rows by one plain query in a new plain chart, in a new bare window with the list and the "
-         "description",
+         "description, shown as a view",
          "BM_Floor_GraphsView/3000"},
     };
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
@@ -75,7 +80,9 @@ std::vector<Pair> pairs()
         }
     }
     list.push_back({"Ultimate Scorecard (View > Ultimate Scorecard from the log to painted)", "BM_UltimateScorecard",
-                    "the tees' hole rows by one plain query in a bare grid of labels", "BM_Floor_UltimateScorecard"});
+                    "the tees' hole rows by one plain query in a bare window of the card's lists, boxes and labels, "
+                    "shown as a view",
+                    "BM_Floor_UltimateScorecard"});
     // The printouts that print what their view holds read nothing.
     struct Printout {
         const char* name;

@@ -7,7 +7,8 @@
 //
 // Its floor, BM_Floor_ShowGolferRounds: the same rows read by one plain SQLite
 // statement (every column, through SQLite's own interface) into a plain table of
-// values and shown in a bare QTableView, painted, in a window already shown.
+// values and shown in a bare QTableView, shown as the log is (maximised in a
+// bare MDI area), painted.
 //
 // Both run for 3,000 rounds (a lifetime) and 30,000; "heapMB" is the heap in
 // use after the last choice, with the log still open, above what it was before
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTableView>
 #include <QTimer>
 
@@ -150,18 +152,13 @@ void BM_Floor_ShowGolferRounds(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    // The view goes into a window already on the screen, as the score log goes
-    // into the main window.
-    QWidget host;
-    host.resize(1180, 820);
-    host.show();
-    flush();
+    // The view is shown as the score log is: maximised in an MDI area.
     const qint64 heapBefore = BenchData::HeapBytes();
     int rows = 0;
-    std::unique_ptr<QTableView> view;
+    std::unique_ptr<QMdiSubWindow> frame;
     std::unique_ptr<Painted::PlainModel> model;
     for (auto _ : state) {
-        view.reset();
+        frame.reset();
         model.reset();
         flush();
         QElapsedTimer clock;
@@ -172,17 +169,16 @@ void BM_Floor_ShowGolferRounds(benchmark::State& state)
                               "ORDER BY Date DESC, ScoreIndex DESC",
                               {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, &columns);
         model->reset(std::move(values), columns);
-        view = std::make_unique<QTableView>(&host);
+        auto* view = new QTableView;
         view->setModel(model.get());
-        view->setGeometry(0, 0, 1160, 700);
-        view->show();
+        frame.reset(Painted::ShowAsView(view));
         QApplication::processEvents();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         rows = model->rowCount();
     }
     state.counters["rows"] = rows;
     state.counters["heapMB"] = static_cast<double>(BenchData::HeapBytes() - heapBefore) / (1024.0 * 1024.0);
-    view.reset();
+    frame.reset();
     model.reset();
     flush();
 }

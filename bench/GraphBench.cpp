@@ -14,7 +14,8 @@
 // a value axis of as many lines as the view's scale) set on a bare chart view
 // already shown, painted; for BM_Floor_GraphsView the bare chart view comes in
 // a new bare window with what the view shows beside the chart (a list of the
-// seventeen captions and the chart's description), shown and painted.
+// seventeen captions and the chart's description), shown as a view (maximised
+// in a bare MDI area) and painted.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMdiSubWindow>
 #include <QPieSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -219,10 +221,9 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
 // The window the floor of opening the view makes: a bare widget with what the
 // view shows besides its chart (the list of the charts' captions, the chart's
 // description) above a bare chart view.
-std::unique_ptr<QWidget> bareGraphWindow(QWidget* host, GraphId id, QChartView** chartView)
+std::unique_ptr<QWidget> bareGraphWindow(GraphId id, QChartView** chartView)
 {
-    auto window = std::make_unique<QWidget>(host);
-    window->setGeometry(0, 0, host->width(), host->height());
+    auto window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
     auto* top = new QHBoxLayout;
     auto* list = new QComboBox(window.get());
@@ -241,7 +242,7 @@ std::unique_ptr<QWidget> bareGraphWindow(QWidget* host, GraphId id, QChartView**
 }
 
 // A chart on a bare chart view: in a bare window made with it (`withWindow`),
-// or on a view already shown.
+// or on a view already shown (the one the first round made).
 void floorChart(benchmark::State& state, GraphId id, bool withWindow)
 {
     Painted::PlainDb db(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
@@ -255,13 +256,12 @@ void floorChart(benchmark::State& state, GraphId id, bool withWindow)
     const QString first = BenchData::FirstGolferFirstName();
     const QVariantList params =
         read.sql.count(QLatin1Char('?')) == 4 ? QVariantList{last, first, last, first} : QVariantList{last, first};
-    QWidget* host = Painted::Host();
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QMdiSubWindow> frame;
     QChartView* view = nullptr;
     int rows = 0;
     for (auto _ : state) {
         if (withWindow) {
-            window.reset();
+            frame.reset();
             view = nullptr;
         }
         Painted::Settle();
@@ -271,9 +271,9 @@ void floorChart(benchmark::State& state, GraphId id, bool withWindow)
                            [&values](const long long* v, int n) { values.emplace_back(v, v + n); });
             QChart* chart = plainChart(read, values, QString::fromLatin1(Graphs::Info(id).title));
             if (!view) {
-                window = bareGraphWindow(host, id, &view);
+                auto window = bareGraphWindow(id, &view);
                 view->setChart(chart);
-                window->show();
+                frame.reset(Painted::ShowAsView(window.release()));
             } else {
                 QChart* old = view->chart();
                 view->setChart(chart);

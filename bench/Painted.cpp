@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <sqlite3.h>
@@ -160,6 +162,26 @@ QWidget* Host()
     }
     host->show();
     return host;
+}
+
+QMdiSubWindow* ShowAsView(QWidget* window)
+{
+    // Made once and kept to the end of the process, as Host().
+    static QWidget* frame = nullptr;
+    static QMdiArea* area = nullptr;
+    if (!frame) {
+        frame = new QWidget;
+        frame->resize(1280, 960);
+        area = new QMdiArea(frame);
+        area->setGeometry(0, 0, 1280, 960);
+        frame->show();
+        Settle();
+    }
+    frame->show();
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->showMaximized();
+    return sub;
 }
 
 } // namespace Painted

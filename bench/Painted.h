@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+class QMdiSubWindow;
 class QWidget;
 
 // What the view benchmarks share: the time from a command until its windows
@@ -76,5 +77,10 @@ private:
 // A window as large as the main window, shown and painted, for the floors'
 // bare widgets to stand in as the views stand in the main window.
 QWidget* Host();
+
+// Shows a floor's bare window as the program shows a view: maximised in an MDI
+// area that fills a window as large as the main window (shown and painted
+// before). The frame it returns owns the window; deleting it closes both.
+QMdiSubWindow* ShowAsView(QWidget* window);
 
 } // namespace Painted

@@ -12,11 +12,11 @@
 #include "app/MDIForm1.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
-#include "common/Clock.h"
-#include "common/Format.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 

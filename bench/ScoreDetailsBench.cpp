@@ -3,7 +3,8 @@
 // the view), and the printed round details laid out, each beside the floor: the
 // same rows read by the same one statement through plain SQLite. The view as
 // the user waits for it (BM_ScoreDetails_FromLog, from the double click in the
-// log until painted) has a floor that also shows the rows in bare labels.
+// log until painted) has a floor that also shows what the view shows, made the
+// plainest way: as many labels, boxes and check boxes, filled from that read.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -20,10 +21,16 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPicture>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -178,11 +185,111 @@ void BM_ScoreDetails_FromLog(benchmark::State& state)
             break;
         }
     }
+    if (QWidget* view = Windows::find(QStringLiteral("frmViewScoreDetails")))
+        state.counters["labels"] = static_cast<double>(view->findChildren<QLabel*>().size());
 }
 BENCHMARK(BM_ScoreDetails_FromLog)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Its floor: the same statement by plain SQLite, and a bare grid of the view's
-// labels (header, three rows of 18 holes and their sums) made, filled and painted.
+// The floor's window: what the details view shows, made the plainest way from
+// the values of one plain statement: the round's seven captions and values, a
+// box for each nine (the holes' numbers, framed scores and putts with their
+// sums, a check box for each fairway recorded), a box of the five round
+// figures, a box of the seventeen statistics counted from the hole rows, and
+// an OK button.
+struct FloorValues {
+    std::vector<std::array<long long, 6>> holes; // kind 1 rows: Hole, PAR, Score, Putts, Fairway
+    std::array<long long, 12> round{};           // the kind 2 row
+};
+
+QLabel* framed(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QGroupBox* nineBox(const FloorValues& v, bool front, QWidget* parent)
+{
+    auto* box = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), parent);
+    auto* grid = new QGridLayout(box);
+    const char* captions[] = {"Score", "Putts", "Fairways"};
+    for (int r = 0; r < 3; ++r)
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[r]), box), r + 1, 0);
+    long long score = 0;
+    long long putts = 0;
+    int column = 1;
+    for (const auto& h : v.holes) {
+        if ((h[1] <= 9) != front)
+            continue;
+        grid->addWidget(new QLabel(QString::number(h[1]), box), 0, column);
+        grid->addWidget(framed(QString::number(h[3]), box), 1, column);
+        grid->addWidget(framed(QString::number(h[4]), box), 2, column);
+        if (h[5] >= 0)
+            grid->addWidget(new QCheckBox(box), 3, column);
+        score += h[3];
+        putts += h[4];
+        ++column;
+    }
+    for (const QString& heading :
+         front ? QStringList{QStringLiteral("Out")} : QStringList{QStringLiteral("In"), QStringLiteral("Total")}) {
+        grid->addWidget(new QLabel(heading, box), 0, column);
+        grid->addWidget(framed(QString::number(score), box), 1, column);
+        grid->addWidget(framed(QString::number(putts), box), 2, column);
+        ++column;
+    }
+    return box;
+}
+
+QGroupBox* figuresBox(const QString& title, const QList<std::pair<QString, QString>>& figures, int perColumn,
+                      QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < figures.size(); ++i) {
+        grid->addWidget(new QLabel(figures[i].first, box), i % perColumn, 2 * (i / perColumn));
+        grid->addWidget(framed(figures[i].second, box), i % perColumn, 2 * (i / perColumn) + 1);
+    }
+    return box;
+}
+
+std::unique_ptr<QWidget> floorDetails(const FloorValues& v)
+{
+    auto view = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(view.get());
+    auto* top = new QGridLayout;
+    const char* captions[] = {"Course:", "Tees:", "Date:", "Holes:", "Type:", "Adjusted Score:", "Excluded:"};
+    for (int i = 0; i < 7; ++i) {
+        top->addWidget(new QLabel(QString::fromLatin1(captions[i]), view.get()), i % 4, 2 * (i / 4));
+        top->addWidget(new QLabel(QString::number(v.round[static_cast<size_t>(3 + i % 4)]), view.get()), i % 4,
+                       2 * (i / 4) + 1);
+    }
+    layout->addLayout(top);
+    layout->addWidget(nineBox(v, true, view.get()));
+    layout->addWidget(nineBox(v, false, view.get()));
+    QList<std::pair<QString, QString>> round;
+    for (int i = 0; i < 5; ++i)
+        round.push_back({QStringLiteral("Figure %1").arg(i), QString::number(v.round[static_cast<size_t>(7 + i)])});
+    QList<std::pair<QString, QString>> stats;
+    for (int i = 0; i < 17; ++i) {
+        long long count = 0;
+        for (const auto& h : v.holes)
+            count += h[4] == i % 4 || h[3] - h[2] == i % 5 - 2;
+        stats.push_back({QStringLiteral("Statistic %1").arg(i), QString::number(count)});
+    }
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(figuresBox(QStringLiteral("Round Statistics"), round, 5, view.get()));
+    bottom->addWidget(figuresBox(QStringLiteral("Statistics"), stats, 5, view.get()), 1);
+    layout->addLayout(bottom);
+    layout->addWidget(new QPushButton(QStringLiteral("OK"), view.get()), 0, Qt::AlignRight);
+    layout->addStretch(1);
+    return view;
+}
+
+// Its floor: the same statement by plain SQLite, and the view's window made
+// the plainest way (floorDetails), shown as a view (maximised in a bare MDI
+// area), painted.
 void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
 {
     Golfer golfer;
@@ -194,36 +301,27 @@ void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
     const QByteArray sql = ScoreDetailsQuery::RoundSql(golfer.key(), params).toUtf8();
     basLogGlobals::gcnDatabase.reset();
     Painted::PlainDb db(BenchData::SharedDatabase());
-    QWidget* host = Painted::Host();
-    std::unique_ptr<QWidget> view;
+    std::unique_ptr<QMdiSubWindow> frame;
     int rows = 0;
+    int labels = 0;
     for (auto _ : state) {
-        view.reset();
+        frame.reset();
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
-            std::vector<std::array<long long, 6>> values;
-            rows = db.read(sql.constData(), params, 6, [&values](const long long* v, int) {
-                values.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+            FloorValues values;
+            rows = db.read(sql.constData(), params, 12, [&values](const long long* v, int) {
+                if (v[0] == 1)
+                    values.holes.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+                else if (v[0] == 2)
+                    std::copy(v, v + 12, values.round.begin());
             });
-            view = std::make_unique<QWidget>(host);
-            view->setGeometry(0, 0, 1270, 900);
-            auto* grid = new QGridLayout(view.get());
-            for (int i = 0; i < 8; ++i)
-                grid->addWidget(new QLabel(QStringLiteral("Caption %1: value").arg(i), view.get()), i, 0, 1, 6);
-            int column = 0;
-            for (const auto& v : values) {
-                if (v[0] != 1)
-                    continue;
-                for (int r = 0; r < 3; ++r)
-                    grid->addWidget(new QLabel(QString::number(v[static_cast<size_t>(3 + r)]), view.get()), 8 + r,
-                                    column);
-                ++column;
-            }
-            view->show();
+            frame.reset(Painted::ShowAsView(floorDetails(values).release()));
         });
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
+        labels = static_cast<int>(frame->widget()->findChildren<QLabel*>().size());
     }
     state.counters["rows"] = rows;
+    state.counters["labels"] = labels;
 }
 BENCHMARK(BM_Floor_ScoreDetails_Shown)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,8 @@
 // Its floor, BM_Floor_StatsView: the golfer's hole rows (the seven columns the
 // statistics use) read by one plain SQLite statement by the golfer's index into
 // plain structs, a few sums of them, and a bare tab widget of five pages with as
-// many caption and value labels as the view's, made, filled and painted in a
-// window already shown.
+// many caption and value labels as the view's, made, filled and shown as a view
+// (maximised in a bare MDI area), painted.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -53,15 +54,15 @@ void BM_StatsView(benchmark::State& state)
     for (auto _ : state) {
         Windows::closeAllExcept({});
         Painted::Settle();
-        const Painted::Timing t = Painted::UntilPainted([] { Commands::run(QStringLiteral("mnuViewGolferStatistics")); });
+        const Painted::Timing t =
+            Painted::UntilPainted([] { Commands::run(QStringLiteral("mnuViewGolferStatistics")); });
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
         paints = t.paints;
     }
     if (const frmGolferStats* view = statsView()) {
         countRounds(state, view);
         state.counters["activations"] = view->activations();
-    }
-    else
+    } else
         state.SkipWithError("the view did not open");
     state.counters["paints"] = paints;
 }
@@ -161,12 +162,11 @@ void BM_Floor_StatsView(benchmark::State& state)
         return;
     }
     const QVector<PageShape> pages = viewPages();
-    QWidget* host = Painted::Host();
-    std::unique_ptr<QTabWidget> tabs;
+    std::unique_ptr<QMdiSubWindow> frame;
     const QByteArray last = BenchData::FirstGolferLastName().toUtf8();
     int rows = 0;
     for (auto _ : state) {
-        tabs.reset();
+        frame.reset();
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
             std::vector<Hole> holes;
@@ -174,7 +174,9 @@ void BM_Floor_StatsView(benchmark::State& state)
             rows = db.read("SELECT ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
                            "WHERE LastName = ? AND FirstName = ?",
                            {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, 7,
-                           [&holes](const long long* v, int) { holes.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}); });
+                           [&holes](const long long* v, int) {
+                               holes.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
+                           });
             long long sums[5] = {};
             for (const Hole& h : holes) {
                 sums[0] += h.score;
@@ -183,8 +185,7 @@ void BM_Floor_StatsView(benchmark::State& state)
                 sums[3] += h.fairway == 1;
                 sums[4] += h.green;
             }
-            tabs = std::make_unique<QTabWidget>(host);
-            tabs->setGeometry(0, 0, 1270, 900);
+            auto* tabs = new QTabWidget;
             int n = 0;
             for (const PageShape& shape : pages) {
                 auto* page = new QWidget;
@@ -196,7 +197,7 @@ void BM_Floor_StatsView(benchmark::State& state)
                     grid->addWidget(new QLabel(QString::number(sums[n++ % 5] / (v + 1)), page), v, 1);
                 tabs->addTab(page, shape.tab);
             }
-            tabs->show();
+            frame.reset(Painted::ShowAsView(tabs));
         });
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
     }

@@ -6,8 +6,10 @@
 // Its floor, BM_Floor_UltimateScorecard: the golfer's hole rows at those tees
 // (hole and score) read by one plain SQLite statement by the same indexes (the
 // golfer's rounds at the tees, then their hole rows), the best score of each
-// hole, and a bare grid of the card's labels (par, stroke index and score of 18
-// holes, the sums) made, filled and painted in a window already shown.
+// hole, and a bare window of what the view shows (the course and tees lists,
+// the year box, the description, a box of each nine with framed par, stroke
+// index and score of each hole and the sums, the rounds played) made, filled,
+// shown as a view (maximised in a bare MDI area) and painted.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -15,17 +17,22 @@
 #include "ui/Commands.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
+#include "common/Clock.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
-#include "common/Clock.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +116,41 @@ void BM_UltimateScorecard_BestScores(benchmark::State& state)
 }
 BENCHMARK(BM_UltimateScorecard_BestScores)->Unit(benchmark::kMillisecond);
 
+QLabel* framed(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// A box of a nine as the view shows it: the holes' numbers, and framed par,
+// stroke index and best score of each hole with the sums.
+QGroupBox* floorNine(const std::array<long long, 18>& best, bool front, QWidget* parent)
+{
+    auto* box = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), parent);
+    auto* grid = new QGridLayout(box);
+    const char* rows[] = {"Hole", "Par", "Handicap", "Score"};
+    for (int r = 0; r < 4; ++r)
+        grid->addWidget(new QLabel(QString::fromLatin1(rows[r]), box), r, 0);
+    long long sum = 0;
+    for (int c = 0; c < 9; ++c) {
+        const int hole = (front ? 0 : 9) + c;
+        grid->addWidget(new QLabel(QString::number(hole + 1), box), 0, c + 1);
+        grid->addWidget(framed(QStringLiteral("4"), box), 1, c + 1);
+        grid->addWidget(framed(QString::number(hole + 1), box), 2, c + 1);
+        grid->addWidget(framed(QString::number(best[static_cast<size_t>(hole)]), box), 3, c + 1);
+        sum += best[static_cast<size_t>(hole)];
+    }
+    for (int i = 0; i < (front ? 1 : 2); ++i) {
+        grid->addWidget(new QLabel(i == 0 ? QStringLiteral("Out") : QStringLiteral("Total"), box), 0, 10 + i);
+        grid->addWidget(framed(QStringLiteral("36"), box), 1, 10 + i);
+        grid->addWidget(framed(QString::number(sum), box), 3, 10 + i);
+    }
+    return box;
+}
+
 void BM_Floor_UltimateScorecard(benchmark::State& state)
 {
     QString course;
@@ -123,12 +165,11 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    QWidget* host = Painted::Host();
-    std::unique_ptr<QWidget> card;
+    std::unique_ptr<QMdiSubWindow> frame;
     const QVariantList params{BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName(), course, tees};
     int rows = 0;
     for (auto _ : state) {
-        card.reset();
+        frame.reset();
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
             std::array<long long, 18> best;
@@ -141,20 +182,27 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
                                    best[static_cast<size_t>(v[0] - 1)] =
                                        std::min(best[static_cast<size_t>(v[0] - 1)], v[1]);
                            });
-            card = std::make_unique<QWidget>(host);
-            card->setGeometry(0, 0, 1270, 900);
-            auto* grid = new QGridLayout(card.get());
-            long long sum = 0;
-            for (int h = 0; h < 18; ++h) {
-                grid->addWidget(new QLabel(QString::number(h + 1), card.get()), 0, h);
-                grid->addWidget(new QLabel(QStringLiteral("4"), card.get()), 1, h);
-                grid->addWidget(new QLabel(QString::number(h + 1), card.get()), 2, h);
-                grid->addWidget(new QLabel(QString::number(best[static_cast<size_t>(h)]), card.get()), 3, h);
-                sum += best[static_cast<size_t>(h)];
-            }
-            grid->addWidget(new QLabel(QString::number(sum), card.get()), 3, 18);
-            grid->addWidget(new QLabel(QStringLiteral("%1 Rounds Played").arg(rows / 18), card.get()), 4, 0, 1, 18);
-            card->show();
+            auto* card = new QWidget;
+            auto* layout = new QVBoxLayout(card);
+            auto* top = new QGridLayout;
+            auto* courses = new QComboBox(card);
+            courses->addItem(course);
+            auto* teesList = new QComboBox(card);
+            teesList->addItem(tees);
+            top->addWidget(new QLabel(QStringLiteral("Course:"), card), 0, 0);
+            top->addWidget(courses, 0, 1);
+            top->addWidget(new QLabel(QStringLiteral("Tees:"), card), 0, 2);
+            top->addWidget(teesList, 0, 3);
+            top->addWidget(new QCheckBox(QStringLiteral("Show ultimate scorecard for current year only"), card), 1, 1);
+            layout->addLayout(top);
+            auto* description = new QLabel(frmUltimateScore::descriptionText(), card);
+            description->setWordWrap(true);
+            layout->addWidget(description);
+            layout->addWidget(floorNine(best, true, card));
+            layout->addWidget(floorNine(best, false, card));
+            layout->addWidget(new QLabel(QStringLiteral("%1 Rounds Played").arg(rows / 18), card));
+            layout->addStretch(1);
+            frame.reset(Painted::ShowAsView(card));
         });
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
     }

@@ -29,14 +29,19 @@ void ShowSelectedUltimateScorecard()
     BusyCursor busy;
     const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::UltimateScorecard);
     QPointer<frmUltimateScore> view = Windows::get<frmUltimateScore>(QString::fromLatin1(Views::kUltimateScore));
-    if (!view->ShowUltimateScore(selected.course, selected.tees)) {
+    // The views it replaces close once the card is ready, before it shows: a
+    // view shown maximised over another lays that one out again at its
+    // restored size, which the log of thousands of rounds pays dearly for.
+    const auto closeReplaced = [] {
+        Views::CloseViews({QString::fromLatin1(Views::kScoreLog), QString::fromLatin1(Views::kScoreDetails),
+                           QString::fromLatin1(Views::kCourseInfo), QString::fromLatin1(Views::kGolferStats),
+                           QString::fromLatin1(Views::kGraphs), QString::fromLatin1(Views::kScoringRecord)});
+    };
+    if (!view->ShowUltimateScore(selected.course, selected.tees, closeReplaced)) {
         // The views stay as they were; a click on the item has marked it.
         Views::CheckShownView();
         return;
     }
-    Views::CloseViews({QString::fromLatin1(Views::kScoreLog), QString::fromLatin1(Views::kScoreDetails),
-                       QString::fromLatin1(Views::kCourseInfo), QString::fromLatin1(Views::kGolferStats),
-                       QString::fromLatin1(Views::kGraphs), QString::fromLatin1(Views::kScoringRecord)});
     Views::CheckView(kUltimateItem);
 }
 

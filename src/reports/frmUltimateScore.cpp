@@ -163,7 +163,8 @@ QWidget* frmUltimateScore::nineFrame(bool front)
     return frame;
 }
 
-bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& tees)
+bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& tees,
+                                         const std::function<void()>& beforeShowing)
 {
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
@@ -192,6 +193,8 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
     // The tees given take the place of the course's first tees, so the card
     // is computed once, for the tees asked for.
     courseChanged(tees);
+    if (beforeShowing)
+        beforeShowing();
     Windows::showChild(this);
     return true;
 }

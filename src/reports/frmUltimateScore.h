@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <array>
 
 class QCheckBox;
@@ -22,8 +24,10 @@ public:
 
     // Lists the golfer's courses, chooses the course and tees given (either
     // may be empty) and shows the view. False, after a message and with the
-    // view closed, when there is nothing to show.
-    bool ShowUltimateScore(const QString& course, const QString& tees);
+    // view closed, when there is nothing to show. `beforeShowing` runs once the
+    // card is filled, just before the view is shown (the caller closes the
+    // views it replaces there, so none of them is laid out again under it).
+    bool ShowUltimateScore(const QString& course, const QString& tees, const std::function<void()>& beforeShowing = {});
     // Rebuilds the card for the course and tees chosen (after a round was
     // saved or data changed) and shows the view.
     void UpdateScorecard();

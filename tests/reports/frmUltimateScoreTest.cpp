@@ -7,8 +7,8 @@
 #include "reports/ReportFixtures.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "support/ShownBox.h"
 #include "support/LookSupport.h"
+#include "support/ShownBox.h"
 #include "ui/Commands.h"
 
 #include <QCheckBox>
@@ -265,6 +265,36 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(combo("dbcboCourses")->count(), 2);
     EXPECT_EQ(combo("dbcboCourses")->currentText(), QString());
+}
+
+// Opened from the score log, the card shows once the log has closed: shown
+// maximised over the open log, it made the log lay itself out again at its
+// restored size first (thousands of rounds) for nothing.
+TEST_F(UltimateScoreView, TheViewsItReplacesCloseBeforeItShows)
+{
+    addDetailedRound(kCourse, kBlue, QDate(2024, 5, 1), parPlus(1));
+    Views::ShowScoreLog();
+    ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
+    struct LogAtShow : QObject {
+        int shows = 0;
+        bool logOpen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == kView) {
+                ++shows;
+                logOpen = logOpen || Windows::isOpen(QStringLiteral("frmScoreLog"));
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    } atShow;
+    qApp->installEventFilter(&atShow);
+    Commands::run(QStringLiteral("mnuSLViewUltimateScorecard"));
+    qApp->removeEventFilter(&atShow);
+    TestSupport::flushDeletes();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_GE(atShow.shows, 1);
+    EXPECT_FALSE(atShow.logOpen);
+    EXPECT_EQ(text("lblTotal"), QStringLiteral("90"));
 }
 
 TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
