@@ -38,7 +38,12 @@ std::vector<Pair> pairs()
          "BM_Floor_ShowGolferRounds/3000"},
         {"Choosing a golfer, 30,000 rounds", "BM_ChooseGolfer/30000", "the same, 30,000 rows",
          "BM_Floor_ShowGolferRounds/30000"},
-        {"Saving a round (checks, transaction, recomputation, log rows)", "BM_SaveRound",
+        {"Saving a round, 3,000 rounds (Save in the entry window to the log painted)", "BM_SaveRound_FromEntry/3000",
+         "the same inserts in one plain transaction, the rounds read plainly into a bare table view",
+         "BM_Floor_SaveRound_Shown/3000"},
+        {"Saving a round, 30,000 rounds", "BM_SaveRound_FromEntry/30000", "the same, 30,000 rounds",
+         "BM_Floor_SaveRound_Shown/30000"},
+        {"Saving a round, the work alone (checks, transaction, recomputation, log rows)", "BM_SaveRound",
          "the same inserts in one plain transaction, the rounds read plainly", "BM_Floor_SaveRound"},
         {"Deleting a round (transaction, recomputation, log painted)", "BM_DeleteScore",
          "the same deletes in one plain transaction, the rounds read plainly", "BM_Floor_DeleteScore"},
@@ -60,18 +65,20 @@ std::vector<Pair> pairs()
         {"Statistics view, 30,000 rounds", "BM_StatsView/30000", "the same, 30,000 rounds", "BM_Floor_StatsView/30000"},
         {"Statistics view, the year box clicked (painted)", "BM_StatsViewYearBox", kStatsFloor,
          "BM_Floor_StatsView/3000"},
-        {"Graphs view opened with its first chart (View > Graphs to painted)", "BM_GraphsView",
+        {"Graphs view opened with its first chart (View > Graphs to painted)", "BM_GraphsView/3000",
          "the chart's rows by one plain query in a new plain chart, in a new bare window with the list and the "
          "description, shown as a view",
          "BM_Floor_GraphsView/3000"},
+        {"Graphs view, 30,000 rounds", "BM_GraphsView/30000", "the same, 30,000 rounds", "BM_Floor_GraphsView/30000"},
     };
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
         const std::string name = QString::fromLatin1(g.caption).remove(QLatin1Char(' ')).toStdString();
         list.push_back({std::string("Chart: ") + g.caption + " (chosen, painted)", "BM_Chart_" + name + "/3000",
                         kChartFloor, "BM_Floor_Chart_" + name + "/3000"});
-        if (g.id == Graphs::GraphId::ScoringBreakdownByHole) {
+        if (g.id == Graphs::GraphId::ScoringBreakdownByHole || g.id == Graphs::GraphId::Front9ScoringBreakdown)
             list.push_back({std::string("Chart: ") + g.caption + ", 30,000 rounds", "BM_Chart_" + name + "/30000",
                             "the same, 30,000 rounds", "BM_Floor_Chart_" + name + "/30000"});
+        if (g.id == Graphs::GraphId::ScoringBreakdownByHole) {
             list.push_back({std::string("Chart: ") + g.caption + " chosen again (rows kept)",
                             "BM_ChartAgain_" + name + "/3000", kChartFloor, "BM_Floor_Chart_" + name + "/3000"});
             list.push_back({std::string("Chart: ") + g.caption + " chosen again, 30,000 rounds",
@@ -79,10 +86,13 @@ std::vector<Pair> pairs()
                             "BM_Floor_Chart_" + name + "/30000"});
         }
     }
-    list.push_back({"Ultimate Scorecard (View > Ultimate Scorecard from the log to painted)", "BM_UltimateScorecard",
+    list.push_back({"Ultimate Scorecard, 3,000 rounds (View > Ultimate Scorecard from the log to painted)",
+                    "BM_UltimateScorecard/3000",
                     "the tees' hole rows by one plain query in a bare window of the card's lists, boxes and labels, "
                     "shown as a view",
-                    "BM_Floor_UltimateScorecard"});
+                    "BM_Floor_UltimateScorecard/3000"});
+    list.push_back({"Ultimate Scorecard, 30,000 rounds", "BM_UltimateScorecard/30000", "the same, 30,000 rounds",
+                    "BM_Floor_UltimateScorecard/30000"});
     // The printouts that print what their view holds read nothing.
     struct Printout {
         const char* name;

@@ -76,7 +76,7 @@ int drawnPoints(frmGraphs* view)
 
 void BM_GraphsView(benchmark::State& state)
 {
-    Program program;
+    Program program(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
     if (!program.ok()) {
         state.SkipWithError("no database");
         return;
@@ -93,7 +93,7 @@ void BM_GraphsView(benchmark::State& state)
     else
         state.counters["points"] = drawnPoints(view);
 }
-BENCHMARK(BM_GraphsView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphsView)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A chart chosen in the open view: in a view just opened (`again` false), or
 // after another chart in a view that has drawn it before.
@@ -289,7 +289,7 @@ void BM_Floor_GraphsView(benchmark::State& state)
 {
     floorChart(state, GraphId::PenaltyTrend18, true);
 }
-BENCHMARK(BM_Floor_GraphsView)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_GraphsView)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reads and the build alone, without a window.
 void readBench(benchmark::State& state, GraphId id)
@@ -307,7 +307,8 @@ void readBench(benchmark::State& state, GraphId id)
 const bool registered = [] {
     for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
         const std::string name = QString::fromLatin1(g.caption).remove(QLatin1Char(' ')).toStdString();
-        const bool big = g.id == GraphId::ScoringBreakdownByHole;
+        // Also at 30,000 rounds: the breakdowns the table of the issue names.
+        const bool big = g.id == GraphId::ScoringBreakdownByHole || g.id == GraphId::Front9ScoringBreakdown;
         auto* chart = benchmark::RegisterBenchmark(("BM_Chart_" + name).c_str(), chartBench, g.id, false);
         auto* floor = benchmark::RegisterBenchmark(("BM_Floor_Chart_" + name).c_str(), floorChart, g.id, false);
         for (auto* b : {chart, floor}) {

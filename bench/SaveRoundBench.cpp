@@ -41,10 +41,10 @@ struct Program {
     QTemporaryDir dir;
     QString course, tees;
 
-    Program()
+    explicit Program(const QString& source = BenchData::SharedDatabase())
     {
         const QString path = dir.filePath(QStringLiteral("Quorvale.qvr"));
-        if (!QFile::copy(BenchData::SharedDatabase(), path))
+        if (!QFile::copy(source, path))
             return;
         basLogGlobals::gcnDatabase = basDatabase::OpenConnection(path);
         basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
@@ -176,7 +176,7 @@ namespace {
 // checks, the one transaction of the round, the recomputation, the log.
 void BM_SaveRound_FromEntry(benchmark::State& state)
 {
-    Program program;
+    Program program(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
     if (!program.ok()) {
         state.SkipWithError("no database");
         return;
@@ -234,14 +234,14 @@ void BM_SaveRound_FromEntry(benchmark::State& state)
     Painted::Settle();
     MsgBox::setHandler(previous);
 }
-BENCHMARK(BM_SaveRound_FromEntry)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveRound_FromEntry)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Its floor: the round and its 18 hole rows written by plain SQLite statements in
 // one transaction, then every column of the golfer's rounds read by one plain
 // statement into a bare table view already shown, painted.
 void BM_Floor_SaveRound_Shown(benchmark::State& state)
 {
-    BenchData::WritableCopy copy(BenchData::SharedDatabase());
+    BenchData::WritableCopy copy(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
     Painted::PlainDb plain(copy.path, true);
     if (!plain.ok()) {
         state.SkipWithError("no database");
@@ -299,6 +299,6 @@ void BM_Floor_SaveRound_Shown(benchmark::State& state)
     }
     state.counters["rounds"] = model.rowCount();
 }
-BENCHMARK(BM_Floor_SaveRound_Shown)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_SaveRound_Shown)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

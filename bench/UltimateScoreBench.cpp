@@ -45,7 +45,7 @@ struct Program : BenchProgram {
     QString course;
     QString tees;
 
-    Program()
+    explicit Program(const QString& path = BenchData::SharedDatabase()) : BenchProgram(path)
     {
         const QStringList most = MostPlayedTees();
         course = most.value(0);
@@ -73,7 +73,7 @@ struct Program : BenchProgram {
 
 void BM_UltimateScorecard(benchmark::State& state)
 {
-    Program program;
+    Program program(BenchData::DatabaseWithRounds(static_cast<int>(state.range(0))));
     if (!program.ok()) {
         state.SkipWithError("no database");
         return;
@@ -95,7 +95,7 @@ void BM_UltimateScorecard(benchmark::State& state)
     if (shown.isEmpty())
         state.SkipWithError("no card shown");
 }
-BENCHMARK(BM_UltimateScorecard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UltimateScorecard)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The best scores alone: the one grouped query.
 void BM_UltimateScorecard_BestScores(benchmark::State& state)
@@ -155,12 +155,13 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
 {
     QString course;
     QString tees;
+    const QString path = BenchData::DatabaseWithRounds(static_cast<int>(state.range(0)));
     {
-        Program program;
+        Program program(path);
         course = program.course;
         tees = program.tees;
     }
-    Painted::PlainDb db(BenchData::SharedDatabase());
+    Painted::PlainDb db(path);
     if (!db.ok() || course.isEmpty()) {
         state.SkipWithError("no database");
         return;
@@ -208,6 +209,6 @@ void BM_Floor_UltimateScorecard(benchmark::State& state)
     }
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_Floor_UltimateScorecard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_UltimateScorecard)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -128,12 +128,16 @@ std::optional<qint64> SqliteRows::storedWhole(int column) const
 
 std::optional<int> SqliteRows::figure(int column) const
 {
-    if (const auto stored = storedWhole(column)) {
-        if (*stored < StoredValue::kFigureMin || *stored > StoredValue::kFigureMax)
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER: {
+        const qint64 n = sqlite3_column_int64(m_stmt, column);
+        if (n < StoredValue::kFigureMin || n > StoredValue::kFigureMax)
             return std::nullopt;
-        return static_cast<int>(*stored);
+        return static_cast<int>(n);
     }
-    return StoredValue::figure(value(column));
+    case SQLITE_NULL: return std::nullopt;
+    default: return StoredValue::figure(value(column));
+    }
 }
 
 QVariant SqliteRows::value(int column) const

@@ -109,12 +109,20 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList
     SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer,
                  kFailure);
     m_holes.reserve(detailed.size() * 18);
+    // A round's rows come together: its key is looked up once.
+    std::optional<qint64> lastKey;
+    qint32 lastRound = -1;
     while (q.next()) {
-        const auto round = detailed.constFind(q.storedWhole(0).value_or(0));
-        if (round == detailed.constEnd())
+        const qint64 key = q.stored(0) == SqliteRows::Stored::Whole ? q.whole(0) : 0;
+        if (key != lastKey) {
+            lastKey = key;
+            const auto round = detailed.constFind(key);
+            lastRound = round == detailed.constEnd() ? -1 : *round;
+        }
+        if (lastRound < 0)
             continue;
         Hole h;
-        h.round = *round;
+        h.round = lastRound;
         h.hole = q.figure(1).value_or(0);
         const auto score = q.figure(2);
         const auto putts = q.figure(3);
@@ -123,7 +131,7 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList
         h.putts = putts.value_or(0);
         h.par = par.value_or(0);
         h.flags = (score ? 0 : Hole::NoScore) | (putts ? 0 : Hole::NoPutts) | (par ? 0 : Hole::NoPar) |
-                  (q.storedWhole(4) ? Hole::ParStoredWhole : 0);
+                  (q.stored(4) == SqliteRows::Stored::Whole ? Hole::ParStoredWhole : 0);
         m_holes.push_back(h);
     }
     basDatabase::InHoleOrder(

@@ -60,16 +60,23 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
         if (r.details)
             detailed.insert(r.scoreIndex);
     }
-    basDatabase::SqliteRows q(cn,
-                              basDatabase::GolferHoleRows(
-                                  QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation"),
-                                  from.isValid()),
-                              values, QStringLiteral("Unable to read the score details."));
+    basDatabase::SqliteRows q(
+        cn,
+        basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation"),
+                                    from.isValid()),
+        values, QStringLiteral("Unable to read the score details."));
     rows.holes.reserve(detailed.size() * 18);
+    // A round's rows come together: whether it is one of the rounds is asked once.
+    std::optional<qint64> lastKey;
+    bool lastDetailed = false;
     while (q.next()) {
         StatsAccumulator::Hole h;
         h.scoreIndex = key(q, 0);
-        if (!detailed.contains(h.scoreIndex))
+        if (h.scoreIndex != lastKey) {
+            lastKey = h.scoreIndex;
+            lastDetailed = detailed.contains(h.scoreIndex);
+        }
+        if (!lastDetailed)
             continue;
         h.hole = q.figure(1).value_or(0);
         h.score = q.figure(2);
