@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -182,6 +183,15 @@ QMdiSubWindow* ShowAsView(QWidget* window)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->showMaximized();
     return sub;
+}
+
+QLabel* Framed(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 } // namespace Painted

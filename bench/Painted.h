@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+class QLabel;
 class QMdiSubWindow;
 class QWidget;
 
@@ -82,5 +83,9 @@ QWidget* Host();
 // area that fills a window as large as the main window (shown and painted
 // before). The frame it returns owns the window; deleting it closes both.
 QMdiSubWindow* ShowAsView(QWidget* window);
+
+// A framed, centred value as the views show their figures: the floors' stand-in
+// for a view's value box.
+QLabel* Framed(const QString& text, QWidget* parent);
 
 } // namespace Painted

@@ -201,15 +201,6 @@ struct FloorValues {
     std::array<long long, 12> round{};           // the kind 2 row
 };
 
-QLabel* framed(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 QGroupBox* nineBox(const FloorValues& v, bool front, QWidget* parent)
 {
     auto* box = new QGroupBox(front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"), parent);
@@ -224,8 +215,8 @@ QGroupBox* nineBox(const FloorValues& v, bool front, QWidget* parent)
         if ((h[1] <= 9) != front)
             continue;
         grid->addWidget(new QLabel(QString::number(h[1]), box), 0, column);
-        grid->addWidget(framed(QString::number(h[3]), box), 1, column);
-        grid->addWidget(framed(QString::number(h[4]), box), 2, column);
+        grid->addWidget(Painted::Framed(QString::number(h[3]), box), 1, column);
+        grid->addWidget(Painted::Framed(QString::number(h[4]), box), 2, column);
         if (h[5] >= 0)
             grid->addWidget(new QCheckBox(box), 3, column);
         score += h[3];
@@ -235,8 +226,8 @@ QGroupBox* nineBox(const FloorValues& v, bool front, QWidget* parent)
     for (const QString& heading :
          front ? QStringList{QStringLiteral("Out")} : QStringList{QStringLiteral("In"), QStringLiteral("Total")}) {
         grid->addWidget(new QLabel(heading, box), 0, column);
-        grid->addWidget(framed(QString::number(score), box), 1, column);
-        grid->addWidget(framed(QString::number(putts), box), 2, column);
+        grid->addWidget(Painted::Framed(QString::number(score), box), 1, column);
+        grid->addWidget(Painted::Framed(QString::number(putts), box), 2, column);
         ++column;
     }
     return box;
@@ -249,7 +240,7 @@ QGroupBox* figuresBox(const QString& title, const QList<std::pair<QString, QStri
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < figures.size(); ++i) {
         grid->addWidget(new QLabel(figures[i].first, box), i % perColumn, 2 * (i / perColumn));
-        grid->addWidget(framed(figures[i].second, box), i % perColumn, 2 * (i / perColumn) + 1);
+        grid->addWidget(Painted::Framed(figures[i].second, box), i % perColumn, 2 * (i / perColumn) + 1);
     }
     return box;
 }

@@ -116,15 +116,6 @@ void BM_UltimateScorecard_BestScores(benchmark::State& state)
 }
 BENCHMARK(BM_UltimateScorecard_BestScores)->Unit(benchmark::kMillisecond);
 
-QLabel* framed(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 // A box of a nine as the view shows it: the holes' numbers, and framed par,
 // stroke index and best score of each hole with the sums.
 QGroupBox* floorNine(const std::array<long long, 18>& best, bool front, QWidget* parent)
@@ -138,15 +129,15 @@ QGroupBox* floorNine(const std::array<long long, 18>& best, bool front, QWidget*
     for (int c = 0; c < 9; ++c) {
         const int hole = (front ? 0 : 9) + c;
         grid->addWidget(new QLabel(QString::number(hole + 1), box), 0, c + 1);
-        grid->addWidget(framed(QStringLiteral("4"), box), 1, c + 1);
-        grid->addWidget(framed(QString::number(hole + 1), box), 2, c + 1);
-        grid->addWidget(framed(QString::number(best[static_cast<size_t>(hole)]), box), 3, c + 1);
+        grid->addWidget(Painted::Framed(QStringLiteral("4"), box), 1, c + 1);
+        grid->addWidget(Painted::Framed(QString::number(hole + 1), box), 2, c + 1);
+        grid->addWidget(Painted::Framed(QString::number(best[static_cast<size_t>(hole)]), box), 3, c + 1);
         sum += best[static_cast<size_t>(hole)];
     }
     for (int i = 0; i < (front ? 1 : 2); ++i) {
         grid->addWidget(new QLabel(i == 0 ? QStringLiteral("Out") : QStringLiteral("Total"), box), 0, 10 + i);
-        grid->addWidget(framed(QStringLiteral("36"), box), 1, 10 + i);
-        grid->addWidget(framed(QString::number(sum), box), 3, 10 + i);
+        grid->addWidget(Painted::Framed(QStringLiteral("36"), box), 1, 10 + i);
+        grid->addWidget(Painted::Framed(QString::number(sum), box), 3, 10 + i);
     }
     return box;
 }
