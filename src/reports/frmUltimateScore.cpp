@@ -170,7 +170,7 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
     try {
-        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
+        m_played = UltimateScore::KeptPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);
@@ -209,7 +209,7 @@ void frmUltimateScore::UpdateScorecard()
     const QString course = m_dbcboCourses->currentText();
     const QString tees = m_cboTees->currentText();
     try {
-        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
+        m_played = UltimateScore::KeptPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
