@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run layout test bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -17,7 +17,11 @@ build: configure
 run: build
 	$(BUILD)/bin/quorvale
 
-test: build
+# The one direction between the folders under src/ (scripts/check-layout.sh).
+layout:
+	./scripts/check-layout.sh
+
+test: layout build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: deps

@@ -4,7 +4,7 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -45,7 +45,6 @@ struct BenchProgram {
         flush();
         main.reset();
         flush();
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
     }
     BenchProgram(const BenchProgram&) = delete;

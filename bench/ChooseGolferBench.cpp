@@ -19,8 +19,8 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "ui/Windows.h"
@@ -138,7 +138,6 @@ void BM_ChooseGolfer(benchmark::State& state)
         flush();
     }
     flush();
-    basLogGlobals::grsScoreLog.reset();
     basLogGlobals::gcnDatabase.reset();
     basLogGlobals::gstrLastName.clear();
     basLogGlobals::gstrFirstName.clear();

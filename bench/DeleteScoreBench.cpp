@@ -11,10 +11,10 @@
 
 #include "app/DeleteScore.h"
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "ui/MsgBox.h"
@@ -43,7 +43,6 @@ struct Golfer {
     }
     ~Golfer()
     {
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();
@@ -66,7 +65,7 @@ void BM_DeleteScore(benchmark::State& state)
         auto main = std::make_unique<MDIForm1>();
         main->resize(1180, 820);
         main->show();
-        basLogGlobals::UpdateHandicap(); // the golfer's marks, as after a choice
+        Refresh::UpdateHandicap(); // the golfer's marks, as after a choice
         Views::ShowScoreLog();
         flush();
         auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName)));

@@ -20,7 +20,7 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"

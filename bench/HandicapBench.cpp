@@ -1,15 +1,16 @@
 // Recomputing the current golfer's handicap on a lifetime of rounds (3,000) as
 // the program does after a round is saved or deleted: the golfer's rounds read
 // once, the index computed, what changed written and committed, the index put
-// in the status bar and the score log's rows (grsScoreLog) made from the same
+// in the status bar and the score log's rows made from the same
 // read. Beside its floor, BM_Floor_ReadGolferScoreLog (DataBench.cpp): the
 // same rows read by one plain SQLite query.
 #include "BenchData.h"
 
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/ScoreLogRows.h"
 
 #include <QApplication>
@@ -35,17 +36,16 @@ void withCurrentGolfer(benchmark::State& state, const std::function<void(const b
     basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
     {
         MDIForm1 main;
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         for (auto _ : state) {
             state.PauseTiming();
             each(*basLogGlobals::gcnDatabase);
             state.ResumeTiming();
-            basLogGlobals::UpdateHandicap();
+            Refresh::UpdateHandicap();
         }
-        state.counters["rows"] = basLogGlobals::grsScoreLog ? basLogGlobals::grsScoreLog->rowCount() : 0;
+        state.counters["rows"] = Views::ScoreLog().rowCount();
     }
     QApplication::processEvents();
-    basLogGlobals::grsScoreLog.reset();
     basLogGlobals::gcnDatabase.reset();
     basLogGlobals::gstrLastName.clear();
     basLogGlobals::gstrFirstName.clear();

@@ -16,17 +16,17 @@
 #include "BenchData.h"
 #include "BenchProgram.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "graphs/frmGraphs.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "reports/frmPrintScorecard.h"
 #include "reports/frmUltimateScore.h"
 #include "scores/ScoreDetailsQuery.h"
 #include "scores/frmScoreLog.h"
+#include "ui/Commands.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
@@ -64,11 +64,10 @@ QString RecomputedDatabase()
         basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
         {
             MDIForm1 main;
-            basLogGlobals::UpdateHandicap();
+            Refresh::UpdateHandicap();
             Windows::closeAllExcept({});
         }
         flush();
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
     }
     return copy->path;
@@ -94,7 +93,7 @@ struct Program {
         main = std::make_unique<MDIForm1>();
         main->resize(1280, 960);
         main->show();
-        basLogGlobals::UpdateHandicap(); // the index shown, the score log's rows read
+        Refresh::UpdateHandicap(); // the index shown, the score log's rows read
         flush();
     }
     ~Program()
@@ -105,7 +104,6 @@ struct Program {
         flush();
         Printing::reset();
         MsgBox::setHandler(previous);
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();

@@ -8,14 +8,14 @@
 #include "BenchData.h"
 #include "Painted.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
@@ -61,7 +61,6 @@ struct Program {
     }
     ~Program()
     {
-        basLogGlobals::grsScoreLog.reset();
         basLogGlobals::gcnDatabase.reset();
         basLogGlobals::gstrLastName.clear();
         basLogGlobals::gstrFirstName.clear();
@@ -100,12 +99,14 @@ void BM_SaveRound(benchmark::State& state)
     }
     const auto& cn = *basLogGlobals::gcnDatabase;
     const RoundStore::Entered entered = program.round();
+    // The main window hears the save's notice and runs the refresh that follows it.
+    MDIForm1 main;
     for (auto _ : state) {
         const RoundStore::Plan plan = RoundStore::PlanRound(entered, RoundStore::ReadContext(cn, entered));
+        // Recomputes and re-queries the score log through the notice.
         benchmark::DoNotOptimize(RoundStore::SaveRound(cn, *plan.round));
-        basLogGlobals::UpdateHandicap(); // recomputes and re-queries the score log
     }
-    state.counters["rounds"] = basLogGlobals::grsScoreLog ? basLogGlobals::grsScoreLog->rowCount() : 0;
+    state.counters["rounds"] = Views::ScoreLog().rowCount();
 }
 BENCHMARK(BM_SaveRound)->Unit(benchmark::kMillisecond);
 
@@ -191,7 +192,7 @@ void BM_SaveRound_FromEntry(benchmark::State& state)
         MDIForm1 main;
         main.resize(1280, 960);
         main.show();
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         Painted::Settle();
         const QString date = Format::shortDate(Clock::today());
@@ -226,7 +227,7 @@ void BM_SaveRound_FromEntry(benchmark::State& state)
             }
             ++saved;
         }
-        state.counters["rounds"] = basLogGlobals::grsScoreLog ? basLogGlobals::grsScoreLog->rowCount() : 0;
+        state.counters["rounds"] = Views::ScoreLog().rowCount();
         Windows::closeAllExcept({});
         Painted::Settle();
     }

@@ -9,10 +9,10 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/frmPrintScoreDetails.h"
 #include "scores/ScoreDetailsQuery.h"
 #include "scores/ScoreLogRows.h"
@@ -158,8 +158,8 @@ void BM_ScoreDetails_FromLog(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    basLogGlobals::UpdateHandicap();
-    const ScoreLogSelection* rows = basLogGlobals::grsScoreLog.get();
+    Refresh::UpdateHandicap();
+    const ScoreLogSelection* rows = Views::ScoreLog().rows().get();
     int latest = -1;
     for (int i = 0; rows && i < rows->rowCount(); ++i) {
         if (rows->value(i, QStringLiteral("Details")).toInt() != 0 &&

@@ -9,7 +9,7 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "scores/ScoreLogRows.h"
@@ -89,7 +89,7 @@ void BM_FilterScoreLog(benchmark::State& state)
         Views::ApplyFilter(used ? ScoreLogQuery::Filter::Used : ScoreLogQuery::Filter::All);
         QApplication::processEvents();
     }
-    state.counters["rows"] = basLogGlobals::grsScoreLog->rowCount();
+    state.counters["rows"] = Views::ScoreLog().rowCount();
 }
 BENCHMARK(BM_FilterScoreLog)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,7 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
 #include "reports/frmGolferStats.h"

@@ -14,12 +14,12 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "app/Commands.h"
+#include "ui/Commands.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "data/basDatabase.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/UltimateScore.h"
 #include "reports/frmUltimateScore.h"
 #include "scores/ScoreLogRows.h"
@@ -58,7 +58,7 @@ struct Program : BenchProgram {
     {
         Views::ShowScoreLog();
         auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName)));
-        const ScoreLogSelection* rows = basLogGlobals::grsScoreLog.get();
+        const ScoreLogSelection* rows = Views::ScoreLog().rows().get();
         if (!log || !rows)
             return;
         for (int i = 0; i < rows->rowCount(); ++i) {
@@ -78,7 +78,7 @@ void BM_UltimateScorecard(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     QString shown;
     for (auto _ : state) {
         Windows::closeAllExcept({});

@@ -1,20 +1,20 @@
-#include "app/Commands.h"
+#include "app/CommandTable.h"
 
-// Each part of the program registers the commands it owns; the main window
-// calls them all once.
-void RegisterMainWindowCommands(); // app/MDIForm1.cpp
-void RegisterDatabaseCommands();   // app/DatabaseCommands.cpp
-void RegisterViewCommands();       // app/Views.cpp
-void RegisterGolferCommands();     // golfers/GolferCommandsUi.cpp
-void RegisterCalculatorCommands(); // courses/CalculatorCommandsUi.cpp
-void RegisterCourseCommands();     // courses/CourseCommandsUi.cpp
-void RegisterScoreCommands();      // scores/ScoreCommandsUi.cpp
-void RegisterScoreDetailsCommands(); // scores/ScoreDetailsCommandsUi.cpp
-void RegisterScorecardCommands();  // reports/ScorecardCommandsUi.cpp
-void RegisterStatisticsCommands(); // reports/StatsCommandsUi.cpp
-void RegisterGraphCommands();      // graphs/GraphCommandsUi.cpp
+#include "app/CalculatorCommandsUi.h"
+#include "app/CourseCommandsUi.h"
+#include "app/DatabaseCommands.h"
+#include "app/GolferCommandsUi.h"
+#include "app/GraphCommandsUi.h"
+#include "app/MDIForm1.h"
+#include "app/ScoreCommandsUi.h"
+#include "app/ScoreDetailsCommandsUi.h"
+#include "app/ScorecardCommandsUi.h"
+#include "app/StatsCommandsUi.h"
+#include "app/Views.h"
 
-void Commands::registerAll()
+// Each part of the program has the commands it owns registered here; the main
+// window calls them all once.
+void RegisterAllCommands()
 {
     RegisterMainWindowCommands();
     RegisterDatabaseCommands();

@@ -1,14 +1,16 @@
 #include "app/DatabaseCommands.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "app/frmProgress.h"
 #include "data/BackupRestore.h"
 #include "data/Upgrade.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -228,6 +230,10 @@ void mnuDatabaseRestore_Click()
             QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
             MsgBox::Buttons::YesNo, MsgBox::Icon::None, title, MsgBox::Answer::Yes) != MsgBox::Answer::Yes)
         return;
+    // Every window closes for the restore: typing left unsaved goes only when
+    // the golfer says so.
+    if (!Typing::mayDiscard(Typing::Closing::Windows))
+        return;
 
     try {
         BusyCursor busy;
@@ -235,7 +241,7 @@ void mnuDatabaseRestore_Click()
         const std::optional<int> expected = BackupRestore::ReadVersion(chosen);
         // The windows go first, while the data they show can still be read.
         Windows::closeAllExcept({QStringLiteral("MDIForm1")});
-        basLogGlobals::grsScoreLog.reset();
+        Views::ScoreLog().clear();
         basLogGlobals::grsGolfer = {};
         basLogGlobals::gcnDatabase.reset();
 

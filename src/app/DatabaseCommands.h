@@ -23,3 +23,6 @@ QString BackupFileName();
 void SetBackupFileName(const QString& name);
 
 } // namespace DatabaseCommands
+
+// Registers Tools > Database > Backup and Restore.
+void RegisterDatabaseCommands();

@@ -1,11 +1,13 @@
 #include "app/DeleteScore.h"
 
+#include "app/SelectedRound.h"
 #include "app/Views.h"
-#include "handicap/basLogGlobals.h"
-#include "scores/RoundChangeUi.h"
+#include "data/basLogGlobals.h"
+#include "golfers/frmGender.h"
+#include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
-#include "scores/RoundViewsUi.h"
 #include "scores/frmScoreLog.h"
+#include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -60,11 +62,16 @@ void DeleteScore()
     if (position < 0 && log)
         position = log->currentRow();
     try {
-        DeleteRoundAndIndex(*basLogGlobals::gcnDatabase,
-                            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date});
+        const BusyCursor busy;
+        RoundChange::Delete(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+                            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
+                            [] { return frmGender::GetGender(); });
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
+    // The round is gone and announced: the refresh has shown the new index
+    // and re-read the score log (reporting its own failures). What is left is
+    // which window shows the log now, and where it stands.
     showLogWithout(round->scoreIndex, position);
 }

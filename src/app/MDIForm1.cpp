@@ -1,19 +1,19 @@
 #include "app/MDIForm1.h"
 
 #include "app/BackgroundArea.h"
-#include "app/Commands.h"
+#include "app/CommandTable.h"
 #include "app/DatabaseCommands.h"
-#include "app/UnsavedEntries.h"
+#include "app/MenuState.h"
 #include "app/Views.h"
+#include "app/Wiring.h"
 #include "app/frmAbout.h"
-#include "courses/CourseStore.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/Help.h"
-#include "ui/MsgBox.h"
 #include "ui/PlainText.h"
 #include "ui/Printing.h"
 #include "ui/StatusMessage.h"
@@ -22,9 +22,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +30,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -47,12 +44,6 @@ static void initAppResources()
 namespace {
 
 QPointer<MDIForm1> g_instance;
-
-MDIForm1::GolferChoice& golferChoice()
-{
-    static MDIForm1::GolferChoice choice;
-    return choice;
-}
 
 enum ItemFlag { Plain = 0, Disabled = 1, Checked = 2, Checkable = 4 };
 
@@ -173,7 +164,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
-    Commands::registerAll();
+    RegisterAllCommands();
+    Wiring::Connect(*this);
     Help::installF1();
 
     // Small enough for a netbook's screen, large enough for the menus, the
@@ -322,162 +314,6 @@ void MDIForm1::buildStatusBar()
     statusBar()->addPermanentWidget(message, 4);
 }
 
-// ---- Start-up and shutdown --------------------------------------------------
-
-void MDIForm1::setGolferChoice(GolferChoice choice)
-{
-    golferChoice() = std::move(choice);
-}
-
-void MDIForm1::letWindowPaint()
-{
-    static bool inside = false;
-    if (inside)
-        return;
-    inside = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    inside = false;
-}
-
-void MDIForm1::applyWindowChrome()
-{
-    // No maximize box: the title bar offers minimize and close only.
-    const Qt::WindowFlags wanted = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    // Changing the flags of a shown window hides it, so a restart after a
-    // restore leaves them alone when they are right already.
-    if (windowFlags() != wanted) {
-        const bool wasVisible = isVisible();
-        setWindowFlags(wanted);
-        if (wasVisible)
-            show();
-    }
-}
-
-void MDIForm1::MDIForm_Load()
-{
-    using namespace basLogGlobals;
-    m_ended = false;
-    try {
-        {
-            BusyCursor busy;
-            applyWindowChrome();
-            gstrHelpFile = AppFile(QStringLiteral("help/index.html"));
-            CheckForDatabaseUpdate();
-        }
-
-        // No golfer yet: the golfer dialog chooses one. A restart after a
-        // restore keeps nothing of the golfer before it, whatever it finds.
-        gstrLastName.clear();
-        gstrFirstName.clear();
-        grsGolfer = GolferRecord{};
-        grsScoreLog.reset();
-        setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer:"));
-        setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap:  (not calculated)"));
-
-        const QString database = AppFile(QStringLiteral("Quorvale.qvr"));
-        if (!QFileInfo(database).isFile()) {
-            ShowDatabaseMissing();
-            show();
-            return;
-        }
-
-        {
-            BusyCursor busy;
-            gcnDatabase = basDatabase::OpenConnection(database);
-        }
-        if (!gcnDatabase) {
-            MsgBox::show(QStringLiteral("Unable to open the Quorvale database."), MsgBox::Buttons::OK,
-                         MsgBox::Icon::Critical, MsgBox::programTitle());
-            endProgram();
-            return;
-        }
-
-        // Only zero versus non-zero matters: no course, no new score.
-        gintCourseCount = CourseStore::CountCourses(*gcnDatabase);
-
-        show();
-        letWindowPaint();
-        chooseGolfer();
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-        show();
-    } catch (const std::exception& e) {
-        MsgBox::errorReport(0, QString::fromLocal8Bit(e.what()));
-        show();
-    }
-}
-
-void MDIForm1::chooseGolfer()
-{
-    frmNewGolfer* dialog = Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"));
-    // With no golfer current, Cancel ends the program.
-    if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
-        cancel->setText(QStringLiteral("E&xit"));
-    if (golferChoice())
-        golferChoice()(*dialog);
-    else
-        dialog->GetNewGolfer();
-}
-
-void MDIForm1::ShowDatabaseMissing()
-{
-    basLogGlobals::gcnDatabase.reset();
-    MsgBox::show(QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup "
-                                "database or re-install Quorvale for Golf."),
-                 MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Quorvale for Golf -- Missing Component"));
-
-    // Locked down: only a restore leads on. Print Setup, Exit, the course
-    // handicap calculator and Help keep their state.
-    struct Lock {
-        const char* item;
-        bool enabled;
-    };
-    const Lock items[] = {
-        {"mnuFileNew", false},        {"mnuFilePrint", false},         {"mnuEdit", false},
-        {"mnuView", false},           {"mnuToolsRSCalculator", false}, {"mnuToolsDatabase", true},
-        {"mnuDatabaseBackup", false}, {"mnuDatabaseRestore", true},    {"mnuToolsDelete", false},
-    };
-    for (const Lock& l : items)
-        menuItem(QString::fromLatin1(l.item))->setEnabled(l.enabled);
-    for (const QString& key : toolbarKeys()) {
-        if (key != QLatin1String("Help"))
-            toolButton(key)->setEnabled(false);
-    }
-}
-
-void MDIForm1::endProgram()
-{
-    m_ended = true;
-    hide();
-    MDIForm_Unload();
-    // Start-up runs inside the event loop (main() queues it), so leaving the
-    // loop ends the program; with no loop running there is nothing to leave.
-    if (QThread::currentThread()->loopLevel() > 0)
-        QCoreApplication::exit(0);
-}
-
-void MDIForm1::MDIForm_Unload()
-{
-    basLogGlobals::grsGolfer = basLogGlobals::GolferRecord{};
-    basLogGlobals::grsScoreLog.reset();
-    basLogGlobals::gcnDatabase.reset();
-}
-
-void MDIForm1::closeEvent(QCloseEvent* event)
-{
-    // Typing in an entry window is not thrown away unasked; otherwise the
-    // child windows close first, as a main window's children do.
-    if (!MayDiscardUnsavedEntries()) {
-        event->ignore();
-        return;
-    }
-    Windows::closeAllExcept({});
-    m_area->closeAllSubWindows();
-    MDIForm_Unload();
-    event->accept();
-}
-
 // ---- Menus, toolbar, status bar --------------------------------------------
 
 QAction* MDIForm1::menuItem(const QString& name) const
@@ -607,8 +443,26 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
     if (!sub || sub == m_lastActivated)
         return;
     m_lastActivated = sub;
-    if (auto* form = dynamic_cast<Windows::Activatable*>(Windows::windowIn(sub)))
+    QWidget* window = Windows::windowIn(sub);
+    if (auto* form = dynamic_cast<Windows::Activatable*>(window)) {
+        const QPointer<QWidget> shown(window);
+        const int before = m_menuFollows;
         Guard::run([form] { form->activate(); });
+        // The menus follow the window in front (unless its activation showed
+        // its data afresh, which they followed already); the window never sets them.
+        if (shown && m_menuFollows == before)
+            followMenus(shown->objectName());
+    }
+}
+
+void MDIForm1::followMenus(const QString& windowName, const std::function<void()>& first)
+{
+    ++m_menuFollows;
+    Guard::run([&] {
+        if (first)
+            first();
+        basLogGlobals::SetMenuState(windowName);
+    });
 }
 
 // Commands the main window owns itself.

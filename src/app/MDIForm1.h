@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scores/ScoreLogModel.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -44,6 +46,9 @@ public:
     PanelBevel panelBevel(const QString& key) const;
 
     QMdiArea* mdiArea() const { return m_area; }
+
+    // The score log's rows and filter, for the whole run (emptied when no golfer is current).
+    ScoreLogModel& scoreLogRows() { return m_scoreLogRows; }
     QToolBar* toolbar() const { return m_toolbar; }
 
     // The keys of the toolbar buttons, left to right.
@@ -69,6 +74,13 @@ public:
     // Lets the window system draw what is pending (never user input) before a
     // long step or a modal dialog. Does nothing when called from inside itself.
     static void letWindowPaint();
+
+    // Sets the menus and toolbar for the window named (after `first`, when
+    // given): on each activation of a child window, and when a window shows
+    // its data afresh. A failure is reported once and leaves the items as they were.
+    void followMenus(const QString& windowName, const std::function<void()>& first = {});
+    // How many times the menus followed a window (so a caller sees whether they did meanwhile).
+    int menuFollows() const { return m_menuFollows; }
 
     // Runs the command of a menu item, as a click on it would.
     void runMenuCommand(const QString& name);
@@ -99,6 +111,11 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     QPointer<QMdiSubWindow> m_lastActivated;
+    ScoreLogModel m_scoreLogRows;
+    int m_menuFollows = 0;
     bool m_ended = false;
     bool m_unloaded = false;
 };
+
+// Registers the commands the main window owns itself (Exit, Print Setup, Help, About).
+void RegisterMainWindowCommands();

@@ -2,8 +2,10 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
+#include "handicap/HandicapStore.h"
 #include "scores/ScoreDetailsQuery.h"
+#include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogRows.h"
 
 #include <QAction>
@@ -123,7 +125,7 @@ void SetMenuState(const QString& windowName)
 
     // Read first: a failing query leaves every item as it was.
     const int details = roundsWithDetails();
-    const int rows = grsScoreLog ? grsScoreLog->rowCount() : 0;
+    const int rows = main->scoreLogRows().rowCount();
     const bool courses = gintCourseCount != 0;
 
     item("mnuViewUltimateScorecard")->setEnabled(details >= 1);
@@ -157,7 +159,7 @@ void SetMenuState(const QString& windowName)
 
     // A score filter that hides every round must not lock the golfer in: the
     // filters stay on, so View All Scores leads back to the rounds.
-    if (column == A0 && !item("mnuViewAll")->isChecked()) {
+    if (column == A0 && main->scoreLogRows().filter() != ScoreLogModel::Filter::All) {
         for (const char* filter : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"})
             item(filter)->setEnabled(true);
     }
@@ -168,6 +170,17 @@ void SetMenuState(const QString& windowName)
         if (!menu.isEmpty())
             main->toolButton(key)->setEnabled(main->menuItem(menu)->isEnabled() &&
                                               main->menuItem(buttonItem)->isEnabled());
+    }
+}
+
+void SetScoringRecordItems()
+{
+    MDIForm1* main = MDIForm1::instance();
+    const basDatabase::Connection* cn = db();
+    const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);
+    for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
+        if (QAction* a = main ? main->menuItem(QString::fromLatin1(name)) : nullptr)
+            a->setEnabled(hasRecord);
     }
 }
 

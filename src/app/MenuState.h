@@ -6,5 +6,8 @@ namespace basLogGlobals {
 
 // Keeps the main window's menus and toolbar in step with the window in front.
 void SetMenuState(const QString& windowName);
+// View > Scoring Record and File > Print > Scoring Record follow whether the
+// current golfer has a scoring record (after the score log read its rows).
+void SetScoringRecordItems();
 
 } // namespace basLogGlobals

@@ -3,7 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/SingleInstance.h"
 #include "app/Version.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 #include <QApplication>
 

@@ -1,11 +1,10 @@
 #include "app/Views.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "common/Clock.h"
 #include "courses/frmCourseInfo.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/frmUltimateScore.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogRows.h"
@@ -13,14 +12,14 @@
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace Views {
@@ -90,18 +89,11 @@ frmScoreLog* openScoreLog()
     return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
 }
 
-QString textOf(QWidget* window, const char* control)
+// The course and tees a view shows; both empty for a view that shows none.
+CourseAndTees shownBy(const QWidget* window)
 {
-    if (!window)
-        return {};
-    QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(control));
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    return {};
+    const auto* view = dynamic_cast<const Windows::ShowsCourse*>(window);
+    return view ? CourseAndTees{view->shownCourse(), view->shownTees()} : CourseAndTees{};
 }
 
 // Whether there is a printer; when there is none, says so in the words given.
@@ -156,17 +148,23 @@ QString CheckedView()
     return {};
 }
 
+ScoreLogModel& ScoreLog()
+{
+    if (MDIForm1* main = MDIForm1::instance())
+        return main->scoreLogRows();
+    static ScoreLogModel none;
+    none.clear();
+    return none;
+}
+
 ScoreLogQuery::Filter CheckedFilter()
 {
-    if (isChecked(QStringLiteral("mnuViewUsed")))
-        return ScoreLogQuery::Filter::Used;
-    if (isChecked(QStringLiteral("mnuViewCurrent")))
-        return ScoreLogQuery::Filter::CurrentYear;
-    return ScoreLogQuery::Filter::All;
+    return ScoreLog().filter();
 }
 
 void CheckFilter(ScoreLogQuery::Filter filter)
 {
+    ScoreLog().setFilter(filter);
     setChecked(QStringLiteral("mnuViewAll"), filter == ScoreLogQuery::Filter::All);
     setChecked(QStringLiteral("mnuViewUsed"), filter == ScoreLogQuery::Filter::Used);
     setChecked(QStringLiteral("mnuViewCurrent"), filter == ScoreLogQuery::Filter::CurrentYear);
@@ -178,10 +176,11 @@ ScoreLogQuery::Sort ScoreLogSort()
     return log ? log->ScoreLogSort() : ScoreLogQuery::Sort{};
 }
 
-bool GetScoreLogData()
+void GetScoreLogData()
 {
+    using namespace basLogGlobals;
     BusyCursor busy;
-    return ScoreLogQuery::GetScoreLogData(CheckedFilter(), ScoreLogSort());
+    ScoreLog().load(db(), gstrLastName, gstrFirstName, ScoreLogSort(), Clock::today());
 }
 
 void ShowScoreLog()
@@ -192,8 +191,16 @@ void ShowScoreLog()
 
 void RequeryScoreLog()
 {
-    GetScoreLogData();
-    if (frmScoreLog* log = openScoreLog()) {
+    frmScoreLog* log = openScoreLog();
+    try {
+        GetScoreLogData();
+    } catch (const basDatabase::DbError&) {
+        // The log shows the empty rows rather than those of before.
+        if (log)
+            log->bindRows();
+        throw;
+    }
+    if (log) {
         const int row = log->currentRow();
         log->bindRows();
         log->setCurrentRow(row >= log->model()->rowCount() ? log->model()->rowCount() - 1 : row);
@@ -277,21 +284,25 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
 {
     using ScoreLogQuery::Filter;
     frmScoreLog* log = openScoreLog();
-    bool ok = false;
-    {
-        BusyCursor busy;
-        ok = ScoreLogQuery::GetScoreLogData(filter, ScoreLogSort());
-    }
     CheckFilter(filter);
+    try {
+        GetScoreLogData();
+    } catch (const basDatabase::DbError&) {
+        // A failed query leaves the log usable: shown as an empty grid.
+        if (log) {
+            log->bindRows();
+            log->showGrid();
+        }
+        throw;
+    }
     if (!log)
         return;
     log->bindRows();
     // The new rows stand on their first row, as after any load of the log: the
     // commands that take the log's current round need one.
     log->setCurrentRow(log->model()->rowCount() > 0 ? 0 : -1);
-    const bool empty = !basLogGlobals::grsScoreLog || basLogGlobals::grsScoreLog->isEmpty();
-    // A failed query leaves the log usable: shown as an empty grid.
-    if (filter == Filter::All || !empty || !ok) {
+    const bool empty = ScoreLog().isEmpty();
+    if (filter == Filter::All || !empty) {
         log->showGrid();
         return;
     }
@@ -367,11 +378,11 @@ CourseAndTees SelectedCourseAndTees(CourseCommand command)
     }
     if (name == QLatin1String(kCourseInfo)) {
         if (command == CourseCommand::EditCourse || command == CourseCommand::PrintScorecard)
-            return {textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
+            return shownBy(active);
         return {};
     }
     if (name == QLatin1String(kUltimateScore)) {
-        const CourseAndTees shown{textOf(active, "dbcboCourses"), textOf(active, "cboTees")};
+        const CourseAndTees shown = shownBy(active);
         if (command == CourseCommand::EditCourse)
             return shown;
         if (command == CourseCommand::PrintScorecard || command == CourseCommand::CourseInformation)
@@ -386,7 +397,7 @@ void PrintCurrentScoreLog()
     if (!printerOrSay(noPrinterText()))
         return;
     BusyCursor busy;
-    frmScoreLog::PrintLog();
+    frmScoreLog::PrintLog(ScoreLog().rows().get());
 }
 
 void PrintCurrentScoringRecord()
@@ -422,11 +433,13 @@ void StatusBar1_PanelClick(const QString& key)
     }
 }
 
-QString HandicapPanelText()
+void ActivatedAgain(Windows::Activatable& view, const QString& name)
 {
     MDIForm1* main = MDIForm1::instance();
-    QLabel* panel = main ? main->panel(QStringLiteral("Handicap")) : nullptr;
-    return panel ? panel->text() : QString();
+    const int before = main ? main->menuFollows() : 0;
+    view.activate();
+    if (main && main->menuFollows() == before)
+        main->followMenus(name);
 }
 
 bool WasCurrentView(const QString& viewItem)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "ui/Windows.h"
 
@@ -56,13 +57,17 @@ void CheckShownView();
 // The checked view item; empty when none is.
 QString CheckedView();
 
-// The score filter checked in the View menu (All when the main window is gone).
+// The score log's rows and filter, kept by the main window for the whole run
+// (an empty one of its own while there is no main window).
+ScoreLogModel& ScoreLog();
+// The score filter in force (the View menu's check marks show it).
 ScoreLogQuery::Filter CheckedFilter();
-// Checks the item of a filter and unchecks the other two.
+// Takes a filter and checks its item (unchecking the other two).
 void CheckFilter(ScoreLogQuery::Filter filter);
-// The current golfer's score-log rows under the checked filter into
-// grsScoreLog, in the open score log's order (else newest first).
-bool GetScoreLogData();
+// The current golfer's score-log rows under the filter in force, in the open
+// score log's order (else newest first). A failed read leaves the rows empty
+// and throws basDatabase::DbError.
+void GetScoreLogData();
 // The open score log's order, else newest first.
 ScoreLogQuery::Sort ScoreLogSort();
 
@@ -75,6 +80,10 @@ void ShowSelectedCourseInfo(); // View > Course Information and its popup twin
 // window, the other views and the score details close and its item is checked.
 void ShowPlainView(const QString& viewItem, const std::function<void()>& show);
 
+// A view activated by a command rather than by the main window (it already
+// was the active child): the menus follow it as after any activation.
+void ActivatedAgain(Windows::Activatable& view, const QString& name);
+
 // Shows a view window (created on first use) and makes sure it has loaded its
 // data, also when it already was the active child (the main window reports a
 // change of the active child only).
@@ -85,7 +94,7 @@ T* showView(const char* name)
     const int before = w->activations();
     Windows::showChild(w, true);
     if (w->activations() == before)
-        w->activate();
+        ActivatedAgain(*w, w->objectName());
     return w;
 }
 
@@ -100,9 +109,6 @@ void PrintCurrentScoringRecord();
 // A click on a status-bar panel (by its key).
 void StatusBar1_PanelClick(const QString& key);
 
-// The text of the status bar's "Handicap" panel (read by the printouts).
-QString HandicapPanelText();
-
 // The message of the print commands when there is no printer; it ends with how
 // to print to a PDF file (Printing::pdfAdvice()).
 QString noPrinterText();
@@ -113,3 +119,6 @@ QString noDefaultPrinterText();
 bool HasDefaultPrinter();
 
 } // namespace Views
+
+// Registers the view commands, the score filters and the score log's and scoring record's printouts.
+void RegisterViewCommands();

@@ -2,7 +2,8 @@
 
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
+#include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 
 #include <QApplication>
@@ -93,10 +94,7 @@ QVBoxLayout* centredPage(QWidget* window)
 
 void fillQuietly(QComboBox* list, const QStringList& entries, int current)
 {
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(entries);
-    list->setCurrentIndex(current);
+    DropDown::setNames(list, entries, current);
 }
 
 int preferredIndex(const QStringList& tees, const QString& preferred)

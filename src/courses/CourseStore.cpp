@@ -3,7 +3,7 @@
 #include "common/Format.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #include "courses/frmCourseInfo.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
+#include "ui/StatusPanels.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,16 +51,9 @@ QHBoxLayout* ratingLine(QWidget* frame, const QString& suffix, QLabel*& rating, 
     return line;
 }
 
-QLabel* scoreDetailsPanel()
-{
-    MDIForm1* main = MDIForm1::instance();
-    return main ? main->panel(QStringLiteral("ScoreDetails")) : nullptr;
-}
-
 bool panelShowsText()
 {
-    QLabel* p = scoreDetailsPanel();
-    return p && !p->text().isEmpty();
+    return !StatusPanels::text(QStringLiteral("ScoreDetails")).isEmpty();
 }
 
 } // namespace
@@ -165,19 +158,7 @@ QGroupBox* frmCourseInfo::buildNine(bool front)
 
 void frmCourseInfo::setBackToDetailsPanel(bool on)
 {
-    QLabel* p = scoreDetailsPanel();
-    if (!p)
-        return;
-    if (on) {
-        p->setText(QStringLiteral("Score Details"));
-        p->setToolTip(QStringLiteral("Returns to the Score Details screen"));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Raised);
-    } else {
-        p->setText(QString());
-        p->setToolTip(QString());
-        p->setFrameShape(QFrame::NoFrame);
-    }
+    StatusPanels::showBackLink(on);
 }
 
 void frmCourseInfo::ShowCourseInfo(const QString& course, const QString& tees, bool fromScoreDetails)
@@ -231,10 +212,10 @@ void frmCourseInfo::RefreshCourses()
 
 void frmCourseInfo::fillCourseList(const QStringList& names)
 {
-    const QString shown = m_dbcboCourses->currentText();
-    const int i = shown.isEmpty() ? -1 : CourseStore::IndexOfName(names, shown);
+    const QString chosen = DropDown::name(m_dbcboCourses);
+    const int i = chosen.isEmpty() ? -1 : CourseStore::IndexOfName(names, chosen);
     CourseCardUi::fillQuietly(m_dbcboCourses, names, i);
-    if (i < 0 && !shown.isEmpty()) {
+    if (i < 0 && !chosen.isEmpty()) {
         // The course shown was deleted meanwhile.
         CourseCardUi::fillQuietly(m_cboTees, {}, -1);
         ClearCourseInfo();
@@ -243,16 +224,13 @@ void frmCourseInfo::fillCourseList(const QStringList& names)
 
 void frmCourseInfo::activate()
 {
-    Guard::run([this] {
-        basLogGlobals::SetMenuState(objectName());
-        teesChosen();
-    });
+    Guard::run([this] { teesChosen(); });
     CourseCardUi::restoreNormalPointer();
 }
 
 void frmCourseInfo::courseChanged(const QString& preferredTees)
 {
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     QStringList tees;
     // A listed course stored without a name is listed as empty text; its tees
     // are read all the same.
@@ -274,13 +252,13 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
 
 void frmCourseInfo::teesChosen()
 {
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
     if (!CourseStore::SameName(tees, mTees) && panelShowsText())
         setBackToDetailsPanel(false);
     ClearCourseInfo();
-    const QString course = m_dbcboCourses->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
     if (!CourseCardUi::readCard(course, tees, f, holes))
@@ -322,4 +300,14 @@ void frmCourseInfo::ClearCourseInfo()
         m_lblYards[i]->clear();
         m_lblHdcp[i]->clear();
     }
+}
+
+QString frmCourseInfo::shownCourse() const
+{
+    return DropDown::name(m_dbcboCourses);
+}
+
+QString frmCourseInfo::shownTees() const
+{
+    return DropDown::name(m_cboTees);
 }

@@ -15,7 +15,7 @@ class QLabel;
 
 // The course information view: the ratings, slopes and hole figures of one
 // course and tees, read-only. One of the main window's views.
-class frmCourseInfo : public QWidget, public Windows::Activatable {
+class frmCourseInfo : public QWidget, public Windows::Activatable, public Windows::ShowsCourse {
     Q_OBJECT
 public:
     explicit frmCourseInfo(QWidget* parent = nullptr);
@@ -26,6 +26,9 @@ public:
 
     // Re-reads the figures of the tees shown each time the view comes to the front.
     void activate() override;
+    // The course and tees on display (as their boxes show them).
+    QString shownCourse() const override;
+    QString shownTees() const override;
 
     // The status-bar panel that leads back to the score details window.
     static void setBackToDetailsPanel(bool on);

@@ -1,17 +1,14 @@
 #include "courses/frmDeleteCourse.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,15 +86,14 @@ void frmDeleteCourse::DeleteCourse()
     }
     {
         const QSignalBlocker block(m_dblstCourses);
-        m_dblstCourses->clear();
-        m_dblstCourses->addItems(names);
+        DropDown::setNames(m_dblstCourses, names);
         m_dblstCourses->setCurrentRow(-1);
     }
     dblstCourses_Click();
     if (names.isEmpty()) {
         MsgBox::show(QStringLiteral("There are no courses to delete."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
                      kTitle);
-        Views::ShowCurrentView();
+        emit dialogEnded(false);
         m_finishing = true;
         Windows::close(this);
         return;
@@ -113,15 +109,14 @@ void frmDeleteCourse::dblstCourses_Click()
     QStringList tees;
     if (item) {
         try {
-            tees = CourseStore::TeesOf(basLogGlobals::database(), item->text());
+            tees = CourseStore::TeesOf(basLogGlobals::database(), DropDown::name(item));
         } catch (const basDatabase::DbError& e) {
             MsgBox::errorReport(e.number(), e.description());
         }
     }
     // Emptying the list deselects nothing that OK could lose: once enabled it stays so.
     const QSignalBlocker block(m_lstTees);
-    m_lstTees->clear();
-    m_lstTees->addItems(tees);
+    DropDown::setNames(m_lstTees, tees);
 }
 
 void frmDeleteCourse::lstTees_Click()
@@ -132,7 +127,7 @@ void frmDeleteCourse::lstTees_Click()
 
 void frmDeleteCourse::cmdOK_Click()
 {
-    const QString course = m_dblstCourses->currentItem() ? m_dblstCourses->currentItem()->text() : QString();
+    const QString course = DropDown::name(m_dblstCourses->currentItem());
     const auto answer = MsgBox::show(
         QStringLiteral("Are you sure you want to delete course data for the selected tees at %1?").arg(course),
         MsgBox::Buttons::YesNo, MsgBox::Icon::Question, kTitle, MsgBox::Answer::No);
@@ -142,7 +137,7 @@ void frmDeleteCourse::cmdOK_Click()
     QStringList selected;
     for (int i = 0; i < m_lstTees->count(); ++i) {
         if (m_lstTees->item(i)->isSelected())
-            selected << m_lstTees->item(i)->text();
+            selected << DropDown::name(m_lstTees->item(i));
     }
     for (const QString& tees : selected) {
         try {
@@ -171,17 +166,14 @@ void frmDeleteCourse::cmdOK_Click()
 
     m_finishing = true;
     Windows::close(this);
-    if (basLogGlobals::gintCourseCount != 0)
-        Views::ShowCurrentView();
-    else
-        noCourseLeft();
+    emit dialogEnded(basLogGlobals::gintCourseCount == 0);
 }
 
 void frmDeleteCourse::cmdCancel_Click()
 {
     m_finishing = true;
     Windows::close(this);
-    Views::ShowCurrentView();
+    emit dialogEnded(false);
 }
 
 void frmDeleteCourse::reject()
@@ -191,20 +183,4 @@ void frmDeleteCourse::reject()
         QDialog::reject();
     else
         cmdCancel_Click();
-}
-
-void frmDeleteCourse::noCourseLeft()
-{
-    if (MDIForm1* main = MDIForm1::instance()) {
-        if (QAction* a = main->menuItem(QStringLiteral("mnuViewScoreLog")))
-            a->setChecked(true);
-        for (const char* name :
-             {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"}) {
-            if (QAction* a = main->menuItem(QString::fromLatin1(name)))
-                a->setChecked(false);
-        }
-    }
-    Windows::close(QStringLiteral("frmCourseInfo"));
-    basLogGlobals::SetMenuState(QStringLiteral("frmScoreLog"));
-    Views::ShowCurrentView();
 }

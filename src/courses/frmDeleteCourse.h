@@ -20,14 +20,17 @@ public:
 public slots:
     void reject() override;
 
+signals:
+    // The dialog has ended (closed) and the view hidden before it comes back;
+    // noCourseLeft: a deletion left no course, so the score log becomes the view.
+    void dialogEnded(bool noCourseLeft);
+
 private:
     // Fills the tees list for the chosen course.
     void dblstCourses_Click();
     void lstTees_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
-    // After a deletion left no course: the score log becomes the view.
-    static void noCourseLeft();
 
     QLabel* m_lblInstructions = nullptr;
     QListWidget* m_dblstCourses = nullptr;

@@ -3,7 +3,7 @@
 #include "common/NoIndex.h"
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"

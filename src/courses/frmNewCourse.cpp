@@ -1,13 +1,12 @@
 #include "courses/frmNewCourse.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "courses/frmRSCalculator.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
+#include "ui/DropDown.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Typing.h"
@@ -25,6 +24,14 @@ namespace {
 const QString kSaveTitle = QStringLiteral("Save Course Data");
 
 } // namespace
+
+void frmNewCourse::takeEstimate(const QString& rating, const QString& slope)
+{
+    m_txtOverallRating->setText(rating);
+    m_txtOverallSlope->setText(slope);
+    // The estimate is the golfer's entry as much as typing would be.
+    Typing::mark(this);
+}
 
 const QStringList& frmNewCourse::designTees()
 {
@@ -105,7 +112,7 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
     if (!courseChosen && !tees.isEmpty()) {
         QStringList listed;
         for (int i = 0; i < m_cboTees->count(); ++i)
-            listed << m_cboTees->itemText(i);
+            listed << DropDown::nameAt(m_cboTees, i);
         const int i = CourseStore::IndexOfName(listed, tees);
         if (i >= 0) {
             {
@@ -125,16 +132,14 @@ void frmNewCourse::EditCourse(const QString& course, const QString& tees)
 
 void frmNewCourse::activate()
 {
-    // A database that fails here (locked by another program, say) is reported;
-    // the window stays open with what was typed and the menus as they were.
-    Guard::run([this] { basLogGlobals::SetMenuState(objectName()); });
+    // The main window sets the menus for the window in front.
 }
 
 CourseEntry frmNewCourse::entry() const
 {
     CourseEntry e;
     e.course = m_txtCourse->text();
-    e.tees = m_cboTees->currentText();
+    e.tees = DropDown::name(m_cboTees);
     e.editMode = m_editMode;
     for (size_t i = 0; i < kHoles; ++i) {
         e.par[i] = m_txtPar[i]->text();
@@ -152,7 +157,7 @@ CourseEntry frmNewCourse::entry() const
 
 void frmNewCourse::cboCourses_Click(const QString& preferredTees)
 {
-    const QString course = m_cboCourses->currentText();
+    const QString course = DropDown::name(m_cboCourses);
     if (course.isEmpty())
         return;
     m_txtCourse->setText(course);
@@ -180,14 +185,14 @@ void frmNewCourse::cboTees_Click()
         EnableSave();
         return;
     }
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty()) {
         m_cmdSave->setEnabled(false);
         return;
     }
     ClearCourseFields();
     Typing::clear(this); // what was typed has gone; the tees' stored figures come in
-    const QString course = m_cboCourses->currentText();
+    const QString course = DropDown::name(m_cboCourses);
     CourseStore::TeesFigures f;
     QVector<CourseStore::HoleFigures> holes;
     if (!CourseCardUi::readCard(course, tees, f, holes))
@@ -242,7 +247,7 @@ void frmNewCourse::ClearCourseFields()
 
 void frmNewCourse::EnableSave()
 {
-    m_cmdSave->setEnabled(!m_txtCourse->text().isEmpty() && !m_cboTees->currentText().isEmpty());
+    m_cmdSave->setEnabled(!m_txtCourse->text().isEmpty() && !DropDown::name(m_cboTees).isEmpty());
 }
 
 void frmNewCourse::sumsChanged(int index, bool par)
@@ -309,7 +314,7 @@ void frmNewCourse::cmdSave_Click()
     if (!save(code == Valid))
         return;
     unload();
-    Views::ShowCurrentView();
+    emit courseSaved();
 }
 
 bool frmNewCourse::dispatch(int code)
@@ -375,7 +380,7 @@ bool frmNewCourse::save(bool withDetails)
     try {
         const BusyCursor busy;
         if (m_editMode)
-            CourseStore::UpdateCourse(basLogGlobals::database(), m_cboCourses->currentText(), e, withDetails);
+            CourseStore::UpdateCourse(basLogGlobals::database(), DropDown::name(m_cboCourses), e, withDetails);
         else
             CourseStore::InsertCourse(basLogGlobals::database(), e, withDetails);
     } catch (const basDatabase::DbError& err) {

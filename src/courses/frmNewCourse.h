@@ -34,8 +34,16 @@ public:
     // What the boxes hold, as the checks and the save read it.
     CourseValidation::CourseEntry entry() const;
 
+    // Takes an estimated overall rating and slope into the overall boxes as
+    // typed entries (the nines are left alone).
+    void takeEstimate(const QString& rating, const QString& slope);
+
     // The seven tees a new course can have, in their order.
     static const QStringList& designTees();
+
+signals:
+    // The course was saved and the window has closed: the view behind it comes back.
+    void courseSaved();
 
 private:
     // The form (frmNewCourseForm.cpp).

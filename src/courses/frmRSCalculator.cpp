@@ -3,12 +3,12 @@
 #include "common/Format.h"
 #include "courses/CalculatorPartsUi.h"
 #include "courses/Calculators.h"
+#include "courses/frmNewCourse.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
-#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QButtonGroup>
@@ -318,16 +318,8 @@ void frmRSCalculator::acceptEstimate()
     // The course entry window's two overall boxes receive the estimate exactly
     // as shown; the nines are left alone. Should the window have gone, there is
     // nothing to write into.
-    if (QWidget* course = Windows::find(kCourseWindow)) {
-        auto* rating = course->findChild<QLineEdit*>(QStringLiteral("txtOverallRating"));
-        auto* slope = course->findChild<QLineEdit*>(QStringLiteral("txtOverallSlope"));
-        if (rating)
-            rating->setText(m_lblRating->text());
-        if (slope)
-            slope->setText(m_lblSlope->text());
-        // The estimate is the golfer's entry as much as typing would be.
-        Typing::mark(course);
-    }
+    if (auto* course = qobject_cast<frmNewCourse*>(Windows::find(kCourseWindow)))
+        course->takeEstimate(m_lblRating->text(), m_lblSlope->text());
     accept();
 }
 

@@ -147,9 +147,15 @@ void copyTable(const Connection& cn, const QString& table, Bar& bar)
 // above its highest key after deletions, carries over with the kept keys.
 void keepKeyCounter(const Connection& cn)
 {
-    auto seq =
-        basDatabase::OpenResultset(&cn, QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = 'ScoreLog'"));
-    if (!seq || seq->eof())
+    // A file whose tables never had a counter has no sqlite_sequence table.
+    if (basDatabase::FirstColumn(
+            cn, QStringLiteral("SELECT name FROM old.sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"),
+            {}, QStringLiteral("Unable to read the tables of the database."))
+            .isEmpty())
+        return;
+    auto seq = basDatabase::Rows(cn, QStringLiteral("SELECT seq FROM old.sqlite_sequence WHERE name = 'ScoreLog'"), {},
+                                 QStringLiteral("Unable to read the key counter of the rounds."));
+    if (seq->eof())
         return;
     const qint64 old = seq->value(0).toLongLong();
     if (basDatabase::Execute(

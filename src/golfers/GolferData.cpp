@@ -12,9 +12,10 @@ namespace GolferData {
 QVector<GolferNames::Name> ReadGolfers(const basDatabase::Connection* cn)
 {
     QVector<GolferNames::Name> names;
-    auto rs = basDatabase::OpenResultset(cn, QStringLiteral("SELECT LastName, FirstName FROM HandicapLog"));
-    if (!rs)
+    if (!cn)
         return names;
+    auto rs = basDatabase::Rows(*cn, QStringLiteral("SELECT LastName, FirstName FROM HandicapLog"), {},
+                                QStringLiteral("Unable to read the golfers."));
     names.reserve(rs->rowCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         names.append({rs->text(QStringLiteral("LastName")), rs->text(QStringLiteral("FirstName"))});

@@ -12,8 +12,8 @@ class Connection;
 // that was recorded for them.
 namespace GolferData {
 
-// Every HandicapLog golfer, in list order. Empty when there is no connection
-// or the table cannot be read.
+// Every HandicapLog golfer, in list order. Empty when there is no connection;
+// throws basDatabase::DbError when the table cannot be read.
 QVector<GolferNames::Name> ReadGolfers(const basDatabase::Connection* cn);
 
 // Adds the golfer's HandicapLog row with its gender and no index yet (kNoIndex).

@@ -1,7 +1,8 @@
 #include "golfers/GolferListUi.h"
 
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
-#include "handicap/basLogGlobals.h"
+#include "ui/PlainText.h"
 
 #include <QListWidget>
 
@@ -17,7 +18,7 @@ void Fill(QListWidget* list)
     // Our own order (GolferNames::EntryLess), not the widget's.
     list->setSortingEnabled(false);
     for (const GolferNames::Name& name : GolferData::ReadGolfers(basLogGlobals::db())) {
-        auto* item = new QListWidgetItem(GolferNames::EntryText(name), list);
+        auto* item = new QListWidgetItem(PlainText::shown(GolferNames::EntryText(name)), list);
         // The stored spelling travels with the entry, so choosing it reaches
         // exactly that row whatever blanks or commas the names hold.
         item->setData(LastNameRole, name.last);

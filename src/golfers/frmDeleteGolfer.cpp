@@ -1,14 +1,13 @@
 #include "golfers/frmDeleteGolfer.h"
 
-#include "app/MDIForm1.h"
-#include "app/Views.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
-#include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
+#include "golfers/GolferNames.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -28,12 +27,15 @@ void forgetCurrentGolfer()
     gstrFirstName.clear();
     gstrLastName.clear();
     grsGolfer = {};
-    if (MDIForm1* main = MDIForm1::instance()) {
-        main->setPanelText(QStringLiteral("GolferName"), QString());
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
-    }
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
-    grsScoreLog.reset();
+}
+
+// Whether deleting this golfer deletes the current one: the names compared as
+// the golfer dialog compares them, letter case ignored.
+bool isCurrent(const GolferNames::Name& golfer)
+{
+    const GolferNames::Name current{basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName};
+    return GolferNames::FindEntry({GolferNames::EntryText(current)}, GolferNames::EntryText(golfer)) >= 0;
 }
 
 } // namespace
@@ -96,7 +98,7 @@ void frmDeleteGolfer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Windows::centreOnMain(this);
-    fillList();
+    Guard::run([this] { fillList(); });
     m_list->setFocus();
 }
 
@@ -142,6 +144,10 @@ void frmDeleteGolfer::cmdOK_Click()
                              MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
             if (answer != MsgBox::Answer::Yes)
                 continue;
+            // Deleting the current golfer closes every window; typing left
+            // unsaved goes only when the golfer says so, else this golfer stays.
+            if (isCurrent(golfer) && !Typing::mayDiscard(Typing::Closing::Windows))
+                continue;
             try {
                 const basDatabase::Connection& cn = basLogGlobals::database();
                 BusyCursor busy;
@@ -173,10 +179,10 @@ void frmDeleteGolfer::cmdOK_Click()
     if (currentDeleted) {
         forgetCurrentGolfer();
         done(QDialog::Accepted);
-        Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+        emit currentGolferDeleted();
     } else {
         done(QDialog::Accepted);
-        Views::ShowCurrentView();
+        emit dialogEnded();
     }
 }
 
@@ -185,7 +191,7 @@ void frmDeleteGolfer::cmdCancel_Click()
     if (m_busy)
         return;
     done(QDialog::Rejected);
-    Views::ShowCurrentView();
+    emit dialogEnded();
 }
 
 void frmDeleteGolfer::reject()

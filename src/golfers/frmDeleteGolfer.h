@@ -23,6 +23,13 @@ public:
 public slots:
     void reject() override;
 
+signals:
+    // The current golfer was among those deleted: no golfer is current now and
+    // the dialog has closed; another golfer must be chosen.
+    void currentGolferDeleted();
+    // The dialog has closed with the current golfer kept: the view hidden before it comes back.
+    void dialogEnded();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

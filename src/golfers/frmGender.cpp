@@ -1,6 +1,7 @@
 #include "golfers/frmGender.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
+#include "ui/PlainText.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -91,9 +92,9 @@ QString frmGender::GetGender(const QString& firstName, const QString& lastName)
     NormalCursor normal;
     // A fresh dialog for every question, so each starts with Male selected.
     frmGender dialog;
-    dialog.m_instructions->setText(QStringLiteral("Please indicate the gender of golfer ") + firstName +
-                                   QStringLiteral(" ") + lastName +
-                                   QStringLiteral(".  This information is needed for the handicap calculations."));
+    PlainText::set(dialog.m_instructions,
+                   QStringLiteral("Please indicate the gender of golfer ") + firstName + QStringLiteral(" ") +
+                       lastName + QStringLiteral(".  This information is needed for the handicap calculations."));
     dialog.m_male->setFocus();
     dialog.exec();
     return dialog.answer();

@@ -1,18 +1,14 @@
 #include "golfers/frmNewGolfer.h"
 
-#include "app/MDIForm1.h"
-#include "app/Views.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferData.h"
 #include "golfers/GolferListUi.h"
 #include "golfers/frmGender.h"
-#include "handicap/HandicapUi.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -22,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const QString kExit = QStringLiteral("E&xit");
@@ -29,31 +27,6 @@ const QString kCancel = QStringLiteral("&Cancel");
 // Long enough for any real "Last, First"; longer text would only stretch the
 // status bar and the lists.
 constexpr int kMaxNameLength = 100;
-
-void showGolferPanel()
-{
-    MDIForm1* main = MDIForm1::instance();
-    if (!main)
-        return;
-    const bool none = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
-    main->setPanelText(QStringLiteral("GolferName"), none ? QString()
-                                                          : QStringLiteral("Golfer: ") + basLogGlobals::gstrFirstName +
-                                                                QStringLiteral(" ") + basLogGlobals::gstrLastName);
-}
-
-// A chosen golfer is shown in the score log: its item checked, the other views not.
-void checkScoreLogView()
-{
-    MDIForm1* main = MDIForm1::instance();
-    if (!main)
-        return;
-    static const char* const kViews[] = {"mnuViewScoreLog",   "mnuViewScoringRecord",     "mnuViewGolferStatistics",
-                                         "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"};
-    for (const char* name : kViews) {
-        if (QAction* item = main->menuItem(QLatin1String(name)))
-            item->setChecked(qstrcmp(name, "mnuViewScoreLog") == 0);
-    }
-}
 
 } // namespace
 
@@ -212,7 +185,7 @@ void frmNewGolfer::cmdOK_Click()
             QStringList entries;
             entries.reserve(m_list->count());
             for (int i = 0; i < m_list->count(); ++i)
-                entries << m_list->item(i)->text();
+                entries << GolferNames::EntryText(GolferList::GolferOf(m_list->item(i)));
             found = GolferNames::FindEntry(entries, GolferNames::EntryText(m_typed));
         }
         if (found >= 0) {
@@ -266,18 +239,10 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
         BusyCursor busy;
         gstrLastName = golfer.last;
         gstrFirstName = golfer.first;
-        showGolferPanel();
-        checkScoreLogView();
         ReloadGolfer();
-        // A new golfer has no rounds, so there is nothing to recompute; the
-        // recomputation re-reads the score log's rows itself.
-        if (isNew) {
-            Views::RequeryScoreLog();
-        } else {
-            UpdateHandicap();
-            ReloadGolfer();
-        }
-        ShowHandicap();
+        // A new golfer has no rounds, so there is nothing to recompute.
+        if (m_showGolfer)
+            m_showGolfer(!isNew);
     } catch (const std::exception& e) {
         // Nothing is chosen after all: the previous golfer stays current and
         // the dialog usable (with a golfer just added now in its list).
@@ -286,23 +251,28 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
                             dbError ? dbError->description() : QString::fromLocal8Bit(e.what()));
         gstrLastName = previousLast;
         gstrFirstName = previousFirst;
-        ReloadGolfer();
-        try {
-            Views::RequeryScoreLog();
-            showGolferPanel();
-            ShowHandicap();
-        } catch (const std::exception&) {
-            // Already reported; the state above is restored in any case.
-        }
         const QString typed = m_golfer->text();
-        fillList();
+        // Each step on its own: a failure is already reported, and the names
+        // above are restored in any case.
+        const auto quietly = [](const std::function<void()>& step) {
+            try {
+                step();
+            } catch (const std::exception&) {
+            }
+        };
+        quietly([] { ReloadGolfer(); });
+        quietly([this] {
+            if (m_showGolfer)
+                m_showGolfer(false);
+        });
+        quietly([this] { fillList(); });
         m_golfer->setText(typed);
         showAgain(false);
         return;
     }
     m_busy = false;
     done(QDialog::Accepted);
-    Views::ShowScoreLog();
+    emit golferChosen();
 }
 
 void frmNewGolfer::cmdCancel_Click()
@@ -314,7 +284,7 @@ void frmNewGolfer::cmdCancel_Click()
     if (exitProgram)
         endProgram();
     else
-        Views::ShowCurrentView();
+        emit cancelled();
 }
 
 void frmNewGolfer::reject()
@@ -324,7 +294,7 @@ void frmNewGolfer::reject()
 
 void frmNewGolfer::endProgram()
 {
-    if (MDIForm1* main = MDIForm1::instance())
+    if (QWidget* main = Windows::mainWindow())
         main->close();
     // Queued, so it also ends a program whose event loop has not started yet
     // (the golfer dialog of start-up).

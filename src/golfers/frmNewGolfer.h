@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +27,19 @@ public:
     void cmdCancel_Click();
     // Chooses or adds the golfer named in the text box.
     void cmdOK_Click();
+
+    // What follows when a golfer becomes current (or the previous one current
+    // again after a failed choice): the status bar, the score log, the index
+    // (recomputed when `recompute`). Handed in by the main window; it throws
+    // on failure, and the choice is then undone.
+    using ShowGolfer = std::function<void(bool recompute)>;
+    void setShowGolfer(ShowGolfer show) { m_showGolfer = std::move(show); }
+
+signals:
+    // A golfer was chosen (or added) and the dialog has closed.
+    void golferChosen();
+    // Cancel closed the dialog with a golfer still current.
+    void cancelled();
 
 public slots:
     // Esc and the close box do what Cancel (or Exit) does.
@@ -53,6 +68,7 @@ private:
     QPushButton* m_cancel = nullptr;
 
     GolferNames::Name m_typed; // mstrLastName, mstrFirstName
+    ShowGolfer m_showGolfer;
     bool m_busy = false;
     bool m_centred = false;
 };

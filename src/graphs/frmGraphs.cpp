@@ -1,12 +1,11 @@
 #include "graphs/frmGraphs.h"
 
-#include "app/MenuState.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "graphs/ChartDrawingUi.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"
 #include "graphs/frmPrintGraph.h"
-#include "handicap/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 
@@ -90,11 +89,6 @@ void frmGraphs::activate()
 {
     ++m_activations;
     m_redrawWhenShown = false;
-    try {
-        basLogGlobals::SetMenuState(QString::fromLatin1(kName));
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
     if (m_list->currentIndex() < 0)
         m_list->setCurrentIndex(0);
     // Maximised first, so the chart is drawn once at the size it is shown at.
@@ -163,7 +157,9 @@ void frmGraphs::showEvent(QShowEvent* event)
     // itself, once the showing is done, unless an activation did meanwhile.
     QPointer<frmGraphs> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (self && self->m_redrawWhenShown && self->isVisible())
+        if (self && self->m_redrawWhenShown && self->isVisible()) {
             self->activate();
+            emit self->reloaded();
+        }
     });
 }

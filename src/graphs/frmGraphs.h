@@ -28,6 +28,13 @@ public:
     // one when none is chosen yet).
     void activate() override;
     int activations() const { return m_activations; }
+
+signals:
+    // It has shown its data afresh without a new activation (the main window
+    // sets the menus on each activation): the menus follow all the same.
+    void reloaded();
+
+public:
     // The dispatcher: draws the chart whose caption the list shows.
     void cboGraphs_Click();
 

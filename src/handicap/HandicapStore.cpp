@@ -1,7 +1,5 @@
 #include "handicap/HandicapStore.h"
 
-#include "scores/ScoreLogRows.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -10,6 +8,7 @@ using basDatabase::DbError;
 using basDatabase::Execute;
 using basDatabase::OpenResultset;
 using basDatabase::Resultset;
+using basDatabase::Rows;
 using HandicapEngine::RecordEntry;
 using HandicapEngine::Round;
 using HandicapEngine::RoundMark;
@@ -131,17 +130,6 @@ void writeMarks(const Connection& cn, const QVector<RoundMark>& marks)
 
 } // namespace
 
-QVector<Round> ReadRounds(const Connection& cn, const QString& lastName, const QString& firstName)
-{
-    return ScoreLogRows::Read(cn, lastName, firstName, QString())->rounds();
-}
-
-Outcome Recompute(const Connection& cn, const QString& lastName, const QString& firstName,
-                  const HandicapEngine::GenderQuestion& askGender)
-{
-    return Recompute(cn, lastName, firstName, ReadRounds(cn, lastName, firstName), askGender);
-}
-
 namespace {
 
 // What the recomputation changes, worked out before anything is written.
@@ -251,13 +239,7 @@ std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString
 {
     const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") + orderBy +
                         QStringLiteral(", rowid");
-    return OpenResultset(&cn, sql, {lastName, firstName});
-}
-
-void SetHomeCourse(const Connection& cn, const QString& lastName, const QString& firstName, const QString& courseName)
-{
-    Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-            {courseName, lastName, firstName});
+    return Rows(cn, sql, {lastName, firstName}, QStringLiteral("Unable to read the scoring record."));
 }
 
 } // namespace HandicapStore

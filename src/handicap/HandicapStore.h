@@ -11,10 +11,6 @@
 // the gender question comes in as a callback.
 namespace HandicapStore {
 
-// The golfer's ScoreLog rows, read in one query.
-QVector<HandicapEngine::Round> ReadRounds(const basDatabase::Connection& cn, const QString& lastName,
-                                          const QString& firstName);
-
 struct Outcome {
     HandicapEngine::Result result;
     // False when the golfer has no HandicapLog row: the index was computed but
@@ -45,19 +41,13 @@ Outcome RecomputeWithin(const basDatabase::Connection& cn, const QString& lastNa
 // Whether the golfer has a row without a gender: a recomputation that gives an
 // index (HandicapEngine::ComputesIndex) asks for it then.
 bool GenderUnknown(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
-// The same, reading the rounds first.
-Outcome Recompute(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                  const HandicapEngine::GenderQuestion& askGender);
 
 // Whether the golfer has a scoring record; false when it cannot be read.
 bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 // The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
 // the scoring record view makes from its fixed list of columns; ties keep the
-// order in which the rows were written. Nothing when the statement fails.
+// order in which the rows were written. Throws basDatabase::DbError.
 std::unique_ptr<basDatabase::Resultset> ReadScoringRecord(const basDatabase::Connection& cn, const QString& lastName,
                                                           const QString& firstName, const QString& orderBy);
-// Stores the golfer's home course. Throws basDatabase::DbError.
-void SetHomeCourse(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                   const QString& courseName);
 
 } // namespace HandicapStore

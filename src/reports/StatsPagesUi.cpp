@@ -55,134 +55,153 @@ const QHash<QString, QString>& toolTips()
     return tips;
 }
 
+Page accuracyPage()
+{
+    return {"Accuracy",
+            "picAccuracy",
+            "lblAccuracyLabel",
+            {
+                {2, "Total Penalties", "lblTotalPenalties"},
+                {3, "Average Penalties (18-hole round)", "lblAvgPenalties18"},
+                {4, "Average Penalties (9-hole round)", "lblAvgPenalties9"},
+                {5, "Total Lost Balls", "lblTotalLostBalls"},
+                {9, "Average Lost Balls (18-hole round)", "lblAvgLostBalls18"},
+                {10, "Average Lost Balls (9-hole round)", "lblAvgLostBalls9"},
+                {1, "Greens in Regulation", "lblGreensInRegPercentage"},
+                {0, "Fairways in Regulation (Driving Accuracy)", "lblFairwaysInRegPercentage"},
+            },
+            {
+                {6, "Total Bunker Shots", "lblTotalBunkers"},
+                {11, "Average Bunkers (18-hole round)", "lblAverageBunkers18"},
+                {12, "Average Bunkers (9-hole round)", "lblAverageBunkers9"},
+                {7, "Percentage of Attempted Sand Saves", "lblAttemptedSandSavePercentage"},
+                {8, "Sand Save Percentage", "lblSandSavePercentage"},
+                {13, "Best Greens in Regulation Percentage (single round)", "lblBestGRPercentage", "lblBestGRDate"},
+                {14, "Best Fairways in Regulation Percentage (single round)", "lblBestFairwaysPercentage",
+                 "lblBestFairwaysDate"},
+            }};
+}
+
+Page puttingPage()
+{
+    return {"Putting",
+            "picPutting",
+            "lblPuttingLabel",
+            {
+                {0, "Average Putts (Front 9)", "lblAvgFront9Putts"},
+                {1, "Average Putts (Back 9)", "lblAvgBack9Putts"},
+                {2, "Average Putts (18 Holes)", "lblAvg18HolePutts"},
+                {3, "Average Putts per Hole", "lblAvgPuttsPerHole"},
+                {4, "Average Putts (Greens in Reg.)", "lblAvgPuttsGR"},
+                {5, "Putting Average Par 3's", "lblPar3Putts"},
+                {6, "Putting Average Par 4's", "lblPar4Putts"},
+                {7, "Putting Average Par 5's", "lblPar5Putts"},
+            },
+            {
+                {8, "Low Putts Front 9", "lblLowPuttsFront"},
+                {9, "Low Putts Back 9", "lblLowPuttsBack"},
+                {10, "Low Putts 18 Holes", "lblLowPutts18"},
+                {11, "Chip-ins", "lblChipInsPercentage"},
+                {12, "1 Putts", "lblOnePuttsPercentage"},
+                {13, "2 Putts", "lblTwoPuttsPercentage"},
+                {14, "3 Putts or More", "lblThreePuttsPercentage"},
+                {15, "Most consecutive holes played without 3 or more putts", "lblConsecutivePutts"},
+            }};
+}
+
+Page scoringPage()
+{
+    return {"Scoring",
+            "picScoring",
+            "lblScoringLabel",
+            {
+                {0, "18 Hole Rounds Played", "lbl18HoleRoundsPlayed"},
+                {1, "9 Hole Rounds Played", "lbl9HoleRoundsPlayed"},
+                {2, "Best 18 Hole Score", "lblBest18HoleScore"},
+                {3, "Worst 18 Hole Score", "lblWorst18HoleScore"},
+                {4, "Best Front 9 Score", "lblBestFrontScore"},
+                {5, "Worst Front 9 Score", "lblWorstFrontScore"},
+                {6, "Best Back 9 Score", "lblBestBackScore"},
+                {7, "Worst Back 9 Score", "lblWorstBackScore"},
+                {8, "Average Score (Front 9)", "lblStrokeAvgFront"},
+                {9, "Average Score (Back 9)", "lblStrokeAvgBack"},
+                {10, "Average Score (18 Holes)", "lblStrokeAvg18"},
+            },
+            {
+                {11, "Total Scores Under 40 (Front 9)", "lblBroke40Front", "lblBroke40FrontPercentage"},
+                {12, "Total Scores Under 40 (Back 9)", "lblBroke40Back", "lblBroke40BackPercentage"},
+                {13, "Total Scores Under 100", "lblBroke100", "lblBroke100Percentage"},
+                {14, "Total Scores Under 90", "lblBroke90", "lblBroke90Percentage"},
+                {15, "Total Scores Under 80", "lblBroke80", "lblBroke80Percentage"},
+                {16, "Total Scores Under 70", "lblBroke70", "lblBroke70Percentage"},
+            }};
+}
+
+Page holeByHolePage()
+{
+    return {"Hole-by-Hole",
+            "picHolebyHole",
+            "lblHolebyHoleLabel",
+            {
+                {0, "Most sub-par holes", nullptr},
+                {12, "Single 9-hole round", "lblSubParHoles9", "lblMostSubPars9Date", true},
+                {13, "Single 18-hole round", "lblSubParHoles18", "lblMostSubPars18Date", true},
+                {1, "Most pars", nullptr},
+                {14, "Single 9-hole round", "lblMostPars9", "lblMostPars9Date", true},
+                {15, "Single 18-hole round", "lblMostPars18", "lblMostPars18Date", true},
+                {2, "Most above-par holes", nullptr},
+                {16, "Single 9-hole round", "lblAboveParHoles9", "lblMostAbovePars9Date", true},
+                {17, "Single 18-hole round", "lblAboveParHoles18", "lblMostAbovePars18Date", true},
+                {3, "Most consecutive holes without a double bogey or greater", "lblConsecutiveStrokes"},
+            },
+            {
+                {4, "Stroke Average Par 3's", "lblPar3StrokeAvg"},
+                {5, "Stroke Average Par 4's", "lblPar4StrokeAvg"},
+                {6, "Stroke Average Par 5's", "lblPar5StrokeAvg"},
+                {7, "Bounce Back", "lblBounceBack"},
+                {11, "Par 3 Performance", "lblPar3Performance", nullptr, false, "lblHolebyHole"},
+                {9, "Scrambling", "lblScrambling"},
+                {10, "Par Breakers", "lblParBreakers", nullptr, false, "lblHolebyHole"},
+                {8, "Birdie Conversion", "lblBirdieConversion"},
+            }};
+}
+
+Page overallTotalsPage()
+{
+    return {"Overall Totals",
+            "picMiscTotals",
+            "MiscTotalsLabel",
+            {
+                {0, "Total Eagles", "lblTotalEagles", "lblEaglePercentage"},
+                {1, "Total Birdies", "lblTotalBirdies", "lblBirdiePercentage"},
+                {2, "Total Pars", "lblTotalPars", "lblParPercentage"},
+                {3, "Total Bogeys", "lblTotalBogeys", "lblBogeyPercentage"},
+                {4, "Total Double Bogeys", "lblTotalDoubleBogeys", "lblDoubleBogeyPercentage"},
+                {5, "Total Triple Bogeys", "lblTotalTripleBogeys", "lblTripleBogeyPercentage"},
+                {6, "Total Others", "lblTotalOthers", "lblOtherPercentage"},
+                {7, "Avg. Birdies (18-hole round)", "lblAvgBirdies18"},
+                {8, "Avg. Birdies (9-hole round)", "lblAvgBirdies9"},
+                {9, "Avg. Pars (18-hole round)", "lblAvgPars18"},
+                {10, "Avg. Pars (9-hole round)", "lblAvgPars9"},
+                {11, "Avg. Bogeys (18-hole round)", "lblAvgBogeys18"},
+                {12, "Avg. Bogeys (9-hole round)", "lblAvgBogeys9"},
+            },
+            {
+                {13, "Birdies on Par 3's", "lblPar3BirdiePercentage"},
+                {14, "Birdies on Par 4's", "lblPar4BirdiePercentage"},
+                {15, "Birdies on Par 5's", "lblPar5BirdiePercentage"},
+                {16, "Pars on Par 3's", "lblPar3ParPercentage"},
+                {17, "Pars on Par 4's", "lblPar4ParPercentage"},
+                {18, "Pars on Par 5's", "lblPar5ParPercentage"},
+                {19, "Bogeys on Par 3's", "lblPar3BogeyPercentage"},
+                {20, "Bogeys on Par 4's", "lblPar4BogeyPercentage"},
+                {21, "Bogeys on Par 5's", "lblPar5BogeyPercentage"},
+            }};
+}
+
 QList<Page> pages()
 {
-    return {
-        {"Accuracy",
-         "picAccuracy",
-         "lblAccuracyLabel",
-         {
-             {2, "Total Penalties", "lblTotalPenalties"},
-             {3, "Average Penalties (18-hole round)", "lblAvgPenalties18"},
-             {4, "Average Penalties (9-hole round)", "lblAvgPenalties9"},
-             {5, "Total Lost Balls", "lblTotalLostBalls"},
-             {9, "Average Lost Balls (18-hole round)", "lblAvgLostBalls18"},
-             {10, "Average Lost Balls (9-hole round)", "lblAvgLostBalls9"},
-             {1, "Greens in Regulation", "lblGreensInRegPercentage"},
-             {0, "Fairways in Regulation (Driving Accuracy)", "lblFairwaysInRegPercentage"},
-         },
-         {
-             {6, "Total Bunker Shots", "lblTotalBunkers"},
-             {11, "Average Bunkers (18-hole round)", "lblAverageBunkers18"},
-             {12, "Average Bunkers (9-hole round)", "lblAverageBunkers9"},
-             {7, "Percentage of Attempted Sand Saves", "lblAttemptedSandSavePercentage"},
-             {8, "Sand Save Percentage", "lblSandSavePercentage"},
-             {13, "Best Greens in Regulation Percentage (single round)", "lblBestGRPercentage", "lblBestGRDate"},
-             {14, "Best Fairways in Regulation Percentage (single round)", "lblBestFairwaysPercentage",
-              "lblBestFairwaysDate"},
-         }},
-        {"Putting",
-         "picPutting",
-         "lblPuttingLabel",
-         {
-             {0, "Average Putts (Front 9)", "lblAvgFront9Putts"},
-             {1, "Average Putts (Back 9)", "lblAvgBack9Putts"},
-             {2, "Average Putts (18 Holes)", "lblAvg18HolePutts"},
-             {3, "Average Putts per Hole", "lblAvgPuttsPerHole"},
-             {4, "Average Putts (Greens in Reg.)", "lblAvgPuttsGR"},
-             {5, "Putting Average Par 3's", "lblPar3Putts"},
-             {6, "Putting Average Par 4's", "lblPar4Putts"},
-             {7, "Putting Average Par 5's", "lblPar5Putts"},
-         },
-         {
-             {8, "Low Putts Front 9", "lblLowPuttsFront"},
-             {9, "Low Putts Back 9", "lblLowPuttsBack"},
-             {10, "Low Putts 18 Holes", "lblLowPutts18"},
-             {11, "Chip-ins", "lblChipInsPercentage"},
-             {12, "1 Putts", "lblOnePuttsPercentage"},
-             {13, "2 Putts", "lblTwoPuttsPercentage"},
-             {14, "3 Putts or More", "lblThreePuttsPercentage"},
-             {15, "Most consecutive holes played without 3 or more putts", "lblConsecutivePutts"},
-         }},
-        {"Scoring",
-         "picScoring",
-         "lblScoringLabel",
-         {
-             {0, "18 Hole Rounds Played", "lbl18HoleRoundsPlayed"},
-             {1, "9 Hole Rounds Played", "lbl9HoleRoundsPlayed"},
-             {2, "Best 18 Hole Score", "lblBest18HoleScore"},
-             {3, "Worst 18 Hole Score", "lblWorst18HoleScore"},
-             {4, "Best Front 9 Score", "lblBestFrontScore"},
-             {5, "Worst Front 9 Score", "lblWorstFrontScore"},
-             {6, "Best Back 9 Score", "lblBestBackScore"},
-             {7, "Worst Back 9 Score", "lblWorstBackScore"},
-             {8, "Average Score (Front 9)", "lblStrokeAvgFront"},
-             {9, "Average Score (Back 9)", "lblStrokeAvgBack"},
-             {10, "Average Score (18 Holes)", "lblStrokeAvg18"},
-         },
-         {
-             {11, "Total Scores Under 40 (Front 9)", "lblBroke40Front", "lblBroke40FrontPercentage"},
-             {12, "Total Scores Under 40 (Back 9)", "lblBroke40Back", "lblBroke40BackPercentage"},
-             {13, "Total Scores Under 100", "lblBroke100", "lblBroke100Percentage"},
-             {14, "Total Scores Under 90", "lblBroke90", "lblBroke90Percentage"},
-             {15, "Total Scores Under 80", "lblBroke80", "lblBroke80Percentage"},
-             {16, "Total Scores Under 70", "lblBroke70", "lblBroke70Percentage"},
-         }},
-        {"Hole-by-Hole",
-         "picHolebyHole",
-         "lblHolebyHoleLabel",
-         {
-             {0, "Most sub-par holes", nullptr},
-             {12, "Single 9-hole round", "lblSubParHoles9", "lblMostSubPars9Date", true},
-             {13, "Single 18-hole round", "lblSubParHoles18", "lblMostSubPars18Date", true},
-             {1, "Most pars", nullptr},
-             {14, "Single 9-hole round", "lblMostPars9", "lblMostPars9Date", true},
-             {15, "Single 18-hole round", "lblMostPars18", "lblMostPars18Date", true},
-             {2, "Most above-par holes", nullptr},
-             {16, "Single 9-hole round", "lblAboveParHoles9", "lblMostAbovePars9Date", true},
-             {17, "Single 18-hole round", "lblAboveParHoles18", "lblMostAbovePars18Date", true},
-             {3, "Most consecutive holes without a double bogey or greater", "lblConsecutiveStrokes"},
-         },
-         {
-             {4, "Stroke Average Par 3's", "lblPar3StrokeAvg"},
-             {5, "Stroke Average Par 4's", "lblPar4StrokeAvg"},
-             {6, "Stroke Average Par 5's", "lblPar5StrokeAvg"},
-             {7, "Bounce Back", "lblBounceBack"},
-             {11, "Par 3 Performance", "lblPar3Performance", nullptr, false, "lblHolebyHole"},
-             {9, "Scrambling", "lblScrambling"},
-             {10, "Par Breakers", "lblParBreakers", nullptr, false, "lblHolebyHole"},
-             {8, "Birdie Conversion", "lblBirdieConversion"},
-         }},
-        {"Overall Totals",
-         "picMiscTotals",
-         "MiscTotalsLabel",
-         {
-             {0, "Total Eagles", "lblTotalEagles", "lblEaglePercentage"},
-             {1, "Total Birdies", "lblTotalBirdies", "lblBirdiePercentage"},
-             {2, "Total Pars", "lblTotalPars", "lblParPercentage"},
-             {3, "Total Bogeys", "lblTotalBogeys", "lblBogeyPercentage"},
-             {4, "Total Double Bogeys", "lblTotalDoubleBogeys", "lblDoubleBogeyPercentage"},
-             {5, "Total Triple Bogeys", "lblTotalTripleBogeys", "lblTripleBogeyPercentage"},
-             {6, "Total Others", "lblTotalOthers", "lblOtherPercentage"},
-             {7, "Avg. Birdies (18-hole round)", "lblAvgBirdies18"},
-             {8, "Avg. Birdies (9-hole round)", "lblAvgBirdies9"},
-             {9, "Avg. Pars (18-hole round)", "lblAvgPars18"},
-             {10, "Avg. Pars (9-hole round)", "lblAvgPars9"},
-             {11, "Avg. Bogeys (18-hole round)", "lblAvgBogeys18"},
-             {12, "Avg. Bogeys (9-hole round)", "lblAvgBogeys9"},
-         },
-         {
-             {13, "Birdies on Par 3's", "lblPar3BirdiePercentage"},
-             {14, "Birdies on Par 4's", "lblPar4BirdiePercentage"},
-             {15, "Birdies on Par 5's", "lblPar5BirdiePercentage"},
-             {16, "Pars on Par 3's", "lblPar3ParPercentage"},
-             {17, "Pars on Par 4's", "lblPar4ParPercentage"},
-             {18, "Pars on Par 5's", "lblPar5ParPercentage"},
-             {19, "Bogeys on Par 3's", "lblPar3BogeyPercentage"},
-             {20, "Bogeys on Par 4's", "lblPar4BogeyPercentage"},
-             {21, "Bogeys on Par 5's", "lblPar5BogeyPercentage"},
-         }},
-    };
+    return {accuracyPage(), puttingPage(), scoringPage(), holeByHolePage(), overallTotalsPage()};
 }
 
 QLabel* valueLabel(const char* name, QWidget* parent)

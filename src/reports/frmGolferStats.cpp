@@ -1,16 +1,15 @@
 #include "reports/frmGolferStats.h"
 
-#include "app/MenuState.h"
 #include "common/Clock.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapEngine.h"
-#include "handicap/basLogGlobals.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
 #include "reports/StatsReport.h"
 #include "reports/StatsRows.h"
-#include "scores/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,11 +39,6 @@ frmGolferStats::frmGolferStats(QWidget* parent) : QWidget(parent)
 void frmGolferStats::activate()
 {
     ++m_activations;
-    try {
-        basLogGlobals::SetMenuState(QString::fromLatin1(kName));
-    } catch (const basDatabase::DbError& e) {
-        MsgBox::errorReport(e.number(), e.description());
-    }
     CalculateStats();
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())

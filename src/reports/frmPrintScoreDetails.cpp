@@ -4,11 +4,12 @@
 
 #include "common/Format.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
-#include "scores/PrintoutUi.h"
+#include "ui/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Printing.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QPainter>
@@ -129,12 +130,20 @@ void frmPrintScoreDetails::fill(const RoundStats::Figures& f)
 void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
 {
     LayoutCanvas c(painter, area, designSize());
-    const auto value = [this](const char* name) { return text(QString::fromLatin1(name)); };
-
     c.text(QRectF(0, 18, kWidth, 40), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Score Details"), 26, true);
     c.line(QPointF(kMargin, 66), QPointF(kWidth - kMargin, 66), 2);
+    paintHeader(c);
+    paintNine(c, true);
+    paintNine(c, false);
+    paintStatistics(c);
+    c.line(QPointF(kMargin, kHeight - 44), QPointF(kWidth - kMargin, kHeight - 44), 1);
+    c.text(QRectF(0, kHeight - 38, kWidth, 24), Qt::AlignHCenter | Qt::AlignVCenter, text("lblFooter"),
+           11);
+}
 
-    // The header: golfer, date and course on the left; tees, type and the adjusted score on the right.
+// The golfer, date and course on the left; tees, type and the adjusted score on the right.
+void frmPrintScoreDetails::paintHeader(LayoutCanvas& c) const
+{
     const struct {
         double x;
         double y;
@@ -149,70 +158,73 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
         c.text(QRectF(h.x, h.y, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(h.caption), 13);
         const double valueX = h.x + 80;
         const double width = (h.x < 400 ? 430 : kWidth - kMargin) - valueX;
-        c.text(QRectF(valueX, h.y, width, 24), Qt::AlignLeft | Qt::AlignVCenter, value(h.name), 13, true);
+        c.text(QRectF(valueX, h.y, width, 24), Qt::AlignLeft | Qt::AlignVCenter, text(h.name), 13, true);
     }
     c.text(QRectF(440, 136, 130, 24), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Adjusted Score:"), 13);
-    c.box(QRectF(580, 134, 64, 28), value("lblAdjustedScore"), 13, true);
+    c.box(QRectF(580, 134, 64, 28), text("lblAdjustedScore"), 13, true);
+}
 
-    // The two nines, ruled like a scorecard.
-    for (int n = 0; n < 2; ++n) {
-        const bool front = n == 0;
-        const double top = front ? 180 : 352;
-        const int first = front ? 0 : 9;
-        const int sums = front ? 1 : 2;
-        // Both nines start at the same left edge, so their columns line up.
-        const double left = (kWidth - (kCaptionColumn + 9 * kHoleColumn + 2 * kSumColumn)) / 2;
-        c.frame(QRectF(kMargin, top, kWidth - 2 * kMargin, 156),
-                front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"));
-        const double y0 = top + 22;
-        LayoutCanvas::Table t;
-        t.left = left;
-        t.top = y0;
-        t.columns.push_back(kCaptionColumn);
-        for (int i = 0; i < 9; ++i)
-            t.columns.push_back(kHoleColumn);
-        for (int i = 0; i < sums; ++i)
-            t.columns.push_back(kSumColumn);
-        t.rows = {kHeadRow, kRow, kRow, kRow};
-        c.table(t);
+// A nine, ruled like a scorecard.
+void frmPrintScoreDetails::paintNine(LayoutCanvas& c, bool front) const
+{
+    const double top = front ? 180 : 352;
+    const int first = front ? 0 : 9;
+    const int sums = front ? 1 : 2;
+    // Both nines start at the same left edge, so their columns line up.
+    const double left = (kWidth - (kCaptionColumn + 9 * kHoleColumn + 2 * kSumColumn)) / 2;
+    c.frame(QRectF(kMargin, top, kWidth - 2 * kMargin, 156),
+            front ? QStringLiteral("Front Nine") : QStringLiteral("Back Nine"));
+    const double y0 = top + 22;
+    LayoutCanvas::Table t;
+    t.left = left;
+    t.top = y0;
+    t.columns.push_back(kCaptionColumn);
+    for (int i = 0; i < 9; ++i)
+        t.columns.push_back(kHoleColumn);
+    for (int i = 0; i < sums; ++i)
+        t.columns.push_back(kSumColumn);
+    t.rows = {kHeadRow, kRow, kRow, kRow};
+    c.table(t);
 
-        QStringList heads{QString()};
-        for (int i = 0; i < 9; ++i)
-            heads << QString::number(first + i + 1);
-        heads << (front ? QStringLiteral("Out") : QStringLiteral("In"));
-        if (!front)
-            heads << QStringLiteral("Total");
-        for (int col = 0; col < heads.size(); ++col)
-            c.text(t.cell(0, col), Qt::AlignCenter, heads[col], 12, true);
-        const QString rowCaptions[] = {QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("Fairways")};
-        for (int r = 0; r < 3; ++r)
-            c.text(t.cell(r + 1, 0).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rowCaptions[r], 12, true);
-        for (int i = 0; i < 9; ++i) {
-            const int k = first + i;
-            c.text(t.cell(1, i + 1).adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   text(QStringLiteral("lblScore%1").arg(k)), 13);
-            c.text(t.cell(2, i + 1).adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   text(QStringLiteral("lblPutts%1").arg(k)), 13);
-            if (fairwayShown(k))
-                c.checkBox(t.cell(3, i + 1), fairwayChecked(k));
-        }
-        const char* scoreSums[] = {front ? "lblOut" : "lblIn", "lblTotal"};
-        const char* puttSums[] = {front ? "lblOutPutts" : "lblInPutts", "lblTotalPutts"};
-        for (int s = 0; s < sums; ++s) {
-            c.text(t.cell(1, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, value(scoreSums[s]), 13,
-                   true);
-            c.text(t.cell(2, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, value(puttSums[s]), 13,
-                   true);
-        }
+    QStringList heads{QString()};
+    for (int i = 0; i < 9; ++i)
+        heads << QString::number(first + i + 1);
+    heads << (front ? QStringLiteral("Out") : QStringLiteral("In"));
+    if (!front)
+        heads << QStringLiteral("Total");
+    for (int col = 0; col < heads.size(); ++col)
+        c.text(t.cell(0, col), Qt::AlignCenter, heads[col], 12, true);
+    const QString rowCaptions[] = {QStringLiteral("Score"), QStringLiteral("Putts"), QStringLiteral("Fairways")};
+    for (int r = 0; r < 3; ++r)
+        c.text(t.cell(r + 1, 0).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rowCaptions[r], 12, true);
+    for (int i = 0; i < 9; ++i) {
+        const int k = first + i;
+        c.text(t.cell(1, i + 1).adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+               text(QStringLiteral("lblScore%1").arg(k)), 13);
+        c.text(t.cell(2, i + 1).adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+               text(QStringLiteral("lblPutts%1").arg(k)), 13);
+        if (fairwayShown(k))
+            c.checkBox(t.cell(3, i + 1), fairwayChecked(k));
     }
+    const char* scoreSums[] = {front ? "lblOut" : "lblIn", "lblTotal"};
+    const char* puttSums[] = {front ? "lblOutPutts" : "lblInPutts", "lblTotalPutts"};
+    for (int s = 0; s < sums; ++s) {
+        c.text(t.cell(1, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text(scoreSums[s]), 13,
+               true);
+        c.text(t.cell(2, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text(puttSums[s]), 13,
+               true);
+    }
+}
 
+void frmPrintScoreDetails::paintStatistics(LayoutCanvas& c) const
+{
     // The statistics recorded with the round, each caption over its box.
     c.frame(QRectF(kMargin, 528, kWidth - 2 * kMargin, 84), QStringLiteral("Round Statistics"));
     const double slot = (kWidth - 2 * kMargin - 20) / 5;
     for (int i = 0; i < 5; ++i) {
         const double x = kMargin + 10 + i * slot;
         c.text(QRectF(x, 548, slot, 22), Qt::AlignCenter, QString::fromLatin1(kRecorded[i].caption), 12);
-        c.box(QRectF(x + slot / 2 - 32, 572, 64, 28), value(kRecorded[i].name), 13, false);
+        c.box(QRectF(x + slot / 2 - 32, 572, 64, 28), text(kRecorded[i].name), 13, false);
     }
 
     // The statistics of the holes played.
@@ -223,7 +235,7 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
         for (const Caption& line : b.lines) {
             c.text(QRectF(x + 12, lineY, width - 100, 26), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromLatin1(line.caption), 12);
-            c.box(QRectF(x + width - 84, lineY, 72, 26), value(line.name), 12, false);
+            c.box(QRectF(x + width - 84, lineY, 72, 26), text(line.name), 12, false);
             lineY += 30;
         }
         return y + height;
@@ -234,9 +246,6 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
     block(kRegulation, kMargin, afterPutting + 12, columnWidth);
     block(kAverages, kMargin + columnWidth + 15, statsTop, columnWidth);
     block(kToPar, kMargin + 2 * (columnWidth + 15), statsTop, columnWidth);
-
-    c.line(QPointF(kMargin, kHeight - 44), QPointF(kWidth - kMargin, kHeight - 44), 1);
-    c.text(QRectF(0, kHeight - 38, kWidth, 24), Qt::AlignHCenter | Qt::AlignVCenter, value("lblFooter"), 11);
 }
 
 bool frmPrintScoreDetails::PrintDetails(const ScoreDetailsQuery::RoundKey& key)

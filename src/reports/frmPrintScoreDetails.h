@@ -9,6 +9,8 @@
 
 #include <array>
 
+class LayoutCanvas;
+
 class QPainter;
 
 // The printed details of one round: the layout of the score details view on
@@ -23,6 +25,7 @@ public:
 
     // The text of a value label as it is printed ("lblOut" -> "36 "); empty when unfilled.
     QString text(const QString& name) const { return m_text.value(name); }
+    QString text(const char* name) const { return text(QString::fromLatin1(name)); }
     bool fairwayShown(int index) const { return m_fairwayShown[static_cast<size_t>(index)]; }
     bool fairwayChecked(int index) const { return m_fairwayChecked[static_cast<size_t>(index)]; }
 
@@ -36,6 +39,11 @@ public:
     static bool PrintDetails(const ScoreDetailsQuery::RoundKey& key);
 
 private:
+    // The parts of paint(), top to bottom.
+    void paintHeader(LayoutCanvas& c) const;
+    void paintNine(LayoutCanvas& c, bool front) const;
+    void paintStatistics(LayoutCanvas& c) const;
+
     void setText(const QString& name, const QString& text) { m_text.insert(name, text); }
     void fill(const RoundStats::Figures& f);
 

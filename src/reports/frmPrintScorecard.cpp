@@ -3,9 +3,10 @@
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "reports/CardPainterUi.h"
 #include "reports/frmScorecard.h"
+#include "ui/DropDown.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -138,7 +139,7 @@ bool frmPrintScorecard::PrintScorecard(const QString& course, const QString& tee
         if (!course.isEmpty() && !tees.isEmpty()) {
             m_dbcboCourses->setCurrentIndex(CourseStore::IndexOfName(courses, course));
             int t = m_cboTees->count() - 1;
-            while (t >= 0 && !CourseStore::SameName(m_cboTees->itemText(t), tees))
+            while (t >= 0 && !CourseStore::SameName(DropDown::nameAt(m_cboTees, t), tees))
                 --t;
             if (t >= 0)
                 m_cboTees->setCurrentIndex(t);
@@ -173,13 +174,13 @@ void frmPrintScorecard::applyPrintRule()
 {
     if (m_optGenericCourse->isChecked())
         return;
-    m_cmdPrint->setEnabled(!m_dbcboCourses->currentText().isEmpty() && !m_cboTees->currentText().isEmpty());
+    m_cmdPrint->setEnabled(!DropDown::name(m_dbcboCourses).isEmpty() && !DropDown::name(m_cboTees).isEmpty());
 }
 
 void frmPrintScorecard::dbcboCourses_Change()
 {
     QStringList tees;
-    if (m_dbcboCourses->currentIndex() >= 0 && !CourseCardUi::readTees(m_dbcboCourses->currentText(), tees))
+    if (m_dbcboCourses->currentIndex() >= 0 && !CourseCardUi::readTees(DropDown::name(m_dbcboCourses), tees))
         return;
     CourseCardUi::fillQuietly(m_cboTees, tees, tees.isEmpty() ? -1 : 0);
     if (m_dbcboCourses->currentIndex() >= 0 && tees.isEmpty())
@@ -206,8 +207,8 @@ bool frmPrintScorecard::printChosen()
 {
     frmScorecard card;
     if (m_optSelectedCourse->isChecked()) {
-        const QString course = m_dbcboCourses->currentText();
-        const QString tees = m_cboTees->currentText();
+        const QString course = DropDown::name(m_dbcboCourses);
+        const QString tees = DropDown::name(m_cboTees);
         CourseStore::TeesFigures figures;
         QVector<CourseStore::HoleFigures> holes;
         if (!CourseCardUi::readCard(course, tees, figures, holes))

@@ -1,13 +1,12 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "common/Clock.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/DropDown.h"
 #include "ui/MsgBox.h"
+#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -206,8 +205,8 @@ void frmUltimateScore::UpdateScorecard()
     // The lists are read again too: a round saved on other tees, or data a
     // dialog deleted, shows in them; the course and tees chosen stay chosen
     // while they are listed.
-    const QString course = m_dbcboCourses->currentText();
-    const QString tees = m_cboTees->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
+    const QString tees = DropDown::name(m_cboTees);
     try {
         m_played = UltimateScore::KeptPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
@@ -223,13 +222,13 @@ void frmUltimateScore::UpdateScorecard()
 
 void frmUltimateScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
+    // The main window sets the menus for the view in front.
 }
 
 void frmUltimateScore::courseChanged(const QString& preferredTees)
 {
     const QStringList tees =
-        m_dbcboCourses->currentIndex() < 0 ? QStringList() : m_played.teesOf(m_dbcboCourses->currentText());
+        m_dbcboCourses->currentIndex() < 0 ? QStringList() : m_played.teesOf(DropDown::name(m_dbcboCourses));
     CourseCardUi::fillQuietly(m_cboTees, tees, tees.isEmpty() ? -1 : CourseCardUi::preferredIndex(tees, preferredTees));
     if (tees.isEmpty()) {
         // Nothing of another course stays on the card.
@@ -242,8 +241,8 @@ void frmUltimateScore::courseChanged(const QString& preferredTees)
 void frmUltimateScore::teesChosen()
 {
     using namespace basLogGlobals;
-    const QString course = m_dbcboCourses->currentText();
-    const QString tees = m_cboTees->currentText();
+    const QString course = DropDown::name(m_dbcboCourses);
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
     // Emptied first: no figure of the tees shown before survives a failure below.
@@ -261,7 +260,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = Views::HandicapPanelText().mid(10).trimmed();
+    const QString handicap = StatusPanels::text(QStringLiteral("Handicap")).mid(10).trimmed();
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {
@@ -312,4 +311,14 @@ void frmUltimateScore::showCard(const UltimateScore::Card& card)
     for (const auto& [label, text] : sums)
         label->setText(*text);
     m_print.setCard(card);
+}
+
+QString frmUltimateScore::shownCourse() const
+{
+    return DropDown::name(m_dbcboCourses);
+}
+
+QString frmUltimateScore::shownTees() const
+{
+    return DropDown::name(m_cboTees);
 }

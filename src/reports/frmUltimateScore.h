@@ -17,7 +17,7 @@ class QLabel;
 // The Ultimate Scorecard view: the current golfer's best score on each hole of
 // a course and tees, beside its par and stroke index. One of the main
 // window's views; it keeps its print layout in step with what it shows.
-class frmUltimateScore : public QWidget, public Windows::Activatable {
+class frmUltimateScore : public QWidget, public Windows::Activatable, public Windows::ShowsCourse {
     Q_OBJECT
 public:
     explicit frmUltimateScore(QWidget* parent = nullptr);
@@ -33,6 +33,9 @@ public:
     void UpdateScorecard();
 
     void activate() override;
+    // The course and tees on display (as their boxes show them).
+    QString shownCourse() const override;
+    QString shownTees() const override;
 
     const frmPrintUltimate& printLayout() const { return m_print; }
 

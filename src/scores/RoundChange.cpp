@@ -1,5 +1,8 @@
 #include "scores/RoundChange.h"
 
+#include "data/ChangeNotice.h"
+#include "scores/HandicapUpdate.h"
+
 #include <algorithm>
 
 using basDatabase::Connection;
@@ -17,17 +20,17 @@ QString askBefore(const Connection& cn, const QString& lastName, const QString& 
 {
     if (!askGender || !HandicapStore::GenderUnknown(cn, lastName, firstName))
         return {};
-    const QVector<Round> rounds = after(HandicapStore::ReadRounds(cn, lastName, firstName));
+    const QVector<Round> rounds = after(HandicapUpdate::ReadRounds(cn, lastName, firstName));
     return HandicapEngine::ComputesIndex(rounds) ? askGender() : QString();
 }
 
 // Inside the open transaction, after the round's own writes: the rows as they
 // now are, the recomputation written beside them, and the commit.
 Done recomputeAndCommit(const Connection& cn, basDatabase::Transaction& tx, const QString& lastName,
-                        const QString& firstName, const ScoreLogQuery::Sort& sort, const QString& genderAnswer)
+                        const QString& firstName, const QString& genderAnswer)
 {
     Done done;
-    done.rows = ScoreLogQuery::ReadAll(cn, lastName, firstName, sort);
+    done.rows = ScoreLogQuery::ReadAll(cn, lastName, firstName, ScoreLogQuery::Sort{});
     done.outcome = HandicapStore::RecomputeWithin(cn, lastName, firstName, done.rows->rounds(), genderAnswer);
     tx.commit();
     done.rows->applyMarks(done.outcome.changedMarks);
@@ -70,21 +73,21 @@ QVector<Round> RoundsAfterSave(QVector<Round> rounds, const RoundStore::Round& r
     return rounds;
 }
 
-Done Save(const Connection& cn, const RoundStore::Round& round, const ScoreLogQuery::Sort& sort,
-          const HandicapEngine::GenderQuestion& askGender)
+Done Save(const Connection& cn, const RoundStore::Round& round, const HandicapEngine::GenderQuestion& askGender)
 {
     const QString answer = askBefore(
         cn, round.lastName, round.firstName,
         [&round](QVector<Round> rounds) { return RoundsAfterSave(std::move(rounds), round); }, askGender);
     basDatabase::Transaction tx(cn);
     const qint32 scoreIndex = RoundStore::WriteRound(cn, round);
-    Done done = recomputeAndCommit(cn, tx, round.lastName, round.firstName, sort, answer);
+    Done done = recomputeAndCommit(cn, tx, round.lastName, round.firstName, answer);
     done.scoreIndex = scoreIndex;
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
     return done;
 }
 
 Done Delete(const Connection& cn, const QString& lastName, const QString& firstName, const RoundStore::RoundKey& key,
-            const ScoreLogQuery::Sort& sort, const HandicapEngine::GenderQuestion& askGender)
+            const HandicapEngine::GenderQuestion& askGender)
 {
     const QString answer = askBefore(
         cn, lastName, firstName,
@@ -95,7 +98,9 @@ Done Delete(const Connection& cn, const QString& lastName, const QString& firstN
         askGender);
     basDatabase::Transaction tx(cn);
     RoundStore::WriteDeletion(cn, lastName, firstName, key);
-    return recomputeAndCommit(cn, tx, lastName, firstName, sort, answer);
+    Done done = recomputeAndCommit(cn, tx, lastName, firstName, answer);
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
+    return done;
 }
 
 } // namespace RoundChange

@@ -20,22 +20,22 @@ namespace RoundChange {
 
 struct Done {
     qint32 scoreIndex = 0; // the saved round's
-    // The golfer's rows as they are after the change, in the order asked for,
-    // with the new marks.
+    // The golfer's rows as they are after the change, newest first, with the
+    // new marks.
     std::shared_ptr<ScoreLogRows> rows;
     HandicapStore::Outcome outcome;
 };
 
-// Writes the round and recomputes the golfer's index; the rows come back in
-// the order `sort` gives. Throws basDatabase::DbError; nothing is written then.
-Done Save(const basDatabase::Connection& cn, const RoundStore::Round& round, const ScoreLogQuery::Sort& sort,
+// Writes the round and recomputes the golfer's index; after the commit the
+// change is announced (ChangeNotice). Throws basDatabase::DbError; nothing is
+// written then.
+Done Save(const basDatabase::Connection& cn, const RoundStore::Round& round,
           const HandicapEngine::GenderQuestion& askGender);
 
-// Deletes the golfer's round and recomputes the index. Throws
-// basDatabase::DbError; nothing is deleted then.
+// Deletes the golfer's round and recomputes the index; after the commit the
+// change is announced. Throws basDatabase::DbError; nothing is deleted then.
 Done Delete(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-            const RoundStore::RoundKey& key, const ScoreLogQuery::Sort& sort,
-            const HandicapEngine::GenderQuestion& askGender);
+            const RoundStore::RoundKey& key, const HandicapEngine::GenderQuestion& askGender);
 
 // The golfer's rounds as a change will leave them: `round` put in place of the
 // stored one with its ScoreIndex (a new round after every other).

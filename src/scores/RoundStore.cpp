@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "common/NoIndex.h"
+#include "data/ChangeNotice.h"
 #include "data/HoleRows.h"
 #include "data/RoundCodes.h"
 #include "data/StoredValue.h"
@@ -262,6 +263,7 @@ qint32 SaveRound(const Connection& cn, const Round& r)
     Transaction tx(cn);
     const qint32 scoreIndex = WriteRound(cn, r);
     tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
     return scoreIndex;
 }
 
@@ -316,6 +318,7 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
     Transaction tx(cn);
     WriteDeletion(cn, lastName, firstName, key);
     tx.commit();
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
 }
 
 void WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)

@@ -3,7 +3,7 @@
 #include "data/HoleRows.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 namespace ScoreDetailsQuery {
 

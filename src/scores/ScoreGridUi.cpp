@@ -1,5 +1,6 @@
 #include "scores/ScoreGridUi.h"
 
+#include "common/Format.h"
 #include "scores/ColumnFit.h"
 #include "scores/GridModel.h"
 
@@ -52,8 +53,9 @@ public:
                 const QString caption = m_model->headerData(i, Qt::Horizontal).toString();
                 const int heading = headingFont.size(0, caption).width() + arrowRoom;
                 need.natural = heading;
+                // Measured as drawn: a direction control is drawn as a mark.
                 for (const QString& text : m_model->longestTexts(i))
-                    need.natural = std::max(need.natural, fm.horizontalAdvance(text) + pad);
+                    need.natural = std::max(need.natural, fm.horizontalAdvance(Format::shown(text)) + pad);
                 need.flexible = columns[i].flexible;
                 need.minimum =
                     need.flexible ? std::max(heading, fm.averageCharWidth() * kShortestText + pad) : need.natural;

@@ -1,8 +1,5 @@
 #include "scores/ScoreLogQuery.h"
 
-#include "common/Clock.h"
-#include "handicap/basLogGlobals.h"
-
 namespace ScoreLogQuery {
 
 namespace {
@@ -91,30 +88,6 @@ std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRo
             shown.push_back(i);
     }
     return std::make_shared<ScoreLogSelection>(std::move(rows), std::move(shown));
-}
-
-bool GetScoreLogData(Filter filter, const Sort& sort)
-{
-    using namespace basLogGlobals;
-    std::shared_ptr<const ScoreLogRows> rows;
-    bool ok = true;
-    if (grsScoreLog && db() && grsScoreLog->all()->isCurrent(*db(), gstrLastName, gstrFirstName, orderBy(sort))) {
-        rows = grsScoreLog->all();
-    } else {
-        try {
-            rows = ReadAll(database(), gstrLastName, gstrFirstName, sort);
-        } catch (const basDatabase::DbError&) {
-            rows = std::make_shared<ScoreLogRows>();
-            ok = false;
-        }
-    }
-    grsScoreLog = Select(std::move(rows), filter, Clock::today());
-    return ok;
-}
-
-void Adopt(std::shared_ptr<const ScoreLogRows> rows)
-{
-    basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::move(rows));
 }
 
 } // namespace ScoreLogQuery

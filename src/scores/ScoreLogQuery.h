@@ -52,16 +52,4 @@ std::shared_ptr<ScoreLogRows> ReadAll(const basDatabase::Connection& cn, const Q
 std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRows> rows, Filter filter,
                                                 const QDate& today);
 
-// The current golfer's rows under the filter and order; they become
-// basLogGlobals::grsScoreLog. The rows already there are used again while the
-// database has not changed since they were read (the same golfer, the same
-// order); else they are read afresh. When the read fails grsScoreLog becomes
-// an empty row set (the log shows empty, never stale rows of another filter)
-// and the result is false.
-bool GetScoreLogData(Filter filter, const Sort& sort);
-
-// Makes rows just read (and whose writes since were applied to them) the
-// current golfer's, so the score log shows them without reading them again.
-void Adopt(std::shared_ptr<const ScoreLogRows> rows);
-
 } // namespace ScoreLogQuery

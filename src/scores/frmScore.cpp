@@ -1,18 +1,17 @@
 #include "scores/frmScore.h"
 
-#include "app/MenuState.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "courses/CourseStore.h"
 #include "data/RoundCodes.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
-#include "common/Clock.h"
 #include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/MsgBox.h"
+#include "ui/PlainText.h"
 #include "ui/Typing.h"
 
 #include <QButtonGroup>
@@ -114,12 +113,18 @@ void frmScore::buildForm()
     top->addLayout(buildTypeColumn());
     top->addStretch(1);
     outer->addLayout(top);
-    outer->addWidget(buildGrid());
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildStatistics());
-    bottom->addStretch(1);
-    bottom->addLayout(buildFinish());
-    outer->addLayout(bottom);
+    // The statistics, the total score and the buttons stand beside the grid,
+    // not under it: the whole window fits a 600-pixel-high screen unscrolled.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildGrid());
+    middle->addSpacing(8);
+    auto* side = new QVBoxLayout;
+    side->addWidget(buildStatistics());
+    side->addLayout(buildFinish(), 1);
+    middle->addLayout(side);
+    middle->addStretch(1);
+    outer->addLayout(middle);
+    outer->addStretch(1);
 
     // A popup of its own under the date box; it takes no place in the tab order.
     m_calendar = new QCalendarWidget(this);
@@ -190,14 +195,17 @@ QVBoxLayout* frmScore::buildTypeColumn()
     m_chkExclude->setObjectName(QStringLiteral("chkExclude"));
     m_fraType = new QGroupBox(QStringLiteral("Type"), this);
     m_fraType->setObjectName(QStringLiteral("fraType"));
-    auto* typeColumn = new QVBoxLayout(m_fraType);
+    // The options side by side keep the top lines as low as the four choices.
+    auto* typeLine = new QHBoxLayout(m_fraType);
     m_typeGroup = new QButtonGroup(this);
     const char* types[] = {"&Away", "&Home", "&Tournament"};
     for (int i = 0; i < 3; ++i) {
         auto* opt = new QRadioButton(QString::fromLatin1(types[i]), m_fraType);
         opt->setObjectName(QStringLiteral("optType%1").arg(i));
         m_typeGroup->addButton(opt, i);
-        typeColumn->addWidget(opt);
+        if (i > 0)
+            typeLine->addSpacing(12);
+        typeLine->addWidget(opt);
         m_optType[static_cast<size_t>(i)] = opt;
     }
     auto* side = new QVBoxLayout;
@@ -280,7 +288,7 @@ void frmScore::setUpTabOrder()
 
 QString frmScore::CourseName() const
 {
-    return m_bEdit ? m_lblCourse->text() : m_cboCourses->currentText();
+    return m_bEdit ? m_editCourse : DropDown::name(m_cboCourses);
 }
 
 QString frmScore::ScoreDate() const
@@ -290,7 +298,7 @@ QString frmScore::ScoreDate() const
 
 QString frmScore::Tees() const
 {
-    return m_bEdit ? m_lblTees->text() : m_cboTees->currentText();
+    return m_bEdit ? m_editTees : DropDown::name(m_cboTees);
 }
 
 void frmScore::NewScore()
@@ -299,12 +307,8 @@ void frmScore::NewScore()
     m_bEdit = false;
     m_txtDate->setText(Format::shortDate(Clock::today()));
     m_calendar->setSelectedDate(Clock::today());
-    {
-        const QSignalBlocker courses(m_cboCourses);
-        const QSignalBlocker tees(m_cboTees);
-        m_cboCourses->clear();
-        m_cboTees->clear();
-    }
+    DropDown::setNames(m_cboCourses, {}, -1);
+    DropDown::setNames(m_cboTees, {}, -1);
     setWindowTitle(kNewCaption);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->hide();
@@ -327,11 +331,7 @@ void frmScore::NewScore()
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboCourses);
-        m_cboCourses->addItems(courses);
-        m_cboCourses->setCurrentIndex(-1);
-    }
+    DropDown::setNames(m_cboCourses, courses, -1);
     UpdateSaveButton();
     Windows::showChild(this, false);
     m_txtDate->setFocus();
@@ -343,10 +343,13 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     m_bEdit = true;
     m_ScoreIndex = scoreIndex;
     m_editDate = date;
+    // The names are kept as stored, for the save; the labels only show them.
+    m_editCourse = course;
+    m_editTees = tees;
     setWindowTitle(kEditCaption);
     m_lblDate->setText(Format::shortDate(date));
-    m_lblTees->setText(tees);
-    m_lblCourse->setText(course);
+    PlainText::set(m_lblTees, tees);
+    PlainText::set(m_lblCourse, course);
     for (QWidget* label : {m_lblDate, m_lblTees, m_lblHoles, m_lblCourse})
         label->show();
     for (QWidget* input :
@@ -409,14 +412,13 @@ void frmScore::showRound(const ScoreForm::EditForm& f)
 
 void frmScore::activate()
 {
-    basLogGlobals::SetMenuState(objectName());
     if (m_txtDate->isVisible())
         m_txtDate->setFocus();
 }
 
 void frmScore::cboCourses_Click()
 {
-    const QString course = m_cboCourses->currentText();
+    const QString course = DropDown::name(m_cboCourses);
     if (course.isEmpty() || m_unloaded)
         return;
     QStringList tees;
@@ -426,21 +428,14 @@ void frmScore::cboCourses_Click()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->clear();
-    }
+    DropDown::setNames(m_cboTees, {}, -1);
     if (tees.isEmpty()) {
         MsgBox::show(QStringLiteral("Course data is not available."), MsgBox::Buttons::OK, MsgBox::Icon::Critical,
                      windowTitle());
         unload();
         return;
     }
-    {
-        const QSignalBlocker block(m_cboTees);
-        m_cboTees->addItems(tees);
-        m_cboTees->setCurrentIndex(0);
-    }
+    DropDown::setNames(m_cboTees, tees, 0);
     m_cboTees->setEnabled(true);
     cboTees_Click();
     if (m_unloaded)
@@ -454,7 +449,7 @@ void frmScore::cboCourses_Click()
 void frmScore::cboTees_Click()
 {
     const QString course = CourseName();
-    const QString tees = m_cboTees->currentText();
+    const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty() || m_unloaded)
         return;
     CourseStore::TeesFigures figures;

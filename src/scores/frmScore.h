@@ -111,6 +111,8 @@ private:
     bool m_checking = false;
     qint32 m_ScoreIndex = 0;
     QDate m_editDate;
+    QString m_editCourse;
+    QString m_editTees;
     // The hole rows of the chosen tees: par per hole (none: no row), and how many rows there are.
     std::array<std::optional<int>, kHoles> m_pars{};
     int m_holeRows = 0;

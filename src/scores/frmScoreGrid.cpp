@@ -93,6 +93,9 @@ QGroupBox* frmScore::buildNine(bool front)
         fairway->hide();
         m_chkFairway[k] = fairway;
         grid->addWidget(fairway, 3, col, Qt::AlignCenter);
+        // The row keeps the height of its boxes while they are hidden, so the
+        // window does not grow (and scroll) when the tees bring them out.
+        grid->setRowMinimumHeight(3, fairway->sizeHint().height());
     }
     auto totalBox = [frame](const QString& name) {
         auto* box = new QLineEdit(frame);

@@ -1,20 +1,16 @@
 #include "scores/frmScoreLog.h"
 
-#include "app/MDIForm1.h"
-#include "app/MenuState.h"
-#include "app/Views.h"
 #include "common/Clock.h"
 #include "data/StoredValue.h"
-#include "handicap/HandicapStore.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QAction>
@@ -24,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -85,12 +82,6 @@ int gridColumnOf(ScoreLogQuery::Column column)
             return i;
     }
     return -1;
-}
-
-QAction* menuItem(const char* name)
-{
-    MDIForm1* main = MDIForm1::instance();
-    return main ? main->menuItem(QString::fromLatin1(name)) : nullptr;
 }
 
 QString plain(const QVariant& v)
@@ -207,16 +198,33 @@ QString frmScoreLog::noCurrentYearScoresText(int year)
         .arg(year);
 }
 
+void frmScoreLog::setRowsModel(ScoreLogModel* rows)
+{
+    m_rows = rows ? rows : &m_ownRows;
+}
+
+void frmScoreLog::loadRows()
+{
+    using namespace basLogGlobals;
+    m_rows->load(db(), gstrLastName, gstrFirstName, m_sortOrder, Clock::today());
+}
+
 void frmScoreLog::InitializeForm()
 {
     using ScoreLogQuery::Filter;
     BusyCursor busy;
-    const Filter filter = Views::CheckedFilter();
-    const bool ok = ScoreLogQuery::GetScoreLogData(filter, m_sortOrder);
-    bindRows();
-    const bool empty = basLogGlobals::grsScoreLog->isEmpty();
-    if (!empty || !ok) {
+    const Filter filter = m_rows->filter();
+    try {
+        loadRows();
+    } catch (const basDatabase::DbError&) {
         // A failed query shows an empty grid rather than a message that there are no scores.
+        bindRows();
+        showGrid();
+        throw;
+    }
+    bindRows();
+    const bool empty = m_rows->isEmpty();
+    if (!empty) {
         showGrid();
     } else if (filter == Filter::CurrentYear) {
         showMessage(noCurrentYearScoresText(Clock::today().year()));
@@ -225,22 +233,13 @@ void frmScoreLog::InitializeForm()
     } else {
         showMessage(noScoresText());
     }
-
-    // The scoring-record items follow whether the golfer has a scoring record.
-    const basDatabase::Connection* cn = basLogGlobals::db();
-    const bool hasRecord =
-        cn && HandicapStore::HasScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
-    for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
-        if (QAction* a = menuItem(name))
-            a->setEnabled(hasRecord);
-    }
-    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    emit reloaded();
 }
 
 void frmScoreLog::bindRows()
 {
-    if (basLogGlobals::grsScoreLog)
-        m_model->setRows(basLogGlobals::grsScoreLog);
+    if (m_rows->rows())
+        m_model->setRows(m_rows->rows());
     else
         m_model->clear();
     ScoreGrid::applyColumns(m_grid);
@@ -286,8 +285,9 @@ void frmScoreLog::DBGrid1_HeadClick(int column)
     m_sortOrder = ScoreLogQuery::toggled(m_sortOrder, *sortColumn);
     {
         BusyCursor busy;
-        ScoreLogQuery::GetScoreLogData(Views::CheckedFilter(), m_sortOrder);
-        bindRows();
+        // Bound either way: a failed read shows the log empty, then is reported.
+        const auto bind = qScopeGuard([this] { bindRows(); });
+        loadRows();
     }
     m_grid->horizontalHeader()->setSortIndicator(column, m_sortOrder.direction == ScoreLogQuery::Direction::Ascending
                                                              ? Qt::AscendingOrder
@@ -404,8 +404,7 @@ void frmScoreLog::openPopup(const QPoint& viewportPos)
     const int row = m_grid->rowAt(viewportPos.y());
     if (row >= 0)
         setCurrentRow(row);
-    if (MDIForm1* main = MDIForm1::instance())
-        main->scoreLogMenu()->popup(m_grid->viewport()->mapToGlobal(viewportPos));
+    emit popupRequested(m_grid->viewport()->mapToGlobal(viewportPos));
 }
 
 bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
@@ -433,16 +432,16 @@ bool frmScoreLog::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmScoreLog::PrintLog(TextPrinterBackend* backend)
+void frmScoreLog::PrintLog(const ScoreLogSelection* rows, TextPrinterBackend* backend)
 {
-    Printout::run(backend, &frmScoreLog::PrintLogTo);
+    Printout::run(backend, [rows](TextPrinterBackend& b) { PrintLogTo(b, rows); });
 }
 
-void frmScoreLog::PrintLogTo(TextPrinterBackend& backend)
+void frmScoreLog::PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelection* shown)
 {
     using F = ScoreLogRows::Field;
     QList<QList<TextPrinter::Cell>> rows;
-    if (const ScoreLogSelection* rs = basLogGlobals::grsScoreLog.get()) {
+    if (const ScoreLogSelection* rs = shown) {
         rows.reserve(rs->rowCount());
         for (int i = 0; i < rs->rowCount(); ++i) {
             rows.push_back({

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "ui/Windows.h"
 
@@ -32,19 +33,24 @@ public:
     explicit frmScoreLog(QWidget* parent = nullptr);
     ~frmScoreLog() override;
 
-    // Re-reads the rows under the checked filter and the current order, shows the
-    // grid or the empty-log message, sets the scoring-record menu items and the menus.
+    // The rows and filter the log shows; the main window hands in the one it
+    // keeps for the run (else the log keeps rows of its own).
+    void setRowsModel(ScoreLogModel* rows);
+    ScoreLogModel& rowsModel() const { return *m_rows; }
+
+    // Re-reads the rows under the filter and the current order and shows the
+    // grid or the empty-log message; then announces reloaded().
     void InitializeForm();
     // The current order, e.g. "Date DESC" (ScoreLogQuery::Sort::text()).
     ScoreLogQuery::Sort ScoreLogSort() const { return m_sortOrder; }
     // Hands the current row's round to the score details view.
     void ShowScoreDetails();
-    // Prints grsScoreLog (the rows the log shows). With no back end given it
-    // prints on the program's printer; failures are reported, and the job is
-    // cancelled.
-    static void PrintLog(TextPrinterBackend* backend = nullptr);
+    // Prints the rows the log shows (none: an empty log). With no back end
+    // given it prints on the program's printer; failures are reported, and the
+    // job is cancelled.
+    static void PrintLog(const ScoreLogSelection* rows, TextPrinterBackend* backend = nullptr);
     // The printout itself; throws on failure.
-    static void PrintLogTo(TextPrinterBackend& backend);
+    static void PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelection* rows);
 
     // Form_Activate: re-reads the rows, maximises, restores the remembered row.
     void activate() override;
@@ -53,7 +59,7 @@ public:
     // A heading click (the column's index in the grid).
     void DBGrid1_HeadClick(int column);
 
-    // Binds the grid to grsScoreLog again (after a filter or a re-query).
+    // Binds the grid to the rows again (after a filter or a re-query).
     void bindRows();
     // Shows the grid (and the instructions) or, with a text, the message in its place.
     void showGrid();
@@ -86,15 +92,24 @@ public:
 signals:
     // The round that ShowScoreDetails hands on.
     void scoreDetailsRequested(const frmScoreLog::Round& round);
+    // The rows were read again (InitializeForm): the menus follow.
+    void reloaded();
+    // A right-button click on the grid asks for the score log's popup menu there.
+    void popupRequested(const QPoint& globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Loads the model's rows for the current golfer in the current order; a
+    // failed read leaves them empty and throws basDatabase::DbError.
+    void loadRows();
     void rememberRow();
     void restoreRow();
     void openPopup(const QPoint& viewportPos);
 
+    ScoreLogModel m_ownRows;
+    ScoreLogModel* m_rows = &m_ownRows;
     GridModel* m_model = nullptr;
     QTableView* m_grid = nullptr;
     QLabel* m_instructions = nullptr;

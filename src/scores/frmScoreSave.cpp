@@ -6,10 +6,10 @@
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "data/RoundCodes.h"
-#include "handicap/basLogGlobals.h"
-#include "scores/RoundChangeUi.h"
+#include "data/basLogGlobals.h"
+#include "golfers/frmGender.h"
+#include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
-#include "scores/RoundViewsUi.h"
 #include "scores/ScoreForm.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
@@ -124,16 +124,16 @@ void frmScore::cmdSave_Click()
             MsgBox::show(plan.refusal, MsgBox::Buttons::OK, MsgBox::Icon::Critical, windowTitle());
             return;
         }
-        m_ScoreIndex = SaveRoundAndIndex(cn, *plan.round);
+        const BusyCursor busy;
+        m_ScoreIndex = RoundChange::Save(cn, *plan.round, [] { return frmGender::GetGender(); }).scoreIndex;
     } catch (const basDatabase::DbError& error) {
         // Nothing was written; the window keeps what was typed.
         MsgBox::errorReport(error.number(), error.description());
         return;
     }
-    // The round and the index are stored: whatever fails from here is
-    // reported, and the window closes all the same, so the round cannot be
-    // saved twice.
-    Guard::run([] { RoundViews::RefreshAfterSave(); });
+    // The round and the index are stored and announced (the refresh that
+    // follows reports its own failures): the window closes, so the round
+    // cannot be saved twice.
     unload();
 }
 

@@ -1,14 +1,13 @@
 #include "scores/frmScoringRecord.h"
 
-#include "app/MenuState.h"
+#include "data/basLogGlobals.h"
 #include "handicap/HandicapStore.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/PrintoutUi.h"
 #include "scores/ScoreGridUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
+#include "ui/PrintoutUi.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>
@@ -104,21 +103,22 @@ frmScoringRecord::~frmScoringRecord() = default;
 
 std::unique_ptr<basDatabase::Resultset> frmScoringRecord::Rows(const Sort& sort)
 {
-    const basDatabase::Connection* cn = basLogGlobals::db();
-    if (!cn)
-        return nullptr;
-    return HandicapStore::ReadScoringRecord(*cn, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                            sort.text());
+    return HandicapStore::ReadScoringRecord(basLogGlobals::database(), basLogGlobals::gstrLastName,
+                                            basLogGlobals::gstrFirstName, sort.text());
 }
 
 void frmScoringRecord::load()
 {
-    const auto rows = Rows(m_sortOrder);
-    // A failed query shows an empty grid.
-    if (rows)
-        m_model->setRows(*rows);
-    else
+    std::unique_ptr<basDatabase::Resultset> rows;
+    try {
+        rows = Rows(m_sortOrder);
+    } catch (const basDatabase::DbError&) {
+        // A failed query shows an empty grid, then is reported.
         m_model->setRows(basDatabase::Resultset({}, {}));
+        ScoreGrid::applyColumns(m_grid);
+        throw;
+    }
+    m_model->setRows(*rows);
     ScoreGrid::applyColumns(m_grid);
     const auto e = entryOf(m_sortOrder.column);
     m_grid->horizontalHeader()->setSortIndicator(e.gridColumn,
@@ -133,7 +133,7 @@ void frmScoringRecord::InitializeForm()
     BusyCursor busy;
     m_sortOrder = Sort{};
     load();
-    basLogGlobals::SetMenuState(QString::fromLatin1(kName));
+    emit reloaded();
 }
 
 void frmScoringRecord::activate()
@@ -166,10 +166,7 @@ void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
         // view left open behind the score log keeps the rows it loaded, while a
         // round saved or deleted there has rebuilt the record since.
         const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
-        const auto rows = Rows(view ? view->m_sortOrder : Sort{});
-        if (!rows)
-            throw basDatabase::DbError(0, QStringLiteral("The scoring record could not be read."));
-        PrintRowsTo(out, *rows);
+        PrintRowsTo(out, *Rows(view ? view->m_sortOrder : Sort{}));
     });
 }
 

@@ -38,6 +38,13 @@ public:
     // Form_Activate: every activation returns to the order by date, newest first.
     void activate() override;
     int activations() const { return m_activations; }
+
+signals:
+    // It has shown its data afresh without a new activation (the main window
+    // sets the menus on each activation): the menus follow all the same.
+    void reloaded();
+
+public:
     void DBGrid1_HeadClick(int column);
     Sort sortOrder() const { return m_sortOrder; }
 
@@ -48,7 +55,7 @@ public:
     static void PrintScoringRecord(TextPrinterBackend* backend = nullptr);
     // The printout of these rows; throws on failure.
     static void PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows);
-    // The current golfer's scoring-record rows in an order; nothing when the query fails.
+    // The current golfer's scoring-record rows in an order. Throws basDatabase::DbError.
     static std::unique_ptr<basDatabase::Resultset> Rows(const Sort& sort);
 
     QTableView* grid() const { return m_grid; }

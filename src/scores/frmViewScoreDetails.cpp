@@ -1,10 +1,9 @@
 #include "scores/frmViewScoreDetails.h"
 
-#include "app/MenuState.h"
 #include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/PlainText.h"
@@ -333,7 +332,7 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
     m_showing = false;
     // Showing an already active view reports no activation: the menus follow all the same.
     if (m_activations == before)
-        basLogGlobals::SetMenuState(objectName());
+        emit reloaded();
 }
 
 void frmViewScoreDetails::UpdateDetails()
@@ -373,7 +372,6 @@ void frmViewScoreDetails::activate()
 {
     ++m_activations;
     try {
-        basLogGlobals::SetMenuState(objectName());
         // ShowDetails has just read the round it brings to the front.
         if (!m_showing)
             UpdateDetails();
@@ -434,4 +432,14 @@ void frmViewScoreDetails::showFigures(const RoundStats::Figures& f, const QStrin
     // here, as plain text that a stored name cannot turn around.
     for (auto it = text.cbegin(); it != text.cend(); ++it)
         PlainText::set(it.key(), it.value());
+}
+
+QString frmViewScoreDetails::shownCourse() const
+{
+    return m_lblCourse->text();
+}
+
+QString frmViewScoreDetails::shownTees() const
+{
+    return m_lblTees->text();
 }

@@ -20,7 +20,7 @@ class QPushButton;
 // scores, putts and fairways with the nines' sums, each score cell coloured by
 // its result against par, the statistics recorded with the round and those
 // worked out from its holes. It opens over the score log.
-class frmViewScoreDetails : public QWidget, public Windows::Activatable {
+class frmViewScoreDetails : public QWidget, public Windows::Activatable, public Windows::ShowsCourse {
     Q_OBJECT
 public:
     static constexpr const char* kName = "frmViewScoreDetails";
@@ -46,8 +46,17 @@ public:
 
     // Form_Activate: sets the menus and reads the round again.
     void activate() override;
+    // The course and tees on display (as their boxes show them).
+    QString shownCourse() const override;
+    QString shownTees() const override;
     int activations() const { return m_activations; }
 
+signals:
+    // It has shown its data afresh without a new activation (the main window
+    // sets the menus on each activation): the menus follow all the same.
+    void reloaded();
+
+public:
     // The ordinary background of a score cell, and the highlights.
     static QColor highlightColour(RoundStats::Highlight highlight);
     // The ground a score cell shows.

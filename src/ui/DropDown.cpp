@@ -1,6 +1,10 @@
 #include "ui/DropDown.h"
 
+#include "ui/PlainText.h"
+
 #include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
 
 namespace DropDown {
 
@@ -11,6 +15,46 @@ void fitEntries(QComboBox* list, int minimum)
     // longest entry, whatever width the box was given.
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumWidth(minimum);
+}
+
+void setNames(QComboBox* list, const QStringList& names, int current)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const QString& stored : names)
+        list->addItem(PlainText::shown(stored), QVariant(stored));
+    list->setCurrentIndex(current);
+}
+
+QString nameAt(const QComboBox* list, int index)
+{
+    if (index < 0 || index >= list->count())
+        return {};
+    // A name stored empty is still a name (a text value), never "no data".
+    const QVariant stored = list->itemData(index);
+    return stored.isValid() ? stored.toString() : list->itemText(index);
+}
+
+QString name(const QComboBox* list)
+{
+    return nameAt(list, list->currentIndex());
+}
+
+void setNames(QListWidget* list, const QStringList& names)
+{
+    list->clear();
+    for (const QString& stored : names) {
+        auto* item = new QListWidgetItem(PlainText::shown(stored), list);
+        item->setData(Qt::UserRole, stored);
+    }
+}
+
+QString name(const QListWidgetItem* item)
+{
+    if (!item)
+        return {};
+    const QVariant stored = item->data(Qt::UserRole);
+    return stored.isValid() ? stored.toString() : item->text();
 }
 
 } // namespace DropDown

@@ -1,6 +1,6 @@
 #include "ui/Help.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/HelpWindow.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"

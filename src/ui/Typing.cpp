@@ -1,10 +1,14 @@
 #include "ui/Typing.h"
 
 #include "ui/EntryBox.h"
+#include "ui/MsgBox.h"
+#include "ui/Windows.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
 
@@ -60,6 +64,35 @@ void clear(QWidget* window)
 bool typed(const QWidget* window)
 {
     return window && window->property(kTyped).toBool();
+}
+
+QString unsavedText(const QStringList& captions, Closing closing)
+{
+    QString names = captions.value(0);
+    for (qsizetype i = 1; i < captions.size(); ++i)
+        names += (i + 1 == captions.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + captions[i];
+    return QStringLiteral("The entries in %1 have not been saved.  %2")
+        .arg(names,
+             closing == Closing::Program ? QStringLiteral("Exit and discard them?") : QStringLiteral("Discard them?"));
+}
+
+bool mayDiscard(Closing closing)
+{
+    QStringList captions;
+    QWidget* newest = nullptr;
+    for (QWidget* w : Windows::open()) {
+        if (typed(w)) {
+            captions << w->windowTitle();
+            newest = w;
+        }
+    }
+    if (!newest)
+        return true;
+    // The golfer sees what would be lost, and after No it is there to be saved.
+    if (QMdiSubWindow* sub = Windows::subWindowOf(newest); sub && Windows::mdiArea())
+        Windows::mdiArea()->setActiveSubWindow(sub);
+    return MsgBox::show(unsavedText(captions, closing), MsgBox::Buttons::YesNo, MsgBox::Icon::Question,
+                        MsgBox::programTitle(), MsgBox::Answer::No) == MsgBox::Answer::Yes;
 }
 
 } // namespace Typing

@@ -131,6 +131,12 @@ QMdiArea* mdiArea()
     return g_area;
 }
 
+Arrivals& arrivals()
+{
+    static Arrivals notice;
+    return notice;
+}
+
 QWidget* dialogParent()
 {
     return g_main;
@@ -149,6 +155,7 @@ void add(QWidget* window)
     PlainText::guardAllLabels();
     registry().append(window);
     QObject::connect(window, &QObject::destroyed, [] { prune(); });
+    emit arrivals().added(window);
 }
 
 QWidget* find(const QString& name)

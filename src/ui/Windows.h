@@ -21,6 +21,24 @@ public:
     virtual void activate() = 0;
 };
 
+// A view that shows one course and tees: the main window's commands that work
+// on a course (Edit Course, Print Scorecard, ...) take them from it.
+class ShowsCourse {
+public:
+    virtual ~ShowsCourse() = default;
+    virtual QString shownCourse() const = 0;
+    virtual QString shownTees() const = 0;
+};
+
+// Announces each window as it enters the registry, before it is first shown,
+// so that the main window can connect to what the window announces.
+class Arrivals : public QObject {
+    Q_OBJECT
+signals:
+    void added(QWidget* window);
+};
+Arrivals& arrivals();
+
 void setMainWindow(QWidget* mainWindow, QMdiArea* area);
 QWidget* mainWindow();
 QMdiArea* mdiArea();

@@ -4,10 +4,10 @@
 // the window in front afterwards.
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Commands.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Help.h"
 
 #include <QAction>
@@ -23,6 +23,7 @@
 using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
 using TestSupport::Boxes;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -110,7 +111,7 @@ const State kStates[] = {
 
 QString columnOf(const QString& window)
 {
-    const bool rows = basLogGlobals::grsScoreLog && basLogGlobals::grsScoreLog->rowCount() > 0;
+    const bool rows = Views::ScoreLog().rowCount() > 0;
     if (window == QLatin1String("frmScoreLog"))
         return rows ? QStringLiteral("A1") : QStringLiteral("A0");
     if (window == QLatin1String("frmCourseInfo"))
@@ -170,7 +171,7 @@ protected:
                 addHoles(index, r, parRound());
         }
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Bob"));
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::RequeryScoreLog();
         basLogGlobals::gstrHelpFile = QStringLiteral(QV_SOURCE_DIR "/help/index.html");
     }

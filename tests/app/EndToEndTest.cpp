@@ -1,13 +1,13 @@
 // A golfer's season, driven through the program's own windows from a fresh
 // install to a restored backup.
 
-#include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
+#include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 
@@ -67,7 +67,7 @@ void click(const QWidget* w, const QString& name)
     auto* button = child<QPushButton>(w, name);
     ASSERT_TRUE(button->isEnabled()) << name.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
 }
 
 // One round as the golfer writes it on the score entry window: with hole
@@ -98,33 +98,20 @@ std::string rows(const QString& sql)
     return out.join(QStringLiteral("; ")).toStdString();
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
+    // A fresh install: the program's folder holds the update template the build made, and no database.
+    void makeDatabase() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_home.isValid());
-        // A fresh install: the program's folder holds the update template the build made, and no database.
         ASSERT_TRUE(QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Update.qvr")),
                                 m_dir.filePath(QStringLiteral("Update.qvr"))));
-        basLogGlobals::gstrAppFolder = m_dir.path();
-        m_main = std::make_unique<MDIForm1>();
-        m_main->resize(1200, 800);
     }
 
-    void TearDown() override
+    void SetUp() override
     {
-        Windows::closeAllExcept({});
-        ScoreTestData::flushDeletes();
-        m_main.reset();
-        ScoreTestData::flushDeletes();
-        Printing::reset();
-        basLogGlobals::grsScoreLog.reset();
-        basLogGlobals::grsGolfer = {};
-        basLogGlobals::gstrLastName.clear();
-        basLogGlobals::gstrFirstName.clear();
-        basLogGlobals::gcnDatabase.reset();
-        basLogGlobals::gstrAppFolder.clear();
+        ASSERT_TRUE(m_home.isValid());
+        MainWindowFixture::SetUp();
+        m_main->resize(1200, 800);
     }
 
     // Chooses a menu item (or a score-log popup item), as offered at the moment.
@@ -134,7 +121,7 @@ protected:
         ASSERT_NE(item, nullptr) << command;
         ASSERT_TRUE(item->isEnabled()) << command << " is not offered";
         item->trigger();
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 
     QWidget* window(const char* name) const { return Windows::find(QString::fromLatin1(name)); }
@@ -197,9 +184,7 @@ protected:
         FAIL() << "no round of " << date.toString(Qt::ISODate).toStdString() << " in the score log";
     }
 
-    QTemporaryDir m_dir;
     QTemporaryDir m_home; // the golfer's own folder, for the backup and the printouts
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace
@@ -219,7 +204,7 @@ TEST_F(EndToEnd, AGolfersSeasonFromInstallToRestoredBackup)
     });
     Boxes::answer(Answer::Yes);
     m_main->MDIForm_Load();
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_TRUE(QFile::exists(m_dir.filePath(QStringLiteral("Quorvale.qvr"))));
     ASSERT_EQ(Boxes::texts(), QStringList{QStringLiteral("Add golfer John Doe?")});
     Boxes::reset();

@@ -1,12 +1,17 @@
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
+#include "golfers/GolferData.h"
 #include "scores/ScoreTestData.h"
+#include "scores/frmScoringRecord.h"
+#include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/TextPrinter.h"
 
 #include <QAction>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +19,7 @@ using MsgBox::Answer;
 using TestSupport::Boxes;
 using TestSupport::LockedDatabase;
 using namespace ScoreTestData;
-using TestSupport::LockedDatabase;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -40,11 +45,12 @@ protected:
     {
         ASSERT_FALSE(Boxes::shown().isEmpty());
         for (const MsgBox::Message& m : Boxes::shown()) {
-            EXPECT_TRUE(m.text.startsWith(QLatin1String("Error "))) << m.text.toStdString();
+            EXPECT_TRUE(TestSupport::BoxIs(m, {.text = QStringLiteral("Error "),
+                                               .icon = MsgBox::Icon::Critical,
+                                               .title = MsgBox::programTitle(),
+                                               .prefix = true}));
             // SQLite's own cause, not a text of ours alone.
             EXPECT_TRUE(m.text.contains(QLatin1String("database is locked"))) << m.text.toStdString();
-            EXPECT_EQ(m.icon, MsgBox::Icon::Critical);
-            EXPECT_EQ(m.title, MsgBox::programTitle());
         }
     }
 };
@@ -58,8 +64,9 @@ TEST_F(FailureGuardTest, ALockedDatabaseWhileAWindowOpensIsReportedAndTheWindowS
     } cases[] = {
         {"mnuNewCourse", "frmNewCourse", 1},
         {"mnuViewCourseInfo", "frmCourseInfo", 1},
-        {"mnuViewScoringRecord", "frmScoringRecord", 1},
-        {"mnuViewScoreLog", "frmScoreLog", 1},
+        // The view's rows, then the menus that follow it: each read says it failed.
+        {"mnuViewScoringRecord", "frmScoringRecord", 2},
+        {"mnuViewScoreLog", "frmScoreLog", 2},
     };
     for (const auto& c : cases) {
         Boxes::reset();
@@ -109,6 +116,38 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(Guard::run([] { throw BackupRestore::FileError(13, QStringLiteral("Permission denied")); }));
     EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 13: Permission denied"));
+}
+
+// A reader that meets a locked file says which data it could not read, and
+// SQLite's own cause, instead of showing nothing or an empty list.
+TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
+{
+    const struct {
+        const char* reader;
+        std::function<void()> read;
+        const char* report;
+    } cases[] = {
+        {"golfer list", [] { GolferData::ReadGolfers(basLogGlobals::db()); },
+         "Error 5: Unable to read the golfers: database is locked"},
+        {"golfer record", [] { basLogGlobals::ReloadGolfer(); },
+         "Error 5: Unable to read the golfer's record: database is locked"},
+        {"score log", [] { Views::GetScoreLogData(); }, "Error 5: Unable to read the rounds: database is locked"},
+        {"scoring record", [] { Windows::get<frmScoringRecord>(QStringLiteral("frmScoringRecord"))->InitializeForm(); },
+         "Error 5: Unable to read the scoring record: database is locked"},
+    };
+    // Rows read before the lock would be shown again without a read.
+    Views::ScoreLog().clear();
+    LockedDatabase lock(dbPath());
+    ASSERT_TRUE(lock.ok);
+    for (const auto& c : cases) {
+        Boxes::reset();
+        Boxes::answer(Answer::OK);
+        Guard::run(c.read);
+        EXPECT_EQ(Boxes::texts().join(QLatin1Char('|')).toStdString(), c.report) << c.reader;
+    }
+    // The log shows no rows of before rather than stale ones.
+    ASSERT_NE(Views::ScoreLog().rows(), nullptr);
+    EXPECT_TRUE(Views::ScoreLog().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "app/Commands.h"
-#include "app/MDIForm1.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
@@ -24,27 +24,18 @@
 
 using TestSupport::Boxes;
 
-#include <memory>
-
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override { m_window = std::make_unique<MDIForm1>(); }
-    void TearDown() override
-    {
-        m_window.reset();
-        // The next window registers the real commands again.
-    }
-
-    // Replaces the commands of the given menu items by ones that record their name.
+    // Replaces the commands of the given menu items by ones that record their
+    // name (the next test's window registers the real commands again).
     void recordCommands(const QStringList& items)
     {
         for (const QString& item : items)
             Commands::set(item, [this, item] { m_ran << item; });
     }
 
-    std::unique_ptr<MDIForm1> m_window;
     QStringList m_ran;
 };
 
@@ -120,7 +111,7 @@ TEST_F(MainWindowTest, MenuBarVocabularyAndInitialStates)
         "  mnuHelpAbout|&About",
     };
     QStringList actual;
-    for (const QAction* top : m_window->menuBar()->actions()) {
+    for (const QAction* top : m_main->menuBar()->actions()) {
         actual << top->objectName() + QLatin1Char('|') + top->text();
         describe(top->menu(), 1, actual);
     }
@@ -131,9 +122,9 @@ TEST_F(MainWindowTest, MenuBarVocabularyAndInitialStates)
         const QString name = line.trimmed().section(QLatin1Char('|'), 0, 0);
         if (name == QLatin1String("-"))
             continue;
-        QAction* a = m_window->menuItem(name);
+        QAction* a = m_main->menuItem(name);
         ASSERT_NE(a, nullptr) << name.toStdString();
-        EXPECT_EQ(m_window->findChild<QAction*>(name), a) << name.toStdString();
+        EXPECT_EQ(m_main->findChild<QAction*>(name), a) << name.toStdString();
         EXPECT_TRUE(a->shortcut().isEmpty()) << name.toStdString();
     }
 }
@@ -147,7 +138,7 @@ TEST_F(MainWindowTest, TheViewsAndTheScoreFiltersAreEachAChoiceOfOne)
         {QStringLiteral("mnuViewAll"), QStringLiteral("mnuViewUsed"), QStringLiteral("mnuViewCurrent")}};
     QList<QActionGroup*> seen;
     for (const QStringList& group : groups) {
-        QActionGroup* choice = m_window->menuItem(group.first())->actionGroup();
+        QActionGroup* choice = m_main->menuItem(group.first())->actionGroup();
         ASSERT_NE(choice, nullptr) << group.first().toStdString();
         EXPECT_FALSE(seen.contains(choice));
         seen << choice;
@@ -155,23 +146,23 @@ TEST_F(MainWindowTest, TheViewsAndTheScoreFiltersAreEachAChoiceOfOne)
         EXPECT_EQ(choice->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
         EXPECT_EQ(choice->actions().size(), group.size());
         for (const QString& name : group)
-            EXPECT_EQ(m_window->menuItem(name)->actionGroup(), choice) << name.toStdString();
+            EXPECT_EQ(m_main->menuItem(name)->actionGroup(), choice) << name.toStdString();
     }
     // Checking another keeps exactly one checked.
-    m_window->menuItem(QStringLiteral("mnuViewUsed"))->setChecked(true);
-    EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuViewAll"))->isChecked());
+    m_main->menuItem(QStringLiteral("mnuViewUsed"))->setChecked(true);
+    EXPECT_FALSE(m_main->menuItem(QStringLiteral("mnuViewAll"))->isChecked());
 }
 
 TEST_F(MainWindowTest, ScoreLogPopupIsAHiddenMenuWithoutAccessKeys)
 {
-    QAction* top = m_window->menuItem(QStringLiteral("mnuScoreLog"));
+    QAction* top = m_main->menuItem(QStringLiteral("mnuScoreLog"));
     ASSERT_NE(top, nullptr);
     EXPECT_FALSE(top->isVisible());
     EXPECT_EQ(top->text(), QStringLiteral("Score Log Menu"));
-    EXPECT_FALSE(m_window->menuBar()->actions().contains(top));
+    EXPECT_FALSE(m_main->menuBar()->actions().contains(top));
 
     QStringList actual;
-    describe(m_window->scoreLogMenu(), 0, actual);
+    describe(m_main->scoreLogMenu(), 0, actual);
     const QStringList expected{
         "mnuSLViewScoreDetails|View Score Details",
         "mnuSLViewScoringRecord|View Scoring Record",
@@ -190,7 +181,7 @@ TEST_F(MainWindowTest, ScoreLogPopupIsAHiddenMenuWithoutAccessKeys)
 
 TEST_F(MainWindowTest, ToolbarButtonsSeparatorsImagesAndInitialStates)
 {
-    QToolBar* bar = m_window->toolbar();
+    QToolBar* bar = m_main->toolbar();
     EXPECT_EQ(bar->objectName(), QStringLiteral("Toolbar1"));
     EXPECT_EQ(bar->iconSize(), QSize(32, 32));
     EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
@@ -216,7 +207,7 @@ TEST_F(MainWindowTest, ToolbarButtonsSeparatorsImagesAndInitialStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        QAction* b = m_window->toolButton(QString::fromLatin1(c.key));
+        QAction* b = m_main->toolButton(QString::fromLatin1(c.key));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("Toolbar1_") + QString::fromLatin1(c.image));
         EXPECT_EQ(b->text(), QString::fromLatin1(c.key));
@@ -235,37 +226,37 @@ TEST_F(MainWindowTest, ToolbarButtonsSeparatorsImagesAndInitialStates)
 
 TEST_F(MainWindowTest, StatusBarPanelsAndTheirHelper)
 {
-    EXPECT_EQ(m_window->statusBar()->objectName(), QStringLiteral("StatusBar1"));
+    EXPECT_EQ(m_main->statusBar()->objectName(), QStringLiteral("StatusBar1"));
     const QStringList keys{"GolferName", "ScoreDetails", "Handicap"};
     const QStringList texts{"Golfer:", "Score Details", "Handicap:  (not calculated)"};
-    m_window->resize(900, 600);
-    m_window->show();
+    m_main->resize(900, 600);
+    m_main->show();
     int lastX = -1;
     for (int i = 0; i < keys.size(); ++i) {
-        QLabel* p = m_window->panel(keys[i]);
+        QLabel* p = m_main->panel(keys[i]);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->objectName(), keys[i]);
         EXPECT_EQ(p->text(), texts[i]);
-        EXPECT_EQ(m_window->panelBevel(keys[i]), MDIForm1::PanelBevel::Inset);
+        EXPECT_EQ(m_main->panelBevel(keys[i]), MDIForm1::PanelBevel::Inset);
         EXPECT_GT(p->x(), lastX) << "panels stand left to right in key order";
         lastX = p->x();
     }
 
-    m_window->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
-                       QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
-    QLabel* details = m_window->panel(QStringLiteral("ScoreDetails"));
+    m_main->setPanel(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"),
+                     QStringLiteral("Returns to the Score Details screen"), MDIForm1::PanelBevel::Raised);
+    QLabel* details = m_main->panel(QStringLiteral("ScoreDetails"));
     EXPECT_EQ(details->toolTip(), QStringLiteral("Returns to the Score Details screen"));
-    EXPECT_EQ(m_window->panelBevel(QStringLiteral("ScoreDetails")), MDIForm1::PanelBevel::Raised);
+    EXPECT_EQ(m_main->panelBevel(QStringLiteral("ScoreDetails")), MDIForm1::PanelBevel::Raised);
 
-    QSignalSpy clicked(m_window.get(), &MDIForm1::statusPanelClicked);
+    QSignalSpy clicked(m_main.get(), &MDIForm1::statusPanelClicked);
     QTest::mouseClick(details, Qt::LeftButton);
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked.first().first().toString(), QStringLiteral("ScoreDetails"));
 
-    m_window->clearPanel(QStringLiteral("ScoreDetails"));
+    m_main->clearPanel(QStringLiteral("ScoreDetails"));
     EXPECT_TRUE(details->text().isEmpty());
     EXPECT_TRUE(details->toolTip().isEmpty());
-    EXPECT_EQ(m_window->panelBevel(QStringLiteral("ScoreDetails")), MDIForm1::PanelBevel::None);
+    EXPECT_EQ(m_main->panelBevel(QStringLiteral("ScoreDetails")), MDIForm1::PanelBevel::None);
 }
 
 TEST_F(MainWindowTest, ToolbarClicksRunTheirMenuCommandsByExactKey)
@@ -288,21 +279,21 @@ TEST_F(MainWindowTest, ToolbarClicksRunTheirMenuCommandsByExactKey)
 
     for (const Case& c : cases) {
         m_ran.clear();
-        m_window->Toolbar1_ButtonClick(QString::fromLatin1(c.key));
+        m_main->Toolbar1_ButtonClick(QString::fromLatin1(c.key));
         EXPECT_EQ(m_ran, QStringList{QString::fromLatin1(c.item)}) << c.key;
     }
 
     m_ran.clear();
     for (const char* key : {"help", "New course", "NewCourse", " Help", "", "Exit"})
-        m_window->Toolbar1_ButtonClick(QString::fromLatin1(key));
+        m_main->Toolbar1_ButtonClick(QString::fromLatin1(key));
     EXPECT_TRUE(m_ran.isEmpty()) << m_ran.join(QLatin1Char(',')).toStdString();
 
     // A real click on a button goes the same way; a disabled button does nothing.
-    m_window->show();
+    m_main->show();
     auto* courseButton = qobject_cast<QToolButton*>(
-        m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("New Course"))));
+        m_main->toolbar()->widgetForAction(m_main->toolButton(QStringLiteral("New Course"))));
     auto* scoreButton = qobject_cast<QToolButton*>(
-        m_window->toolbar()->widgetForAction(m_window->toolButton(QStringLiteral("Edit Score"))));
+        m_main->toolbar()->widgetForAction(m_main->toolButton(QStringLiteral("Edit Score"))));
     ASSERT_NE(courseButton, nullptr);
     ASSERT_NE(scoreButton, nullptr);
     m_ran.clear();
@@ -315,11 +306,11 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
 {
     // The popup item's own command runs, by name, whatever the twin's state.
     recordCommands({QStringLiteral("mnuSLPrintScoreLog"), QStringLiteral("mnuPrintScoreLog")});
-    QAction* twin = m_window->menuItem(QStringLiteral("mnuPrintScoreLog"));
+    QAction* twin = m_main->menuItem(QStringLiteral("mnuPrintScoreLog"));
     ASSERT_FALSE(twin->isEnabled());
     twin->trigger();
     EXPECT_TRUE(m_ran.isEmpty()) << "a disabled menu item does nothing";
-    m_window->menuItem(QStringLiteral("mnuSLPrintScoreLog"))->trigger();
+    m_main->menuItem(QStringLiteral("mnuSLPrintScoreLog"))->trigger();
     EXPECT_EQ(m_ran, QStringList{QStringLiteral("mnuSLPrintScoreLog")});
 
     // A popup item with no command of its own runs its twin's operation.
@@ -333,11 +324,11 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
     for (int i = 0; i < pairs.size(); i += 2) {
         Commands::set(pairs[i], {});
         recordCommands({pairs[i + 1]});
-        m_window->menuItem(pairs[i + 1])->setEnabled(false);
+        m_main->menuItem(pairs[i + 1])->setEnabled(false);
         m_ran.clear();
-        m_window->menuItem(pairs[i])->trigger();
+        m_main->menuItem(pairs[i])->trigger();
         EXPECT_EQ(m_ran, QStringList{pairs[i + 1]}) << pairs[i].toStdString();
-        EXPECT_TRUE(m_window->menuItem(pairs[i])->isEnabled());
+        EXPECT_TRUE(m_main->menuItem(pairs[i])->isEnabled());
     }
 }
 
@@ -346,35 +337,35 @@ TEST_F(MainWindowTest, PopupItemsWorkWhileTheirMenuBarTwinIsDisabled)
 // gives way in its middle, and the panel goes when the message ends.
 TEST_F(MainWindowTest, APassingMessageShowsBesideThePanels)
 {
-    m_window->resize(1024, 600);
-    m_window->show();
-    m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: Bartholomew Featherstonehaugh"));
-    m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 24.7"));
+    m_main->resize(1024, 600);
+    m_main->show();
+    m_main->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: Bartholomew Featherstonehaugh"));
+    m_main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 24.7"));
     const QString message = QStringLiteral("Printout saved to /home/someone/Documents/Golf/Printouts/2024/"
                                            "A folder with a long name/Another one/Score Log of the season.pdf");
-    m_window->statusBar()->showMessage(message, 15000);
+    m_main->statusBar()->showMessage(message, 15000);
     QApplication::processEvents();
 
-    auto* panel = m_window->statusBar()->findChild<QLabel*>(QStringLiteral("Message"));
+    auto* panel = m_main->statusBar()->findChild<QLabel*>(QStringLiteral("Message"));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->toolTip(), message);
     EXPECT_TRUE(panel->text().startsWith(QStringLiteral("Printout saved to "))) << panel->text().toStdString();
     EXPECT_TRUE(panel->text().endsWith(QStringLiteral("season.pdf"))) << panel->text().toStdString();
     EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
-    EXPECT_LE(panel->geometry().right(), m_window->statusBar()->width());
+    EXPECT_LE(panel->geometry().right(), m_main->statusBar()->width());
     for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
-        EXPECT_TRUE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+        EXPECT_TRUE(m_main->panel(QString::fromLatin1(key))->isVisible()) << key;
     for (const char* key : {"GolferName", "Handicap"}) {
-        QLabel* p = m_window->panel(QString::fromLatin1(key));
+        QLabel* p = m_main->panel(QString::fromLatin1(key));
         EXPECT_GE(p->contentsRect().width(), p->fontMetrics().horizontalAdvance(p->text())) << key;
         EXPECT_FALSE(p->geometry().intersects(panel->geometry())) << key;
     }
 
-    m_window->statusBar()->clearMessage();
+    m_main->statusBar()->clearMessage();
     EXPECT_FALSE(panel->isVisible());
     for (const char* key : {"GolferName", "ScoreDetails", "Handicap"})
-        EXPECT_TRUE(m_window->panel(QString::fromLatin1(key))->isVisible()) << key;
+        EXPECT_TRUE(m_main->panel(QString::fromLatin1(key))->isVisible()) << key;
 }
 
 TEST_F(MainWindowTest, TheMainWindowRegistersItsOwnCommands)
@@ -447,14 +438,12 @@ namespace {
 // empty icon.
 TEST_F(MainWindowTest, ChildWindowsCarryTheProgramsIcon)
 {
-    auto* child = new QWidget;
-    child->setObjectName(QStringLiteral("frmProbe"));
-    Windows::add(child);
+    QWidget* child = TestSupport::addWindow(QStringLiteral("frmProbe"));
     Windows::showChild(child, true);
     QMdiSubWindow* sub = Windows::subWindowOf(child);
     ASSERT_NE(sub, nullptr);
     EXPECT_FALSE(sub->windowIcon().isNull());
-    EXPECT_EQ(sub->windowIcon().cacheKey(), m_window->windowIcon().cacheKey());
+    EXPECT_EQ(sub->windowIcon().cacheKey(), m_main->windowIcon().cacheKey());
     Windows::close(child);
 }
 

@@ -1,10 +1,12 @@
 #include "app/MenuState.h"
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
 #include "support/MainWindowFixture.h"
 #include "support/Rounds.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QLabel>
@@ -98,20 +100,23 @@ protected:
                                                       .tees = QStringLiteral("Blue"),
                                                       .date = QDate(2024, 5, m_rounds)});
         }
-        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
-        ASSERT_EQ(grsScoreLog->rowCount(), m_rounds);
+        ASSERT_NO_THROW(Views::GetScoreLogData());
+        ASSERT_EQ(m_main->scoreLogRows().rowCount(), m_rounds);
     }
 
     // A round of a golfer recorded with its 18 hole rows.
     void addDetailedRound(const QString& last, const QString& first, int scoreIndex)
     {
-        for (int hole = 1; hole <= 18; ++hole) {
-            basDatabase::Execute(
-                *gcnDatabase,
-                QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                               "ScoreIndex, Hole, Score) VALUES (?, ?, 'Oak Hill', 'Blue', '2024-06-01', ?, ?, 4)"),
-                {last, first, scoreIndex, hole});
-        }
+        QVector<TestSupport::StoredHole> holes;
+        for (int hole = 1; hole <= 18; ++hole)
+            holes.push_back({.hole = hole, .score = 4});
+        TestSupport::AddHoles(TestSupport::cn(),
+                              {.last = last,
+                               .first = first,
+                               .course = QStringLiteral("Oak Hill"),
+                               .tees = QStringLiteral("Blue"),
+                               .date = QDate(2024, 6, 1)},
+                              scoreIndex, holes);
     }
 
     // "item=1" for each item, to compare states in one message.
@@ -171,7 +176,7 @@ TEST_F(MenuStateTest, HoleRowsOfARoundNoLongerStoredCountForNothing)
     EXPECT_TRUE(on(QStringLiteral("mnuViewUltimateScorecard")));
     EXPECT_FALSE(on(QStringLiteral("mnuViewGraphs"))) << "one stored round with details only";
     basDatabase::Execute(*gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
+    ASSERT_NO_THROW(Views::GetScoreLogData());
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuViewUltimateScorecard")));
 }
@@ -210,7 +215,7 @@ TEST_F(MenuStateTest, EmptyScoreLogWithoutCourses)
     EXPECT_TRUE(button(QStringLiteral("Edit Course")));
     EXPECT_FALSE(button(QStringLiteral("Edit Score")));
     // No rounds and no score log rows at all (before a golfer is chosen) count the same.
-    grsScoreLog.reset();
+    m_main->scoreLogRows().clear();
     setAll(true);
     SetMenuState(QStringLiteral("frmScoreLog"));
     EXPECT_FALSE(on(QStringLiteral("mnuFilePrint")));

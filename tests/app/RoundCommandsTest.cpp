@@ -3,12 +3,13 @@
 // the log is; after a deletion the log stands on a round, and a command
 // without a round says so.
 #include "../scores/ScoreDetailsTestData.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
+#include "common/Format.h"
 #include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
-#include "common/Format.h"
+#include "support/ShownBox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +22,7 @@ using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
 using MsgBox::Answer;
 using TestSupport::Boxes;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         // Four rounds, May 1 to 4; the log shows them newest first.
         for (int day = 1; day <= 4; ++day)
             m_ids[day] = add(QDate(2024, 5, day));
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         flushDeletes();
     }
@@ -150,7 +152,7 @@ TEST_F(RoundCommands, AfterADeletionTheLogStandsOnTheNextRoundOrTheLast)
             if (rounds(m_ids[d]) == 0)
                 m_ids[d] = add(QDate(2024, 5, d));
         }
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         log()->InitializeForm();
         const int deleted = 4 - c.row;
@@ -200,10 +202,9 @@ TEST_F(RoundCommands, ACommandWithoutARoundSaysSoInsteadOfAskingOrDoingNothing)
         Boxes::reset();
         Boxes::answer(Answer::OK);
         run(c.item);
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        EXPECT_EQ(Boxes::shown().front().text, QStringLiteral("Please select a score in the Score Log."));
-        EXPECT_EQ(Boxes::shown().front().title, QString::fromLatin1(c.title));
-        EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Please select a score in the Score Log."),
+                                               .icon = MsgBox::Icon::Exclamation,
+                                               .title = QString::fromLatin1(c.title)}));
         EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScore")));
     }
     EXPECT_EQ(log()->model()->rowCount(), 4);

@@ -1,13 +1,15 @@
-#include "app/Commands.h"
-#include "app/MDIForm1.h"
 #include "app/MenuState.h"
 #include "app/SingleInstance.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
-#include "handicap/basLogGlobals.h"
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogRows.h"
+#include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -28,44 +30,28 @@ using TestSupport::Boxes;
 
 namespace {
 
-void resetState()
-{
-    basLogGlobals::gcnDatabase.reset();
-    basLogGlobals::grsScoreLog.reset();
-    basLogGlobals::grsGolfer = {};
-    basLogGlobals::gstrLastName.clear();
-    basLogGlobals::gstrFirstName.clear();
-    basLogGlobals::gintCourseCount = 0;
-    basLogGlobals::gstrHelpFile.clear();
-}
-
-// A program folder of its own and a main window; the golfer dialog is
-// replaced by a step that records what start-up handed it.
-class StartupTest : public ::testing::Test {
+// A program folder of its own, as an install leaves it (no database yet), and
+// a main window; the golfer dialog is replaced by a step that records what
+// start-up handed it.
+class StartupTest : public TestSupport::MainWindowFixture {
 protected:
-    void SetUp() override
+    void makeDatabase() override {}
+    void beforeMainWindow() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        resetState();
-        basLogGlobals::gstrAppFolder = m_dir.path();
         MDIForm1::setGolferChoice([this](frmNewGolfer& dialog) {
             ++m_golferAsked;
             if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")))
                 m_cancelCaption = cancel->text();
-            m_windowShownBeforeDialog = m_window && m_window->isVisible();
+            m_mainShownBeforeDialog = m_main && m_main->isVisible();
             Windows::close(&dialog);
         });
-        m_window = std::make_unique<MDIForm1>();
     }
 
     void TearDown() override
     {
         MDIForm1::setGolferChoice({});
-        m_window.reset();
-        resetState();
+        MainWindowFixture::TearDown();
     }
-
-    QString dbPath() const { return m_dir.filePath(QStringLiteral("Quorvale.qvr")); }
 
     void createDatabase() { basDatabase::CreateDatabase(dbPath(), TestSupport::unratedTeesCsv()); }
 
@@ -77,13 +63,11 @@ protected:
                              {course, tees});
     }
 
-    bool enabled(const QString& item) const { return m_window->menuItem(item)->isEnabled(); }
+    bool enabled(const QString& item) const { return menuItem(item)->isEnabled(); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<MDIForm1> m_window;
     int m_golferAsked = 0;
     QString m_cancelCaption;
-    bool m_windowShownBeforeDialog = false;
+    bool m_mainShownBeforeDialog = false;
 };
 
 TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
@@ -97,7 +81,7 @@ TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
     basLogGlobals::gstrLastName = QStringLiteral("Left");
     basLogGlobals::gstrFirstName = QStringLiteral("Over");
 
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
 
     EXPECT_TRUE(Boxes::shown().isEmpty());
     ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
@@ -108,21 +92,21 @@ TEST_F(StartupTest, OpensTheDatabaseCountsCourseNamesAndAsksForAGolferWithExit)
     EXPECT_EQ(QFileInfo(basLogGlobals::gstrHelpFile), QFileInfo(m_dir.filePath(QStringLiteral("help/index.html"))));
     EXPECT_EQ(m_golferAsked, 1);
     EXPECT_EQ(m_cancelCaption, QStringLiteral("E&xit"));
-    EXPECT_TRUE(m_windowShownBeforeDialog) << "the main window is drawn before the golfer dialog";
-    EXPECT_FALSE(m_window->ended());
+    EXPECT_TRUE(m_mainShownBeforeDialog) << "the main window is drawn before the golfer dialog";
+    EXPECT_FALSE(m_main->ended());
 
     // The window has no maximize box; minimize and close stay.
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    const Qt::WindowFlags flags = m_main->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Quorvale for Golf"));
+    EXPECT_EQ(m_main->windowTitle(), QStringLiteral("Quorvale for Golf"));
 
     // A restart (as after a restore) runs the whole start-up again.
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
     EXPECT_EQ(m_golferAsked, 2);
-    EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_FALSE(m_main->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 // A restart after a restore begins without a golfer, whether the restored file
@@ -142,18 +126,18 @@ TEST_F(StartupTest, ARestartKeepsNothingOfThePreviousGolfer)
         basLogGlobals::gstrFirstName = QStringLiteral("John");
         basLogGlobals::grsGolfer.valid = true;
         basLogGlobals::grsGolfer.LastName = QStringLiteral("Smith");
-        basLogGlobals::grsScoreLog = std::make_shared<ScoreLogSelection>(std::make_shared<ScoreLogRows>());
-        m_window->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
-        m_window->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
+        m_main->scoreLogRows().adopt(std::make_shared<ScoreLogRows>(), QDate(2024, 5, 1));
+        m_main->setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer: John Smith"));
+        m_main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.3"));
 
-        m_window->MDIForm_Load();
+        m_main->MDIForm_Load();
 
         EXPECT_TRUE(basLogGlobals::gstrLastName.isEmpty());
         EXPECT_TRUE(basLogGlobals::gstrFirstName.isEmpty());
         EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
-        EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
-        EXPECT_EQ(m_window->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer:"));
-        EXPECT_EQ(m_window->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
+        EXPECT_EQ(m_main->scoreLogRows().rows(), nullptr);
+        EXPECT_EQ(m_main->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer:"));
+        EXPECT_EQ(m_main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
     }
 }
 
@@ -161,7 +145,7 @@ TEST_F(StartupTest, ADatabaseWithoutCoursesCountsZero)
 {
     createDatabase();
     basLogGlobals::gintCourseCount = 7;
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
     EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
     EXPECT_EQ(m_golferAsked, 1);
 }
@@ -169,7 +153,7 @@ TEST_F(StartupTest, ADatabaseWithoutCoursesCountsZero)
 TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
 {
     Boxes::answer(Answer::OK);
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
 
     ASSERT_TRUE(TestSupport::ShowedOneBox(
         {.text = QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup database "
@@ -180,8 +164,8 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
     EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
     EXPECT_FALSE(QFile::exists(dbPath())) << "start-up never creates the database";
     EXPECT_EQ(m_golferAsked, 0);
-    EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(m_window->ended());
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_FALSE(m_main->ended());
 
     struct Case {
         const char* item;
@@ -210,13 +194,13 @@ TEST_F(StartupTest, AMissingDatabaseLocksTheWindowDownUntilARestore)
     for (const Case& c : cases)
         EXPECT_EQ(enabled(QString::fromLatin1(c.item)), c.enabled) << c.item;
     for (const QString& key : MDIForm1::toolbarKeys())
-        EXPECT_EQ(m_window->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
+        EXPECT_EQ(m_main->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
 }
 
 TEST_F(StartupTest, TheLockDownHoldsWhateverAsksForTheMenuState)
 {
     Boxes::answer(Answer::OK);
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
     ASSERT_EQ(basLogGlobals::gcnDatabase, nullptr);
     QHash<QString, bool> before;
     for (const char* name : {"mnuFileNew", "mnuNewCourse", "mnuNewGolfer", "mnuFilePrint", "mnuEdit", "mnuView",
@@ -224,7 +208,7 @@ TEST_F(StartupTest, TheLockDownHoldsWhateverAsksForTheMenuState)
         before.insert(QString::fromLatin1(name), enabled(QString::fromLatin1(name)));
 
     // The status bar's "Score Details" panel reads its caption at start; a click on it asks for the menu state.
-    QLabel* panel = m_window->panel(QStringLiteral("ScoreDetails"));
+    QLabel* panel = m_main->panel(QStringLiteral("ScoreDetails"));
     ASSERT_EQ(panel->text(), QStringLiteral("Score Details"));
     QTest::mouseClick(panel, Qt::LeftButton);
     for (const char* window : {"frmScoreLog", "frmViewScoreDetails", "frmCourseInfo", "frmUltimateScore"})
@@ -233,7 +217,7 @@ TEST_F(StartupTest, TheLockDownHoldsWhateverAsksForTheMenuState)
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_EQ(enabled(it.key()), it.value()) << it.key().toStdString();
     for (const QString& key : MDIForm1::toolbarKeys())
-        EXPECT_EQ(m_window->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
+        EXPECT_EQ(m_main->toolButton(key)->isEnabled(), key == QLatin1String("Help")) << key.toStdString();
 }
 
 TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
@@ -280,15 +264,15 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
         }();
         Boxes::reset();
         Boxes::answer(Answer::OK);
-        m_window = std::make_unique<MDIForm1>();
+        m_main = std::make_unique<MDIForm1>();
 
-        m_window->MDIForm_Load();
+        m_main->MDIForm_Load();
 
         ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to open the Quorvale database."),
                                                .icon = MsgBox::Icon::Critical,
                                                .title = QStringLiteral("Quorvale for Golf")}));
-        EXPECT_TRUE(m_window->ended());
-        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_TRUE(m_main->ended());
+        EXPECT_FALSE(m_main->isVisible());
         EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
         EXPECT_EQ(m_golferAsked, 0);
         QFile f(dbPath());
@@ -323,40 +307,38 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
     }
     Boxes::answer(Answer::OK);
 
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
 
-    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error "), .prefix = true}));
-    EXPECT_TRUE(Boxes::shown().first().text.contains(QStringLiteral("malformed")))
-        << Boxes::shown().first().text.toStdString();
-    EXPECT_EQ(Boxes::shown().first().icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown().first().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error "),
+                                           .icon = MsgBox::Icon::Critical,
+                                           .title = QStringLiteral("Quorvale for Golf"),
+                                           .prefix = true}));
+    EXPECT_TRUE(Boxes::texts().first().contains(QStringLiteral("malformed"))) << Boxes::texts().first().toStdString();
     EXPECT_EQ(m_golferAsked, 0);
-    EXPECT_TRUE(m_window->isVisible());
-    EXPECT_FALSE(m_window->ended());
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_FALSE(m_main->ended());
 }
 
 TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
 {
     createDatabase();
-    m_window->MDIForm_Load();
+    m_main->MDIForm_Load();
     ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
 
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("frmScoreLog"));
-    Windows::add(view);
+    QWidget* view = TestSupport::addWindow(QStringLiteral("frmScoreLog"));
     Windows::showChild(view);
     basLogGlobals::gstrLastName = QStringLiteral("Smith");
     basLogGlobals::gstrFirstName = QStringLiteral("Pat");
     basLogGlobals::grsGolfer.valid = true;
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, ScoreLogQuery::Sort{}));
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
+    ASSERT_NO_THROW(Views::GetScoreLogData());
+    ASSERT_NE(m_main->scoreLogRows().rows(), nullptr);
 
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuCourseExit")));
 
-    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_FALSE(m_main->isVisible());
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
     EXPECT_EQ(basLogGlobals::gcnDatabase, nullptr);
-    EXPECT_EQ(basLogGlobals::grsScoreLog, nullptr);
+    EXPECT_EQ(m_main->scoreLogRows().rows(), nullptr);
     EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
     EXPECT_TRUE(Boxes::shown().isEmpty()) << "closing asks nothing";
 }

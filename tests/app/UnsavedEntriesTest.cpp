@@ -2,14 +2,21 @@
 // typing in a score or course entry window, and only then.
 #include "app/UnsavedEntries.h"
 #include "../scores/ScoreDetailsTestData.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
-#include "handicap/HandicapUi.h"
+#include "golfers/GolferTestSupport.h"
+#include "support/ShownBox.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -20,6 +27,7 @@ using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
 using MsgBox::Answer;
 using TestSupport::Boxes;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -30,7 +38,7 @@ public:
         RoundTest::SetUp();
         Boxes::reset();
         addRound(Round{});
-        basLogGlobals::UpdateHandicap();
+        Refresh::UpdateHandicap();
         Views::ShowScoreLog();
         flushDeletes();
     }
@@ -83,12 +91,10 @@ TEST_P(ClosingWith, AsksOnlyWhenAnEntryWindowHoldsTyping)
         // No: the program stays, with the entry window in front to be saved.
         Boxes::answer(Answer::No);
         EXPECT_FALSE(main->close());
-        ASSERT_EQ(Boxes::shown().size(), 1);
-        const MsgBox::Message asked = Boxes::shown().front();
-        EXPECT_EQ(asked.text, unsavedEntriesText({QString::fromLatin1(c.asks)}));
-        EXPECT_EQ(asked.buttons, MsgBox::Buttons::YesNo);
-        EXPECT_EQ(asked.defaultButton, Answer::No);
-        EXPECT_EQ(asked.title, MsgBox::programTitle());
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = unsavedEntriesText({QString::fromLatin1(c.asks)}),
+                                               .title = MsgBox::programTitle(),
+                                               .buttons = MsgBox::Buttons::YesNo,
+                                               .defaultButton = Answer::No}));
         EXPECT_TRUE(main->isVisible());
         EXPECT_TRUE(basLogGlobals::gcnDatabase);
         QWidget* front = Windows::activeChild();
@@ -156,4 +162,90 @@ TEST_F(UnsavedEntries, TheQuestionNamesEveryWindowThatHoldsTyping)
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScore")));
     EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmNewCourse")));
+}
+
+// Another golfer, the current golfer's deletion and a restore close every
+// window too: each asks first, and No leaves everything as it was, with the
+// typing in front to be saved.
+TEST_F(UnsavedEntries, EveryActionThatClosesTheEntryWindowsAsksFirstAndNoCancelsIt)
+{
+    const QString backup = QDir(folder()).filePath(QStringLiteral("backup.qvr"));
+    ASSERT_TRUE(QFile::copy(dbPath(), backup));
+    // Added after the backup: a restore would take this golfer away.
+    addGolfer(QStringLiteral("Later"), QStringLiteral("Lee"));
+    // No golfer dialog may open: it would mean the action went on.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            d && d->objectName() == QLatin1String("frmNewGolfer")) {
+            ADD_FAILURE() << "the golfer dialog opened";
+            d->done(QDialog::Rejected);
+        }
+    });
+    watch.start(5);
+
+    const struct {
+        const char* action;
+        // The answers to the action's own questions before ours.
+        QList<Answer> before;
+        std::function<void()> start;
+    } cases[] = {
+        {"New Golfer", {}, [this] { run(QStringLiteral("mnuNewGolfer")); }},
+        // "Are you sure you want to delete golfer Ann Palmer?"
+        {"Delete Golfer",
+         {Answer::Yes},
+         [this] {
+             GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
+                 GolferTest::clickEntry(GolferTest::control<QListWidget>(d, "lstGolferList"),
+                                        QStringLiteral("Palmer, Ann"));
+                 QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdOK"), Qt::LeftButton);
+             });
+             run(QStringLiteral("mnuDeleteGolfer"));
+         }},
+        // "This will load the backup database and restart ...  Okay to proceed?"
+        {"Restore",
+         {Answer::Yes},
+         [this, &backup] {
+             TestSupport::FileDialogs::answer(backup);
+             run(QStringLiteral("mnuDatabaseRestore"));
+         }},
+    };
+    run(QStringLiteral("mnuNewScore"));
+    type("frmScore", "txtDate", QStringLiteral("5/2/2024"));
+    const QString typed = child("frmScore", "txtDate")->text();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        Boxes::reset();
+        for (Answer a : c.before)
+            Boxes::answer(a);
+        Boxes::answer(Answer::No);
+        c.start();
+        ASSERT_EQ(Boxes::shown().size(), c.before.size() + 1) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(
+            TestSupport::BoxIs(Boxes::shown().last(),
+                               {.text = QStringLiteral("The entries in New Score have not been saved.  Discard them?"),
+                                .icon = MsgBox::Icon::Question,
+                                .title = MsgBox::programTitle(),
+                                .buttons = MsgBox::Buttons::YesNo,
+                                .defaultButton = Answer::No}));
+        // Nothing happened: the golfer, the data and the typing are as they were.
+        EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Palmer"));
+        EXPECT_EQ(basDatabase::Scalar(TestSupport::cn(), QStringLiteral("SELECT COUNT(*) FROM HandicapLog")).toInt(),
+                  2);
+        ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmScore")));
+        EXPECT_EQ(child("frmScore", "txtDate")->text(), typed);
+    }
+
+    // Yes: the action goes on and the entry window closes with the others.
+    watch.stop();
+    GolferTest::whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* d) {
+        QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
+    });
+    Boxes::reset();
+    Boxes::answer(Answer::Yes);
+    run(QStringLiteral("mnuNewGolfer"));
+    EXPECT_EQ(Boxes::texts(),
+              QStringList{QStringLiteral("The entries in New Score have not been saved.  Discard them?")});
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScore")));
+    EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Palmer"));
 }

@@ -1,16 +1,16 @@
 #include "app/Views.h"
 
 #include "../scores/ScoreTestData.h"
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "common/Clock.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "common/Clock.h"
 #include "scores/frmViewScoreDetails.h"
+#include "ui/Commands.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,8 +22,19 @@
 #include <gtest/gtest.h>
 
 using namespace ScoreTestData;
+using TestSupport::flushDeletes;
 
 namespace {
+
+// A view that shows a course and tees, as the score details, the course
+// information and the Ultimate Scorecard do.
+class FakeCourseView : public QWidget, public Windows::ShowsCourse {
+public:
+    QString course;
+    QString tees;
+    QString shownCourse() const override { return course; }
+    QString shownTees() const override { return tees; }
+};
 
 class ViewsTest : public MainWindowTest {
 protected:
@@ -53,10 +64,13 @@ protected:
         return out;
     }
     // A stand-in for a window of later work, reached by its name like the real one.
-    QWidget* fakeWindow(const char* name)
+    static QWidget* fakeWindow(const char* name) { return TestSupport::addWindow(QString::fromLatin1(name)); }
+    FakeCourseView* fakeCourseView(const char* name, const char* course, const char* tees)
     {
-        auto* w = new QWidget;
+        auto* w = new FakeCourseView;
         w->setObjectName(QString::fromLatin1(name));
+        w->course = QString::fromLatin1(course);
+        w->tees = QString::fromLatin1(tees);
         Windows::add(w);
         return w;
     }
@@ -316,28 +330,20 @@ TEST_F(ViewsTest, SelectionComesFromTheActiveWindow)
     using Views::CourseCommand;
     EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::EditCourse).course.isEmpty());
 
-    QWidget* ultimate = fakeWindow("frmUltimateScore");
-    auto* courses = new QComboBox(ultimate);
-    courses->setObjectName(QStringLiteral("dbcboCourses"));
-    courses->addItem(QStringLiteral("Pine Hollow"));
-    auto* tees = new QComboBox(ultimate);
-    tees->setObjectName(QStringLiteral("cboTees"));
+    FakeCourseView* ultimate = fakeCourseView("frmUltimateScore", "Pine Hollow", "");
     Windows::showChild(ultimate);
 
     // The Ultimate Scorecard with its tees box empty: only Edit Course takes the course.
     EXPECT_EQ(Views::SelectedCourseAndTees(CourseCommand::EditCourse).course, QStringLiteral("Pine Hollow"));
     EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::PrintScorecard).course.isEmpty());
     EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::CourseInformation).course.isEmpty());
-    tees->addItem(QStringLiteral("Blue"));
+    ultimate->tees = QStringLiteral("Blue");
     const auto both = Views::SelectedCourseAndTees(CourseCommand::CourseInformation);
     EXPECT_EQ(both.course, QStringLiteral("Pine Hollow"));
     EXPECT_EQ(both.tees, QStringLiteral("Blue"));
     EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::UltimateScorecard).course.isEmpty());
 
-    QWidget* info = fakeWindow("frmCourseInfo");
-    auto* infoCourses = new QComboBox(info);
-    infoCourses->setObjectName(QStringLiteral("dbcboCourses"));
-    infoCourses->addItem(QStringLiteral("Oak Ridge"));
+    QWidget* info = fakeCourseView("frmCourseInfo", "Oak Ridge", "");
     Windows::showChild(info);
     EXPECT_EQ(Views::SelectedCourseAndTees(CourseCommand::PrintScorecard).course, QStringLiteral("Oak Ridge"));
     EXPECT_TRUE(Views::SelectedCourseAndTees(CourseCommand::UltimateScorecard).course.isEmpty());
@@ -353,7 +359,7 @@ TEST_F(ViewsTest, RequeryShowsANewRoundInTheOpenLog)
     addRound(r);
     Views::RequeryScoreLog();
     EXPECT_EQ(scoreLog()->model()->rowCount(), 2);
-    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+    EXPECT_EQ(Views::ScoreLog().rowCount(), 2);
 }
 
 TEST_F(ViewsTest, ARestoredViewIsUsableAndItsCommandBringsItBackMaximized)

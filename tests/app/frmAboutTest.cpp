@@ -1,8 +1,8 @@
 #include "app/frmAbout.h"
-#include "app/Commands.h"
-#include "app/MDIForm1.h"
+#include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -47,7 +47,10 @@ T* child(QWidget* w, const char* name)
     return w->findChild<T*>(QString::fromLatin1(name));
 }
 
-TEST(frmAboutTest, TextsVersionAndButtons)
+// The box as the program shows it: over the main window.
+class frmAboutTest : public TestSupport::MainWindowFixture {};
+
+TEST_F(frmAboutTest, TextsVersionAndButtons)
 {
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quorvale for Golf"));
@@ -68,7 +71,7 @@ TEST(frmAboutTest, TextsVersionAndButtons)
     EXPECT_EQ(child<QPushButton>(&about, "cmdSysInfo")->text(), QStringLiteral("&System Info..."));
 }
 
-TEST(frmAboutTest, EnterAndEscBothCloseTheBox)
+TEST_F(frmAboutTest, EnterAndEscBothCloseTheBox)
 {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         frmAbout about;
@@ -79,23 +82,21 @@ TEST(frmAboutTest, EnterAndEscBothCloseTheBox)
     }
 }
 
-TEST(frmAboutTest, CentredOnTheMainWindow)
+TEST_F(frmAboutTest, CentredOnTheMainWindow)
 {
-    MDIForm1 main;
-    main.setGeometry(100, 80, 900, 700);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    m_main->setGeometry(100, 80, 900, 700);
+    m_main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     frmAbout about;
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    const QPoint offset = about.frameGeometry().center() - main.frameGeometry().center();
+    const QPoint offset = about.frameGeometry().center() - m_main->frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
-    EXPECT_EQ(about.parentWidget(), &main) << "the box belongs to the main window";
+    EXPECT_EQ(about.parentWidget(), m_main.get()) << "the box belongs to the main window";
 }
 
-TEST(frmAboutTest, HelpAboutShowsTheBoxModallyAndClosesItAfterwards)
+TEST_F(frmAboutTest, HelpAboutShowsTheBoxModallyAndClosesItAfterwards)
 {
-    MDIForm1 main;
     QString shown;
     bool modal = false;
     QTimer::singleShot(0, [&] {
@@ -111,7 +112,7 @@ TEST(frmAboutTest, HelpAboutShowsTheBoxModallyAndClosesItAfterwards)
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmAbout")));
 }
 
-TEST(frmAboutTest, SystemInfoStartsAProgramFoundOnThePath)
+TEST_F(frmAboutTest, SystemInfoStartsAProgramFoundOnThePath)
 {
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
@@ -132,7 +133,7 @@ TEST(frmAboutTest, SystemInfoStartsAProgramFoundOnThePath)
     EXPECT_TRUE(Boxes::shown().isEmpty());
 }
 
-TEST(frmAboutTest, SystemInfoUnavailable)
+TEST_F(frmAboutTest, SystemInfoUnavailable)
 {
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());

@@ -1,9 +1,11 @@
-#include "app/Commands.h"
+#include "app/CalculatorCommandsUi.h"
 #include "courses/frmHdcpCalculator.h"
+#include "courses/frmNewCourse.h"
 #include "courses/frmRSCalculator.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -13,13 +15,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-void RegisterCalculatorCommands();
 
 using TestSupport::Boxes;
 
@@ -58,14 +57,8 @@ QString text(QWidget* dialog, const char* name)
 // A stand-in for the course entry window: its two overall boxes and a nine's box.
 std::unique_ptr<QWidget> openCourseWindow()
 {
-    auto window = std::make_unique<QWidget>();
+    auto window = std::make_unique<frmNewCourse>();
     window->setObjectName(QStringLiteral("frmNewCourse"));
-    auto* layout = new QVBoxLayout(window.get());
-    for (const char* name : {"txtOverallRating", "txtOverallSlope", "txtFrontRating"}) {
-        auto* box = new QLineEdit(window.get());
-        box->setObjectName(QString::fromLatin1(name));
-        layout->addWidget(box);
-    }
     window->findChild<QLineEdit*>(QStringLiteral("txtFrontRating"))->setText(QStringLiteral("35.1"));
     Windows::add(window.get());
     return window;
@@ -258,9 +251,9 @@ TEST_F(RSCalculatorTest, CalculationErrorKeepsThePreviousEstimate)
 
     ASSERT_EQ(Boxes::shown().size(), 2);
     for (const auto& box : Boxes::shown()) {
-        EXPECT_EQ(box.text, QStringLiteral("Calculation error."));
-        EXPECT_EQ(box.icon, MsgBox::Icon::Exclamation);
-        EXPECT_EQ(box.title, MsgBox::programTitle());
+        EXPECT_TRUE(TestSupport::BoxIs(box, {.text = QStringLiteral("Calculation error."),
+                                             .icon = MsgBox::Icon::Exclamation,
+                                             .title = MsgBox::programTitle()}));
     }
     EXPECT_TRUE(m_dlg->isVisible());
     EXPECT_EQ(text(m_dlg.get(), "lblRating"), QStringLiteral("70.7"));
@@ -369,8 +362,9 @@ TEST_F(HdcpCalculatorTest, CourseHandicapOfTheStoredIndex)
     Boxes::answer(MsgBox::Answer::OK);
     type(m_dlg.get(), "txtSlope", QStringLiteral("160"));
     QTest::mouseClick(calc(), Qt::LeftButton);
-    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Invalid slope!  Please enter a value from 55 to 155.")});
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Course Handicap Calculator"));
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Invalid slope!  Please enter a value from 55 to 155."),
+                                   .title = QStringLiteral("Course Handicap Calculator")}));
     EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QStringLiteral("17"));
     EXPECT_TRUE(m_dlg->isVisible());
 }
@@ -419,8 +413,8 @@ TEST_F(HdcpCalculatorTest, OverflowIsACalculationErrorThatCloses)
     Boxes::answer(MsgBox::Answer::OK);
     QTest::mouseClick(calc(), Qt::LeftButton);
     ASSERT_EQ(Boxes::shown().size(), 2);
-    EXPECT_EQ(Boxes::shown()[1].text, QStringLiteral("Calculation error."));
-    EXPECT_EQ(Boxes::shown()[1].title, MsgBox::programTitle());
+    EXPECT_TRUE(TestSupport::BoxIs(Boxes::shown()[1],
+                                   {.text = QStringLiteral("Calculation error."), .title = MsgBox::programTitle()}));
     EXPECT_EQ(text(m_dlg.get(), "lblHandicap"), QString());
     EXPECT_FALSE(m_dlg->isVisible());
 }

@@ -1,6 +1,6 @@
 #include "courses/Calculators.h"
 
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -73,12 +71,6 @@ inline void addRound(const QString& last, const QString& course, const QString& 
 inline int count(const QString& sql, const QVariantList& params = {})
 {
     return basDatabase::Scalar(*basLogGlobals::gcnDatabase, sql, params).toInt();
-}
-
-// Lets windows closed during a test be destroyed.
-inline void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 inline QLineEdit* box(QWidget* w, const QString& name)

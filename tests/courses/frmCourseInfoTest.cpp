@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -115,8 +117,8 @@ TEST_F(CourseInfoTest, ActivationRereadsTheFiguresAndAnotherCourseClearsThem)
                          QStringLiteral("DELETE FROM CourseLog WHERE CourseName = 'Gamma'"));
     TestSupport::Boxes::answer(Answer::OK);
     combo(w, "dbcboCourses")->setCurrentIndex(combo(w, "dbcboCourses")->findText(QStringLiteral("Gamma")));
-    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("Course data is not available.")});
-    EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Course Information"));
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course data is not available."), .title = QStringLiteral("Course Information")}));
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QString());
     EXPECT_EQ(text(w, QStringLiteral("lblPar0")), QString());
     EXPECT_EQ(combo(w, "cboTees")->count(), 0);
@@ -126,10 +128,10 @@ TEST_F(CourseInfoTest, NoCourseClosesTheViewAndAnEmptyCourseShowsNothing)
 {
     TestSupport::Boxes::answer(Answer::OK);
     show(QStringLiteral("Anything"), QString(), false);
-    EXPECT_EQ(TestSupport::Boxes::texts(),
-              QStringList{QStringLiteral("There are no course statistics in the database.  Please select New Course "
-                                         "from the File menu to enter course statistics.")});
-    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("There are no course statistics in the database.  Please select New Course from the "
+                                "File menu to enter course statistics."),
+         .icon = MsgBox::Icon::Critical}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
     flushDeletes();
 

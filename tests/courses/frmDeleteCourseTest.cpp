@@ -1,8 +1,9 @@
 #include "courses/frmDeleteCourse.h"
 
-#include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"
 #include "courses/frmCourseInfo.h"
+#include "support/MainWindowFixture.h"
+#include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -15,20 +16,12 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 
-class DeleteCourseTest : public TestSupport::DbTest {
+class DeleteCourseTest : public TestSupport::MainWindowFixture {
 protected:
-    void TearDown() override
-    {
-        Windows::closeAllExcept({});
-        flushDeletes();
-        m_main.reset();
-        flushDeletes();
-        TestSupport::DbTest::TearDown();
-    }
-
     // Opens the dialog and, once it runs modally, acts on it; the dialog must end inside act.
     void runDialog(const std::function<void(frmDeleteCourse*)>& act)
     {
@@ -61,8 +54,6 @@ protected:
     }
 
     static QPushButton* ok(frmDeleteCourse* d) { return d->findChild<QPushButton*>(QStringLiteral("cmdOK")); }
-
-    std::unique_ptr<MDIForm1> m_main;
 };
 
 } // namespace
@@ -100,16 +91,18 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
 
     const auto& shown = TestSupport::Boxes::shown();
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].text,
-              QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"));
-    EXPECT_EQ(shown[0].icon, MsgBox::Icon::Question);
-    EXPECT_EQ(shown[0].defaultButton, Answer::No);
-    EXPECT_EQ(shown[2].text,
-              QStringLiteral("Unable to delete the course data for the Blue tees at O'Hara Hills because a score has "
-                             "been entered using this data.  You must delete all scores from the Blue tees on O'Hara "
-                             "Hills before deleting this course data."));
-    EXPECT_EQ(shown[2].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(shown[2].title, QStringLiteral("Delete Course"));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        shown[0],
+        {.text = QStringLiteral("Are you sure you want to delete course data for the selected tees at O'Hara Hills?"),
+         .icon = MsgBox::Icon::Question,
+         .defaultButton = Answer::No}));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        shown[2],
+        {.text = QStringLiteral("Unable to delete the course data for the Blue tees at O'Hara Hills because a score "
+                                "has been entered using this data.  You must delete all scores from the Blue tees on "
+                                "O'Hara Hills before deleting this course data."),
+         .icon = MsgBox::Icon::Critical,
+         .title = QStringLiteral("Delete Course")}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
 
     EXPECT_EQ(
@@ -125,7 +118,6 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
 
 TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
 {
-    m_main = std::make_unique<MDIForm1>();
     store(QStringLiteral("Lone Pine"), QStringLiteral("Gold"), 18);
     basLogGlobals::gintCourseCount = 1;
     m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
@@ -151,8 +143,8 @@ TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
     TestSupport::Boxes::reset();
     TestSupport::Boxes::answer(Answer::OK);
     Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
-    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("There are no courses to delete.")});
-    EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("There are no courses to delete."), .icon = MsgBox::Icon::Exclamation}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
 }
 
@@ -198,4 +190,24 @@ TEST_F(DeleteCourseTest, EveryRefusalLeavesTheCountAndAFailureKeepsWhatWasDelete
     // The failing tees were deleted whole or not at all.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails WHERE Tees = 'White'")), 18);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
+}
+
+TEST_F(DeleteCourseTest, NamesWithDirectionControlsShowTheMarkAndAreDeletedByTheStoredName)
+{
+    const QString course = QStringLiteral("Harbour \u202ETown");
+    store(course, QStringLiteral("Gold \u202ETees"), 18);
+    store(course, QStringLiteral("White"), 18);
+    basLogGlobals::gintCourseCount = 1;
+
+    runDialog([](frmDeleteCourse* d) {
+        chooseCourse(d, QStringLiteral("Harbour \uFFFDTown"));
+        selectTees(d, {QStringLiteral("Gold \uFFFDTees")});
+        TestSupport::Boxes::answer(Answer::Yes);
+        QTest::mouseClick(ok(d), Qt::LeftButton);
+    });
+
+    EXPECT_EQ(TestSupport::Boxes::shown().value(0).text,
+              QStringLiteral("Are you sure you want to delete course data for the selected tees at Harbour \uFFFDTown?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {course}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'White'")), 1);
 }

@@ -18,6 +18,7 @@
 
 using namespace CourseCard;
 using MsgBox::Answer;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -409,8 +410,8 @@ TEST_F(NewCourseTest, LoadingStopsWhenTheWindowCloses)
     TestSupport::Boxes::answer(Answer::OK);
     auto* courses = w->findChild<QComboBox*>(QStringLiteral("cboCourses"));
     courses->setCurrentIndex(courses->findText(QStringLiteral("Gone Links")));
-    EXPECT_EQ(TestSupport::Boxes::texts(), QStringList{QStringLiteral("Course data is not available.")});
-    EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Edit Course"));
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course data is not available."), .title = QStringLiteral("Edit Course")}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewCourse")));
 }
 
@@ -505,8 +506,7 @@ TEST_F(NewCourseTest, SaveShowsTheFirstFaultAndMovesTheFocus)
         TestSupport::Boxes::reset();
         TestSupport::Boxes::answer(s.focus.isEmpty() ? Answer::Cancel : Answer::OK);
         clickSave(w);
-        ASSERT_EQ(TestSupport::Boxes::texts(), QStringList{s.message});
-        EXPECT_EQ(TestSupport::Boxes::shown().front().title, QStringLiteral("Save Course Data"));
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = s.message, .title = QStringLiteral("Save Course Data")}));
         if (!s.focus.isEmpty()) {
             EXPECT_EQ(TestSupport::Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
             EXPECT_EQ(w->focusWidget() ? w->focusWidget()->objectName().toStdString() : std::string(),

@@ -2,7 +2,7 @@
 
 #include "app/DatabaseCommands.h"
 #include "data/BackupRestore.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 
@@ -86,13 +86,7 @@ protected:
     }
 
     // A child window standing for the program's views.
-    QPointer<QWidget> openView()
-    {
-        auto* w = new QWidget;
-        w->setObjectName(QStringLiteral("frmScoreLog"));
-        Windows::add(w);
-        return w;
-    }
+    static QPointer<QWidget> openView() { return TestSupport::addWindow(QStringLiteral("frmScoreLog")); }
 
     QTemporaryDir m_other;
     const QStringList m_sampleGolfers{QStringLiteral("Lee"), QStringLiteral("Ng"), QStringLiteral("O'Brien")};
@@ -208,15 +202,14 @@ TEST_F(BackupRestoreTest, ConfirmedRestoreClosesTheWindowsReplacesTheFileAndRest
     EXPECT_EQ(FileDialogs::shown()[0].filter, QStringLiteral("Quorvale Data (*.qvr)"));
     EXPECT_EQ(FileDialogs::shown()[0].defaultName, QString()) << "the shared name is still empty";
     ASSERT_EQ(Boxes::shown().size(), 2);
-    const MsgBox::Message& question = Boxes::shown()[0];
-    EXPECT_EQ(question.text, kConfirm);
-    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
-    EXPECT_EQ(question.icon, MsgBox::Icon::None);
-    EXPECT_EQ(question.defaultButton, MsgBox::Answer::Yes);
-    EXPECT_EQ(question.title, QStringLiteral("Database Restore"));
-    EXPECT_EQ(Boxes::shown()[1].text, QStringLiteral("Database restore succeeded!"));
-    EXPECT_EQ(Boxes::shown()[1].icon, MsgBox::Icon::Information);
-    EXPECT_EQ(Boxes::shown()[1].title, QStringLiteral("Database Restore"));
+    EXPECT_TRUE(TestSupport::BoxIs(Boxes::shown()[0], {.text = kConfirm,
+                                                       .icon = MsgBox::Icon::None,
+                                                       .title = QStringLiteral("Database Restore"),
+                                                       .buttons = MsgBox::Buttons::YesNo,
+                                                       .defaultButton = MsgBox::Answer::Yes}));
+    EXPECT_TRUE(TestSupport::BoxIs(Boxes::shown()[1], {.text = QStringLiteral("Database restore succeeded!"),
+                                                       .icon = MsgBox::Icon::Information,
+                                                       .title = QStringLiteral("Database Restore")}));
 
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog")));
     EXPECT_EQ(bytes(dbPath()), bytes(backup));
@@ -467,9 +460,8 @@ TEST_F(BackupRestoreTest, FailuresAfterTheQuestionKeepTheOldDatabaseWorking)
         BackupRestore::setStepHook(c.hook);
         confirmedRestore(backup);
         ASSERT_EQ(Boxes::shown().size(), 2);
-        EXPECT_EQ(Boxes::shown()[1].text, c.text);
-        EXPECT_EQ(Boxes::shown()[1].icon, c.icon);
-        EXPECT_EQ(Boxes::shown()[1].title, QStringLiteral("Database Restore"));
+        EXPECT_TRUE(TestSupport::BoxIs(Boxes::shown()[1],
+                                       {.text = c.text, .icon = c.icon, .title = QStringLiteral("Database Restore")}));
         EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScoreLog"))) << "the restart closed the windows";
         EXPECT_EQ(bytes(dbPath()), before);
         EXPECT_EQ(listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")});

@@ -1,6 +1,6 @@
 #include "QvrFiles.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
 
 #include <QSqlQuery>

@@ -3,14 +3,13 @@
 #include "app/DatabaseCommands.h"
 #include "app/frmProgress.h"
 #include "data/Upgrade.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -21,18 +20,13 @@ namespace {
 const QString kUpdateFailed =
     QStringLiteral("Unable to update the Quorvale database.  Please contact Orvantis for assistance.");
 
-class UpgradeTest : public ::testing::Test {
+// A program folder of its own: each test puts in it the files it is about.
+class UpgradeTest : public TestSupport::DbTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        basLogGlobals::gstrAppFolder = m_dir.path();
-        basLogGlobals::gcnDatabase.reset();
-    }
-    void TearDown() override { basLogGlobals::gstrAppFolder.clear(); }
+    void makeDatabase() override {}
 
     QString file(const QString& name) const { return m_dir.filePath(name); }
-    QString db() const { return file(QStringLiteral("Quorvale.qvr")); }
+    QString db() const { return dbPath(); }
     QString update() const { return file(QStringLiteral("Update.qvr")); }
     QString bak() const { return file(QStringLiteral("quorvale.bak")); }
 
@@ -41,8 +35,6 @@ protected:
         create(db());
         fillSample(db());
     }
-
-    QTemporaryDir m_dir;
 };
 
 // Records what the upgrade tells its progress window.
@@ -330,6 +322,25 @@ TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
         EXPECT_EQ(count(db(), QStringLiteral("ScoreDetails")), 45);
         EXPECT_EQ(bytes(bak()), dbBefore);
     }
+}
+
+// The counter that keeps deleted rounds' keys from being given again cannot be
+// read: the upgrade stops and says why, rather than going on without it.
+TEST_F(UpgradeTest, AnUnreadableKeyCounterStopsTheCopyWithItsCause)
+{
+    makeSampleDatabase();
+    create(update());
+    exec(db(), {QStringLiteral("PRAGMA writable_schema = ON"),
+                QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE sqlite_sequence(name, sequ)' "
+                               "WHERE name = 'sqlite_sequence'")});
+    const QByteArray updateBefore = bytes(update());
+    try {
+        Upgrade::CopyUserRows(db(), update(), nullptr);
+        ADD_FAILURE() << "the rounds were copied without their key counter";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the key counter of the rounds: no such column: seq"));
+    }
+    EXPECT_EQ(bytes(update()), updateBefore);
 }
 
 TEST_F(UpgradeTest, TemplateThatIsNoFileIsReportedAndNothingChanges)

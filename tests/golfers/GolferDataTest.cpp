@@ -1,8 +1,8 @@
 #include "golfers/GolferData.h"
 
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
 
 using GolferNames::Name;
 using GolferTest::addRound;

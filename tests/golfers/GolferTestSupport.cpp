@@ -2,7 +2,7 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/Rounds.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +67,16 @@ void whenShown(const QString& name, std::function<void(QWidget*)> act)
         act(w);
     });
     timer->start();
+}
+
+QListWidget* golferList(const QWidget* dialog)
+{
+    return control<QListWidget>(dialog, "lstGolferList");
+}
+
+void click(const QWidget* dialog, const char* button)
+{
+    QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 void clickEntry(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers)

@@ -29,6 +29,11 @@ T* control(const QWidget* window, const char* name)
     return c;
 }
 
+// The golfer list of the golfer dialogs.
+QListWidget* golferList(const QWidget* dialog);
+// Clicks the named button of a dialog.
+void click(const QWidget* dialog, const char* button);
+
 // Clicks the list entry with that text (with Ctrl held to add it to an
 // extended selection); fails the test when the entry is missing.
 void clickEntry(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {});

@@ -1,10 +1,11 @@
 #include "golfers/frmDeleteGolfer.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QLabel>
@@ -20,16 +21,6 @@ using MsgBox::Answer;
 namespace {
 
 const char* const kGolferTables[] = {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"};
-
-QListWidget* golferList(QWidget* dialog)
-{
-    return control<QListWidget>(dialog, "lstGolferList");
-}
-
-void click(QWidget* dialog, const char* button)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
-}
 
 // Selects the entries the way a user does: a click, then Ctrl+click for each further one.
 void selectEntries(QWidget* dialog, const QStringList& texts)
@@ -105,16 +96,16 @@ TEST_F(DeleteGolferTest, AsksAboutEachGolferInListOrderAndDeletesOnlyOnYes)
         EXPECT_TRUE(control<QPushButton>(d, "cmdOK")->isEnabled());
         click(d, "cmdOK");
     });
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 3);
-    EXPECT_EQ(TestSupport::Boxes::texts(),
-              (QStringList{QStringLiteral("Are you sure you want to delete golfer Ann Adams?"),
-                           QStringLiteral("Are you sure you want to delete golfer Bob Brown?"),
-                           QStringLiteral("Are you sure you want to delete golfer Cy Clark?")}));
-    for (const MsgBox::Message& m : TestSupport::Boxes::shown()) {
-        EXPECT_EQ(m.buttons, MsgBox::Buttons::YesNo);
-        EXPECT_EQ(m.defaultButton, Answer::No);
-        EXPECT_EQ(m.icon, MsgBox::Icon::Question);
-        EXPECT_EQ(m.title, QStringLiteral("Delete Golfer"));
+    const QStringList asked{QStringLiteral("Are you sure you want to delete golfer Ann Adams?"),
+                            QStringLiteral("Are you sure you want to delete golfer Bob Brown?"),
+                            QStringLiteral("Are you sure you want to delete golfer Cy Clark?")};
+    ASSERT_EQ(TestSupport::Boxes::shown().size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i) {
+        EXPECT_TRUE(TestSupport::BoxIs(TestSupport::Boxes::shown()[i], {.text = asked[i],
+                                                                        .icon = MsgBox::Icon::Question,
+                                                                        .title = QStringLiteral("Delete Golfer"),
+                                                                        .buttons = MsgBox::Buttons::YesNo,
+                                                                        .defaultButton = Answer::No}));
     }
     expectStored(QStringLiteral("Adams"), QStringLiteral("Ann"), false);
     expectStored(QStringLiteral("Brown"), QStringLiteral("Bob"), true);
@@ -125,9 +116,7 @@ TEST_F(DeleteGolferTest, AsksAboutEachGolferInListOrderAndDeletesOnlyOnYes)
 
 TEST_F(DeleteGolferTest, DeletingTheCurrentGolferAsksForAGolferAgain)
 {
-    QPointer<QWidget> view = new QWidget;
-    view->setObjectName(QStringLiteral("frmScoreLog"));
-    Windows::add(view);
+    QPointer<QWidget> view = TestSupport::addWindow(QStringLiteral("frmScoreLog"));
     Windows::showChild(view);
     TestSupport::Boxes::answer(Answer::Yes);
     whenShown(QStringLiteral("frmNewGolfer"), [this, view](QWidget* g) {
@@ -178,10 +167,11 @@ TEST_F(DeleteGolferTest, AFailedDeletionIsReportedAndRemovesNothingOfThatGolfer)
     ASSERT_EQ(boxes.size(), 6);
     EXPECT_EQ(boxes[3].text, QStringLiteral("Are you sure you want to delete golfer Cy Clark?"));
     for (int i : {2, 5}) {
-        EXPECT_TRUE(boxes[i].text.startsWith(QStringLiteral("Error: "))) << boxes[i].text.toStdString();
+        EXPECT_TRUE(TestSupport::BoxIs(boxes[i], {.text = QStringLiteral("Error: "),
+                                                  .icon = MsgBox::Icon::Critical,
+                                                  .title = MsgBox::programTitle(),
+                                                  .prefix = true}));
         EXPECT_TRUE(boxes[i].text.contains(QStringLiteral("golfer is locked"))) << boxes[i].text.toStdString();
-        EXPECT_EQ(boxes[i].icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(boxes[i].title, MsgBox::programTitle());
     }
     expectStored(QStringLiteral("Adams"), QStringLiteral("Ann"), false);
     expectStored(QStringLiteral("Brown"), QStringLiteral("Bob"), true);

@@ -1,7 +1,7 @@
 #include "golfers/frmGender.h"
 
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,11 @@
 #include "golfers/frmNewGolfer.h"
 
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
+#include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
-#include "handicap/basLogGlobals.h"
+#include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -24,16 +25,6 @@ namespace {
 QLineEdit* nameBox(QWidget* dialog)
 {
     return control<QLineEdit>(dialog, "txtGolfer");
-}
-
-QListWidget* golferList(QWidget* dialog)
-{
-    return control<QListWidget>(dialog, "lstGolferList");
-}
-
-void click(QWidget* dialog, const char* button)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 // Types over whatever the name box holds and presses Enter.
@@ -157,13 +148,11 @@ TEST_F(NewGolferTest, AddsANewGolferWithTheGenderAsked)
         click(g, "cmdOK");
     });
     getNewGolfer([](QWidget* d) { typeAndEnter(d, QStringLiteral("Doe, Jane")); });
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const MsgBox::Message& question = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(question.text, QStringLiteral("Add golfer Jane Doe?"));
-    EXPECT_EQ(question.title, QStringLiteral("New Golfer"));
-    EXPECT_EQ(question.icon, MsgBox::Icon::Question);
-    EXPECT_EQ(question.buttons, MsgBox::Buttons::YesNo);
-    EXPECT_EQ(question.defaultButton, Answer::Yes);
+    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Add golfer Jane Doe?"),
+                                           .icon = MsgBox::Icon::Question,
+                                           .title = QStringLiteral("New Golfer"),
+                                           .buttons = MsgBox::Buttons::YesNo,
+                                           .defaultButton = Answer::Yes}));
 
     EXPECT_TRUE(isCurrent(QStringLiteral("Doe"), QStringLiteral("Jane")));
     EXPECT_EQ(basLogGlobals::grsGolfer.Gender, QStringLiteral("F"));
@@ -207,15 +196,14 @@ TEST_F(NewGolferTest, RefusedNamesLeaveTheDialogOpenAndStoreNothing)
     const QList<MsgBox::Message>& boxes = TestSupport::Boxes::shown();
     ASSERT_EQ(boxes.size(), 5);
     const QString invalid = QStringLiteral("Invalid Name -- Please enter a first and last name.");
-    EXPECT_EQ(boxes[0].text, invalid);
-    EXPECT_EQ(boxes[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("New Golfer"));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        boxes[0], {.text = invalid, .icon = MsgBox::Icon::Critical, .title = QStringLiteral("New Golfer")}));
     EXPECT_EQ(boxes[1].text, QStringLiteral("Add golfer Jane Doe?"));
     EXPECT_EQ(boxes[2].text, invalid);
-    EXPECT_EQ(boxes[3].text,
-              QStringLiteral("Please select a golfer from the list or \nenter the name of a new golfer."));
-    EXPECT_EQ(boxes[3].icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(boxes[3].title, QStringLiteral("ERROR:  New Golfer"));
+    EXPECT_TRUE(TestSupport::BoxIs(
+        boxes[3], {.text = QStringLiteral("Please select a golfer from the list or \nenter the name of a new golfer."),
+                   .icon = MsgBox::Icon::Exclamation,
+                   .title = QStringLiteral("ERROR:  New Golfer")}));
     EXPECT_EQ(boxes[4].text, QStringLiteral("Add golfer John Smith ?"));
 
     EXPECT_EQ(golferCount(), 2);
@@ -297,10 +285,11 @@ TEST_F(NewGolferTest, AGolferThatCannotBeWrittenIsNotMadeCurrent)
     });
     ASSERT_EQ(TestSupport::Boxes::shown().size(), 2);
     const MsgBox::Message& report = TestSupport::Boxes::shown().last();
-    EXPECT_TRUE(report.text.startsWith(QStringLiteral("Error "))) << report.text.toStdString();
+    EXPECT_TRUE(TestSupport::BoxIs(report, {.text = QStringLiteral("Error "),
+                                            .icon = MsgBox::Icon::Critical,
+                                            .title = MsgBox::programTitle(),
+                                            .prefix = true}));
     EXPECT_TRUE(report.text.contains(QStringLiteral("disk full"))) << report.text.toStdString();
-    EXPECT_EQ(report.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(report.title, MsgBox::programTitle());
     EXPECT_EQ(golferCount(), 2);
     EXPECT_TRUE(isCurrent(QStringLiteral("Smith"), QStringLiteral("John")));
 }
@@ -308,9 +297,7 @@ TEST_F(NewGolferTest, AGolferThatCannotBeWrittenIsNotMadeCurrent)
 TEST_F(NewGolferTest, NewGolferCommandClosesTheOpenWindowsFirst)
 {
     makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("frmScoreLog"));
-    Windows::add(view);
+    QWidget* view = TestSupport::addWindow(QStringLiteral("frmScoreLog"));
     Windows::showChild(view);
     ASSERT_TRUE(Commands::has(QStringLiteral("mnuNewGolfer")));
     whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* d) {

@@ -59,7 +59,7 @@ TEST_F(GraphCacheTest, TheRowsAreKeptWhileNothingChanges)
     theirs.last = QStringLiteral("Sørensen");
     theirs.first = QStringLiteral("Søren");
     addRound(theirs);
-    EXPECT_EQ(data(GraphId::ScoringBreakdownByHole, theirs.last, theirs.first),
+    EXPECT_EQ(data(GraphId::ScoringBreakdownByHole, theirs.last.toString(), theirs.first.toString()),
               (QStringList{"0", "0", "0", "0", "100.0", "0", "0"}));
     EXPECT_EQ(data(GraphId::ScoringBreakdownByHole), (QStringList{"0", "50.0", "50.0", "0", "0", "0", "0"}));
     EXPECT_EQ(cache.reads(), 5);

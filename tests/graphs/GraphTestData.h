@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"
 
@@ -23,24 +23,18 @@ struct Hole {
     QVariant green = 0;
 };
 
-struct Round {
-    QDate date = QDate(2024, 5, 1);
-    QString holes = QStringLiteral("18-holes");
-    QVariant score = 90;
-    QString course = QStringLiteral("Pine Hollow");
-    QString tees = QStringLiteral("Blue");
-    QVariant adjusted = 88;
-    QVariant differential = 14.4;
-    QVariant penalties = -1;
-    std::vector<Hole> holeRows; // written with the round's keys; Details follows whether there are any
-    bool details = false;       // Details set without hole rows
-    QString last = QStringLiteral("Palmer");
-    QString first = QStringLiteral("Ann");
-
-    // Chained settings: round(date, 90).withHoles(...).withPenalties(2).
-    Round withHoles(std::vector<Hole> h) const
+// Ann Palmer's saved round, set in a chain: round(date, 90).withHoles(...).withPenalties(2).
+struct Round : TestSupport::SavedRound {
+    // Hole rows under the round's keys; a round with any has its Details set.
+    Round withHoles(const std::vector<Hole>& h) const
     {
-        return set([&](Round& r) { r.holeRows = std::move(h); });
+        return set([&](Round& r) {
+            r.holeRows.clear();
+            for (const Hole& hole : h)
+                r.holeRows.push_back({hole.hole, hole.score, hole.putts, hole.par, hole.fairway, hole.green});
+            if (!h.empty())
+                r.details = 1;
+        });
     }
     Round withPenalties(QVariant p) const
     {
@@ -58,9 +52,10 @@ struct Round {
     {
         return set([&](Round& r) { r.adjusted = a; });
     }
+    // Details set without hole rows.
     Round withDetailsFlag() const
     {
-        return set([](Round& r) { r.details = true; });
+        return set([](Round& r) { r.details = 1; });
     }
 
 private:
@@ -83,30 +78,7 @@ inline Round round(const QDate& date, QVariant score = 90)
 
 inline qint64 addRound(const Round& r)
 {
-    QVector<TestSupport::StoredHole> holes;
-    for (const Hole& h : r.holeRows)
-        holes.push_back({h.hole, h.score, h.putts, h.par, h.fairway, h.green});
-    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
-                                                     .first = r.first,
-                                                     .course = r.course,
-                                                     .tees = r.tees,
-                                                     .date = r.date,
-                                                     .holes = r.holes,
-                                                     .score = r.score,
-                                                     .adjusted = r.adjusted,
-                                                     .rating = 71.2,
-                                                     .slope = 130,
-                                                     .differential = r.differential,
-                                                     .used = QStringLiteral("N"),
-                                                     .details = (r.details || !r.holeRows.empty()) ? 1 : 0,
-                                                     .type = QStringLiteral("A"),
-                                                     .penalties = r.penalties,
-                                                     .lostBalls = -1,
-                                                     .bunkers = -1,
-                                                     .sandSaves = -1,
-                                                     .attemptedSaves = -1,
-                                                     .combinedIndex = 1,
-                                                     .holeRows = holes});
+    return TestSupport::AddRound(TestSupport::cn(), r);
 }
 
 // Removes every round and hole row.

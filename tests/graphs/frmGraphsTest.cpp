@@ -3,10 +3,10 @@
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreTestData.h"
 #include "GraphTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "graphs/frmPrintGraph.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QChart>
@@ -98,7 +98,7 @@ TEST_F(frmGraphsTest, TheToolbarButtonSwitchesViewsAndAgainDoesNothingAndReopeni
     EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("Putting Breakdown"));
 
     Windows::close(v);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     Views::ShowScoreLogView();
     v = openView();
     EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("18 Hole Penalty Trend"));
@@ -274,12 +274,7 @@ TEST_F(frmGraphsTest, PrintWithoutAPrinterShowsOnlyTheMessage)
         GTEST_SKIP() << "this machine has a default printer";
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuPrintGraph"));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
-                             "print to a PDF file instead, choose Print Setup on the File menu and select "
-                             "\"Print to File (PDF)\"."));
-    EXPECT_EQ(TestSupport::Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox));
 }
 
 } // namespace

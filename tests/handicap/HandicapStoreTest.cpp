@@ -1,4 +1,5 @@
 #include "handicap/HandicapStore.h"
+#include "scores/HandicapUpdate.h"
 
 #include "handicap/HandicapTestData.h"
 #include "support/TestSupport.h"
@@ -16,20 +17,7 @@ using TestSupport::cn;
 
 HandicapStore::Outcome recompute(const HandicapEngine::GenderQuestion& ask = {})
 {
-    return HandicapStore::Recompute(cn(), kSmith, kPat, ask);
-}
-
-// Adds n 18-hole rounds on consecutive days from start with the given differential.
-QVector<qint64> addEighteens(int n, QDate start, double differential)
-{
-    QVector<qint64> ids;
-    for (int i = 0; i < n; ++i) {
-        RoundRow r;
-        r.date = start.addDays(i);
-        r.differential = differential;
-        ids << addRound(r);
-    }
-    return ids;
+    return HandicapUpdate::Recompute(cn(), kSmith, kPat, ask);
 }
 
 QVariant column(const QString& table, const QString& col, qint64 scoreIndex)
@@ -52,14 +40,14 @@ TEST_F(HandicapStoreTest, WritesTheRecordTheMarksAndTheIndex)
     front.date = QDate(2003, 6, 15);
     front.holes = QStringLiteral("9-holes (front)");
     front.type = QStringLiteral("H");
-    front.adjusted = 40;
+    front.score = front.adjusted = 40;
     front.rating = 35.1;
     front.slope = 113;
     front.differential = 5.2;
     RoundRow back = front;
     back.date = QDate(2003, 6, 22);
     back.holes = QStringLiteral("9-holes (back)");
-    back.adjusted = 42;
+    back.score = back.adjusted = 42;
     back.rating = 36.0;
     back.slope = 120;
     back.differential = 6.1;
@@ -74,7 +62,7 @@ TEST_F(HandicapStoreTest, WritesTheRecordTheMarksAndTheIndex)
     // Another golfer's rows, including a stale record row holding one of Smith's nines:
     // they neither block the pairing nor change.
     RoundRow jones;
-    jones.lastName = QStringLiteral("Jones");
+    jones.last = QStringLiteral("Jones");
     jones.date = QDate(2003, 6, 2);
     jones.used = QStringLiteral("Y");
     jones.combinedIndex = 1;

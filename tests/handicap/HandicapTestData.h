@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"
 
@@ -11,43 +11,42 @@
 // Rounds and table snapshots for the tests that run the handicap on a real database.
 namespace HandicapTestData {
 
-struct RoundRow {
-    QString lastName = QStringLiteral("Smith");
-    QString firstName = QStringLiteral("Pat");
-    QString course = QStringLiteral("Oak Hill");
-    QDate date;
-    QString holes = QStringLiteral("18-holes");
-    QString type = QStringLiteral("A");
-    int adjusted = 90;
-    double rating = 72.0;
-    int slope = 125;
-    double differential = 15.0;
-    QString used = QStringLiteral("N");
-    QVariant combinedIndex; // null: a round saved but never recomputed
+// Pat Smith's 18 holes of 90 at the White tees of Oak Hill, rated 72.0 / 125
+// for a differential of 15.0, with no date and no index yet: a round saved but
+// never recomputed.
+struct RoundRow : TestSupport::SavedRound {
+    RoundRow()
+    {
+        last = QStringLiteral("Smith");
+        first = QStringLiteral("Pat");
+        course = QStringLiteral("Oak Hill");
+        tees = QStringLiteral("White");
+        date = QDate();
+        score = adjusted = 90;
+        rating = 72.0;
+        slope = 125;
+        differential = 15.0;
+        combinedIndex = QVariant();
+    }
 };
 
 inline qint64 addRound(const RoundRow& r)
 {
-    return TestSupport::AddRound(TestSupport::cn(), {.last = r.lastName,
-                                                     .first = r.firstName,
-                                                     .course = r.course,
-                                                     .tees = QStringLiteral("White"),
-                                                     .date = r.date,
-                                                     .holes = r.holes,
-                                                     .score = r.adjusted,
-                                                     .adjusted = r.adjusted,
-                                                     .rating = r.rating,
-                                                     .slope = r.slope,
-                                                     .differential = r.differential,
-                                                     .used = r.used,
-                                                     .details = 0,
-                                                     .type = r.type,
-                                                     .penalties = -1,
-                                                     .lostBalls = -1,
-                                                     .bunkers = -1,
-                                                     .sandSaves = -1,
-                                                     .attemptedSaves = -1,
-                                                     .combinedIndex = r.combinedIndex});
+    return TestSupport::AddRound(TestSupport::cn(), r);
+}
+
+// Adds n of Pat Smith's 18-hole rounds on consecutive days from start with the
+// given differential; returns their ScoreIndex values.
+inline QVector<qint64> addEighteens(int n, const QDate& start, double differential)
+{
+    QVector<qint64> ids;
+    for (int i = 0; i < n; ++i) {
+        RoundRow r;
+        r.date = start.addDays(i);
+        r.differential = differential;
+        ids << addRound(r);
+    }
+    return ids;
 }
 
 // Every row of a table, one text per row, in storage order.

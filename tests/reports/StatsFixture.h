@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "common/Clock.h"
+#include "app/Refresh.h"
 #include "handicap/HandicapEngine.h"
-#include "handicap/HandicapUi.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
 #include "support/Rounds.h"
+#include "ui/Commands.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -21,30 +21,28 @@ namespace StatsFixture {
 
 // Penalties, lost balls, bunker shots, sand saves, attempted saves (-1: not recorded).
 using RoundStats = std::array<int, 5>;
+inline constexpr RoundStats kNoneRecorded{-1, -1, -1, -1, -1};
 
 // Ann Palmer's round at the Blue tees of Pine Hollow on that date.
-inline TestSupport::StoredRound annsRound(const QDate& date)
+inline TestSupport::SavedRound annsRound(const QDate& date)
 {
-    return {.last = QStringLiteral("Palmer"),
-            .first = QStringLiteral("Ann"),
-            .course = QStringLiteral("Pine Hollow"),
-            .tees = QStringLiteral("Blue"),
-            .date = date};
+    TestSupport::SavedRound r;
+    r.date = date;
+    return r;
 }
 
 inline qint64 addRound(const QDate& date, const char* holes, const QVariant& score, const RoundStats& stats,
                        bool details)
 {
-    TestSupport::StoredRound r = annsRound(date);
+    TestSupport::SavedRound r = annsRound(date);
     r.holes = QString::fromLatin1(holes);
     r.score = score;
     r.adjusted = score;
     r.rating = 72.1;
     r.slope = 131;
     r.differential = 10.0;
-    r.used = QStringLiteral("N");
     r.details = details ? 1 : 0;
-    r.type = QStringLiteral("A");
+    r.combinedIndex = QVariant();
     r.penalties = stats[0];
     r.lostBalls = stats[1];
     r.bunkers = stats[2];
@@ -85,7 +83,7 @@ inline void addFourRounds()
     const QDate d2(2024, 4, 2);
     const qint64 r2 = addRound(d2, "9-holes (front)", 41, {1, 0, 1, 0, 1}, true);
     addHoles(r2, d2, 1, kFrontPars, {5, 3, 3, 6, 4, 5, 5, 5, 5}, {2, 1, 2, 2, 1, 2, 3, 2, 2}, "MH-MHM-HM");
-    addRound(QDate(2024, 5, 20), "18-holes", 95, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2024, 5, 20), "18-holes", 95, kNoneRecorded, false);
     addRound(QDate(2024, 6, 1), "9-holes (back)", 38, {0, -1, 0, 0, 0}, false);
     t.commit();
 }
@@ -113,7 +111,7 @@ protected:
                              QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"),
                              {index, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
         basLogGlobals::ReloadGolfer();
-        basLogGlobals::ShowHandicap();
+        Refresh::ShowHandicap();
     }
     void TearDown() override
     {

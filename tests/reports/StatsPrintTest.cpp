@@ -84,7 +84,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
 
 TEST_F(StatsPrint, WithoutDetailsTheReducedReportHasTheScoringSectionAlone)
 {
-    addRound(QDate(2024, 3, 1), "18-holes", 91, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2024, 3, 1), "18-holes", 91, kNoneRecorded, false);
     setIndex(kNoIndex);
     frmGolferStats* w = open();
     RecordingBackend rec(QSizeF(130, 90));
@@ -198,13 +198,7 @@ TEST_F(StatsPrint, WithoutAPrinterTheCommandSaysSoAndPrintsNothing)
         GTEST_SKIP() << "this machine has a default printer";
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
-    ASSERT_EQ(TestSupport::Boxes::shown().size(), 1);
-    const auto& box = TestSupport::Boxes::shown().first();
-    EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
-                                       "print to a PDF file instead, choose Print Setup on the File menu and select "
-                                       "\"Print to File (PDF)\"."));
-    EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox));
 }
 
 } // namespace

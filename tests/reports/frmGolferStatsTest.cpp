@@ -202,13 +202,13 @@ TEST_F(StatsWindowTest, TheYearBoxRecomputesForThisYearAndBack)
 
 TEST_F(StatsWindowTest, TheYearBoxIsOfferedOnlyWhileTheLatestRoundIsFromThisYear)
 {
-    addRound(QDate(2023, 12, 31), "18-holes", 90, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2023, 12, 31), "18-holes", 90, kNoneRecorded, false);
     frmGolferStats* w = open();
     auto* box = w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"));
     EXPECT_FALSE(box->isEnabled());
     EXPECT_EQ(tabStates(w), QList<bool>({false, false, true, false, false}));
 
-    addRound(QDate(2024, 1, 1), "18-holes", 88, {-1, -1, -1, -1, -1}, false);
+    addRound(QDate(2024, 1, 1), "18-holes", 88, kNoneRecorded, false);
     w->activate();
     EXPECT_TRUE(box->isEnabled());
     EXPECT_EQ(text(w, "lblBest18HoleScore"), QStringLiteral("88"));
@@ -242,7 +242,7 @@ TEST_F(StatsWindowTest, ACheckedYearWithoutRoundsShowsTheZeroState)
 TEST_F(StatsWindowTest, RoundsWithoutDetailsFillTheScoringPageOnly)
 {
     addRound(QDate(2024, 3, 1), "9-holes (front)", 44, {2, 1, 0, 0, 0}, false);
-    addRound(QDate(2024, 3, 8), "18-holes", QVariant(), {-1, -1, -1, -1, -1}, false); // no score stored
+    addRound(QDate(2024, 3, 8), "18-holes", QVariant(), kNoneRecorded, false); // no score stored
     frmGolferStats* w = open();
     EXPECT_FALSE(w->HasDetails());
     EXPECT_EQ(tabStates(w), QList<bool>({false, false, true, false, false}));
@@ -314,9 +314,9 @@ TEST_F(StatsWindowTest, AFailingReadIsReportedAndTheFiguresStay)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("ALTER TABLE ScoreDetails RENAME TO Gone"));
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
     w->findChild<QCheckBox*>(QStringLiteral("chkCurrentYear"))->click();
-    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QLatin1String("Error "), .prefix = true}));
-    EXPECT_TRUE(TestSupport::Boxes::shown().first().text.contains(QLatin1String("ScoreDetails")));
-    EXPECT_EQ(TestSupport::Boxes::shown().first().icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(
+        TestSupport::ShowedOneBox({.text = QLatin1String("Error "), .icon = MsgBox::Icon::Critical, .prefix = true}));
+    EXPECT_TRUE(TestSupport::Boxes::texts().first().contains(QLatin1String("ScoreDetails")));
     EXPECT_EQ(text(w, "lblTotalPars"), QStringLiteral("10"));
     EXPECT_EQ(text(w, "lbl18HoleRoundsPlayed"), QStringLiteral("2"));
 }
@@ -379,7 +379,7 @@ TEST_F(StatsWindowTest, TheViewSwitchClosesTheOtherViewsAndTheToolbarButtonOpens
     EXPECT_EQ(view()->activations(), activations);
     // Closed with every other window (as New Golfer does), the checked item opens it again.
     Windows::closeAllExcept({});
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_EQ(view(), nullptr);
     Commands::run(QStringLiteral("mnuViewGolferStatistics"));
     ASSERT_NE(view(), nullptr);

@@ -2,11 +2,11 @@
 
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmViewScoreDetails.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -30,7 +30,7 @@ protected:
     }
     static ScoreDetailsQuery::RoundKey key(qint64 id, const Round& r)
     {
-        return {r.course, r.tees, r.date, static_cast<qint32>(id)};
+        return {r.course.toString(), r.tees.toString(), r.date.toDate(), static_cast<qint32>(id)};
     }
     static frmPrintScoreDetails filled(qint64 id, const Round& r)
     {
@@ -106,7 +106,7 @@ TEST_F(PrintScoreDetails, TheLayoutFitsThePrintableAreaOfA4AndLetter)
 {
     Round r;
     r.course = QStringLiteral("A course with a name long enough to run past its place on the page, and further");
-    addCourseWithHoles(r.course, r.tees);
+    addCourseWithHoles(r.course.toString(), r.tees.toString());
     const qint64 id = addRound(r);
     addHoles(id, r, parRound());
     const frmPrintScoreDetails layout = filled(id, r);
@@ -254,13 +254,7 @@ TEST_F(PrintScoreDetails, WithoutAPrinterTheFirstMessageAndAFailingPrinterTheErr
             TestSupport::Boxes::reset();
             TestSupport::Boxes::answer(MsgBox::Answer::OK);
             ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
-            ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
-            const auto& box = TestSupport::Boxes::shown().first();
-            EXPECT_EQ(box.text, QStringLiteral("Unable to print.  You must configure your system with a default "
-                                               "printer.  To print to a PDF file instead, choose Print Setup on the "
-                                               "File menu and select \"Print to File (PDF)\"."));
-            EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-            EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
+            ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox)) << command;
         }
     }
 

@@ -61,7 +61,7 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     QTemporaryDir dir;
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("generic.pdf"));
     control<QPushButton>(d, "cmdPrint")->click();
-    CourseCard::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(dialogOpen());
     const QString text = PrintTestSupport::pdfText(pdf);
     EXPECT_EQ(PrintTestSupport::pdfPages(text).size(), 1);
@@ -77,7 +77,7 @@ TEST_F(PrintScorecardTest, WithoutHoleDataOnlyTheGenericCardIsOffered)
     // Esc closes it like Cancel.
     d = open();
     QTest::keyClick(d, Qt::Key_Escape);
-    CourseCard::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(dialogOpen());
 }
 
@@ -110,7 +110,7 @@ TEST_F(PrintScorecardTest, OpensOnTheCourseAndTeesGivenAndPrintsTheirCard)
     QTemporaryDir dir;
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("card.pdf"));
     print->click();
-    CourseCard::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(dialogOpen());
     const QString text = PrintTestSupport::pdfText(pdf);
     EXPECT_EQ(PrintTestSupport::pdfPages(text).size(), 1);
@@ -152,7 +152,7 @@ TEST_F(PrintScorecardTest, TeesWithoutHoleDataAreRefusedAndNothingIsPrinted)
                                 "details."),
          .icon = MsgBox::Icon::Information,
          .title = QStringLiteral("Print Scorecard")}));
-    CourseCard::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(dialogOpen());
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
@@ -168,8 +168,8 @@ TEST_F(PrintScorecardTest, ACourseWithoutTeesSaysSoAndPrintingWithoutPrinterIsRe
     Boxes::answer(Answer::OK);
     auto* courses = control<QComboBox>(d, "dbcboCourses");
     courses->setCurrentIndex(courses->findText(QStringLiteral("Lost Links")));
-    ASSERT_EQ(Boxes::texts(), QStringList{QStringLiteral("Course data is not available.")});
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course data is not available."), .icon = MsgBox::Icon::Critical}));
     EXPECT_FALSE(control<QPushButton>(d, "cmdPrint")->isEnabled());
     EXPECT_TRUE(dialogOpen());
 
@@ -179,6 +179,6 @@ TEST_F(PrintScorecardTest, ACourseWithoutTeesSaysSoAndPrintingWithoutPrinterIsRe
     control<QPushButton>(d, "cmdPrint")->click();
     ASSERT_EQ(Boxes::shown().size(), 2);
     EXPECT_TRUE(Boxes::shown()[1].text.startsWith(QLatin1String("Error 482: ")));
-    CourseCard::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(dialogOpen());
 }

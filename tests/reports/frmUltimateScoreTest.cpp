@@ -1,6 +1,5 @@
 #include "reports/frmUltimateScore.h"
 
-#include "app/Commands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
 #include "common/Clock.h"
@@ -10,6 +9,7 @@
 #include "scores/ScoreTestData.h"
 #include "support/LookSupport.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,7 +232,7 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
 
     // From the score log: its current round's course and tees.
     Commands::run(QStringLiteral("mnuSLViewUltimateScorecard"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(checked("mnuViewUltimateScorecard"));
     EXPECT_FALSE(checked("mnuViewScoreLog"));
@@ -260,7 +260,7 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
 
     // Closed meanwhile, the view comes back with its lists filled.
     Windows::close(kView);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     Views::ShowCurrentView();
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(combo("dbcboCourses")->count(), 2);
@@ -290,7 +290,7 @@ TEST_F(UltimateScoreView, TheViewsItReplacesCloseBeforeItShows)
     qApp->installEventFilter(&atShow);
     Commands::run(QStringLiteral("mnuSLViewUltimateScorecard"));
     qApp->removeEventFilter(&atShow);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_NE(view(), nullptr);
     EXPECT_GE(atShow.shows, 1);
     EXPECT_FALSE(atShow.logOpen);
@@ -310,7 +310,7 @@ TEST_F(UltimateScoreView, ARoundWithoutDetailsLeavesTheViewsAsTheyWere)
 
     Boxes::answer(Answer::OK);
     item("mnuViewUltimateScorecard")->trigger(); // a click marks the item before the command runs
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_EQ(Boxes::texts(),
               QStringList{QStringLiteral("You have not entered any scores with details on the selected course.")});
     EXPECT_FALSE(checked("mnuViewUltimateScorecard"));
@@ -346,13 +346,7 @@ TEST_F(UltimateScoreView, PrintsTheCardOrSaysThereIsNoPrinter)
 
     Boxes::answer(Answer::OK);
     Commands::run(QStringLiteral("mnuPrintUltimateScorecard"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown()[0].text,
-              QStringLiteral("Unable to print.  You must configure your system with a default printer.  To "
-                             "print to a PDF file instead, choose Print Setup on the File menu and select "
-                             "\"Print to File (PDF)\"."));
-    EXPECT_EQ(Boxes::shown()[0].icon, MsgBox::Icon::Critical);
-    EXPECT_EQ(Boxes::shown()[0].title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(PrintTestSupport::kNoPrinterBox));
 
     QTemporaryDir dir;
     const QString pdf = PrintTestSupport::printToPdf(dir, QStringLiteral("ultimate.pdf"));

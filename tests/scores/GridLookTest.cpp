@@ -2,8 +2,9 @@
 // screen: every column in sight and every cell whole, and sort arrows that
 // point up for an ascending order.
 #include "ScoreTestData.h"
-#include "app/Commands.h"
+#include "ui/Commands.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
@@ -51,6 +52,11 @@ public: // the tests hand the opening functions on
         Round other;
         other.differential = 40.4;
         addRound(other);
+        // Direction controls are drawn as marks of their own: they take room.
+        Round marked;
+        marked.course = kLongCourse + QStringLiteral("\u202e\u202e");
+        marked.tees = QStringLiteral("\u202e\u202e") + kLongTees;
+        addRound(marked);
     }
     void addRecord()
     {
@@ -122,7 +128,7 @@ void expectWholeTexts(const QTableView* grid, const GridModel* model, const char
         const auto [room, heading] = headingRoom(grid, c);
         EXPECT_GE(room, heading) << where << ": heading of column " << c;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QString text = model->displayText(r, c);
+            const QString text = Format::shown(model->displayText(r, c));
             EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(text) + margin)
                 << where << ": " << text.toStdString() << " in column " << c;
         }
@@ -179,13 +185,13 @@ TEST_F(GridLook, ACourseNameTooLongForTheWindowIsCutAndTheFiguresStayWhole)
     QTableView* grid = log->grid();
     expectAllColumnsInSight(grid, "small screen");
     const QFontMetrics fm(grid->font());
-    EXPECT_LT(grid->columnWidth(2), fm.horizontalAdvance(r.course));
+    EXPECT_LT(grid->columnWidth(2), fm.horizontalAdvance(r.course.toString()));
     for (int c : {4, 6, 7, 8, 9, 11})
         EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(log->model()->displayText(0, c))) << c;
 
     // A wider window gives the name its room back.
     resizeMain(kLargeScreen * 1.5);
-    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(r.course));
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(r.course.toString()));
 }
 
 TEST_F(GridLook, EveryScoringRecordColumnIsInSightAndWholeOnASmallAndALargeScreen)

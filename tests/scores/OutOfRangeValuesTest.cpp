@@ -4,7 +4,8 @@
 #include "ScoreDetailsTestData.h"
 #include "app/Views.h"
 #include "handicap/HandicapStore.h"
-#include "handicap/HandicapUi.h"
+#include "scores/HandicapUpdate.h"
+#include "app/Refresh.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
 #include "scores/RoundStats.h"
@@ -138,7 +139,7 @@ TEST_F(OutOfRange, TheIndexLeavesTheirRoundsOutAndAStoredIndexShowsAsNone)
     int day = 10;
     for (const QVariant& v : {kHuge, kHugeNegative, kNaNText, QVariant(2147483648.0)})
         addRound(QDate(2024, 4, ++day), {{QStringLiteral("Differential"), v}});
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
+    const HandicapStore::Outcome outcome = HandicapUpdate::Recompute(
         cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), HandicapEngine::GenderQuestion{});
     EXPECT_EQ(outcome.result.record.size(), 5);
     EXPECT_EQ(outcome.result.indexTenths, 96);
@@ -146,6 +147,6 @@ TEST_F(OutOfRange, TheIndexLeavesTheirRoundsOutAndAStoredIndexShowsAsNone)
     // A stored index out of range reads as no index.
     Execute(cn(), QStringLiteral("UPDATE HandicapLog SET Handicap = ?"), {kHuge});
     basLogGlobals::ReloadGolfer();
-    basLogGlobals::ShowHandicap();
+    Refresh::ShowHandicap();
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: (not calculated)"));
 }

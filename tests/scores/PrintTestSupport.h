@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ShownBox.h"
 #include "ui/Printing.h"
 
 #include <QDir>
@@ -12,6 +13,13 @@
 #include <QTemporaryDir>
 
 namespace PrintTestSupport {
+
+// The box a print command shows when the machine has no default printer.
+inline const TestSupport::ExpectedBox kNoPrinterBox{
+    .text = QStringLiteral("Unable to print.  You must configure your system with a default printer.  To print to a "
+                           "PDF file instead, choose Print Setup on the File menu and select \"Print to File (PDF)\"."),
+    .icon = MsgBox::Icon::Critical,
+    .title = QStringLiteral("Quorvale for Golf")};
 
 // Makes the program print into a PDF file in a temporary folder.
 inline QString printToPdf(const QTemporaryDir& dir, const QString& name,

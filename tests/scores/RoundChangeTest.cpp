@@ -11,12 +11,8 @@ namespace {
 
 const QString kSmith = QStringLiteral("Smith");
 const QString kPat = QStringLiteral("Pat");
-const ScoreLogQuery::Sort kNewestFirst{};
 
-const basDatabase::Connection& cn()
-{
-    return *basLogGlobals::gcnDatabase;
-}
+using TestSupport::cn;
 
 // A new 18-hole round of Pat Smith's, as the save computes it.
 RoundStore::Round newRound(QDate date, int differentialTenths)
@@ -36,16 +32,6 @@ RoundStore::Round newRound(QDate date, int differentialTenths)
     r.used = QStringLiteral("N");
     r.type = QStringLiteral("A");
     return r;
-}
-
-void addEighteens(int n, QDate start, double differential)
-{
-    for (int i = 0; i < n; ++i) {
-        RoundRow r;
-        r.date = start.addDays(i);
-        r.differential = differential;
-        addRound(r);
-    }
 }
 
 // Makes a write of the recomputation fail, as a full disk or a lock would:
@@ -86,7 +72,7 @@ protected:
 TEST_F(RoundChangeTest, TheRoundAndItsIndexAreCommittedTogether)
 {
     addEighteens(4, QDate(2024, 6, 1), 15.0);
-    const RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), kNewestFirst, {});
+    const RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), {});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 5);
     // The lowest of five: 10.0 x 0.96.
@@ -105,7 +91,7 @@ TEST_F(RoundChangeTest, TheRoundAndItsIndexAreCommittedTogether)
     RoundChange::Delete(cn(), kSmith, kPat,
                         RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"),
                                              QDate(2024, 7, 1)},
-                        kNewestFirst, {});
+                        {});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 4);
     EXPECT_DOUBLE_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), -1000);
@@ -117,7 +103,7 @@ TEST_F(RoundChangeTest, AFailingRecomputationLeavesNoRoundBehind)
     const QByteArray before = RoundFixtures::fileBytes(dbPath());
     refuse("INSERT ON ScoringRecord");
     try {
-        RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), kNewestFirst, {});
+        RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), {});
         ADD_FAILURE() << "saved";
     } catch (const basDatabase::DbError& e) {
         EXPECT_TRUE(e.description().contains(QLatin1String("write refused"))) << e.description().toStdString();
@@ -127,13 +113,13 @@ TEST_F(RoundChangeTest, AFailingRecomputationLeavesNoRoundBehind)
 
     // A deletion whose new index (none) cannot be stored deletes nothing.
     stopFailing();
-    const RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), kNewestFirst, {});
+    const RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), {});
     const QByteArray saved = RoundFixtures::fileBytes(dbPath());
     refuse("UPDATE ON HandicapLog");
     EXPECT_THROW(RoundChange::Delete(cn(), kSmith, kPat,
                                      RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"),
                                                           QStringLiteral("White"), QDate(2024, 7, 1)},
-                                     kNewestFirst, {}),
+                                     {}),
                  basDatabase::DbError);
     stopFailing();
     EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), saved);
@@ -152,13 +138,13 @@ TEST_F(RoundChangeTest, TheGenderIsAskedBeforeTheTransactionAndOnlyWhenTheIndexN
         return QStringLiteral("F");
     };
     // Four entries: no index, no question.
-    RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 450), kNewestFirst, ask);
+    RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 450), ask);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(basDatabase::Scalar(cn(), QStringLiteral("SELECT Gender FROM HandicapLog")).isNull());
 
     // The fifth gives an index: asked once, before anything is written, and the
     // answer caps it as a woman's (45.0 x 0.96 = 43.2 -> 40.4).
-    RoundChange::Save(cn(), newRound(QDate(2024, 7, 2), 450), kNewestFirst, ask);
+    RoundChange::Save(cn(), newRound(QDate(2024, 7, 2), 450), ask);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(askedInTransaction);
     EXPECT_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Gender FROM HandicapLog")).toString(),
@@ -166,7 +152,7 @@ TEST_F(RoundChangeTest, TheGenderIsAskedBeforeTheTransactionAndOnlyWhenTheIndexN
     EXPECT_DOUBLE_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), 40.4);
 
     // Known now: never asked again.
-    RoundChange::Save(cn(), newRound(QDate(2024, 7, 3), 450), kNewestFirst, ask);
+    RoundChange::Save(cn(), newRound(QDate(2024, 7, 3), 450), ask);
     EXPECT_EQ(asked, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphTestData.h"
 #include "handicap/HandicapStore.h"
+#include "scores/HandicapUpdate.h"
 #include "handicap/HandicapTestData.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
@@ -111,8 +112,8 @@ TEST_F(SpelledRounds, TheIndexPairsAndExcludesByTheCodes)
     const auto addRound = [](int dayOfMay, const char* holes, const char* type, double differential,
                              const char* used = "N") {
         RoundRow r;
-        r.lastName = QStringLiteral("Palmer");
-        r.firstName = QStringLiteral("Ann");
+        r.last = QStringLiteral("Palmer");
+        r.first = QStringLiteral("Ann");
         r.date = QDate(2024, 5, dayOfMay);
         r.holes = code(holes);
         r.type = code(type);
@@ -128,7 +129,7 @@ TEST_F(SpelledRounds, TheIndexPairsAndExcludesByTheCodes)
     const qint64 back = addRound(6, " 9-holes (BACK)", "H ", 6.0);
     addRound(7, "18-holes", "A", 15.0);
 
-    const HandicapStore::Outcome outcome = HandicapStore::Recompute(
+    const HandicapStore::Outcome outcome = HandicapUpdate::Recompute(
         cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), HandicapEngine::GenderQuestion{});
     // Four 18-hole rounds and the pair of Home nines (11.0): five entries, the lowest used.
     ASSERT_EQ(outcome.result.record.size(), 5);

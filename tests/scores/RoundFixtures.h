@@ -2,7 +2,7 @@
 
 #include "courses/CourseFixtures.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 
 #include <QFile>
 #include <QStringList>

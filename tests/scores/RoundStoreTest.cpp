@@ -1,4 +1,5 @@
 #include "scores/RoundStore.h"
+#include "data/ChangeNotice.h"
 
 #include "scores/RoundFixtures.h"
 #include "support/TestSupport.h"
@@ -301,4 +302,53 @@ TEST_F(RoundStoreTest, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
     // Only the first of the round's scoring-record rows.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
+}
+
+TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailureNothing)
+{
+    struct Heard {
+        ChangeNotice::RoundChange change;
+        qint64 scoreIndex;
+        int roundsStored; // ScoreLog rows the listener sees: the commit is done
+    };
+    QVector<Heard> heard;
+    const QMetaObject::Connection listening = QObject::connect(
+        &ChangeNotice::instance(), &ChangeNotice::roundsChanged,
+        [&heard](ChangeNotice::RoundChange change, qint64 scoreIndex) {
+            heard.push_back({change, scoreIndex, count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog"))});
+        });
+    using C = ChangeNotice::RoundChange;
+    Entered e = entered();
+    withHoles(e);
+    const Round round = *PlanRound(e, ReadContext(cn(), e)).round;
+    RoundFixtures::failWrite(1);
+    EXPECT_THROW(SaveRound(cn(), round), basDatabase::DbError);
+    RoundFixtures::stopFailing();
+    EXPECT_TRUE(heard.isEmpty()) << "nothing stored, nothing announced";
+
+    const qint32 id = SaveRound(cn(), round);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].change, C::Saved);
+    EXPECT_EQ(heard[0].scoreIndex, id);
+    EXPECT_EQ(heard[0].roundsStored, 1);
+
+    Entered edit = e;
+    edit.edit = true;
+    edit.scoreIndex = id;
+    save(edit);
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[1].change, C::Saved);
+    EXPECT_EQ(heard[1].scoreIndex, id);
+
+    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    RoundFixtures::failWrite(1);
+    EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
+    RoundFixtures::stopFailing();
+    EXPECT_EQ(heard.size(), 2) << "nothing deleted, nothing announced";
+    DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key);
+    ASSERT_EQ(heard.size(), 3);
+    EXPECT_EQ(heard[2].change, C::Deleted);
+    EXPECT_EQ(heard[2].scoreIndex, id);
+    EXPECT_EQ(heard[2].roundsStored, 0);
+    QObject::disconnect(listening);
 }

@@ -38,18 +38,14 @@ struct Hole {
 
 inline void addHoles(qint64 scoreIndex, const ScoreTestData::Round& r, const QVector<Hole>& holes)
 {
+    QVector<TestSupport::StoredHole> rows;
     for (const Hole& h : holes) {
         const QVariant par = h.par.isValid()               ? h.par
                              : h.hole >= 1 && h.hole <= 18 ? QVariant(kPar[h.hole - 1])
                                                            : QVariant(4);
-        basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                             QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                            "ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                             {r.last, r.first, r.course, r.tees, basDatabase::DateText(r.date), scoreIndex, h.hole,
-                              h.score.isValid() ? h.score : QVariant(QMetaType::fromType<int>()),
-                              h.putts.isValid() ? h.putts : QVariant(QMetaType::fromType<int>()), par, h.fairway});
+        rows.push_back({h.hole, h.score, h.putts, par, h.fairway, 0});
     }
+    TestSupport::AddHoles(TestSupport::cn(), r, scoreIndex, rows);
     basDatabase::Execute(*basLogGlobals::gcnDatabase,
                          QStringLiteral("UPDATE ScoreLog SET Details = 1 WHERE ScoreIndex = ?"), {scoreIndex});
 }
@@ -66,7 +62,7 @@ inline QVector<Hole> parRound(int first = 1, int last = 18)
 // A par round with hole rows at the round's own course and tees, which get the par-72 card.
 inline qint64 addParRoundAt(const ScoreTestData::Round& r)
 {
-    addCourseWithHoles(r.course, r.tees);
+    addCourseWithHoles(r.course.toString(), r.tees.toString());
     const qint64 id = ScoreTestData::addRound(r);
     addHoles(id, r, parRound());
     return id;

@@ -2,12 +2,15 @@
 // tees lists that show whole names on a small screen.
 #include "scores/frmScore.h"
 
+#include "app/Views.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "support/LookSupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,4 +82,27 @@ TEST_F(ScoreEntryLook, LongCourseAndTeesNamesShowWhole)
     LookSupport::expectEntriesWhole(tees);
     LookSupport::expectWithinWindow(courses, w);
     LookSupport::expectWithinWindow(tees, w);
+}
+
+// At 1024 x 600 the whole window shows without a vertical scroll bar, whether
+// it opens on its own or beside a maximised view (it is maximised too then).
+TEST_F(ScoreEntryLook, TheWholeWindowFitsASmallScreenWithoutScrolling)
+{
+    for (const bool besideView : {false, true}) {
+        SCOPED_TRACE(besideView ? "beside the score log" : "on its own");
+        if (besideView)
+            Views::ShowScoreLog();
+        frmScore* w = openNew(kLongCourse);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        QScrollArea* scroll = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !scroll; p = p->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(p);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        for (const char* name : {"cmdSave", "cmdCancel", "txtSandSaves", "txtTotal", "txtPutts17", "chkExclude"})
+            LookSupport::expectWithinWindow(w->findChild<QWidget*>(QLatin1String(name)), w);
+        Windows::close(w);
+        TestSupport::flushDeletes();
+    }
 }

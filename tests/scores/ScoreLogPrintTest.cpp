@@ -2,12 +2,12 @@
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "scores/ScoreLogRows.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Printing.h"
 #include "ui/TextPrinter.h"
 
@@ -41,8 +41,16 @@ protected:
     }
     static void loadLog(ScoreLogQuery::Sort sort = {ScoreLogQuery::Column::Date, ScoreLogQuery::Direction::Ascending})
     {
-        ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::All, sort));
+        load(ScoreLogQuery::Filter::All, sort);
     }
+    // The score log's rows (as the main window keeps them) under a filter and order.
+    static void load(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
+    {
+        Views::ScoreLog().setFilter(filter);
+        ASSERT_NO_THROW(Views::ScoreLog().load(basLogGlobals::db(), basLogGlobals::gstrLastName,
+                                               basLogGlobals::gstrFirstName, sort, Clock::today()));
+    }
+    static const ScoreLogSelection* shown() { return Views::ScoreLog().rows().get(); }
     // The row lines of a page: lines whose first text stands at column 10 and names a course.
     static QStringList courseLines(const RecordingBackend& rec, int page)
     {
@@ -77,7 +85,7 @@ TEST_F(ScoreLogPrint, ThirtyFiveRoundsAPageWithPageNumbersAndTheFooterAfterTheLa
         added = c.rounds;
         loadLog();
         RecordingBackend rec(QSizeF(170, 60));
-        frmScoreLog::PrintLogTo(rec);
+        frmScoreLog::PrintLogTo(rec, shown());
         const int pages = static_cast<int>(c.rowsPerPage.size());
         ASSERT_EQ(rec.pages(), pages) << c.rounds << " rounds";
         EXPECT_TRUE(rec.ended());
@@ -126,7 +134,7 @@ TEST_F(ScoreLogPrint, HeaderAndRowsStandAtTheirColumns)
 
     // A page wide enough for the columns and the right margin: no column is narrowed.
     RecordingBackend rec(QSizeF(180, 60));
-    frmScoreLog::PrintLogTo(rec);
+    frmScoreLog::PrintLogTo(rec, shown());
     const auto lines = rec.pageLines(1);
     ASSERT_GE(lines.size(), 7);
 
@@ -168,11 +176,11 @@ TEST_F(ScoreLogPrint, ALongCourseNamePushesTheTeesToTheNextLine)
     addRound(r);
     loadLog();
     RecordingBackend rec(QSizeF(170, 60));
-    frmScoreLog::PrintLogTo(rec);
+    frmScoreLog::PrintLogTo(rec, shown());
     const auto lines = rec.pageLines(1);
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[4].size(), 1);
-    EXPECT_EQ(lines[4].first().text, r.course);
+    EXPECT_EQ(lines[4].first().text, r.course.toString());
     EXPECT_EQ(lines[5].first().text, QStringLiteral("Blue"));
     EXPECT_EQ(lines[5].first().column(), 55);
 }
@@ -192,7 +200,7 @@ TEST_F(ScoreLogPrint, RowsThatWrapBreakThePageEarlierAndThePageCountStaysTrue)
     t.commit();
     loadLog();
     RecordingBackend rec(QSizeF(170, 60));
-    frmScoreLog::PrintLogTo(rec);
+    frmScoreLog::PrintLogTo(rec, shown());
     const int pages = rec.pages();
     ASSERT_EQ(pages, 2);
     int printed = 0;
@@ -224,13 +232,12 @@ TEST_F(ScoreLogPrint, PrintsTheRowsTheLogShowsInItsOrder)
         r.used = i == 2 ? QStringLiteral("N") : QStringLiteral("Y");
         addRound(r);
     }
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(
-        ScoreLogQuery::Filter::Used, {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending}));
+    load(ScoreLogQuery::Filter::Used, {ScoreLogQuery::Column::Differential, ScoreLogQuery::Direction::Ascending});
     RecordingBackend rec;
-    frmScoreLog::PrintLogTo(rec);
+    frmScoreLog::PrintLogTo(rec, shown());
     EXPECT_EQ(courseLines(rec, 1),
               (QStringList{QStringLiteral("Course 2"), QStringLiteral("Course 4"), QStringLiteral("Course 1")}));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 3) << "printing leaves the log's rows as they were";
+    EXPECT_EQ(Views::ScoreLog().rowCount(), 3) << "printing leaves the log's rows as they were";
 }
 
 TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)
@@ -240,7 +247,7 @@ TEST_F(ScoreLogPrint, AFailingPrinterCancelsTheJobAndShowsTheErrorReport)
     RecordingBackend rec;
     rec.failAtPage(2);
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
-    frmScoreLog::PrintLog(&rec);
+    frmScoreLog::PrintLog(shown(), &rec);
     ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Error 482: Printer error"),
                                            .icon = MsgBox::Icon::Critical,
                                            .title = QStringLiteral("Quorvale for Golf")}));
@@ -260,14 +267,14 @@ TEST_F(ScoreLogPrint, WithoutAPrinterBothPrintCommandsShowTheSecondMessage)
         TestSupport::Boxes::reset();
         TestSupport::Boxes::answer(MsgBox::Answer::OK);
         ASSERT_TRUE(Commands::run(QString::fromLatin1(command)));
-        ASSERT_EQ(TestSupport::Boxes::shown().size(), 1) << command;
-        const auto& box = TestSupport::Boxes::shown().first();
-        EXPECT_EQ(box.text, QStringLiteral("Unable to obtain printer information from the system.  Make sure the "
-                                           "printer is set up correctly.  To print to a PDF file instead, choose "
-                                           "Print Setup on the File menu and select \"Print to File (PDF)\"."));
-        EXPECT_EQ(box.icon, MsgBox::Icon::Critical);
-        EXPECT_EQ(box.title, QStringLiteral("Quorvale for Golf"));
-        EXPECT_EQ(box.buttons, MsgBox::Buttons::OK);
+        ASSERT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Unable to obtain printer information from the system.  Make sure the printer is "
+                                    "set up correctly.  To print to a PDF file instead, choose Print Setup on the "
+                                    "File menu and select \"Print to File (PDF)\"."),
+             .icon = MsgBox::Icon::Critical,
+             .title = QStringLiteral("Quorvale for Golf"),
+             .buttons = MsgBox::Buttons::OK}))
+            << command;
     }
 }
 
@@ -324,7 +331,7 @@ TEST_F(ScoreLogPrint, ThePrintoutsLieInsideThePrintableAreaWithBalancedMarginsOn
     for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
         const QString name = paper == QPageSize::A4 ? QStringLiteral("A4") : QStringLiteral("Letter");
         const QString log = PrintTestSupport::printToPdf(m_dir, name + QStringLiteral("-log.pdf"), paper);
-        frmScoreLog::PrintLog();
+        frmScoreLog::PrintLog(shown());
         const QString record = PrintTestSupport::printToPdf(m_dir, name + QStringLiteral("-record.pdf"), paper);
         Commands::run(QStringLiteral("mnuPrintScoringRecord"));
         for (const QString& pdf : {log, record}) {
@@ -364,7 +371,7 @@ TEST_F(ScoreLogPrint, EachValueIsMeasuredOnce)
     addRounds(70);
     loadLog();
     CountingBackend rec(QSizeF(170, 60));
-    frmScoreLog::PrintLogTo(rec);
+    frmScoreLog::PrintLogTo(rec, shown());
     ASSERT_EQ(rec.pages(), 2);
     constexpr int kValues = 70 * 8;
     // Besides the values: the heads, titles and footer of two pages, in two passes.

@@ -1,4 +1,5 @@
 #include "scores/ScoreLogQuery.h"
+#include "scores/ScoreLogModel.h"
 
 #include "ScoreTestData.h"
 #include "common/Clock.h"
@@ -11,24 +12,19 @@ using ScoreTestData::Round;
 
 namespace {
 
-class ScoreLogQueryTest : public TestSupport::DbTest {
+class ScoreLogQueryTest : public ScoreTestData::ScoreLogModelTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        ScoreLogModelTest::SetUp();
         basLogGlobals::gstrLastName = QStringLiteral("Palmer");
         basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     }
-    void TearDown() override
-    {
-        basLogGlobals::grsScoreLog.reset();
-        DbTest::TearDown();
-    }
-    // The ScoreIndex values of grsScoreLog, in order.
-    static QList<qint64> shownIndexes()
+    // The ScoreIndex values of the rows shown, in order.
+    QList<qint64> shownIndexes() const
     {
         QList<qint64> out;
-        const auto& rows = *basLogGlobals::grsScoreLog;
+        const auto& rows = *m_log.rows();
         for (int i = 0; i < rows.rowCount(); ++i)
             out << rows.value(i, QStringLiteral("ScoreIndex")).toLongLong();
         return out;
@@ -66,7 +62,7 @@ TEST_F(ScoreLogQueryTest, FiltersSelectTheGolfersRoundsByUseAndYear)
         {Filter::CurrentYear, {newYearsDay, combinedHalf, excluded}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(GetScoreLogData(c.filter, oldestFirst));
+        ASSERT_NO_THROW(GetScoreLogData(c.filter, oldestFirst));
         EXPECT_EQ(shownIndexes(), c.expected) << static_cast<int>(c.filter);
     }
 }
@@ -105,9 +101,9 @@ TEST_F(ScoreLogQueryTest, SortsByEachColumnBothWays)
     };
     for (const auto& c : cases) {
         const qint64 other = c.firstAscending == ia ? ib : ia;
-        ASSERT_TRUE(GetScoreLogData(Filter::All, {c.column, Direction::Ascending}));
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, {c.column, Direction::Ascending}));
         EXPECT_EQ(shownIndexes(), (QList<qint64>{c.firstAscending, other})) << columnName(c.column).toStdString();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, {c.column, Direction::Descending}));
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, {c.column, Direction::Descending}));
         EXPECT_EQ(shownIndexes(), (QList<qint64>{other, c.firstAscending})) << columnName(c.column).toStdString();
     }
 }
@@ -118,9 +114,9 @@ TEST_F(ScoreLogQueryTest, TiesFollowTheOrderOfRecording)
     const qint64 first = addRound(r);
     const qint64 second = addRound(r);
     const qint64 third = addRound(r);
-    ASSERT_TRUE(GetScoreLogData(Filter::All, {Column::Date, Direction::Ascending}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, {Column::Date, Direction::Ascending}));
     EXPECT_EQ(shownIndexes(), (QList<qint64>{first, second, third}));
-    ASSERT_TRUE(GetScoreLogData(Filter::All, {Column::Date, Direction::Descending}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, {Column::Date, Direction::Descending}));
     EXPECT_EQ(shownIndexes(), (QList<qint64>{third, second, first}));
 }
 
@@ -131,20 +127,25 @@ TEST_F(ScoreLogQueryTest, NamesWithQuotesAreValuesNotSql)
     r.last = QStringLiteral("O'Hara");
     const qint64 id = addRound(r);
     addRound(Round{}); // Palmer's round must not come back
-    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
     EXPECT_EQ(shownIndexes(), QList<qint64>{id});
 }
 
 TEST_F(ScoreLogQueryTest, AFailedQueryLeavesAnEmptyLogAndSaysSo)
 {
     addRound(Round{});
-    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
-    ASSERT_EQ(basLogGlobals::grsScoreLog->rowCount(), 1);
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
+    ASSERT_EQ(m_log.rowCount(), 1);
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP TABLE ScoreLog"));
-    EXPECT_FALSE(GetScoreLogData(Filter::All, Sort{}));
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
-    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
-    EXPECT_GE(basLogGlobals::grsScoreLog->columnIndex(QStringLiteral("ScoreIndex")), 0);
+    try {
+        GetScoreLogData(Filter::All, Sort{});
+        ADD_FAILURE() << "no failure";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: no such table: ScoreLog"));
+    }
+    ASSERT_NE(m_log.rows(), nullptr);
+    EXPECT_TRUE(m_log.rows()->isEmpty());
+    EXPECT_GE(m_log.rows()->columnIndex(QStringLiteral("ScoreIndex")), 0);
 }
 
 TEST(ScoreLogSort, TextParsingAndHeadingToggles)

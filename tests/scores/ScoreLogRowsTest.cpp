@@ -2,6 +2,7 @@
 
 #include "ScoreTestData.h"
 #include "common/Clock.h"
+#include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
 
 using namespace ScoreTestData;
@@ -56,16 +57,7 @@ QList<qint64> selected(const ScoreLogSelection& rows)
 
 } // namespace
 
-class ScoreLogRowsTest : public TestSupport::DbTest {
-protected:
-    void TearDown() override
-    {
-        basLogGlobals::grsScoreLog.reset();
-        basLogGlobals::gstrLastName.clear();
-        basLogGlobals::gstrFirstName.clear();
-        TestSupport::DbTest::TearDown();
-    }
-};
+class ScoreLogRowsTest : public ScoreLogModelTest {};
 
 TEST_F(ScoreLogRowsTest, EveryValueReadsAndShowsAsThePlainQueryGivesIt)
 {
@@ -143,17 +135,20 @@ TEST_F(ScoreLogRowsTest, TheFiltersPickWhatTheQueriesPickedInTheSameOrder)
 
 TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
 {
-    using namespace ScoreLogQuery;
+    using ScoreLogQuery::Column;
+    using ScoreLogQuery::Direction;
+    using ScoreLogQuery::Filter;
+    using ScoreLogQuery::Sort;
     basLogGlobals::gstrLastName = QStringLiteral("Palmer");
     basLogGlobals::gstrFirstName = QStringLiteral("Ann");
     addRound(Round{});
-    ASSERT_TRUE(GetScoreLogData(Filter::All, Sort{}));
-    auto read = basLogGlobals::grsScoreLog->all();
+    ASSERT_NO_THROW(GetScoreLogData(Filter::All, Sort{}));
+    auto read = m_log.rows()->all();
 
     // Another filter of the same rows needs no read.
-    ASSERT_TRUE(GetScoreLogData(Filter::Used, Sort{}));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
-    EXPECT_TRUE(basLogGlobals::grsScoreLog->isEmpty());
+    ASSERT_NO_THROW(GetScoreLogData(Filter::Used, Sort{}));
+    EXPECT_EQ(m_log.rows()->all(), read);
+    EXPECT_TRUE(m_log.rows()->isEmpty());
 
     auto other = basDatabase::OpenConnection(dbPath());
     ASSERT_NE(other, nullptr);
@@ -173,12 +168,12 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     };
     for (const Change& c : changes) {
         c.make();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
-        EXPECT_NE(basLogGlobals::grsScoreLog->all(), read) << c.what;
-        read = basLogGlobals::grsScoreLog->all();
-        ASSERT_TRUE(GetScoreLogData(Filter::All, c.sort)) << c.what;
-        EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read) << c.what << ": then no read";
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        EXPECT_NE(m_log.rows()->all(), read) << c.what;
+        read = m_log.rows()->all();
+        ASSERT_NO_THROW(GetScoreLogData(Filter::All, c.sort)) << c.what;
+        EXPECT_EQ(m_log.rows()->all(), read) << c.what << ": then no read";
     }
-    EXPECT_EQ(basLogGlobals::grsScoreLog->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 2);
+    EXPECT_EQ(m_log.rows()->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
+    EXPECT_EQ(m_log.rows()->rowCount(), 2);
 }

@@ -2,13 +2,15 @@
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "support/MainWindowFixture.h"
 #include "support/Rounds.h"
 #include "support/TestSupport.h"
 #include "ui/Windows.h"
 
+#include "common/Clock.h"
 #include "scores/GridModel.h"
+#include "scores/ScoreLogModel.h"
 
 #include <QApplication>
 #include <QDate>
@@ -27,45 +29,11 @@
 
 namespace ScoreTestData {
 
-// One ScoreLog row as the tests write it; unset numbers are stored as given.
-struct Round {
-    QString last = QStringLiteral("Palmer");
-    QString first = QStringLiteral("Ann");
-    QString course = QStringLiteral("Pine Hollow");
-    QString tees = QStringLiteral("Blue");
-    QDate date = QDate(2024, 5, 1);
-    QString holes = QStringLiteral("18-holes");
-    QVariant score = 90;
-    QVariant adjusted = 88;
-    QVariant rating = 71.2;
-    QVariant slope = 130;
-    QVariant differential = 14.4;
-    QString used = QStringLiteral("N");
-    QString type = QStringLiteral("A");
-};
+using Round = TestSupport::SavedRound;
 
 inline qint64 addRound(const Round& r)
 {
-    return TestSupport::AddRound(TestSupport::cn(), {.last = r.last,
-                                                     .first = r.first,
-                                                     .course = r.course,
-                                                     .tees = r.tees,
-                                                     .date = r.date,
-                                                     .holes = r.holes,
-                                                     .score = r.score,
-                                                     .adjusted = r.adjusted,
-                                                     .rating = r.rating,
-                                                     .slope = r.slope,
-                                                     .differential = r.differential,
-                                                     .used = r.used,
-                                                     .details = 0,
-                                                     .type = r.type,
-                                                     .penalties = -1,
-                                                     .lostBalls = -1,
-                                                     .bunkers = -1,
-                                                     .sandSaves = -1,
-                                                     .attemptedSaves = -1,
-                                                     .combinedIndex = 1});
+    return TestSupport::AddRound(TestSupport::cn(), r);
 }
 
 struct RecordRow {
@@ -150,8 +118,19 @@ inline void clickHeading(const QTableView* grid, int column)
                       QPoint(h->sectionViewportPosition(column) + 5, h->height() / 2));
 }
 
-// Destroys closed windows now rather than at the next turn of the event loop.
-using TestSupport::flushDeletes;
+// A database and the score log's model, loaded as the score log loads its
+// rows for the current golfer.
+class ScoreLogModelTest : public TestSupport::DbTest {
+protected:
+    void GetScoreLogData(ScoreLogQuery::Filter filter, const ScoreLogQuery::Sort& sort)
+    {
+        m_log.setFilter(filter);
+        m_log.load(basLogGlobals::db(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, sort,
+                   Clock::today());
+    }
+
+    ScoreLogModel m_log;
+};
 
 // A database, a shown main window and the golfer Ann Palmer as the current golfer.
 class MainWindowTest : public TestSupport::MainWindowFixture {

@@ -1,10 +1,10 @@
 #include "scores/frmScoreLog.h"
 
 #include "ScoreTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "scores/GridModel.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QHeaderView>

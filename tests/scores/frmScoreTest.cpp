@@ -1,8 +1,8 @@
 #include "scores/frmScore.h"
 
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
-#include "handicap/HandicapUi.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoreLog.h"
@@ -111,7 +111,7 @@ protected:
         QPushButton* save = saveButton(w);
         ASSERT_TRUE(save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
     static bool usable(QWidget* w, const char* frame)
     {
@@ -189,7 +189,7 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
 {
     Boxes::answer(Answer::OK);
     frmScore::ForEditScore()->EditScore(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2024, 5, 1), 99);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_TRUE(TestSupport::ShowedOneBox(
         {.text = QStringLiteral("Error retrieving score."), .title = QStringLiteral("Edit Score")}));
     EXPECT_EQ(window(), nullptr);
@@ -198,7 +198,7 @@ TEST_F(ScoreEntry, WindowsThatCannotOpenSaySoAndClose)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseLog"));
     Boxes::answer(Answer::OK);
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     ASSERT_TRUE(TestSupport::ShowedOneBox(
         {.text =
              QStringLiteral("You must enter course data before entering a new score.  Please select New Course from "
@@ -248,7 +248,7 @@ TEST_F(ScoreEntry, TheTeesDecideTheHolesOfferedAndTheGrid)
             EXPECT_FALSE(child<QWidget>(w, QStringLiteral("lblTotalPutts"))->isVisible()) << c.what;
         }
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -263,7 +263,7 @@ TEST_F(ScoreEntry, HomeIsPresetOnlyForTheHomeCourseAsStored)
         EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType1"))->isChecked(), exact) << home;
         EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType0"))->isChecked(), !exact) << home;
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -463,12 +463,11 @@ TEST_F(ScoreEntry, AnEighteenHoleRoundWithDetailsOnOneNineKeepsTheOtherNinesTota
     Boxes::reset();
     Boxes::answer(Answer::OK);
     clickSave(w);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
-                             "score in the Out box or all score details for the front 9."));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Exclamation);
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("New Score"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Unable to accept an 18-hole score without the front nine.  Please enter the front "
+                                "nine score in the Out box or all score details for the front 9."),
+         .icon = MsgBox::Icon::Exclamation,
+         .title = QStringLiteral("New Score")}));
     EXPECT_TRUE(box(w, "txtOut")->hasFocus());
     EXPECT_EQ(bytes(), before);
     ASSERT_EQ(window(), w);
@@ -495,12 +494,11 @@ TEST_F(ScoreEntry, SumQuestionsRewriteOnOkAndWriteNothingOnCancel)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("81"));
     Boxes::answer(Answer::Cancel);
     clickSave(w);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::shown().front().text,
-              QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept this "
-                             "total or Cancel to return to the Add Score screen."));
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Question);
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Quorvale has calculated a back nine score of 36 rather than 40.  Press OK to accept "
+                                "this total or Cancel to return to the Add Score screen."),
+         .icon = MsgBox::Icon::Question,
+         .title = QStringLiteral("Quorvale for Golf")}));
     EXPECT_EQ(text(w, "txtIn"), QStringLiteral("40"));
     EXPECT_EQ(rounds(), 0);
 
@@ -578,6 +576,45 @@ TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("74"));
 }
 
+// A stored direction control shows as the replacement mark in the lists and
+// in the labels of an edit, while the round is saved and found again under
+// the names as stored.
+TEST_F(ScoreEntry, NamesShowTheirDirectionControlsAsMarksAndTheRoundKeepsTheStoredNames)
+{
+    RoundFixtures::Tees t;
+    t.course = QStringLiteral("Pine \u202EHollow");
+    t.tees = QStringLiteral("Blue \u202ETees");
+    RoundFixtures::store(t);
+    const QString courseShown = QStringLiteral("Pine \uFFFDHollow");
+    const QString teesShown = QStringLiteral("Blue \uFFFDTees");
+    const QString stored = QStringLiteral("SELECT Score FROM ScoreLog WHERE CourseName = ? AND Tees = ?");
+
+    frmScore* w = openNew();
+    box(w, "txtDate")->selectAll();
+    QTest::keyClicks(box(w, "txtDate"), QStringLiteral("5/1/2026"));
+    EXPECT_EQ(entries(w, "cboCourses"), (QStringList{QStringLiteral("Pine Hollow"), courseShown}));
+    choose(w, "cboCourses", courseShown);
+    EXPECT_EQ(entries(w, "cboTees"), QStringList{teesShown});
+    parNine(w, 0);
+    parNine(w, 9);
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(stored, {t.course, t.tees}), 72);
+
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, "lblCourse"), courseShown);
+    EXPECT_EQ(text(w, "lblTees"), teesShown);
+    EXPECT_EQ(score(w, 0)->text(), QStringLiteral("4"));
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(stored, {t.course, t.tees}), 73);
+    EXPECT_EQ(rounds(), 1);
+}
+
 TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
 {
     frmScore* w = openNewOnBlue();
@@ -606,7 +643,8 @@ TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
     r.score = 44;
     r.used = QStringLiteral("E");
     const qint64 id = ScoreTestData::addRound(r);
-    frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+    frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                        static_cast<qint32>(id));
     frmScore* w = window();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(usable(w, "fraFrontNine"));
@@ -642,7 +680,8 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
         r.used = QString::fromLatin1(c.used);
         r.score = 44;
         const qint64 id = ScoreTestData::addRound(r);
-        frmScore::ForEditScore()->EditScore(r.course, r.tees, r.date, static_cast<qint32>(id));
+        frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                            static_cast<qint32>(id));
         frmScore* w = window();
         ASSERT_NE(w, nullptr) << c.holes;
         EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
@@ -653,7 +692,7 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
                 << c.holes << option;
         EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked(), c.excluded) << c.holes;
         Windows::close(w);
-        ScoreTestData::flushDeletes();
+        TestSupport::flushDeletes();
     }
 }
 
@@ -673,7 +712,7 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Error retrieving score.")});
     EXPECT_EQ(bytes(), before);
     Windows::close(w);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
 
     // The tees deleted while a new round is typed.
     Boxes::reset();
@@ -683,12 +722,13 @@ TEST_F(ScoreEntry, ChangesBehindTheOpenWindowAreRefusedBeforeAnyWrite)
     before = bytes();
     Boxes::answer(Answer::OK);
     clickSave(w);
-    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to retrieve rating and slope data for this course.")});
-    EXPECT_EQ(Boxes::shown().front().icon, MsgBox::Icon::Critical);
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Unable to retrieve rating and slope data for this course."),
+                                   .icon = MsgBox::Icon::Critical}));
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("90"));
     Windows::close(w);
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
 
     // A nine whose slope is 0.
     Boxes::reset();
@@ -718,9 +758,8 @@ TEST_F(ScoreEntry, ADatabaseThatRefusesWritesKeepsTheWindowOpenForAnotherTry)
     Boxes::answer(Answer::OK);
     clickSave(w);
     basDatabase::Execute(cn, QStringLiteral("PRAGMA query_only = 0"));
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(Boxes::texts().front().startsWith(QLatin1String("Error "))) << Boxes::texts().front().toStdString();
-    EXPECT_EQ(Boxes::shown().front().title, QStringLiteral("Quorvale for Golf"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error "), .title = QStringLiteral("Quorvale for Golf"), .prefix = true}));
     EXPECT_EQ(bytes(), before);
     ASSERT_EQ(window(), w);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
@@ -760,8 +799,8 @@ TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
         Boxes::answer(Answer::OK);
         clickSave(w);
     }
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_EQ(Boxes::texts().front(), QStringLiteral("Error 5: Unable to read the data of the round: database is locked"));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Error 5: Unable to read the data of the round: database is locked")}));
     ASSERT_EQ(window(), w);
     EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("88"));
     EXPECT_EQ(rounds(), 0);
@@ -805,12 +844,8 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
     const qint64 keep = ScoreTestData::addRound(r);
     r.date = QDate(2024, 6, 1);
     const qint64 gone = ScoreTestData::addRound(r);
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, "
-                                        "ScoreIndex, Hole, Score, Putts, PAR) VALUES ('Palmer', 'Ann', 'Pine Hollow', "
-                                        "'Blue', '2024-06-01', ?, 1, 5, 2, 4)"),
-                         {gone});
-    basLogGlobals::UpdateHandicap();
+    TestSupport::AddHoles(TestSupport::cn(), r, gone, {{.hole = 1, .score = 5, .putts = 2, .par = 4}});
+    Refresh::UpdateHandicap();
     Views::ShowScoreLog();
     auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
     log->setCurrentRow(0); // newest first
@@ -818,10 +853,10 @@ TEST_F(ScoreEntry, DeletingARoundAsksThenRemovesItWholeOrNotAtAll)
 
     Boxes::answer(Answer::No);
     main->runMenuCommand(QStringLiteral("mnuSLDeleteScore"));
-    const MsgBox::Message asked = Boxes::shown().front();
-    EXPECT_EQ(asked.text, QStringLiteral("Are you sure you want to delete the selected score?"));
-    EXPECT_EQ(asked.title, QStringLiteral("Delete Score"));
-    EXPECT_EQ(asked.defaultButton, Answer::No);
+    EXPECT_TRUE(
+        TestSupport::ShowedOneBox({.text = QStringLiteral("Are you sure you want to delete the selected score?"),
+                                   .title = QStringLiteral("Delete Score"),
+                                   .defaultButton = Answer::No}));
     EXPECT_EQ(rounds(), 2);
 
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE ScoreIndex = ?"), {gone}), 1);
@@ -857,7 +892,7 @@ TEST_F(ScoreEntry, ADeletionWhoseIndexCannotBeWrittenDeletesNothing)
         r.date = QDate(2024, 5, day);
         ScoreTestData::addRound(r);
     }
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     const QString indexShown = main->panel(QStringLiteral("Handicap"))->text();
     ASSERT_NE(indexShown, QStringLiteral("Handicap: (not calculated)"));
     Views::ShowScoreLog();
@@ -886,14 +921,14 @@ TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)
     QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("3"));
     Views::ShowScoreLog();
     main->runMenuCommand(QStringLiteral("mnuEditScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     frmScore* edit = window();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->editMode());
     EXPECT_EQ(text(edit, "txtOut"), QString());
     EXPECT_EQ(text(edit, "txtPenalties"), QString());
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
-    ScoreTestData::flushDeletes();
+    TestSupport::flushDeletes();
     EXPECT_FALSE(window()->editMode());
     EXPECT_EQ(text(window(), "txtTotalScore"), QString());
 }

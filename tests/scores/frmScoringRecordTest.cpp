@@ -2,11 +2,11 @@
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "scores/GridModel.h"
+#include "ui/Commands.h"
 #include "ui/TextPrinter.h"
 
 #include <QHeaderView>

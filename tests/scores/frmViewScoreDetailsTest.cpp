@@ -1,10 +1,10 @@
 #include "scores/frmViewScoreDetails.h"
 
 #include "ScoreDetailsTestData.h"
-#include "app/Commands.h"
 #include "app/Views.h"
 #include "scores/frmScoreLog.h"
 #include "support/ShownBox.h"
+#include "ui/Commands.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 
 using namespace ScoreTestData;
 using namespace ScoreDetailsTestData;
+using TestSupport::flushDeletes;
 
 namespace {
 
@@ -141,8 +142,8 @@ TEST_F(ScoreDetailsView, NoLabelShowsADirectionControl)
     // The commands given from the view still act on the round's stored names.
     EXPECT_EQ(view->ScoreIndex(), id);
     const Views::CourseAndTees selected = Views::SelectedCourseAndTees(Views::CourseCommand::CourseInformation);
-    EXPECT_EQ(selected.course, r.course);
-    EXPECT_EQ(selected.tees, r.tees);
+    EXPECT_EQ(selected.course, r.course.toString());
+    EXPECT_EQ(selected.tees, r.tees.toString());
 }
 
 TEST_F(ScoreDetailsView, ARoundWithoutHolesShowsItsHeaderAndGrossScoreOnly)
@@ -262,7 +263,7 @@ TEST_F(ScoreDetailsView, CourseInformationFromTheViewLeadsBackToItReadAfresh)
 {
     Round r;
     r.tees = QStringLiteral("White");
-    addCourseWithHoles(kCourse, r.tees);
+    addCourseWithHoles(kCourse, r.tees.toString());
     const qint64 id = addRound(r);
     addHoles(id, r, parRound());
     frmViewScoreDetails* view = openFromLog();

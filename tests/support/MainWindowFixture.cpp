@@ -1,18 +1,10 @@
 #include "support/MainWindowFixture.h"
 
-#include "handicap/basLogGlobals.h"
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QApplication>
 
 namespace TestSupport {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 void MainWindowFixture::SetUp()
 {
@@ -27,7 +19,6 @@ void MainWindowFixture::TearDown()
     flushDeletes();
     m_main.reset();
     flushDeletes();
-    basLogGlobals::grsScoreLog.reset();
     DbTest::TearDown();
 }
 

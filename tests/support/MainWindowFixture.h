@@ -9,9 +9,6 @@ class QAction;
 
 namespace TestSupport {
 
-// Lets windows closed during a test be destroyed, and what they posted run.
-void flushDeletes();
-
 // A fresh database and a main window (not shown; a test shows it when it
 // needs to); every window is closed and destroyed again after the test.
 class MainWindowFixture : public DbTest {

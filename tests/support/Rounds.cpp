@@ -17,6 +17,26 @@ QVariant stored(const QVariant& v)
 
 } // namespace
 
+SavedRound::SavedRound()
+{
+    last = QStringLiteral("Palmer");
+    first = QStringLiteral("Ann");
+    course = QStringLiteral("Pine Hollow");
+    tees = QStringLiteral("Blue");
+    date = QDate(2024, 5, 1);
+    holes = QStringLiteral("18-holes");
+    score = 90;
+    adjusted = 88;
+    rating = 71.2;
+    slope = 130;
+    differential = 14.4;
+    used = QStringLiteral("N");
+    details = 0;
+    type = QStringLiteral("A");
+    penalties = lostBalls = bunkers = sandSaves = attemptedSaves = -1;
+    combinedIndex = 1;
+}
+
 qint64 AddRound(const basDatabase::Connection& cn, const StoredRound& r)
 {
     QVariantList values;

@@ -2,9 +2,11 @@
 
 #include "common/Clock.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/Printing.h"
+#include "ui/Windows.h"
 
+#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -142,26 +144,54 @@ const basDatabase::Connection& cn()
     return *basLogGlobals::gcnDatabase;
 }
 
-void DbTest::SetUp()
+void flushDeletes()
 {
-    ASSERT_TRUE(m_dir.isValid());
-    basDatabase::CreateDatabase(dbPath(), unratedTeesCsv());
-    basLogGlobals::gstrAppFolder = m_dir.path();
-    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(dbPath());
-    ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+QWidget* addWindow(const QString& name)
+{
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    Windows::add(w);
+    return w;
+}
+
+namespace {
+
+// The program's run-time state as it is before start-up.
+void resetRunState()
+{
+    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::gstrAppFolder.clear();
+    basLogGlobals::gstrHelpFile.clear();
     basLogGlobals::gstrLastName.clear();
     basLogGlobals::gstrFirstName.clear();
     basLogGlobals::gintCourseCount = 0;
     basLogGlobals::grsGolfer = {};
 }
 
+} // namespace
+
+void DbTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    resetRunState();
+    basLogGlobals::gstrAppFolder = m_dir.path();
+    makeDatabase();
+}
+
+void DbTest::makeDatabase()
+{
+    basDatabase::CreateDatabase(dbPath(), unratedTeesCsv());
+    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(dbPath());
+    ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+}
+
 void DbTest::TearDown()
 {
-    basLogGlobals::gcnDatabase.reset();
-    basLogGlobals::gstrLastName.clear();
-    basLogGlobals::gstrFirstName.clear();
-    basLogGlobals::gintCourseCount = 0;
-    basLogGlobals::grsGolfer = {};
+    resetRunState();
     Printing::reset();
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,12 +60,22 @@ QString unratedTeesCsv();
 // The shared connection DbTest opens.
 const basDatabase::Connection& cn();
 
+// Lets windows closed during a test be destroyed, and what they posted run.
+void flushDeletes();
+
+// A plain window of that name among the program's windows, standing in for a
+// real one; the test shows it when it needs to.
+QWidget* addWindow(const QString& name);
+
 // A program folder in a temporary directory with a fresh database of ours,
 // opened as the shared connection. Resets the run-time state around the test.
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Puts the database in the program folder and opens it; a test of the
+    // program's first start leaves the folder as an install leaves it.
+    virtual void makeDatabase();
 
     QString dbPath() const { return m_dir.filePath(QStringLiteral("Quorvale.qvr")); }
     QString folder() const { return m_dir.path(); }

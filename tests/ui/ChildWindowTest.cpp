@@ -1,5 +1,6 @@
-#include "app/Commands.h"
 #include "scores/ScoreTestData.h"
+#include "support/ShownBox.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QApplication>
@@ -60,9 +61,7 @@ TEST_F(ChildWindowTest, EnterPressesTheDefaultButtonOfAChildWindow)
 {
     // A window of any kind: Enter in a box presses the default button, Enter on
     // a focused button presses that button, and a disabled default does nothing.
-    auto* probe = new QWidget;
-    probe->setObjectName(QStringLiteral("frmProbe"));
-    Windows::add(probe);
+    QWidget* probe = TestSupport::addWindow(QStringLiteral("frmProbe"));
     auto* layout = new QVBoxLayout(probe);
     auto* entry = new QLineEdit(probe);
     auto* save = new QPushButton(QStringLiteral("&Save"), probe);
@@ -102,9 +101,8 @@ TEST_F(ChildWindowTest, EnterPressesTheDefaultButtonOfAChildWindow)
     Boxes::answer(Answer::OK);
     slope->setFocus();
     QTest::keyClick(slope, Qt::Key_Return);
-    ASSERT_EQ(Boxes::shown().size(), 1);
-    EXPECT_TRUE(
-        Boxes::shown().first().text.startsWith(QLatin1String("Course information for the Blue tees at Enter Links")));
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Course information for the Blue tees at Enter Links"), .prefix = true}));
     EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase,
                                   QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = 'Enter Links'"))
                   .toInt(),

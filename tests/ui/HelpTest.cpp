@@ -1,6 +1,6 @@
 #include "ui/Help.h"
-#include "app/MDIForm1.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
+#include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "support/TestSupport.h"
 #include "ui/HelpWindow.h"
@@ -31,10 +31,12 @@ QString sourceHelp()
     return QStringLiteral(QV_SOURCE_DIR "/help");
 }
 
-class HelpTest : public ::testing::Test {
+// The help of the sources, and the main window (not shown) as the program runs.
+class HelpTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override
     {
+        MainWindowFixture::SetUp();
         basLogGlobals::gstrHelpFile = QDir(sourceHelp()).filePath(QStringLiteral("index.html"));
         Help::installF1();
     }
@@ -42,7 +44,7 @@ protected:
     {
         if (QTextBrowser* b = Help::browser())
             delete b->window();
-        basLogGlobals::gstrHelpFile.clear();
+        MainWindowFixture::TearDown();
     }
 
     static QString shownPage()
@@ -158,36 +160,31 @@ TEST_F(HelpTest, HelpFromAModalDialogStaysUsable)
 
 TEST_F(HelpTest, ContentsFromTheMenuAndTheToolbar)
 {
-    MDIForm1 main;
-    main.Toolbar1_ButtonClick(QStringLiteral("Help"));
+    m_main->Toolbar1_ButtonClick(QStringLiteral("Help"));
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
     Help::browser()->setSource(QUrl::fromLocalFile(QDir(sourceHelp()).filePath(QStringLiteral("new-score.html"))));
-    main.menuItem(QStringLiteral("mnuHelpContents"))->trigger();
+    menuItem(QStringLiteral("mnuHelpContents"))->trigger();
     EXPECT_EQ(shownPage(), QStringLiteral("index.html"));
-    EXPECT_EQ(Help::browser()->window()->parentWidget(), &main);
+    EXPECT_EQ(Help::browser()->window()->parentWidget(), m_main.get());
 }
 
 TEST_F(HelpTest, F1OnTheMainWindowUsesTheChildWindowInFront)
 {
-    MDIForm1 main;
-    main.show();
-    auto* entry = new QWidget;
-    entry->setObjectName(QStringLiteral("frmNewCourse"));
+    m_main->show();
+    QWidget* entry = TestSupport::addWindow(QStringLiteral("frmNewCourse"));
     Help::setTopic(entry, Help::NewCourse);
-    Windows::add(entry);
     Windows::showChild(entry, false);
     ASSERT_EQ(Windows::activeChild(), entry);
 
-    QTest::keyClick(main.toolbar(), Qt::Key_F1);
+    QTest::keyClick(m_main->toolbar(), Qt::Key_F1);
     EXPECT_EQ(shownPage(), QStringLiteral("new-course.html"));
     Windows::close(entry);
 }
 
 TEST_F(HelpTest, TheHelpWindowFitsTheScreenItOpensOn)
 {
-    MDIForm1 main;
-    main.show();
-    QScreen* screen = main.screen();
+    m_main->show();
+    QScreen* screen = m_main->screen();
     ASSERT_NE(screen, nullptr);
     Help::showContents();
     auto* help = qobject_cast<HelpWindow*>(Help::browser()->window());

@@ -108,9 +108,7 @@ TEST(PlainTextTest, StatusBarLabelsAndWindowTitlesShowPlainText)
     EXPECT_EQ(main.panel(QStringLiteral("Handicap"))->text(), kOverrideShown);
 
     // A window's labels are plain text before they are first sized, whoever made them.
-    auto* window = new QWidget;
-    window->setObjectName(QStringLiteral("frmProbe"));
-    Windows::add(window);
+    QWidget* window = TestSupport::addWindow(QStringLiteral("frmProbe"));
     auto* layout = new QVBoxLayout(window);
     auto* made = new QLabel(kHtmlName, window);
     layout->addWidget(made);

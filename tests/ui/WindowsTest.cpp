@@ -1,20 +1,14 @@
 #include "ui/Windows.h"
 
-#include <QApplication>
+#include "support/TestSupport.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
+using TestSupport::flushDeletes;
 
 TEST(WindowsTest, FindsTheNewestWindowOfTheExactName)
 {

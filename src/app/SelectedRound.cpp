@@ -1,6 +1,5 @@
-#include "scores/RoundViewsUi.h"
+#include "app/SelectedRound.h"
 
-#include "reports/frmUltimateScore.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
@@ -37,14 +36,6 @@ std::optional<frmScoreLog::Round> SelectedRoundOrSay(const QString& title)
                      MsgBox::Icon::Exclamation, title);
     }
     return round;
-}
-
-void RefreshAfterSave()
-{
-    if (frmViewScoreDetails* view = frmViewScoreDetails::find())
-        view->UpdateDetails();
-    if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QStringLiteral("frmUltimateScore"))))
-        card->UpdateScorecard();
 }
 
 } // namespace RoundViews

@@ -1,10 +1,12 @@
-#include "app/Commands.h"
+#include "app/GraphCommandsUi.h"
+
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "graphs/frmGraphs.h"
 #include "graphs/frmPrintGraph.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
@@ -32,7 +34,7 @@ void ShowGraphs()
     const int before = view->activations();
     Windows::showChild(view, true);
     if (view->activations() == before)
-        view->activate();
+        Views::ActivatedAgain(*view, view->objectName());
     for (const char* other : {Views::kCourseInfo, Views::kUltimateScore, Views::kScoreLog, Views::kScoringRecord,
                               Views::kScoreDetails, Views::kGolferStats}) {
         while (Windows::isOpen(QString::fromLatin1(other))) {

@@ -6,7 +6,7 @@
 
 class QString;
 
-// The views that show one round, as the windows that change rounds reach them.
+// The round a command works on, as the window in front decides it.
 namespace RoundViews {
 // The round the open score details view shows; nothing when it is not open.
 std::optional<frmScoreLog::Round> ScoreDetailsRound();
@@ -18,7 +18,4 @@ bool ScoreDetailsActive();
 std::optional<frmScoreLog::Round> SelectedRound();
 // SelectedRound; when there is none, says so under the command's title.
 std::optional<frmScoreLog::Round> SelectedRoundOrSay(const QString& title);
-// After a round was saved: refresh an open score details view (UpdateDetails) and an open
-// Ultimate Scorecard (UpdateScorecard).
-void RefreshAfterSave();
 } // namespace RoundViews

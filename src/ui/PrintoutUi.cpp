@@ -1,13 +1,13 @@
-#include "scores/PrintoutUi.h"
+#include "ui/PrintoutUi.h"
 
-#include "app/Views.h"
 #include "common/Format.h"
 #include "data/basDatabase.h"
-#include "handicap/basLogGlobals.h"
+#include "data/basLogGlobals.h"
 #include "ui/BusyCursor.h"
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
+#include "ui/StatusPanels.h"
 #include "ui/TextPrinter.h"
 
 #include <cmath>
@@ -31,7 +31,7 @@ void header(TextPrinter& p, const QString& title, const QString& pageText, std::
     if (!pageText.isEmpty())
         cell(p, 130, pageText);
     p.newLine();
-    cell(p, 10, QStringLiteral("Current ") + Views::HandicapPanelText());
+    cell(p, 10, QStringLiteral("Current ") + StatusPanels::text(QStringLiteral("Handicap")));
     p.newLine();
 
     p.setFont(10, false, false);

@@ -5,8 +5,8 @@
 #include <functional>
 
 // What each menu item, popup item and toolbar button runs, by the menu item's
-// name. Each part of the program registers the commands it owns; the main
-// window only dispatches.
+// name. The main window registers every command at its start (app/CommandTable)
+// and only dispatches.
 namespace Commands {
 
 using Handler = std::function<void()>;
@@ -16,8 +16,5 @@ void set(const QString& menuName, Handler handler);
 bool run(const QString& menuName);
 bool has(const QString& menuName);
 void remove(const QString& menuName);
-
-// Registers every part's commands (called once by the main window).
-void registerAll();
 
 } // namespace Commands

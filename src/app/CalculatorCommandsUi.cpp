@@ -1,6 +1,8 @@
-#include "app/Commands.h"
+#include "app/CalculatorCommandsUi.h"
+
 #include "courses/frmHdcpCalculator.h"
 #include "courses/frmRSCalculator.h"
+#include "ui/Commands.h"
 
 // Tools > Course Handicap Calculator, Tools > Rating/Slope Calculator.
 void RegisterCalculatorCommands()

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class ScoreLogSelection;
-
 // The run-time state every part of the program shares.
 namespace basLogGlobals {
 
@@ -35,10 +33,6 @@ struct GolferRecord {
 };
 extern GolferRecord grsGolfer;
 
-// The current golfer's ScoreLog rows as the score log shows them (its filter
-// and order); null before the first golfer choice.
-extern std::shared_ptr<const ScoreLogSelection> grsScoreLog;
-
 // The connection, or null.
 inline const basDatabase::Connection* db()
 {
@@ -50,8 +44,12 @@ inline const basDatabase::Connection& database()
     return basDatabase::Required(gcnDatabase.get());
 }
 
-// Re-reads grsGolfer for the current golfer; clears it when there is none or the row is gone.
+// Re-reads grsGolfer for the current golfer; clears it when there is none or
+// the row is gone. A failed read leaves it clear and throws basDatabase::DbError.
 void ReloadGolfer();
+
+// Stores a course as the current golfer's home course, when the golfer has a row.
+void SetHomeCourseName(const QString& courseName);
 
 // Path of a file in the program's folder.
 QString AppFile(const QString& name);

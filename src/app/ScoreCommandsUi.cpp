@@ -1,7 +1,10 @@
-#include "app/Commands.h"
+#include "app/ScoreCommandsUi.h"
+
 #include "app/DeleteScore.h"
-#include "scores/RoundViewsUi.h"
+#include "app/SelectedRound.h"
 #include "scores/frmScore.h"
+#include "scores/frmScoreLog.h"
+#include "ui/Commands.h"
 
 // File > New > Score, Edit > Score (and their toolbar buttons), Tools > Delete >
 // Score (and the score log's popup Delete Score, which runs its twin).

@@ -1,7 +1,11 @@
-#include "app/Commands.h"
+#include "app/ScoreDetailsCommandsUi.h"
+
+#include "app/SelectedRound.h"
 #include "app/Views.h"
 #include "reports/frmPrintScoreDetails.h"
-#include "scores/RoundViewsUi.h"
+#include "scores/frmScoreLog.h"
+#include "scores/frmViewScoreDetails.h"
+#include "ui/Commands.h"
 #include "ui/MsgBox.h"
 
 namespace {

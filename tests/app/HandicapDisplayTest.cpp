@@ -1,4 +1,4 @@
-#include "handicap/HandicapUi.h"
+#include "app/Refresh.h"
 
 #include "app/MDIForm1.h"
 #include "app/Views.h"
@@ -14,7 +14,7 @@ using namespace HandicapTestData;
 using basDatabase::Execute;
 using basDatabase::Scalar;
 
-class HandicapUiTest : public TestSupport::MainWindowFixture {
+class HandicapDisplayTest : public TestSupport::MainWindowFixture {
 protected:
     void SetUp() override
     {
@@ -26,18 +26,10 @@ protected:
     QString panelText() const { return m_main->panel(QStringLiteral("Handicap"))->text(); }
     bool calculatorEnabled() const { return menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator"))->isEnabled(); }
 
-    void addRounds(int n, double differential)
-    {
-        for (int i = 0; i < n; ++i) {
-            RoundRow r;
-            r.date = QDate(2015, 7, 1).addDays(i);
-            r.differential = differential;
-            addRound(r);
-        }
-    }
+    void addRounds(int n, double differential) { addEighteens(n, QDate(2015, 7, 1), differential); }
 };
 
-TEST_F(HandicapUiTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
+TEST_F(HandicapDisplayTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
 {
     struct Case {
         double index;
@@ -53,7 +45,7 @@ TEST_F(HandicapUiTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
         {36.4, QStringLiteral("Handicap: 36.4"), true},
     };
     for (const Case& c : cases) {
-        basLogGlobals::ShowHandicap(c.index);
+        Refresh::ShowHandicap(c.index);
         EXPECT_EQ(panelText(), c.text);
         EXPECT_EQ(calculatorEnabled(), c.calculator) << c.index;
     }
@@ -61,20 +53,20 @@ TEST_F(HandicapUiTest, ShowHandicapWritesThePanelAndFollowsWithTheCalculator)
     // Without an index value given, the golfer's stored one is shown.
     addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"), QStringLiteral("M"), 12.3);
     basLogGlobals::ReloadGolfer();
-    basLogGlobals::ShowHandicap();
+    Refresh::ShowHandicap();
     EXPECT_EQ(panelText(), "Handicap: 12.3");
 }
 
-TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
+TEST_F(HandicapDisplayTest, UpdateHandicapStoresAndShowsTheIndex)
 {
     addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
     addRounds(4, 10.0);
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     EXPECT_EQ(panelText(), "Handicap: (not calculated)");
     EXPECT_FALSE(calculatorEnabled());
 
     addRounds(1, 12.0);
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     EXPECT_EQ(panelText(), "Handicap: 9.6");
     EXPECT_TRUE(calculatorEnabled());
     EXPECT_DOUBLE_EQ(basLogGlobals::grsGolfer.Handicap, 9.6) << "the golfer row is read again";
@@ -84,7 +76,7 @@ TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
 
     // Down to 4 rounds again: no index, nothing used.
     Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = 1"));
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     EXPECT_EQ(panelText(), "Handicap: (not calculated)");
     EXPECT_DOUBLE_EQ(Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(),
                      -1000);
@@ -93,14 +85,14 @@ TEST_F(HandicapUiTest, UpdateHandicapStoresAndShowsTheIndex)
         0);
 }
 
-TEST_F(HandicapUiTest, TheScoreLogShowsTheMarksJustWritten)
+TEST_F(HandicapDisplayTest, TheScoreLogShowsTheMarksJustWritten)
 {
     addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
     addRounds(4, 10.0);
     addRounds(1, 8.0);
-    basLogGlobals::UpdateHandicap();
-    ASSERT_NE(basLogGlobals::grsScoreLog, nullptr);
-    const auto read = basLogGlobals::grsScoreLog->all();
+    Refresh::UpdateHandicap();
+    ASSERT_NE(Views::ScoreLog().rows(), nullptr);
+    const auto read = Views::ScoreLog().rows()->all();
 
     // Each row as the log holds it is the row as now stored, marks and all.
     auto stored = basDatabase::OpenResultset(
@@ -120,38 +112,39 @@ TEST_F(HandicapUiTest, TheScoreLogShowsTheMarksJustWritten)
 
     // Showing them reads nothing again.
     Views::RequeryScoreLog();
-    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
-    ASSERT_TRUE(ScoreLogQuery::GetScoreLogData(ScoreLogQuery::Filter::Used, ScoreLogQuery::Sort{}));
-    EXPECT_EQ(basLogGlobals::grsScoreLog->all(), read);
-    EXPECT_EQ(basLogGlobals::grsScoreLog->rowCount(), 1);
+    EXPECT_EQ(Views::ScoreLog().rows()->all(), read);
+    Views::ScoreLog().setFilter(ScoreLogQuery::Filter::Used);
+    ASSERT_NO_THROW(Views::GetScoreLogData());
+    EXPECT_EQ(Views::ScoreLog().rows()->all(), read);
+    EXPECT_EQ(Views::ScoreLog().rowCount(), 1);
 }
 
-TEST_F(HandicapUiTest, AMissingGolferRowIsReportedAndTheIndexStillShown)
+TEST_F(HandicapDisplayTest, AMissingGolferRowIsReportedAndTheIndexStillShown)
 {
     addRounds(5, 10.0);
     TestSupport::Boxes::answer(MsgBox::Answer::OK);
-    basLogGlobals::UpdateHandicap();
+    Refresh::UpdateHandicap();
     ASSERT_TRUE(TestSupport::ShowedOneBox({.text = "Database Error: Unable to locate golfer's handicap record.",
                                            .icon = MsgBox::Icon::Exclamation,
                                            .title = "Quorvale for Golf"}));
     EXPECT_EQ(panelText(), "Handicap: 9.6");
 }
 
-TEST_F(HandicapUiTest, AFailureReachesTheCallerAndTheStatusBarStays)
+TEST_F(HandicapDisplayTest, AFailureReachesTheCallerAndTheStatusBarStays)
 {
     addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
     addRounds(5, 10.0);
-    basLogGlobals::ShowHandicap(20.1);
+    Refresh::ShowHandicap(20.1);
     Execute(
         *basLogGlobals::gcnDatabase,
         QStringLiteral("CREATE TRIGGER Fail BEFORE UPDATE ON HandicapLog BEGIN SELECT RAISE(ABORT, 'locked'); END"));
     const QStringList before = handicapTables();
-    EXPECT_THROW(basLogGlobals::UpdateHandicap(), basDatabase::DbError);
+    EXPECT_THROW(Refresh::UpdateHandicap(), basDatabase::DbError);
     EXPECT_EQ(panelText(), "Handicap: 20.1");
     EXPECT_EQ(handicapTables(), before);
 }
 
-TEST_F(HandicapUiTest, SetHomeCourseNameNeedsTheGolfersRow)
+TEST_F(HandicapDisplayTest, SetHomeCourseNameNeedsTheGolfersRow)
 {
     basLogGlobals::ReloadGolfer();
     basLogGlobals::SetHomeCourseName(QStringLiteral("Oak Hill"));

@@ -1,6 +1,4 @@
-#include "handicap/basLogGlobals.h"
-
-#include "scores/ScoreLogRows.h"
+#include "data/basLogGlobals.h"
 
 #include <QDir>
 
@@ -13,19 +11,18 @@ QString gstrLastName;
 QString gstrFirstName;
 int gintCourseCount = 0;
 GolferRecord grsGolfer;
-std::shared_ptr<const ScoreLogSelection> grsScoreLog;
 
 void ReloadGolfer()
 {
     grsGolfer = GolferRecord{};
-    if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
+    if ((gstrLastName.isEmpty() && gstrFirstName.isEmpty()) || !db())
         return;
-    auto rs = basDatabase::OpenResultset(
-        db(),
+    auto rs = basDatabase::Rows(
+        *db(),
         QStringLiteral("SELECT LastName, FirstName, Gender, Handicap, HomeCourseName FROM HandicapLog "
                        "WHERE LastName = ? AND FirstName = ?"),
-        {gstrLastName, gstrFirstName});
-    if (!rs || rs->eof())
+        {gstrLastName, gstrFirstName}, QStringLiteral("Unable to read the golfer's record."));
+    if (rs->eof())
         return;
     grsGolfer.valid = true;
     grsGolfer.LastName = rs->text(QStringLiteral("LastName"));
@@ -33,6 +30,16 @@ void ReloadGolfer()
     grsGolfer.Gender = rs->text(QStringLiteral("Gender"));
     grsGolfer.Handicap = rs->real(QStringLiteral("Handicap"), kNoIndex);
     grsGolfer.HomeCourseName = rs->text(QStringLiteral("HomeCourseName"));
+}
+
+void SetHomeCourseName(const QString& courseName)
+{
+    if (!gcnDatabase || !grsGolfer.valid)
+        return;
+    basDatabase::Execute(
+        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
+        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    grsGolfer.HomeCourseName = courseName;
 }
 
 QString AppFile(const QString& name)

@@ -1,6 +1,8 @@
-#include "app/Commands.h"
+#include "app/StatsCommandsUi.h"
+
 #include "app/Views.h"
 #include "reports/frmGolferStats.h"
+#include "ui/Commands.h"
 
 // View > Statistics (and its toolbar button) and File > Print > Statistics.
 void RegisterStatisticsCommands()

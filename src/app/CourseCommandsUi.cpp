@@ -1,7 +1,9 @@
-#include "app/Commands.h"
+#include "app/CourseCommandsUi.h"
+
 #include "app/Views.h"
 #include "courses/frmDeleteCourse.h"
 #include "courses/frmNewCourse.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 // File > New > Course, Edit > Course, Tools > Delete > Course. (View > Course

@@ -1,8 +1,11 @@
-#include "app/Commands.h"
+#include "app/GolferCommandsUi.h"
+
 #include "app/Views.h"
 #include "golfers/frmDeleteGolfer.h"
 #include "golfers/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QPointer>
@@ -11,6 +14,10 @@ namespace {
 
 void mnuNewGolfer_Click()
 {
+    // Every window closes before the golfer dialog opens: typing left unsaved
+    // goes only when the golfer says so.
+    if (!Typing::mayDiscard(Typing::Closing::Windows))
+        return;
     {
         BusyCursor busy;
         // The views and entry windows of the golfer being left close first,

@@ -1,11 +1,13 @@
+#include "app/ScorecardCommandsUi.h"
+
 // The main window's commands for the Ultimate Scorecard and the printed scorecards.
-#include "app/Commands.h"
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "reports/CardPainterUi.h"
 #include "reports/frmPrintScorecard.h"
 #include "reports/frmUltimateScore.h"
 #include "ui/BusyCursor.h"
+#include "ui/Commands.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
 #include "ui/Windows.h"

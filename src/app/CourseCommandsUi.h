@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the commands of File > New > Course, Edit > Course and Tools > Delete > Course.
+void RegisterCourseCommands();

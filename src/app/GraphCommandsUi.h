@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the commands of View > Graphs and File > Print > Graph.
+void RegisterGraphCommands();

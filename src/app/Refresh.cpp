@@ -1,0 +1,123 @@
+#include "app/Refresh.h"
+
+#include "app/MDIForm1.h"
+#include "app/Views.h"
+#include "common/Clock.h"
+#include "common/Format.h"
+#include "data/basLogGlobals.h"
+#include "golfers/frmGender.h"
+#include "reports/frmUltimateScore.h"
+#include "scores/HandicapUpdate.h"
+#include "scores/frmViewScoreDetails.h"
+#include "ui/BusyCursor.h"
+#include "ui/Guard.h"
+#include "ui/MsgBox.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+
+namespace Refresh {
+
+void Connect(MDIForm1& main)
+{
+    QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &main, &RoundsChanged);
+}
+
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
+{
+    // The round and the index it leads to were committed together: what is
+    // left is to show them. Each failure is reported, and the change stands.
+    Guard::run([] {
+        const BusyCursor busy;
+        basLogGlobals::ReloadGolfer();
+        if (!basLogGlobals::grsGolfer.valid) {
+            MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
+                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
+        }
+        ShowHandicap();
+        Views::RequeryScoreLog();
+    });
+    // A deleted round's score details close with the deletion (DeleteScore).
+    if (change != ChangeNotice::RoundChange::Saved)
+        return;
+    Guard::run([] {
+        if (frmViewScoreDetails* view = frmViewScoreDetails::find())
+            view->UpdateDetails();
+        if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore))))
+            card->UpdateScorecard();
+    });
+}
+
+void UpdateHandicap()
+{
+    using namespace basLogGlobals;
+    if (!gcnDatabase)
+        throw basDatabase::DbError(-1, QStringLiteral("No database is open."));
+    if (gstrLastName.isEmpty() && gstrFirstName.isEmpty())
+        return;
+    // One read of the golfer's rounds serves the recomputation and the score
+    // log: the marks written are applied to the rows, which the log then shows.
+    const HandicapUpdate::Update update = HandicapUpdate::UpdateHandicap(
+        *gcnDatabase, gstrLastName, gstrFirstName, Views::ScoreLogSort(), [] { return frmGender::GetGender(); });
+    Views::ScoreLog().adopt(update.rows, Clock::today());
+    ReloadGolfer();
+    if (!update.outcome.golferFound) {
+        MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."), MsgBox::Buttons::OK,
+                     MsgBox::Icon::Exclamation);
+    }
+    ShowHandicap(update.outcome.result.storedIndex());
+    Views::RequeryScoreLog();
+}
+
+void ShowHandicap()
+{
+    using basLogGlobals::grsGolfer;
+    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
+}
+
+void ShowHandicap(double index)
+{
+    MDIForm1* main = MDIForm1::instance();
+    if (!main)
+        return;
+    const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
+    main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
+    if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
+        calculator->setEnabled(!none);
+}
+
+void ShowGolfer()
+{
+    using namespace basLogGlobals;
+    MDIForm1* main = MDIForm1::instance();
+    if (!main)
+        return;
+    const bool none = gstrLastName.isEmpty() && gstrFirstName.isEmpty();
+    main->setPanelText(QStringLiteral("GolferName"),
+                       none ? QString()
+                            : QStringLiteral("Golfer: ") + gstrFirstName + QStringLiteral(" ") + gstrLastName);
+}
+
+void ShowChosenGolfer(bool recompute)
+{
+    ShowGolfer();
+    Views::CheckView(QStringLiteral("mnuViewScoreLog"));
+    if (recompute) {
+        UpdateHandicap(); // re-reads the score log's rows itself
+        basLogGlobals::ReloadGolfer();
+    } else {
+        Views::RequeryScoreLog();
+    }
+    ShowHandicap();
+}
+
+void ForgetGolfer()
+{
+    if (MDIForm1* main = MDIForm1::instance()) {
+        main->setPanelText(QStringLiteral("GolferName"), QString());
+        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
+    }
+    Views::ScoreLog().clear();
+}
+
+} // namespace Refresh

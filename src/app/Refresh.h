@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/ChangeNotice.h"
+
+class MDIForm1;
+
+// What follows a change of data: the stores announce it (ChangeNotice), and
+// the refresh here brings the index, the status bar and the views up to date,
+// in one place and one order.
+namespace Refresh {
+
+// Connects the stores' notices to the refresh for as long as the main window lives.
+void Connect(MDIForm1& main);
+
+// The one refresh after a golfer's rounds changed (a round saved, edited or
+// deleted; the store committed the index with it), in this order: the status
+// bar, the score log, the score details, the Ultimate Scorecard. Reports its
+// failures itself.
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+
+// Recomputes the current golfer's index (asking the golfer's gender when it is
+// not known), shows it and the score log's rows. Throws basDatabase::DbError;
+// the caller reports it, and nothing was written.
+void UpdateHandicap();
+// Shows the current golfer's index (as last read into grsGolfer) in the status
+// bar and enables the course handicap calculator only when there is one.
+void ShowHandicap();
+// Shows the given index (-1000 for none) the same way.
+void ShowHandicap(double index);
+// Shows the current golfer's name in the status bar (empty when there is none).
+void ShowGolfer();
+// After a golfer became current: the name in the status bar, the score log
+// as the view, the index (recomputed when `recompute`; a new golfer has no
+// rounds) and the score log's rows. Throws basDatabase::DbError.
+void ShowChosenGolfer(bool recompute);
+// After the current golfer was deleted: no golfer in the status bar, no index, no rows.
+void ForgetGolfer();
+
+} // namespace Refresh

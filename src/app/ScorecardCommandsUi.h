@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the commands of the Ultimate Scorecard view and the printed scorecards.
+void RegisterScorecardCommands();

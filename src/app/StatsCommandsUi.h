@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the commands of View > Statistics and File > Print > Statistics.
+void RegisterStatisticsCommands();

@@ -1,0 +1,138 @@
+#include "app/Wiring.h"
+
+#include "app/MDIForm1.h"
+#include "app/MenuState.h"
+#include "app/Refresh.h"
+#include "app/Views.h"
+#include "courses/frmDeleteCourse.h"
+#include "courses/frmNewCourse.h"
+#include "golfers/frmDeleteGolfer.h"
+#include "golfers/frmNewGolfer.h"
+#include "graphs/frmGraphs.h"
+#include "scores/frmScoreLog.h"
+#include "scores/frmScoringRecord.h"
+#include "scores/frmViewScoreDetails.h"
+#include "ui/StatusPanels.h"
+#include "ui/Windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace Wiring {
+
+namespace {
+
+// The menus follow a window that showed its data afresh without a new activation.
+template <class W>
+void menusFollow(MDIForm1& main, W* window)
+{
+    QObject::connect(window, &W::reloaded, window, [&main, window] { main.followMenus(window->objectName()); });
+}
+
+// After a deletion left no course: the score log becomes the view.
+void noCourseLeft(MDIForm1& main)
+{
+    if (QAction* a = main.menuItem(QStringLiteral("mnuViewScoreLog")))
+        a->setChecked(true);
+    for (const char* name :
+         {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"}) {
+        if (QAction* a = main.menuItem(QString::fromLatin1(name)))
+            a->setChecked(false);
+    }
+    Windows::close(QString::fromLatin1(Views::kCourseInfo));
+    basLogGlobals::SetMenuState(QString::fromLatin1(Views::kScoreLog));
+    Views::ShowCurrentView();
+}
+
+void wireScoreLog(MDIForm1& main, frmScoreLog* log)
+{
+    log->setRowsModel(&main.scoreLogRows());
+    QObject::connect(log, &frmScoreLog::reloaded, log, [&main] {
+        main.followMenus(QString::fromLatin1(Views::kScoreLog), &basLogGlobals::SetScoringRecordItems);
+    });
+    QObject::connect(log, &frmScoreLog::popupRequested, &main,
+                     [&main](const QPoint& at) { main.scoreLogMenu()->popup(at); });
+}
+
+void wireGolferDialogs(MDIForm1& main, QWidget* window)
+{
+    if (auto* chooser = qobject_cast<frmNewGolfer*>(window)) {
+        chooser->setShowGolfer(&Refresh::ShowChosenGolfer);
+        QObject::connect(chooser, &frmNewGolfer::golferChosen, &main, [] { Views::ShowScoreLog(); });
+        QObject::connect(chooser, &frmNewGolfer::cancelled, &main, [] { Views::ShowCurrentView(); });
+    } else if (auto* deleter = qobject_cast<frmDeleteGolfer*>(window)) {
+        QObject::connect(deleter, &frmDeleteGolfer::dialogEnded, &main, [] { Views::ShowCurrentView(); });
+        QObject::connect(deleter, &frmDeleteGolfer::currentGolferDeleted, &main, [] {
+            Refresh::ForgetGolfer();
+            Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+        });
+    }
+}
+
+void wireCourseWindows(MDIForm1& main, QWidget* window)
+{
+    if (auto* entry = qobject_cast<frmNewCourse*>(window)) {
+        QObject::connect(entry, &frmNewCourse::courseSaved, &main, [] { Views::ShowCurrentView(); });
+    } else if (auto* deleter = qobject_cast<frmDeleteCourse*>(window)) {
+        QObject::connect(deleter, &frmDeleteCourse::dialogEnded, &main, [&main](bool noneLeft) {
+            if (noneLeft)
+                noCourseLeft(main);
+            else
+                Views::ShowCurrentView();
+        });
+    }
+}
+
+// Each window as it is created, before it is first shown.
+void wire(MDIForm1& main, QWidget* window)
+{
+    if (auto* log = qobject_cast<frmScoreLog*>(window))
+        wireScoreLog(main, log);
+    else if (auto* record = qobject_cast<frmScoringRecord*>(window))
+        menusFollow(main, record);
+    else if (auto* details = qobject_cast<frmViewScoreDetails*>(window))
+        menusFollow(main, details);
+    else if (auto* graphs = qobject_cast<frmGraphs*>(window))
+        menusFollow(main, graphs);
+    wireGolferDialogs(main, window);
+    wireCourseWindows(main, window);
+}
+
+// The "ScoreDetails" panel as the way back to the score details.
+void showBackLink(MDIForm1& main, bool on)
+{
+    QLabel* p = main.panel(QStringLiteral("ScoreDetails"));
+    if (!p)
+        return;
+    if (on) {
+        p->setText(QStringLiteral("Score Details"));
+        p->setToolTip(QStringLiteral("Returns to the Score Details screen"));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Raised);
+    } else {
+        p->setText(QString());
+        p->setToolTip(QString());
+        p->setFrameShape(QFrame::NoFrame);
+    }
+}
+
+} // namespace
+
+void Connect(MDIForm1& main)
+{
+    QObject::connect(&Windows::arrivals(), &Windows::Arrivals::added, &main,
+                     [&main](QWidget* window) { wire(main, window); });
+    Refresh::Connect(main);
+    StatusPanels::setReader([](const QString& key) {
+        const MDIForm1* m = MDIForm1::instance();
+        const QLabel* p = m ? m->panel(key) : nullptr;
+        return p ? p->text() : QString();
+    });
+    StatusPanels::setBackLink([](bool on) {
+        if (MDIForm1* m = MDIForm1::instance())
+            showBackLink(*m, on);
+    });
+}
+
+} // namespace Wiring

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What a store announces after its commit. The stores know nothing of the
+// windows: the main window listens and runs the one refresh that follows.
+class ChangeNotice : public QObject {
+    Q_OBJECT
+public:
+    // The one notice of the program.
+    static ChangeNotice& instance();
+
+    // What a change of rounds was: a round stored (new or edited) or deleted.
+    enum class RoundChange { Saved, Deleted };
+
+    // Called by the stores after their commit.
+    static void announceRounds(RoundChange change, qint64 scoreIndex);
+
+signals:
+    // A golfer's rounds changed (scoreIndex: the round stored or deleted).
+    void roundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+
+private:
+    ChangeNotice() = default;
+};
