@@ -53,6 +53,48 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
     return played;
 }
 
+namespace {
+
+// The played courses and tees read last: of which golfer, on which
+// connection, and the connection's stamp before the reading.
+struct KeptPlayedRows {
+    QString last;
+    QString first;
+    ChangeStamp stamp;
+    Played played;
+    int reads = 0;
+};
+
+KeptPlayedRows& keptPlayed()
+{
+    static KeptPlayedRows kept;
+    return kept;
+}
+
+} // namespace
+
+Played KeptPlayed(const Connection& cn, const QString& last, const QString& first)
+{
+    KeptPlayedRows& kept = keptPlayed();
+    // The stamp comes first: a change made while the rows are read makes them
+    // older than their stamp, never newer.
+    const ChangeStamp now = StampOf(cn);
+    if (now.valid() && now == kept.stamp && last == kept.last && first == kept.first)
+        return kept.played;
+    kept.stamp = {};
+    kept.played = ReadPlayed(cn, last, first);
+    kept.stamp = now;
+    kept.last = last;
+    kept.first = first;
+    ++kept.reads;
+    return kept.played;
+}
+
+int KeptPlayedReads()
+{
+    return keptPlayed().reads;
+}
+
 QStringList Played::courses() const
 {
     QStringList out;
@@ -127,11 +169,15 @@ BestScores groupedBestScores(const Connection& cn, const QVariantList& params)
 struct Lowest {
     std::array<std::optional<qint64>, kHoles> best{};
     QSet<qint64> rounds;
+    std::optional<qint64> lastRound; // a round's rows come together: it is counted once
     void add(size_t k, qint64 score, qint64 round)
     {
         if (!best[k] || score < *best[k])
             best[k] = score;
-        rounds.insert(round);
+        if (round != lastRound) {
+            lastRound = round;
+            rounds.insert(round);
+        }
     }
     HoleScores scores() const
     {

@@ -34,6 +34,10 @@ struct Played {
     bool has(const QString& course, const QString& tees) const;
 };
 Played ReadPlayed(const basDatabase::Connection& cn, const QString& last, const QString& first);
+// The same, kept from the last reading while the database stays as it was (the
+// view reads it at every opening); KeptPlayedReads() counts the readings made.
+Played KeptPlayed(const basDatabase::Connection& cn, const QString& last, const QString& first);
+int KeptPlayedReads();
 
 // The best score of each hole (index hole - 1; none where no score was
 // recorded) and the number of distinct rounds behind them.

@@ -169,7 +169,7 @@ bool frmUltimateScore::ShowUltimateScore(const QString& course, const QString& t
     using namespace basLogGlobals;
     CourseCardUi::restoreNormalPointer();
     try {
-        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
+        m_played = UltimateScore::KeptPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         Windows::close(this);
@@ -208,7 +208,7 @@ void frmUltimateScore::UpdateScorecard()
     const QString course = DropDown::name(m_dbcboCourses);
     const QString tees = DropDown::name(m_cboTees);
     try {
-        m_played = UltimateScore::ReadPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
+        m_played = UltimateScore::KeptPlayed(basLogGlobals::database(), gstrLastName, gstrFirstName);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

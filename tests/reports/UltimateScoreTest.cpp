@@ -165,3 +165,24 @@ TEST_F(UltimateScoreData, ListsEachCourseOnceAndItsTees)
     EXPECT_FALSE(p.has(QStringLiteral("Zeta"), kTees));
     EXPECT_FALSE(p.has(QStringLiteral("Bare"), kTees));
 }
+
+// The view reads the played courses at every opening: while nothing changed
+// they are the ones read before; any change reads them again.
+TEST_F(UltimateScoreData, ThePlayedCoursesAreKeptWhileNothingChanged)
+{
+    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 4}});
+    const QString last = QStringLiteral("Palmer");
+    const QString first = QStringLiteral("Ann");
+    const int before = UltimateScore::KeptPlayedReads();
+    EXPECT_EQ(UltimateScore::KeptPlayed(TestSupport::cn(), last, first).courses(), QStringList{kCourse});
+    EXPECT_EQ(UltimateScore::KeptPlayed(TestSupport::cn(), last, first).courses(), QStringList{kCourse});
+    EXPECT_EQ(UltimateScore::KeptPlayedReads(), before + 1);
+
+    addDetailedRound(QStringLiteral("Augusta Pines"), kTees, QDate(2024, 5, 2), {{1, 4}});
+    EXPECT_EQ(UltimateScore::KeptPlayed(TestSupport::cn(), last, first).courses(),
+              (QStringList{QStringLiteral("Augusta Pines"), kCourse}));
+    EXPECT_EQ(UltimateScore::KeptPlayedReads(), before + 2);
+    // Another golfer's are read for that golfer.
+    EXPECT_TRUE(UltimateScore::KeptPlayed(TestSupport::cn(), QStringLiteral("Other"), first).courses().isEmpty());
+    EXPECT_EQ(UltimateScore::KeptPlayedReads(), before + 3);
+}
