@@ -33,7 +33,7 @@ std::vector<Pair> pairs()
 {
     std::vector<Pair> list{
         {"Start-up to the golfer dialog (whole process)", "BM_Startup_ToGolferDialog",
-         "a bare Qt program showing one dialog", "BM_Floor_BareDialogStart"},
+         "a bare Qt program showing a bare main window and one dialog over it", "BM_Floor_BareDialogStart"},
         {"Choosing a golfer, 3,000 rounds (Return to log painted, index shown)", "BM_ChooseGolfer/3000", kShowRounds,
          "BM_Floor_ShowGolferRounds/3000"},
         {"Choosing a golfer, 30,000 rounds", "BM_ChooseGolfer/30000", "the same, 30,000 rows",
