@@ -154,15 +154,18 @@ BENCHMARK(BM_Floor_BackupFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 // Tools > Database > Restore as the user waits for it: the chosen file checked
 // before the question (the layout, quick_check, the version), then copied
-// beside the database and flushed, the copy checked again and renamed into place.
+// beside the database and flushed, the copy's layout and version checked (its
+// pages were read through before the question, and the backup has not been
+// written since), and the copy renamed into place.
 void BM_Restore_LargeDatabase(benchmark::State& state)
 {
     BenchData::SharedDatabase();
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("Quorvale.qvr"));
     for (auto _ : state) {
-        BackupRestore::CheckDatabaseFile(BenchData::SharedDatabase()); // the check before the question
-        BackupRestore::Restore(BenchData::SharedDatabase(), database, basDatabase::kDatabaseVersion);
+        // The check before the question.
+        const BackupRestore::Checked checked = BackupRestore::CheckFile(BenchData::SharedDatabase());
+        BackupRestore::Restore(BenchData::SharedDatabase(), database, checked);
     }
 }
 BENCHMARK(BM_Restore_LargeDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -165,6 +165,14 @@ QWidget* Host()
     return host;
 }
 
+PlainTable::PlainTable() : view(Host())
+{
+    view.setModel(&model);
+    view.setGeometry(0, 0, 1270, 900);
+    view.show();
+    Settle();
+}
+
 QMdiSubWindow* ShowAsView(QWidget* window)
 {
     // Made once and kept to the end of the process, as Host().

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <QTableView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -78,6 +79,14 @@ private:
 // A window as large as the main window, shown and painted, for the floors'
 // bare widgets to stand in as the views stand in the main window.
 QWidget* Host();
+
+// A bare table view of a plain model, in the host window, shown and painted
+// (the floors of the score log after a change of rounds).
+struct PlainTable {
+    PlainTable();
+    PlainModel model;
+    QTableView view;
+};
 
 // Shows a floor's bare window as the program shows a view: maximised in an MDI
 // area that fills a window as large as the main window (shown and painted

@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 #include <QFile>
 #include <QSqlQuery>
@@ -251,12 +250,7 @@ void BM_Floor_SaveRound_Shown(benchmark::State& state)
     const QByteArray last = BenchData::FirstGolferLastName().toUtf8();
     const QByteArray first = BenchData::FirstGolferFirstName().toUtf8();
     const QByteArray date = basDatabase::DateText(QDate::currentDate()).toUtf8();
-    Painted::PlainModel model;
-    QTableView view(Painted::Host());
-    view.setModel(&model);
-    view.setGeometry(0, 0, 1270, 900);
-    view.show();
-    Painted::Settle();
+    Painted::PlainTable table;
     const auto bindGolfer = [&](sqlite3_stmt* q) {
         sqlite3_bind_text(q, 1, last.constData(), static_cast<int>(last.size()), SQLITE_STATIC);
         sqlite3_bind_text(q, 2, first.constData(), static_cast<int>(first.size()), SQLITE_STATIC);
@@ -293,11 +287,11 @@ void BM_Floor_SaveRound_Shown(benchmark::State& state)
             int columns = 0;
             auto rows = plain.rows("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? ORDER BY Date DESC",
                                    {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, &columns);
-            model.reset(std::move(rows), columns);
+            table.model.reset(std::move(rows), columns);
         });
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
     }
-    state.counters["rounds"] = model.rowCount();
+    state.counters["rounds"] = table.model.rowCount();
 }
 BENCHMARK(BM_Floor_SaveRound_Shown)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

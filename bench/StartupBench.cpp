@@ -4,7 +4,8 @@
 // window with its menus, toolbar and status bar, the update check, the
 // connection to the lifetime database, the course count, the golfer list).
 // Its floor, BM_Floor_BareDialogStart: a bare Qt program (Qt Widgets alone)
-// that shows one dialog of the same kind, timed the same way. "peakMB" is the
+// that shows a bare main window of the same size, menus, toolbar buttons and
+// status bar labels and over it one dialog of the same kind, timed the same way. "peakMB" is the
 // process's peak resident memory when its dialog was shown.
 //
 // Both run on the platform the benchmark runs on (offscreen unless

@@ -178,31 +178,31 @@ void mnuDatabaseBackup_Click()
     normalPointer();
 }
 
-bool CheckRestoreVersion(const QString& chosen)
+std::optional<BackupRestore::Checked> CheckRestoreVersion(const QString& chosen)
 {
-    int version = 0;
+    BackupRestore::Checked checked;
     try {
-        version = BackupRestore::CheckDatabaseFile(chosen);
+        checked = BackupRestore::CheckFile(chosen);
     } catch (const basDatabase::DbError& e) {
         normalPointer();
         MsgBox::show(
             QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(e.number()).arg(e.description()),
             MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
-        return false;
+        return std::nullopt;
     }
     // A missing or unreadable database leaves nothing to compare with; the
     // restore is then the way back to a working one, and the backup must have
     // the layout this program knows, or the program would start on a database
     // it cannot read.
     const int current = BackupRestore::ReadVersion(databasePath()).value_or(basDatabase::kDatabaseVersion);
-    if (current != version) {
+    if (current != checked.version) {
         MsgBox::show(
             QStringLiteral("Invalid Database!  The database you have selected to restore is not compatible with "
                            "this version of Quorvale for Golf."),
             MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Database Restore Error"));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return checked;
 }
 
 void mnuDatabaseRestore_Click()
@@ -224,7 +224,8 @@ void mnuDatabaseRestore_Click()
                      MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
         return;
     }
-    if (!CheckRestoreVersion(chosen))
+    const std::optional<BackupRestore::Checked> checked = CheckRestoreVersion(chosen);
+    if (!checked)
         return;
     if (MsgBox::show(
             QStringLiteral("This will load the backup database and restart Quorvale for Golf.  Okay to proceed?"),
@@ -237,8 +238,6 @@ void mnuDatabaseRestore_Click()
 
     try {
         BusyCursor busy;
-        // The file's version as checked; the copy must still have it.
-        const std::optional<int> expected = BackupRestore::ReadVersion(chosen);
         // The windows go first, while the data they show can still be read.
         Windows::closeAllExcept({QStringLiteral("MDIForm1")});
         Views::ScoreLog().clear();
@@ -247,7 +246,8 @@ void mnuDatabaseRestore_Click()
 
         bool copied = false;
         try {
-            BackupRestore::Restore(chosen, database, expected);
+            // The copy must still have the version checked.
+            BackupRestore::Restore(chosen, database, checked);
             copied = true;
         } catch (const BackupRestore::FileError& e) {
             if (e.permissionDenied())

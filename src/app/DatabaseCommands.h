@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/BackupRestore.h"
+
 #include <QString>
+
+#include <optional>
 
 // Installs or applies an update template found beside the program (start-up).
 // Reports its own failures; start-up goes on in any case.
@@ -12,10 +16,11 @@ namespace DatabaseCommands {
 void mnuDatabaseBackup_Click();
 void mnuDatabaseRestore_Click();
 
-// True when the chosen file is a database of ours whose version equals the
-// current database's (or there is no current database to compare with);
-// otherwise it has shown why not. The program's connection is not touched.
-bool CheckRestoreVersion(const QString& chosen);
+// What the check found when the chosen file is a database of ours whose
+// version equals the current database's (or there is no current database to
+// compare with); otherwise nothing, and it has shown why not. The program's
+// connection is not touched.
+std::optional<BackupRestore::Checked> CheckRestoreVersion(const QString& chosen);
 
 // The file name the backup and restore dialogs share for the whole run:
 // empty at first, "Backup.qvr" once a backup has started, then the last choice.

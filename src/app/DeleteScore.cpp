@@ -65,7 +65,8 @@ void DeleteScore()
         const BusyCursor busy;
         RoundChange::Delete(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
                             RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
-                            [] { return frmGender::GetGender(); });
+                            [] { return frmGender::GetGender(); }, Views::ScoreLogSort(),
+                            Views::ScoreLog().rows() ? Views::ScoreLog().rows()->all() : nullptr);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

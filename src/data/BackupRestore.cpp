@@ -81,11 +81,34 @@ void syncFolder(const QString& folder)
         ::fsync(dir.get());
 }
 
+FileStamp stampOf(const struct stat& st)
+{
+    FileStamp s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
+FileStamp stampOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(native(path).constData(), &st) == 0 ? stampOf(st) : FileStamp{};
+}
+
+// The source of a copy as it was when the copy began and when it ended.
+struct SourceStamps {
+    FileStamp before;
+    FileStamp after;
+};
+
 // Writes all of source into a new file at temp (which must not exist), flushed
 // to disk. The file gets the permissions of the file it is going to replace,
 // or those of any new file, never the source's: a read-only backup or
 // template must not give a read-only database.
-void copyInto(const QString& source, const QString& temp, const QString& target)
+void copyInto(const QString& source, const QString& temp, const QString& target, SourceStamps* stamps = nullptr)
 {
     Fd in(::open(native(source).constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0)
@@ -136,6 +159,11 @@ void copyInto(const QString& source, const QString& temp, const QString& target)
                 }
                 done += put;
             }
+        }
+        if (stamps) {
+            stamps->before = stampOf(st);
+            struct stat now {};
+            stamps->after = ::fstat(in.get(), &now) == 0 ? stampOf(now) : FileStamp{};
         }
         if (::fsync(out.get()) != 0)
             raiseErrno(errno, temp);
@@ -279,16 +307,13 @@ void CopyReplacing(const QString& source, const QString& target)
     }
 }
 
-int CheckDatabaseFile(const QString& path)
+namespace {
+
+// The file is a database of ours: our tables, with exactly our columns, and
+// no triggers or views.
+void checkLayout(const ReadOnlyConnection& cn)
 {
     using basDatabase::DbError;
-    // SQLite takes a missing file for a new database and an empty one for an
-    // empty database; neither is a backup of ours.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(native(path).toStdString()), ec))
-        throw DbError(14, QStringLiteral("unable to open database file"));
-    ReadOnlyConnection cn(path);
-
     QHash<QString, QString> kinds; // lower-case name -> type
     for (const QVariantList& row : cn.rows(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
         const QString type = row.value(0).toString();
@@ -306,9 +331,19 @@ int CheckDatabaseFile(const QString& path)
     const QString fault = basDatabase::LayoutFault(cn.db());
     if (!fault.isEmpty())
         throw DbError(1, fault);
+}
+
+// Every page of the file reads as SQLite wrote it.
+void checkIntegrity(const ReadOnlyConnection& cn)
+{
     const QList<QVariantList> check = cn.rows(QStringLiteral("PRAGMA quick_check"));
     if (check.isEmpty() || check.first().value(0).toString() != QLatin1String("ok"))
-        throw DbError(11, QStringLiteral("database disk image is malformed"));
+        throw basDatabase::DbError(11, QStringLiteral("database disk image is malformed"));
+}
+
+int checkedVersion(const ReadOnlyConnection& cn)
+{
+    using basDatabase::DbError;
     const QList<QVariantList> version = cn.rows(QStringLiteral("SELECT DatabaseVersion FROM DBVersion"));
     if (version.isEmpty())
         throw DbError(1, QStringLiteral("the table DBVersion has no row"));
@@ -317,6 +352,32 @@ int CheckDatabaseFile(const QString& path)
     if (!n)
         throw DbError(13, QStringLiteral("the database version is not a whole number"));
     return *n;
+}
+
+int checkDatabase(const QString& path, bool integrity)
+{
+    // SQLite takes a missing file for a new database and an empty one for an
+    // empty database; neither is a backup of ours.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(native(path).toStdString()), ec))
+        throw basDatabase::DbError(14, QStringLiteral("unable to open database file"));
+    ReadOnlyConnection cn(path);
+    checkLayout(cn);
+    if (integrity)
+        checkIntegrity(cn);
+    return checkedVersion(cn);
+}
+
+} // namespace
+
+Checked CheckFile(const QString& path)
+{
+    const FileStamp before = stampOf(path);
+    Checked checked;
+    checked.version = checkDatabase(path, true);
+    if (stampOf(path) == before)
+        checked.stamp = before;
+    return checked;
 }
 
 std::optional<int> ReadVersion(const QString& path)
@@ -348,15 +409,21 @@ void Backup(const QString& databasePath, const QString& backupPath)
     CopyReplacing(databasePath, backupPath);
 }
 
-void Restore(const QString& backupPath, const QString& databasePath, std::optional<int> expectedVersion)
+void Restore(const QString& backupPath, const QString& databasePath, const std::optional<Checked>& checked)
 {
     RemoveLeftovers(databasePath);
     step("copy");
-    const QString temp = CopyBeside(backupPath, databasePath);
+    const QString temp = TemporaryNameBeside(databasePath);
+    SourceStamps source;
+    copyInto(backupPath, temp, databasePath, &source);
     try {
         step("check");
-        const int version = CheckDatabaseFile(temp);
-        if (expectedVersion && version != *expectedVersion)
+        // The pages were read through when the backup was checked; while the
+        // backup has not been written since, the copy holds those very bytes.
+        const bool copiedAsChecked = checked && checked->stamp.valid() && source.before == checked->stamp &&
+                                     source.after == checked->stamp;
+        const int version = checkDatabase(temp, !copiedAsChecked);
+        if (checked && version != checked->version)
             throw basDatabase::DbError(1, QStringLiteral("the database version changed while it was copied"));
         // A backup kept in WAL mode becomes a database in DELETE mode, whose
         // file alone holds every change (and so every later backup does).

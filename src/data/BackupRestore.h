@@ -43,13 +43,33 @@ QString TemporaryNameBeside(const QString& near);
 // files. Nothing else is touched; failures are ignored.
 void RemoveLeftovers(const QString& target);
 
-// Checks that the file is a database of ours and returns its layout version:
-// it opens as SQLite (read-only and immutable, so nothing is written into or
-// beside a file that is checked), holds our eight tables as tables with
-// exactly our columns (basDatabase::LayoutFault), no triggers or views,
-// passes PRAGMA quick_check, and has a DBVersion row with a whole number. Throws
-// basDatabase::DbError (number and description) naming what is wrong.
-int CheckDatabaseFile(const QString& path);
+// A file as the system describes it: which file it is, its size and the
+// times of its last change. Two equal stamps taken of a file tell that its
+// bytes were not written in between.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // ns
+    qint64 changed = 0;  // ns (any change, the inode's included)
+    bool valid() const { return size >= 0; }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// What CheckFile found: the layout version, and the file as it was checked
+// (an invalid stamp when it changed while it was being checked).
+struct Checked {
+    int version = 0;
+    FileStamp stamp;
+};
+
+// Checks that the file is a database of ours and returns its layout version
+// and its stamp: it opens as SQLite (read-only and immutable, so nothing is
+// written into or beside a file that is checked), holds our eight tables as
+// tables with exactly our columns (basDatabase::LayoutFault), no triggers or
+// views, passes PRAGMA quick_check, and has a DBVersion row with a whole
+// number. Throws basDatabase::DbError (number and description) naming what is wrong.
+Checked CheckFile(const QString& path);
 
 // The version of the database at path, or nothing when there is no file or it
 // cannot be read (a restore then has nothing to compare with).
@@ -65,13 +85,16 @@ void Backup(const QString& databasePath, const QString& backupPath);
 
 // Puts a backup in the database's place: clears the leftovers of earlier
 // restores, copies it to a temporary file beside the database, checks the copy
-// (CheckDatabaseFile, and its version equals expectedVersion when one is
-// given), sets its journal mode to DELETE, removes a leftover journal or WAL
-// file of the replaced file, and renames the copy over the database. Throws FileError for
-// a failed copy or rename, basDatabase::DbError for a copy that fails the
-// check; the database is untouched in either case. No connection may be open
-// on databasePath.
-void Restore(const QString& backupPath, const QString& databasePath, std::optional<int> expectedVersion);
+// (CheckFile, and its version equals checked's when one is given),
+// sets its journal mode to DELETE, removes a leftover journal or WAL file of
+// the replaced file, and renames the copy over the database. When the backup
+// was checked whole (`checked`) and its stamp stayed the same from that check
+// until the copy was made, the bytes copied are those checked: the copy's
+// layout and version are checked again, its pages are not read through once
+// more. Throws FileError for a failed copy or rename, basDatabase::DbError for
+// a copy that fails the check; the database is untouched in either case. No
+// connection may be open on databasePath.
+void Restore(const QString& backupPath, const QString& databasePath, const std::optional<Checked>& checked);
 
 // Tests make a step fail: the hook is called with "copy", "check" or "rename"
 // before that step of Restore and Backup, and may throw. Empty by default.

@@ -131,12 +131,25 @@ ColumnMap mapColumns(const QStringList& from, const QStringList& to, const QStri
     return map;
 }
 
+// Every row of a table whose layout the template kept as it was. SQLite
+// copies such rows (and their index entries) as they are stored, without
+// taking them apart and building them again: several times faster than a copy
+// column by column on a lifetime of hole rows.
+qint64 copyWhole(const Connection& cn, const QString& table)
+{
+    return basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(id(table)));
+}
+
 // HandicapLog, CourseLog, CourseDetails: every row, by column position.
 void copyTable(const Connection& cn, const QString& table, Bar& bar)
 {
     const QStringList from = columnsOf(cn, "old", table);
     const QStringList to = columnsOf(cn, "main", table);
     requireRoom(from, to, table);
+    if (from == to && !from.contains(QLatin1String("Used"))) {
+        bar.add(copyWhole(cn, table));
+        return;
+    }
     const ColumnMap map = mapColumns(from, to, QString());
     bar.add(basDatabase::Execute(
         cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
@@ -165,51 +178,73 @@ void keepKeyCounter(const Connection& cn)
                              {old});
 }
 
-// ScoreLog, and the hole rows of its rounds saved with details. Rounds keep
-// their ScoreIndex; rounds of the older layout (a Round column linking the
-// hole rows instead of ScoreIndex) get new keys, which their hole rows take.
-void copyScores(const Connection& cn, Bar& bar)
+// Whether every hole row of the old database belongs to a round saved with
+// details, by its key and the round's golfer, date, course and tees: then the
+// hole rows copied are all of them. The rounds have just gone in under their
+// keys, which are unique there, so a hole row meets one round at most.
+bool everyHoleRowHasItsRound(const Connection& cn, const QString& sameRound)
 {
-    const QString scoreLog = QStringLiteral("ScoreLog");
-    const QString scoreDetails = QStringLiteral("ScoreDetails");
-    const QString key = QStringLiteral("ScoreIndex");
-    const QStringList from = columnsOf(cn, "old", scoreLog);
-    const QStringList to = columnsOf(cn, "main", scoreLog);
-    requireRoom(from, to, scoreLog);
-    if (!to.contains(key))
-        throw DbError(-1, QStringLiteral("The update template's table ScoreLog has no ScoreIndex column."));
+    const qint64 holes = basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.ScoreDetails")).toLongLong();
+    const qint64 belonging =
+        basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.ScoreDetails AS d JOIN old.ScoreLog AS r ON "
+                                               "r.ScoreIndex = d.ScoreIndex AND %1 WHERE r.Details <> 0")
+                                    .arg(sameRound))
+            .toLongLong();
+    return holes == belonging;
+}
 
-    const bool keyed = from.contains(key);
-    const bool linkedByRound = from.contains(QStringLiteral("Round"));
-    const bool withDetails = from.contains(QStringLiteral("Details"));
+// What the copy of the rounds knows of the old layout.
+struct ScoreLayout {
+    QStringList from; // the old ScoreLog's columns
+    QStringList to;   // the template's
+    bool keyed = false;         // the old rounds have a ScoreIndex
+    bool linkedByRound = false; // the old hole rows link to their round by a Round column
+    QString newKey;             // a new key by the old rows' order, from newKeyBase on
+    QVariantList newKeyBase;
+};
 
-    // New keys continue the template's own numbering, as the database would give them.
-    const qint64 base = std::max(
-        basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(ScoreIndex), 0) FROM main.ScoreLog")).toLongLong(),
-        basDatabase::Scalar(
-            cn, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM main.sqlite_sequence WHERE name = 'ScoreLog'"))
-            .toLongLong());
-    const QString newKey = QStringLiteral("(? + row_number() OVER (ORDER BY s.rowid))");
-    const QVariantList newKeyBase{base};
-
-    ColumnMap map = mapColumns(from, to, QStringLiteral("s."));
+// Rounds keep their ScoreIndex; rounds of the older layout get new keys.
+void copyRounds(const Connection& cn, const ScoreLayout& layout, Bar& bar)
+{
+    if (layout.from == layout.to) {
+        // The same layout: the rounds as they are, and then a Used code keeps
+        // its first letter, as the copy by column position gives it.
+        bar.add(copyWhole(cn, QStringLiteral("ScoreLog")));
+        basDatabase::Execute(
+            cn, QStringLiteral("UPDATE main.ScoreLog SET Used = substr(Used, 1, 1) WHERE length(Used) > 1"));
+        return;
+    }
+    ColumnMap map = mapColumns(layout.from, layout.to, QStringLiteral("s."));
     if (!map.keyWritten) {
-        map.targets << id(key);
-        map.values << newKey;
+        map.targets << id(QStringLiteral("ScoreIndex"));
+        map.values << layout.newKey;
     }
     bar.add(basDatabase::Execute(
         cn,
         QStringLiteral("INSERT INTO main.ScoreLog (%1) SELECT %2 FROM old.ScoreLog AS s ORDER BY s.rowid")
             .arg(map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", "))),
-        map.keyWritten ? QVariantList{} : newKeyBase));
-    if (keyed)
-        keepKeyCounter(cn);
-    if (!withDetails)
-        return;
+        map.keyWritten ? QVariantList{} : layout.newKeyBase));
+}
 
+// The hole rows of the rounds saved with details, under their round's key.
+void copyHoleRows(const Connection& cn, const ScoreLayout& layout, Bar& bar)
+{
+    const QString scoreDetails = QStringLiteral("ScoreDetails");
+    const QString key = QStringLiteral("ScoreIndex");
     const QStringList holeFrom = columnsOf(cn, "old", scoreDetails);
     const QStringList holeTo = columnsOf(cn, "main", scoreDetails);
     requireRoom(holeFrom, holeTo, scoreDetails);
+    const QString sameRound = QStringLiteral(
+        "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
+        "AND d.Tees = r.Tees");
+    if (layout.keyed && !layout.linkedByRound && holeFrom == holeTo && everyHoleRowHasItsRound(cn, sameRound)) {
+        bar.add(copyWhole(cn, scoreDetails));
+        return;
+    }
+    // Row by row, the hole rows go into the indexes out of order: a larger
+    // page cache keeps those pages in memory. (The copy of whole rows above
+    // runs faster with the small one.)
+    basDatabase::Execute(cn, QStringLiteral("PRAGMA main.cache_size = -65536"));
     QStringList holeTargets;
     QStringList holeValues;
     for (int i = 0; i < holeFrom.size(); ++i) {
@@ -221,25 +256,22 @@ void copyScores(const Connection& cn, Bar& bar)
     const QString rounds =
         QStringLiteral("WITH r AS (SELECT s.LastName, s.FirstName, s.Date, s.CourseName, s.Tees, s.Details, "
                        "%1 AS HoleKey, %2 AS OldKey, %3 AS Round FROM old.ScoreLog AS s) ")
-            .arg(keyed ? QStringLiteral("s.") + id(key) : newKey,
-                 keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
-                 linkedByRound ? QStringLiteral("COALESCE(s.\"Round\", -1)") : QStringLiteral("-1"));
-    const QString sameRound = QStringLiteral(
-        "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
-        "AND d.Tees = r.Tees");
+            .arg(layout.keyed ? QStringLiteral("s.") + id(key) : layout.newKey,
+                 layout.keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
+                 layout.linkedByRound ? QStringLiteral("COALESCE(s.\"Round\", -1)") : QStringLiteral("-1"));
     const QString insert =
         QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
     const QString select =
         QStringLiteral("SELECT %1 FROM r JOIN old.ScoreDetails AS d ON ").arg(holeValues.join(QLatin1String(", ")));
-    if (linkedByRound) {
+    if (layout.linkedByRound) {
         // A Round above 0 links the hole rows of the older layout to their round.
         bar.add(basDatabase::Execute(
             cn,
             insert + rounds + select +
                 QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0").arg(sameRound),
-            keyed ? QVariantList{} : newKeyBase));
+            layout.keyed ? QVariantList{} : layout.newKeyBase));
     }
-    if (keyed) {
+    if (layout.keyed) {
         bar.add(
             basDatabase::Execute(cn, insert + rounds + select +
                                          QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
@@ -247,6 +279,38 @@ void copyScores(const Connection& cn, Bar& bar)
     }
     // A round of the older layout without a Round link has no hole rows that
     // could be told apart from another round's; none are copied for it.
+}
+
+// ScoreLog, and the hole rows of its rounds saved with details. Rounds keep
+// their ScoreIndex; rounds of the older layout (a Round column linking the
+// hole rows instead of ScoreIndex) get new keys, which their hole rows take.
+void copyScores(const Connection& cn, Bar& bar)
+{
+    const QString scoreLog = QStringLiteral("ScoreLog");
+    const QString key = QStringLiteral("ScoreIndex");
+    ScoreLayout layout;
+    layout.from = columnsOf(cn, "old", scoreLog);
+    layout.to = columnsOf(cn, "main", scoreLog);
+    requireRoom(layout.from, layout.to, scoreLog);
+    if (!layout.to.contains(key))
+        throw DbError(-1, QStringLiteral("The update template's table ScoreLog has no ScoreIndex column."));
+    layout.keyed = layout.from.contains(key);
+    layout.linkedByRound = layout.from.contains(QStringLiteral("Round"));
+
+    // New keys continue the template's own numbering, as the database would give them.
+    const qint64 base = std::max(
+        basDatabase::Scalar(cn, QStringLiteral("SELECT COALESCE(MAX(ScoreIndex), 0) FROM main.ScoreLog")).toLongLong(),
+        basDatabase::Scalar(
+            cn, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM main.sqlite_sequence WHERE name = 'ScoreLog'"))
+            .toLongLong());
+    layout.newKey = QStringLiteral("(? + row_number() OVER (ORDER BY s.rowid))");
+    layout.newKeyBase = QVariantList{base};
+
+    copyRounds(cn, layout, bar);
+    if (layout.keyed)
+        keepKeyCounter(cn);
+    if (layout.from.contains(QStringLiteral("Details")))
+        copyHoleRows(cn, layout, bar);
 }
 
 } // namespace
@@ -305,7 +369,6 @@ void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* prog
     if (!isFile(oldPath))
         throw DbError(-1, QStringLiteral("Unable to open the database."));
     basDatabase::Execute(*cn, QStringLiteral("PRAGMA temp_store = MEMORY"));
-    basDatabase::Execute(*cn, QStringLiteral("PRAGMA cache_size = -65536"));
     basDatabase::Execute(*cn, QStringLiteral("ATTACH DATABASE ? AS old"), {oldPath});
     // Whatever mode the old file was left in, its file alone holds its rows
     // when it is copied to the backup file.

@@ -37,6 +37,8 @@ public:
     void setRows(const basDatabase::Resultset& rows);
     void clear();
     bool hasRows() const { return m_loaded; }
+    // Whether these very rows are the ones shown.
+    bool shows(const std::shared_ptr<const GridRows>& rows) const { return rows && m_rows == rows; }
 
     // A stored value of a row by its column name; invalid off the rows.
     QVariant field(int row, const QString& name) const;

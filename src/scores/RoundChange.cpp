@@ -26,16 +26,26 @@ QString askBefore(const Connection& cn, const QString& lastName, const QString& 
 
 // Inside the open transaction, after the round's own writes: the rows as they
 // now are, the recomputation written beside them, and the commit.
+// `rows`: the golfer's rows as they now are, when known; else they are read.
 Done recomputeAndCommit(const Connection& cn, basDatabase::Transaction& tx, const QString& lastName,
-                        const QString& firstName, const QString& genderAnswer)
+                        const QString& firstName, const QString& genderAnswer, const ScoreLogQuery::Sort& sort,
+                        std::shared_ptr<ScoreLogRows> rows = {})
 {
     Done done;
-    done.rows = ScoreLogQuery::ReadAll(cn, lastName, firstName, ScoreLogQuery::Sort{});
+    done.rows = rows ? std::move(rows) : ScoreLogQuery::ReadAll(cn, lastName, firstName, sort);
     done.outcome = HandicapStore::RecomputeWithin(cn, lastName, firstName, done.rows->rounds(), genderAnswer);
     tx.commit();
     done.rows->applyMarks(done.outcome.changedMarks);
     done.rows->restamp(cn);
     return done;
+}
+
+// The notice of a committed change; the refresh it sets off shows the rows
+// the change read.
+void announce(ChangeNotice::RoundChange change, qint64 scoreIndex, const Done& done)
+{
+    const ScoreLogQuery::Handoff handoff(done.rows);
+    ChangeNotice::announceRounds(change, scoreIndex);
 }
 
 } // namespace
@@ -73,21 +83,23 @@ QVector<Round> RoundsAfterSave(QVector<Round> rounds, const RoundStore::Round& r
     return rounds;
 }
 
-Done Save(const Connection& cn, const RoundStore::Round& round, const HandicapEngine::GenderQuestion& askGender)
+Done Save(const Connection& cn, const RoundStore::Round& round, const HandicapEngine::GenderQuestion& askGender,
+          const ScoreLogQuery::Sort& sort)
 {
     const QString answer = askBefore(
         cn, round.lastName, round.firstName,
         [&round](QVector<Round> rounds) { return RoundsAfterSave(std::move(rounds), round); }, askGender);
     basDatabase::Transaction tx(cn);
     const qint32 scoreIndex = RoundStore::WriteRound(cn, round);
-    Done done = recomputeAndCommit(cn, tx, round.lastName, round.firstName, answer);
+    Done done = recomputeAndCommit(cn, tx, round.lastName, round.firstName, answer, sort);
     done.scoreIndex = scoreIndex;
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
+    announce(ChangeNotice::RoundChange::Saved, scoreIndex, done);
     return done;
 }
 
 Done Delete(const Connection& cn, const QString& lastName, const QString& firstName, const RoundStore::RoundKey& key,
-            const HandicapEngine::GenderQuestion& askGender)
+            const HandicapEngine::GenderQuestion& askGender, const ScoreLogQuery::Sort& sort,
+            const std::shared_ptr<const ScoreLogRows>& shown)
 {
     const QString answer = askBefore(
         cn, lastName, firstName,
@@ -97,9 +109,20 @@ Done Delete(const Connection& cn, const QString& lastName, const QString& firstN
         },
         askGender);
     basDatabase::Transaction tx(cn);
-    RoundStore::WriteDeletion(cn, lastName, firstName, key);
-    Done done = recomputeAndCommit(cn, tx, lastName, firstName, answer);
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
+    // Rows that are what a read gives now are, once the round has gone, what
+    // a read would give then: the same rows without it.
+    const bool shownCurrent =
+        shown && shown->isCurrent(cn, lastName, firstName, ScoreLogQuery::orderBy(sort));
+    const int deleted = RoundStore::WriteDeletion(cn, lastName, firstName, key);
+    std::shared_ptr<ScoreLogRows> after;
+    if (shownCurrent) {
+        int removed = 0;
+        after = shown->without(key.scoreIndex, &removed);
+        if (removed != deleted)
+            after.reset();
+    }
+    Done done = recomputeAndCommit(cn, tx, lastName, firstName, answer, sort, std::move(after));
+    announce(ChangeNotice::RoundChange::Deleted, key.scoreIndex, done);
     return done;
 }
 

@@ -20,8 +20,9 @@ namespace RoundChange {
 
 struct Done {
     qint32 scoreIndex = 0; // the saved round's
-    // The golfer's rows as they are after the change, newest first, with the
-    // new marks.
+    // The golfer's rows as they are after the change, in the order asked for,
+    // with the new marks. The refresh the change's notice sets off takes them
+    // (ScoreLogQuery::Handoff).
     std::shared_ptr<ScoreLogRows> rows;
     HandicapStore::Outcome outcome;
 };
@@ -29,13 +30,18 @@ struct Done {
 // Writes the round and recomputes the golfer's index; after the commit the
 // change is announced (ChangeNotice). Throws basDatabase::DbError; nothing is
 // written then.
+// `sort`: the order the golfer's rows are read in, best the score log's.
 Done Save(const basDatabase::Connection& cn, const RoundStore::Round& round,
-          const HandicapEngine::GenderQuestion& askGender);
+          const HandicapEngine::GenderQuestion& askGender, const ScoreLogQuery::Sort& sort = {});
 
 // Deletes the golfer's round and recomputes the index; after the commit the
-// change is announced. Throws basDatabase::DbError; nothing is deleted then.
+// change is announced. `shown`: the golfer's rows as the score log holds them
+// (in `sort`'s order); while they are current when the deletion begins, the
+// rows after it are those without the round, not read again. Throws
+// basDatabase::DbError; nothing is deleted then.
 Done Delete(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-            const RoundStore::RoundKey& key, const HandicapEngine::GenderQuestion& askGender);
+            const RoundStore::RoundKey& key, const HandicapEngine::GenderQuestion& askGender,
+            const ScoreLogQuery::Sort& sort = {}, const std::shared_ptr<const ScoreLogRows>& shown = {});
 
 // The golfer's rounds as a change will leave them: `round` put in place of the
 // stored one with its ScoreIndex (a new round after every other).

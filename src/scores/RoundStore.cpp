@@ -321,7 +321,7 @@ void DeleteRound(const Connection& cn, const QString& lastName, const QString& f
     ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
 }
 
-void WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
+int WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
 {
     // By the round's key alone: a stored date text that reads as no date (or
     // as another text) must not leave the hole rows behind.
@@ -333,8 +333,8 @@ void WriteDeletion(const Connection& cn, const QString& lastName, const QString&
         QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE LastName = ? "
                        "AND FirstName = ? AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
         {lastName, firstName, key.scoreIndex});
-    Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
-            {lastName, firstName, key.scoreIndex});
+    return Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
+                   {lastName, firstName, key.scoreIndex});
 }
 
 } // namespace RoundStore

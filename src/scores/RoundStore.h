@@ -135,8 +135,9 @@ qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 // Throws basDatabase::DbError; nothing is deleted then.
 void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                  const RoundKey& key);
-// The same deletions inside the caller's open transaction.
-void WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                   const RoundKey& key);
+// The same deletions inside the caller's open transaction; returns how many
+// ScoreLog rows went (1, or 0 when the golfer has no round of that key).
+int WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                  const RoundKey& key);
 
 } // namespace RoundStore

@@ -4,17 +4,31 @@ void ScoreLogModel::load(const basDatabase::Connection* cn, const QString& lastN
                          const Sort& sort, const QDate& today)
 {
     if (m_rows && cn && m_rows->all()->isCurrent(*cn, lastName, firstName, ScoreLogQuery::orderBy(sort))) {
-        m_rows = ScoreLogQuery::Select(m_rows->all(), m_filter, today);
+        // The same rows under the same filter on the same day: the same selection.
+        if (m_shownFilter != m_filter || m_shownDay != today)
+            select(m_rows->all(), today);
         return;
+    }
+    if (cn) {
+        if (auto handed = ScoreLogQuery::Handoff::current(*cn, lastName, firstName, sort)) {
+            select(std::move(handed), today);
+            return;
+        }
     }
     // Until the read succeeds the log holds no rows, never stale rows of
     // another filter or golfer.
-    m_rows = ScoreLogQuery::Select(std::make_shared<ScoreLogRows>(), m_filter, today);
-    m_rows = ScoreLogQuery::Select(ScoreLogQuery::ReadAll(basDatabase::Required(cn), lastName, firstName, sort),
-                                   m_filter, today);
+    select(std::make_shared<ScoreLogRows>(), today);
+    select(ScoreLogQuery::ReadAll(basDatabase::Required(cn), lastName, firstName, sort), today);
 }
 
 void ScoreLogModel::adopt(std::shared_ptr<const ScoreLogRows> rows, const QDate& today)
 {
+    select(std::move(rows), today);
+}
+
+void ScoreLogModel::select(std::shared_ptr<const ScoreLogRows> rows, const QDate& today)
+{
     m_rows = ScoreLogQuery::Select(std::move(rows), m_filter, today);
+    m_shownFilter = m_filter;
+    m_shownDay = today;
 }

@@ -24,7 +24,8 @@ public:
 
     // The golfer's rows under the filter and order. The rows already held are
     // used again while the database has not changed since they were read (the
-    // same golfer, the same order); else they are read afresh. When the read
+    // same golfer, the same order), and so are rows a change just handed off
+    // (ScoreLogQuery::Handoff); else they are read afresh. When the read
     // fails (or there is no connection) the rows become empty, never stale
     // rows of another filter, and basDatabase::DbError says what could not be
     // read and why.
@@ -42,6 +43,11 @@ public:
     bool isEmpty() const { return rowCount() == 0; }
 
 private:
+    // The rows under the filter, as of today.
+    void select(std::shared_ptr<const ScoreLogRows> rows, const QDate& today);
+
     Filter m_filter = Filter::All;
     std::shared_ptr<const ScoreLogSelection> m_rows;
+    Filter m_shownFilter = Filter::All; // the filter and the day m_rows were selected under
+    QDate m_shownDay;
 };

@@ -477,6 +477,31 @@ void ScoreLogRows::applyMarks(const QVector<HandicapEngine::RoundMark>& marks)
     }
 }
 
+std::shared_ptr<ScoreLogRows> ScoreLogRows::without(qint64 scoreIndex, int* removed) const
+{
+    auto rest = std::make_shared<ScoreLogRows>(*this);
+    rest->m_rows.clear();
+    rest->m_rows.reserve(size());
+    rest->m_odd.clear();
+    int gone = 0;
+    for (int i = 0; i < size(); ++i) {
+        const Row& r = m_rows[i];
+        if (!isNull(r, ScoreIndex) && !isOdd(r, ScoreIndex) && r.scoreIndex == scoreIndex) {
+            ++gone;
+            continue;
+        }
+        const qint64 at = rest->m_rows.size();
+        for (int field = 0; r.odd != 0 && field < FieldCount; ++field) {
+            if (isOdd(r, field))
+                rest->m_odd.insert(at * FieldCount + field, oddValue(i, field));
+        }
+        rest->m_rows.push_back(r);
+    }
+    if (removed)
+        *removed = gone;
+    return rest;
+}
+
 bool ScoreLogRows::isUsed(int row) const
 {
     const QVariant v = value(row, Used);

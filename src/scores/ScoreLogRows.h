@@ -77,6 +77,10 @@ public:
     QVector<HandicapEngine::Round> rounds() const;
     // Records new Used/CombinedIndex marks (after they were written).
     void applyMarks(const QVector<HandicapEngine::RoundMark>& marks);
+    // A copy of the rows without the round of this ScoreIndex, as a read gives
+    // them once that round is deleted (to be restamped after the deletion);
+    // `removed` counts the rows left out.
+    std::shared_ptr<ScoreLogRows> without(qint64 scoreIndex, int* removed) const;
 
     // Whether the row passes the "used scores" filter (Used is Y or C, letter
     // case ignored) and the "current year" filter (Date on or after `from`,

@@ -239,6 +239,15 @@ void frmScoreLog::InitializeForm()
 
 void frmScoreLog::bindRows()
 {
+    // The rows shown already: no reset of the model and no new fit of the
+    // columns (the same rows give the same widths). The current row is let go
+    // as a reset lets it go, so the row the caller stands on next is scrolled
+    // to as after a reset.
+    if (m_model->shows(m_rows->rows())) {
+        m_grid->selectionModel()->reset();
+        m_model->setCurrentRow(-1);
+        return;
+    }
     if (m_rows->rows())
         m_model->setRows(m_rows->rows());
     else

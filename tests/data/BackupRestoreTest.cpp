@@ -469,6 +469,49 @@ TEST_F(BackupRestoreTest, FailuresAfterTheQuestionKeepTheOldDatabaseWorking)
     }
 }
 
+// The pages of a backup are read through once, before the question; the copy
+// is read through again whenever the backup may have been written since, so a
+// file damaged after its check never takes the database's place.
+TEST_F(BackupRestoreTest, ABackupWrittenAfterItsCheckIsCheckedWholeAgain)
+{
+    const QString backup = makeBackup();
+    exec(backup, {QStringLiteral("CREATE TABLE Filler (Text TEXT)"),
+                  QStringLiteral("INSERT INTO Filler SELECT hex(randomblob(500)) FROM ScoreLog, UnratedTees")});
+    exec(backup, {QStringLiteral("DROP TABLE Filler"), QStringLiteral("VACUUM")});
+    const BackupRestore::Checked checked = BackupRestore::CheckFile(backup);
+    ASSERT_TRUE(checked.stamp.valid());
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool restored;
+    };
+    const QByteArray good = bytes(backup);
+    const int page = 4096;
+    ASSERT_GT(good.size(), 4 * page);
+    const Case cases[] = {
+        {"unchanged", [] {}, true},
+        {"the same bytes written again", [&] { write(backup, good); }, true},
+        {"a page overwritten, the size kept",
+         [&] { write(backup, good.left(good.size() - page) + QByteArray(page, '\x55')); }, false},
+    };
+    basLogGlobals::gcnDatabase.reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const QByteArray before = bytes(dbPath());
+        if (c.restored) {
+            BackupRestore::Restore(backup, dbPath(), checked);
+            EXPECT_EQ(bytes(dbPath()), bytes(backup));
+        } else {
+            EXPECT_THROW(BackupRestore::CheckFile(backup), basDatabase::DbError) << "the damage shows in a check";
+            EXPECT_THROW(BackupRestore::Restore(backup, dbPath(), checked), basDatabase::DbError);
+            EXPECT_EQ(bytes(dbPath()), before);
+        }
+        EXPECT_EQ(listing(folder()), QStringList{QStringLiteral("Quorvale.qvr")});
+        write(backup, good);
+    }
+}
+
 // With no database to compare with, the restore goes on: it is the way out of
 // the locked-down start (no file) and out of a damaged database.
 TEST_F(BackupRestoreTest, RestoreInstallsTheBackupWhereNoDatabaseCanBeRead)

@@ -137,6 +137,48 @@ TEST_F(UpgradeTest, UpgradeKeepsEveryRowAndKeyAndOnlyDetailedRoundsHoles)
     EXPECT_NE(basDatabase::OpenConnection(db()), nullptr);
 }
 
+// Which hole rows travel depends on the rows alone, whether they all belong
+// to their rounds (then they are copied as stored, in one piece) or some do not.
+TEST_F(UpgradeTest, HoleRowsTravelExactlyWhenTheyBelongToARoundSavedWithDetails)
+{
+    struct Case {
+        const char* name;
+        QStringList change;  // on the sample, before the upgrade
+        QString staysBehind; // which of the old hole rows the upgrade leaves behind
+    };
+    const QString leftovers = QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = 8");
+    const Case cases[] = {
+        {"every hole row belongs to its round", {leftovers}, QStringLiteral("0")},
+        {"names in another letter case", {leftovers, QStringLiteral("UPDATE ScoreDetails SET LastName = 'O''BRIEN', "
+                                                                    "Tees = 'blue' WHERE ScoreIndex = 3")},
+         QStringLiteral("0")},
+        {"the leftovers of a round without details", {}, QStringLiteral("ScoreIndex = 8")},
+        {"a hole row of another date", {leftovers, QStringLiteral("UPDATE ScoreDetails SET Date = '2020-05-02' "
+                                                                  "WHERE ScoreIndex = 3 AND Hole = 5")},
+         QStringLiteral("ScoreIndex = 3 AND Hole = 5")},
+        {"a hole row of another course", {leftovers, QStringLiteral("UPDATE ScoreDetails SET CourseName = 'Elm' "
+                                                                    "WHERE ScoreIndex = 12 AND Hole = 1")},
+         QStringLiteral("ScoreIndex = 12 AND Hole = 1")},
+        {"a hole row of no round", {leftovers, QStringLiteral("UPDATE ScoreDetails SET ScoreIndex = 99 "
+                                                              "WHERE ScoreIndex = 7 AND Hole = 9")},
+         QStringLiteral("ScoreIndex = 99")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(db());
+        QFile::remove(bak());
+        makeSampleDatabase();
+        exec(db(), c.change);
+        const auto expected = rows(
+            db(), QStringLiteral("SELECT * FROM ScoreDetails WHERE NOT (%1) ORDER BY ScoreIndex, Hole").arg(c.staysBehind));
+        create(update());
+        Recorder progress;
+        Upgrade::UpgradeDatabase(m_dir.path(), &progress);
+        EXPECT_EQ(rows(db(), QStringLiteral("SELECT * FROM ScoreDetails ORDER BY ScoreIndex, Hole")), expected);
+        EXPECT_EQ(progress.value, progress.maximum - (count(bak(), QStringLiteral("ScoreDetails")) - expected.size()));
+    }
+}
+
 TEST_F(UpgradeTest, ProgressReportsEachStepAndCountsToTheTotal)
 {
     makeSampleDatabase();

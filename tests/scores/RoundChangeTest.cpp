@@ -1,8 +1,12 @@
 #include "scores/RoundChange.h"
 
+#include "data/ChangeNotice.h"
 #include "handicap/HandicapTestData.h"
+#include "scores/ScoreLogModel.h"
 #include "scores/RoundFixtures.h"
 #include "support/TestSupport.h"
+
+#include <QScopeGuard>
 
 using namespace HandicapTestData;
 using RoundFixtures::count;
@@ -56,6 +60,24 @@ bool inTransaction()
         return true;
     db.rollback();
     return false;
+}
+
+// Every value of every row, as the score log and the recomputation read them.
+QList<QVariantList> valuesOf(const ScoreLogRows& rows)
+{
+    QList<QVariantList> out;
+    for (int r = 0; r < rows.size(); ++r) {
+        QVariantList row;
+        for (int f = 0; f < ScoreLogRows::FieldCount; ++f)
+            row << rows.value(r, f);
+        out << row;
+    }
+    return out;
+}
+
+QList<QVariantList> readNow(const ScoreLogQuery::Sort& sort = {})
+{
+    return valuesOf(*ScoreLogQuery::ReadAll(cn(), kSmith, kPat, sort));
 }
 
 } // namespace
@@ -177,4 +199,55 @@ TEST(RoundChange, RoundsAfterASaveAsTheRecomputationWillReadThem)
     ASSERT_EQ(added.size(), 3);
     EXPECT_EQ(added[2].scoreIndex, 13); // after every other
     EXPECT_FALSE(added[2].combinedIndex.has_value());
+}
+
+// The refresh a change's notice sets off shows the rows the change read and
+// marked, as a new read gives them, without reading them again.
+TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
+{
+    const QVector<qint64> ids = addEighteens(25, QDate(2024, 1, 1), 15.0);
+    ScoreLogModel log;
+    const ScoreLogQuery::Sort byCourse{ScoreLogQuery::Column::CourseName, ScoreLogQuery::Direction::Ascending};
+    ScoreLogQuery::Sort shownSort;
+    std::shared_ptr<const ScoreLogRows> shown;
+    const QMetaObject::Connection refresh =
+        QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, [&] {
+            log.load(&cn(), kSmith, kPat, shownSort, QDate(2024, 12, 31));
+            shown = log.rows()->all();
+        });
+    const auto cleanup = qScopeGuard([&] { QObject::disconnect(refresh); });
+
+    // A low round among the last twenty changes the marks of others.
+    RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 20), {});
+    EXPECT_EQ(shown, done.rows);
+    EXPECT_EQ(valuesOf(*shown), readNow());
+
+    // Deleted with the log's rows at hand: the rows after are those rows
+    // without the round, and the marks the deletion changed.
+    done = RoundChange::Delete(cn(), kSmith, kPat,
+                               RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"),
+                                                    QStringLiteral("White"), QDate(2024, 7, 1)},
+                               {}, {}, shown);
+    EXPECT_EQ(shown, done.rows);
+    EXPECT_EQ(valuesOf(*shown), readNow());
+    ASSERT_EQ(shown->size(), 25);
+
+    // In another order than the log's the rows are read in the log's own.
+    shownSort = byCourse;
+    done = RoundChange::Delete(
+        cn(), kSmith, kPat, RoundStore::RoundKey{static_cast<qint32>(ids[24]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}},
+        {}, {}, shown);
+    EXPECT_NE(shown, done.rows);
+    EXPECT_EQ(valuesOf(*shown), readNow(byCourse));
+
+    // Rows that are no longer what a read gives are never the start of the rows after.
+    shownSort = {};
+    log.load(&cn(), kSmith, kPat, shownSort, QDate(2024, 12, 31));
+    const std::shared_ptr<const ScoreLogRows> stale = log.rows()->all();
+    basDatabase::Execute(cn(), QStringLiteral("UPDATE ScoreLog SET Tees = 'Red' WHERE ScoreIndex = ?"), {ids[0]});
+    done = RoundChange::Delete(
+        cn(), kSmith, kPat, RoundStore::RoundKey{static_cast<qint32>(ids[23]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}},
+        {}, {}, stale);
+    EXPECT_EQ(valuesOf(*shown), readNow());
+    EXPECT_EQ(shown->value(shown->size() - 1, ScoreLogRows::Tees).toString(), QStringLiteral("Red"));
 }

@@ -177,3 +177,40 @@ TEST_F(ScoreLogRowsTest, TheRowsAreReadAgainOnlyWhenTheDatabaseMayHaveChanged)
     EXPECT_EQ(m_log.rows()->value(0, QStringLiteral("Tees")).toString(), QStringLiteral("Red"));
     EXPECT_EQ(m_log.rows()->rowCount(), 2);
 }
+
+// The rows without a round are, value for value, what a read gives once the
+// round is deleted: the rows after it move up with their odd values.
+TEST_F(ScoreLogRowsTest, TheRowsWithoutARoundAreWhatAReadGivesAfterItsDeletion)
+{
+    basLogGlobals::gstrLastName = QStringLiteral("Palmer");
+    basLogGlobals::gstrFirstName = QStringLiteral("Ann");
+    addOddRounds();
+    const auto rows = ScoreLogRows::Read(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kByDate);
+    ASSERT_GT(rows->size(), 5);
+    const auto all = [](const ScoreLogRows& r) {
+        QList<QStringList> out;
+        for (int i = 0; i < r.size(); ++i) {
+            QStringList row;
+            for (int f = 0; f < ScoreLogRows::FieldCount; ++f) {
+                const QVariant v = r.value(i, f);
+                row << QStringLiteral("%1:%2:%3").arg(v.typeName(), v.toString(), r.text(i, f, F::OneDecimal));
+            }
+            out << row;
+        }
+        return out;
+    };
+    for (int i = 0; i < rows->size(); ++i) {
+        const qint64 key = rows->value(i, ScoreLogRows::ScoreIndex).toLongLong();
+        SCOPED_TRACE(key);
+        int removed = 0;
+        const auto rest = rows->without(key, &removed);
+        EXPECT_EQ(removed, 1);
+        basDatabase::Transaction tx(cn());
+        Execute(cn(), QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = ?"), {key});
+        const auto read = ScoreLogRows::Read(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), kByDate);
+        EXPECT_EQ(all(*rest), all(*read));
+    }
+    int removed = -1;
+    EXPECT_EQ(all(*rows->without(-5, &removed)), all(*rows));
+    EXPECT_EQ(removed, 0);
+}

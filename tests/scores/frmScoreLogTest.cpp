@@ -39,6 +39,17 @@ protected:
         return out;
     }
     static void clickHeading(frmScoreLog* log, int column) { ScoreTestData::clickHeading(log->grid(), column); }
+    // n rounds, one a day from 1 January 2020.
+    static void addDailyRounds(int n)
+    {
+        basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
+        for (int i = 0; i < n; ++i) {
+            Round r;
+            r.date = QDate(2020, 1, 1).addDays(i);
+            addRound(r);
+        }
+        t.commit();
+    }
     static QPoint cellCentre(frmScoreLog* log, int row)
     {
         QTableView* g = log->grid();
@@ -230,15 +241,7 @@ TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
 
 TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
 {
-    {
-        basDatabase::Transaction t(*basLogGlobals::gcnDatabase);
-        for (int i = 0; i < 120; ++i) {
-            Round r;
-            r.date = QDate(2020, 1, 1).addDays(i);
-            addRound(r);
-        }
-        t.commit();
-    }
+    addDailyRounds(120);
     frmScoreLog* log = open();
     ASSERT_NE(log, nullptr);
     QTableView* grid = log->grid();
@@ -254,6 +257,34 @@ TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex > 10"));
     log->activate();
     EXPECT_EQ(log->currentRow(), 9);
+}
+
+// The rows shown already are not bound again (no reset, no new fit of the
+// columns), and the row the log then stands on is scrolled to as after a reset.
+TEST_F(ScoreLogView, TheSameRowsShownAgainAreKeptAndTheRowStoodOnIsScrolledTo)
+{
+    addDailyRounds(120);
+    frmScoreLog* log = open();
+    ASSERT_NE(log, nullptr);
+    QTableView* grid = log->grid();
+    ASSERT_EQ(log->currentRow(), 0);
+    grid->verticalScrollBar()->setValue(40);
+    QSignalSpy resets(log->model(), &QAbstractItemModel::modelReset);
+    const auto rows = Views::ScoreLog().rows();
+
+    Views::ApplyFilter(ScoreLogQuery::Filter::All);
+
+    EXPECT_EQ(Views::ScoreLog().rows(), rows) << "the same selection of the same rows";
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(log->currentRow(), 0);
+    EXPECT_EQ(log->model()->currentRow(), 0) << "the row marker";
+    EXPECT_EQ(grid->rowAt(0), 0) << "the row stood on is in sight";
+
+    // New rows are bound as before.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = 1"));
+    Views::ApplyFilter(ScoreLogQuery::Filter::All);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(log->model()->rowCount(), 119);
 }
 
 TEST_F(ScoreLogView, ScoringRecordItemsFollowTheGolfersScoringRecord)
