@@ -178,6 +178,13 @@ QByteArrayView SqliteRows::utf8(int column) const
 
 QString SqliteRows::sharedText(int column, QString& previous) const
 {
+    // A stored text equal to the one before is compared in its stored bytes:
+    // a code that repeats row after row makes no new string at all.
+    if (!previous.isEmpty() && isText(column)) {
+        const QByteArrayView bytes = utf8(column);
+        if (QAnyStringView::equal(QUtf8StringView(bytes.data(), bytes.size()), previous))
+            return previous;
+    }
     QString now = text(column);
     if (now != previous)
         previous = std::move(now);
