@@ -245,6 +245,7 @@ GraphRows GraphCache::nineSums(bool front) const
 GraphRows GraphCache::eighteens() const
 {
     GraphRows rows;
+    rows.rounds.reserve(m_rounds.size());
     for (const Round& r : m_rounds) {
         if (r.eighteen)
             rows.rounds.push_back({r.scoreIndex, {}, {}, r.score, {}});

@@ -53,13 +53,14 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
 int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                            int upTo)
 {
-    return basDatabase::Scalar(
-               cn,
-               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? AND ") +
-                   HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
-               {lastName, firstName, upTo})
-        .toInt();
+    // Asked at every change of the window in front (the menus follow it):
+    // read straight through SQLite.
+    basDatabase::SqliteRows count(cn,
+                                  QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM "
+                                                 "ScoreDetails WHERE LastName = ? AND FirstName = ? AND ") +
+                                      HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
+                                  {lastName, firstName, upTo}, QString());
+    return count.next() ? static_cast<int>(count.storedWhole(0).value_or(0)) : 0;
 }
 
 RoundData ReadRound(const basDatabase::Connection& cn, const RoundKey& key)
