@@ -128,9 +128,11 @@ std::optional<qint64> SqliteRows::storedWhole(int column) const
 
 std::optional<int> SqliteRows::figure(int column) const
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    // One call into the statement, then the value's own readers, as storedWhole().
+    sqlite3_value* v = sqlite3_column_value(m_stmt, column);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(m_stmt, column);
+        const qint64 n = sqlite3_value_int64(v);
         if (n < StoredValue::kFigureMin || n > StoredValue::kFigureMax)
             return std::nullopt;
         return static_cast<int>(n);

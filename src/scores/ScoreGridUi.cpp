@@ -89,6 +89,22 @@ private:
     mutable QSize m_sizeHint;
 };
 
+// The record selectors: a column of a fixed width. The grid asks its header
+// for the width it would like at every layout, and the toolkit would measure up
+// to two hundred rows' selectors to answer, for a width the grid then holds
+// to the fixed one all the same.
+class SelectorHeader : public QHeaderView {
+public:
+    explicit SelectorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 // Keeps every shown column in sight: each column is as wide as its heading and
 // its widest cell need, and on a narrow window the text columns (a course name,
 // say) give way first, so the figures at the right never hide behind a scroll
@@ -206,6 +222,7 @@ void setUp(QTableView* grid, GridModel* model)
     font.setPointSizeF(8.25);
     grid->setFont(font);
     grid->setHorizontalHeader(new SortHeader(grid));
+    grid->setVerticalHeader(new SelectorHeader(grid));
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
