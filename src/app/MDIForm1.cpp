@@ -447,11 +447,22 @@ void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
     if (auto* form = dynamic_cast<Windows::Activatable*>(window)) {
         const QPointer<QWidget> shown(window);
         const int before = m_menuFollows;
-        Guard::run([form] { form->activate(); });
+        const bool read = Guard::run([form] { form->activate(); });
         // The menus follow the window in front (unless its activation showed
         // its data afresh, which they followed already); the window never sets them.
-        if (shown && m_menuFollows == before)
+        if (!shown || m_menuFollows != before)
+            return;
+        if (read) {
             followMenus(shown->objectName());
+            return;
+        }
+        // The window's read has just reported why the file cannot be read; the
+        // menus' read of the same file would only say it again. Failing, it
+        // leaves the menus as they were.
+        try {
+            basLogGlobals::SetMenuState(shown->objectName());
+        } catch (const basDatabase::DbError&) {
+        }
     }
 }
 

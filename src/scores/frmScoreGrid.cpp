@@ -47,6 +47,22 @@ QLabel* centred(const QString& text, const QString& name, QWidget* parent)
     return l;
 }
 
+QLineEdit* totalBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(kSumWidth);
+    EntryBox::attach(box, EntryBox::Filter::Digits, 3);
+    // Once holes are scored the total is computed and the box is shut to
+    // typing, yet the golfer reads it: it keeps the normal text colour on
+    // the plain ground of a box that takes no input.
+    QPalette figures = box->palette();
+    figures.setColor(QPalette::Disabled, QPalette::Text, figures.color(QPalette::Active, QPalette::Text));
+    box->setPalette(figures);
+    return box;
+}
+
 QString sumText(int sum)
 {
     return sum < 1 ? QString() : QString::number(sum);
@@ -97,33 +113,19 @@ QGroupBox* frmScore::buildNine(bool front)
         // window does not grow (and scroll) when the tees bring them out.
         grid->setRowMinimumHeight(3, fairway->sizeHint().height());
     }
-    auto totalBox = [frame](const QString& name) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(name);
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(kSumWidth);
-        EntryBox::attach(box, EntryBox::Filter::Digits, 3);
-        // Once holes are scored the total is computed and the box is shut to
-        // typing, yet the golfer reads it: it keeps the normal text colour on
-        // the plain ground of a box that takes no input.
-        QPalette figures = box->palette();
-        figures.setColor(QPalette::Disabled, QPalette::Text, figures.color(QPalette::Active, QPalette::Text));
-        box->setPalette(figures);
-        return box;
-    };
     if (front) {
         m_lblOutCaption = centred(QStringLiteral("Out"), QStringLiteral("lblOutCaption"), frame);
-        m_txtOut = totalBox(QStringLiteral("txtOut"));
+        m_txtOut = totalBox(QStringLiteral("txtOut"), frame);
         m_lblOutPutts = sunkenLabel(QStringLiteral("lblOutPutts"), frame, kSumWidth);
         grid->addWidget(m_lblOutCaption, 0, 10);
         grid->addWidget(m_txtOut, 1, 10);
         grid->addWidget(m_lblOutPutts, 2, 10);
     } else {
         m_lblInCaption = centred(QStringLiteral("In"), QStringLiteral("lblInCaption"), frame);
-        m_txtIn = totalBox(QStringLiteral("txtIn"));
+        m_txtIn = totalBox(QStringLiteral("txtIn"), frame);
         m_lblInPutts = sunkenLabel(QStringLiteral("lblInPutts"), frame, kSumWidth);
         m_lblTotalCaption = centred(QStringLiteral("Total"), QStringLiteral("lblTotalCaption"), frame);
-        m_txtTotal = totalBox(QStringLiteral("txtTotal"));
+        m_txtTotal = totalBox(QStringLiteral("txtTotal"), frame);
         m_lblTotalPutts = sunkenLabel(QStringLiteral("lblTotalPutts"), frame, kSumWidth);
         grid->addWidget(m_lblInCaption, 0, 10);
         grid->addWidget(m_txtIn, 1, 10);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -263,13 +264,22 @@ void frmScoreLog::showMessage(const QString& text)
 void frmScoreLog::activate()
 {
     ++m_activations;
-    Guard::run([this] { InitializeForm(); });
+    // A failed read leaves an empty grid that still takes the view's place; the
+    // failure goes on to whoever activated the view, which reports it once.
+    std::exception_ptr failure;
+    try {
+        InitializeForm();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
             sub->showMaximized();
     }
     setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
     restoreRow();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void frmScoreLog::DBGrid1_HeadClick(int column)

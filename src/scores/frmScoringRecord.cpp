@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 
 using Fmt = GridModel::Format;
@@ -139,11 +141,20 @@ void frmScoringRecord::InitializeForm()
 void frmScoringRecord::activate()
 {
     ++m_activations;
-    Guard::run([this] { InitializeForm(); });
+    // A failed read leaves an empty grid that still takes the view's place; the
+    // failure goes on to whoever activated the view, which reports it once.
+    std::exception_ptr failure;
+    try {
+        InitializeForm();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
         if (!sub->isMaximized())
             sub->showMaximized();
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void frmScoringRecord::DBGrid1_HeadClick(int column)

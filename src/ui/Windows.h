@@ -14,7 +14,9 @@ class QMdiSubWindow;
 // creates it afresh.
 namespace Windows {
 
-// Child windows and dialogs whose activation the main window reports.
+// Child windows and dialogs whose activation the main window reports. A view
+// whose read fails shows what it can and then lets the failure go on to the
+// caller, which reports it.
 class Activatable {
 public:
     virtual ~Activatable() = default;

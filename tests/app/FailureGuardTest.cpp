@@ -64,9 +64,10 @@ TEST_F(FailureGuardTest, ALockedDatabaseWhileAWindowOpensIsReportedAndTheWindowS
     } cases[] = {
         {"mnuNewCourse", "frmNewCourse", 1},
         {"mnuViewCourseInfo", "frmCourseInfo", 1},
-        // The view's rows, then the menus that follow it: each read says it failed.
-        {"mnuViewScoringRecord", "frmScoringRecord", 2},
-        {"mnuViewScoreLog", "frmScoreLog", 2},
+        // The view's rows say they could not be read; the menus that follow the
+        // view meet the same lock and do not say it again.
+        {"mnuViewScoringRecord", "frmScoringRecord", 1},
+        {"mnuViewScoreLog", "frmScoreLog", 1},
     };
     for (const auto& c : cases) {
         Boxes::reset();
@@ -85,6 +86,7 @@ TEST_F(FailureGuardTest, ALockedDatabaseWhileAWindowOpensIsReportedAndTheWindowS
             // The toolbar and the menus reach the command the same way.
             main->runMenuCommand(QString::fromLatin1(c.command));
             expectErrorReports();
+            EXPECT_EQ(Boxes::shown().size(), c.reports) << c.command;
         }
         EXPECT_TRUE(Windows::isOpen(QString::fromLatin1(c.window))) << c.window;
         // A failed menu state leaves every item as it was.
