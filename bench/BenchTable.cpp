@@ -22,8 +22,8 @@ struct Pair {
 
 const char* kShowRounds = "the same rows by one plain query in a bare table view, shown as a view";
 const char* kReadRounds = "the golfer's rows by one plain query";
-const char* kPlainPrint = "the rows it reads by one plain query, the same text on a plain PDF page";
-const char* kPlainPage = "the same text on a plain PDF page";
+const char* kPlainPrint = "the rows it reads by one plain query, the same text, faces and lines on a plain PDF page";
+const char* kPlainPage = "the same text, faces and lines on a plain PDF page";
 const char* kStatsFloor =
     "the golfer's hole rows by one plain query in a bare tab widget of as many labels, shown as a view";
 const char* kChartFloor = "its rows by one plain query in a new plain chart";

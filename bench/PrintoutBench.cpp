@@ -10,11 +10,16 @@
 // Each floor, BM_Floor_Print_X: the rows the printout reads (none for the
 // score log, the statistics, the chart and the Ultimate Scorecard, which print
 // what their view already holds) read by one plain SQLite query, and a plain
-// QPdfWriter document with the same text: the lines of the program's own
-// printout (taken once, untimed, from its PDF), drawn one below the other on
-// as many pages. The floors draw no rules or chart vectors.
+// QPdfWriter document on the same paper that shows what the program's pages
+// show (read back once, untimed, from the program's own PDF; PrintedPages.h):
+// each run of text drawn with one drawText at its place, in the same face,
+// size and colour (an upright or turned text, as on the page), and every
+// rule, box, shading and chart line drawn as a plain path with its pen or
+// fill. The chart's lines and points are drawn as those paths, without a
+// chart object.
 #include "BenchData.h"
 #include "BenchProgram.h"
+#include "PrintedPages.h"
 
 #include "app/MDIForm1.h"
 #include "app/Refresh.h"
@@ -33,12 +38,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -269,28 +275,23 @@ void BM_Print(benchmark::State& state, const QString& which)
     state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
 }
 
-// The pages of a PDF file as pdftotext lays them out, each page's lines.
-QList<QStringList> pdfLines(const QString& path)
+// With QV_KEEP_PRINTOUTS set to a folder, the program's printout and the
+// floor's last page are copied there (as Which.pdf and Which-floor.pdf), to
+// compare what the two show.
+void keep(const QString& path, const QString& name)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    QList<QStringList> pages;
-    for (const QString& page : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'))) {
-        QStringList lines;
-        for (const QString& line : page.split(QLatin1Char('\n')))
-            if (!line.trimmed().isEmpty())
-                lines << line;
-        if (!lines.isEmpty())
-            pages << lines;
-    }
-    return pages;
+    const QString folder = qEnvironmentVariable("QV_KEEP_PRINTOUTS");
+    if (folder.isEmpty())
+        return;
+    const QString target = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(target);
+    QFile::copy(path, target);
 }
 
 void BM_Floor_Print(benchmark::State& state, const QString& which)
 {
     const Printout p = printout(which);
-    QList<QStringList> pages;
+    QList<PrintedPages::Page> pages;
     std::pair<QString, QVariantList> rows;
     QTemporaryDir dir;
     {
@@ -301,13 +302,18 @@ void BM_Floor_Print(benchmark::State& state, const QString& which)
         }
         const QString file = QStringLiteral("program.pdf");
         printOnce(program, p, file);
-        pages = pdfLines(program.dir.filePath(file));
+        pages = PrintedPages::read(program.dir.filePath(file));
         rows = p.rows();
+        keep(program.dir.filePath(file), which);
     }
-    if (pages.isEmpty()) {
+    if (pages.isEmpty() || pages.first().texts.isEmpty()) {
         state.SkipWithError("the program printed no text");
         return;
     }
+    const QSizeF paper = pages.first().paper;
+    const bool landscape = paper.width() > paper.height();
+    const QPageLayout layout(QPageSize(landscape ? paper.transposed() : paper, QPageSize::Point),
+                             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
     auto cn = basDatabase::OpenConnection(RecomputedDatabase());
     int read = 0;
     int n = 0;
@@ -315,22 +321,17 @@ void BM_Floor_Print(benchmark::State& state, const QString& which)
         if (!rows.first.isEmpty())
             read = BenchData::ReadAll(*cn, rows.first, rows.second);
         QPdfWriter writer(dir.filePath(QStringLiteral("floor%1.pdf").arg(n++)));
-        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageLayout(layout);
         writer.setResolution(1200);
         QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
-        const int lineHeight = painter.fontMetrics().height();
         for (int i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            int y = lineHeight;
-            for (const QString& line : pages[i]) {
-                painter.drawText(0, y, line);
-                y += lineHeight;
-            }
+            PrintedPages::draw(painter, pages[i]);
         }
         painter.end();
     }
+    keep(dir.filePath(QStringLiteral("floor%1.pdf").arg(n - 1)), which + QStringLiteral("-floor"));
     state.counters["rows"] = read;
     state.counters["pages"] = static_cast<double>(pages.size());
 }

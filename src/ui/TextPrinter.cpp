@@ -51,32 +51,48 @@ bool PainterBackend::begin()
         return false;
     }
     m_painter->setPen(Qt::black);
+    m_pageSize = QSizeF(m_printer->width(), m_printer->height());
     return true;
 }
 
 QSizeF PainterBackend::pageSize() const
 {
-    return QSizeF(m_printer->width(), m_printer->height());
+    return m_painter ? m_pageSize : QSizeF(m_printer->width(), m_printer->height());
 }
 
 void PainterBackend::setFont(const QFont& font)
 {
     m_font = font;
-    m_metrics.reset();
+    m_current = nullptr;
     if (m_painter)
         m_painter->setFont(font);
 }
 
+PainterBackend::Measures& PainterBackend::measures() const
+{
+    if (!m_current) {
+        Measures& m = m_measures[m_font.key()];
+        if (!m.metrics)
+            m.metrics = std::make_unique<QFontMetricsF>(m_font, m_printer);
+        m_current = &m;
+    }
+    return *m_current;
+}
+
 const QFontMetricsF& PainterBackend::metrics() const
 {
-    if (!m_metrics)
-        m_metrics = std::make_unique<QFontMetricsF>(m_font, m_printer);
-    return *m_metrics;
+    return *measures().metrics;
 }
 
 double PainterBackend::textWidth(const QString& text) const
 {
-    return metrics().horizontalAdvance(text);
+    Measures& m = measures();
+    const auto known = m.widths.constFind(text);
+    if (known != m.widths.cend())
+        return *known;
+    const double width = m.metrics->horizontalAdvance(text);
+    m.widths.insert(text, width);
+    return width;
 }
 
 double PainterBackend::lineHeight() const

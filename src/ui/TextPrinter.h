@@ -3,11 +3,13 @@
 #include "common/ReportedError.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class QFontMetricsF;
@@ -67,15 +69,28 @@ public:
     void abort() override;
 
 private:
+    // A font's measures on the printer and the widths of the texts measured in it.
+    struct Measures {
+        std::unique_ptr<QFontMetricsF> metrics;
+        QHash<QString, double> widths;
+    };
+
     void restoreOrientation();
     // The current font's measures on the printer, made once per font.
+    Measures& measures() const;
     const QFontMetricsF& metrics() const;
 
     QPrinter* m_printer;
     Orientation m_orientation;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
-    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    // The page does not change while the document is drawn; asking the
+    // printer lays its page out again each time.
+    QSizeF m_pageSize;
+    // By font: a printout switches between a few fonts on every page, and its
+    // values repeat (the same course, tees, ratings on many rows).
+    mutable std::map<QString, Measures> m_measures;
+    mutable Measures* m_current = nullptr;
     // The printer is shared with the other printouts: its orientation is given back.
     int m_previousOrientation = -1;
 };

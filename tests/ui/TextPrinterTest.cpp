@@ -1,5 +1,9 @@
 #include "ui/TextPrinter.h"
 
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +113,42 @@ TEST(TextPrinter, AnUnfinishedJobIsAbortedAndPrinterFailuresThrow)
     PainterBackend noPrinter(nullptr);
     TextPrinter q(noPrinter);
     EXPECT_THROW(q.begin(), PrintError);
+}
+
+// The printer keeps what it has measured: every width stays the one the
+// printer's own measures give for the font current at the time, however the
+// printout switches between fonts and measures the same text again.
+TEST(PainterBackend, KeptWidthsBelongToTheirFontAndThePageToTheDocument)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("widths.pdf")));
+    PainterBackend backend(&printer);
+    ASSERT_TRUE(backend.begin());
+    const QSizeF page(printer.width(), printer.height());
+    EXPECT_GT(page.width(), page.height()); // landscape while it prints
+
+    QFont plain(TextPrinter::fontFamily());
+    plain.setPointSizeF(10);
+    QFont title = plain;
+    title.setPointSizeF(12);
+    title.setBold(true);
+    const QString texts[] = {QStringLiteral("Harbour Town"), QStringLiteral("71.5"), QStringLiteral("Harbour Town")};
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont& font : {plain, title, plain}) {
+            backend.setFont(font);
+            const QFontMetricsF expected(font, &printer);
+            for (const QString& text : texts)
+                EXPECT_DOUBLE_EQ(backend.textWidth(text), expected.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_DOUBLE_EQ(backend.lineHeight(), expected.lineSpacing());
+        }
+    }
+    EXPECT_EQ(backend.pageSize(), page);
+    EXPECT_TRUE(backend.end());
+    // Given back: the printer's own orientation and its page again.
+    EXPECT_EQ(backend.pageSize(), QSizeF(printer.width(), printer.height()));
+    EXPECT_LT(printer.width(), printer.height());
 }
 
 } // namespace
