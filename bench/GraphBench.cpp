@@ -9,7 +9,8 @@
 //    rows kept (nothing changed in between).
 // Their floors, BM_Floor_GraphsView and BM_Floor_Chart_X: the chart's rows (the
 // columns it draws from) read by one plain SQLite statement by the golfer's index
-// (a trend: its latest rounds and their hole rows), counted into bins or points,
+// (a trend: its latest rounds and their hole rows), counted into bins (as many
+// as the view's pie shows: the 18-hole rounds by the tens of their scores) or points,
 // and a new plain chart of the same kind (a pie with its legend, or a line with
 // a value axis of as many lines as the view's scale) set on a bare chart view
 // already shown, painted; for BM_Floor_GraphsView the bare chart view comes in
@@ -129,6 +130,7 @@ struct FloorRead {
     int columns = 1;
     bool pie = true;
     bool difference = false; // a pie's bins by the last column minus the first (score against par)
+    bool tens = false;       // a pie's bins by the tens of the value, as the view bins 18-hole scores
 };
 
 FloorRead floorRead(GraphId id)
@@ -150,7 +152,7 @@ FloorRead floorRead(GraphId id)
     case GraphId::ScoringBreakdownByRound18:
         return {
             QStringLiteral("SELECT Score FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Holes = '18-holes'"),
-            1};
+            1, true, false, true};
     default: {
         // A trend: its latest rounds with their hole rows when it reads them.
         const Graphs::GraphStatements s = Graphs::Statements(id);
@@ -168,8 +170,15 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
     chart->setAnimationOptions(QChart::NoAnimation);
     if (read.pie) {
         std::map<long long, int> bins;
-        for (const auto& r : rows)
-            ++bins[std::clamp<long long>(r.back() - (read.difference ? r.front() : 0), -3, 6)];
+        // The view's five bins of 18-hole scores stand in its legend even when empty.
+        for (long long tens = 6; read.tens && tens <= 10; ++tens)
+            bins[tens] = 0;
+        for (const auto& r : rows) {
+            if (read.tens)
+                ++bins[std::clamp<long long>(r.back() / 10, 6, 10)];
+            else
+                ++bins[std::clamp<long long>(r.back() - (read.difference ? r.front() : 0), -3, 6)];
+        }
         auto* series = new QPieSeries;
         for (const auto& [value, count] : bins)
             series->append(QString::number(value), count)->setLabelVisible(true);
@@ -283,6 +292,14 @@ void floorChart(benchmark::State& state, GraphId id, bool withWindow)
         state.SetIterationTime(static_cast<double>(t.ns) / 1e9);
     }
     state.counters["rows"] = rows;
+    // The slices or points drawn, as the view's benchmarks count them.
+    if (view && view->chart() && !view->chart()->series().isEmpty()) {
+        QAbstractSeries* drawn = view->chart()->series().first();
+        if (auto* pie = qobject_cast<QPieSeries*>(drawn))
+            state.counters["points"] = pie->count();
+        else if (auto* line = qobject_cast<QLineSeries*>(drawn))
+            state.counters["points"] = static_cast<double>(line->count());
+    }
 }
 
 void BM_Floor_GraphsView(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "app/MenuState.h"
 
 #include "app/MDIForm1.h"
+#include "data/SqliteRows.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "handicap/HandicapStore.h"
@@ -104,12 +105,30 @@ int columnFor(const QString& name, bool scoreLogRows)
 // The golfer's rounds recorded with hole details, counted up to 2: no rule
 // asks for more than "at least two", so the count stops there instead of
 // reading a lifetime of hole rows.
+// The menus follow every change of the window in front: the count is kept
+// while the database stays as it was, for the same golfer.
 int roundsWithDetails()
 {
     const basDatabase::Connection* cn = db();
     if (!cn)
         return 0;
-    return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
+    static struct {
+        basDatabase::ChangeStamp stamp;
+        QString last;
+        QString first;
+        int count = 0;
+    } kept;
+    // The stamp comes first: a change made while the rows are counted makes
+    // the count older than its stamp, never newer.
+    const basDatabase::ChangeStamp now = basDatabase::StampOf(*cn);
+    if (now.valid() && now == kept.stamp && gstrLastName == kept.last && gstrFirstName == kept.first)
+        return kept.count;
+    kept.stamp = {};
+    kept.count = ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
+    kept.stamp = now;
+    kept.last = gstrLastName;
+    kept.first = gstrFirstName;
+    return kept.count;
 }
 
 } // namespace

@@ -128,9 +128,11 @@ std::optional<qint64> SqliteRows::storedWhole(int column) const
 
 std::optional<int> SqliteRows::figure(int column) const
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    // One call into the statement, then the value's own readers, as storedWhole().
+    sqlite3_value* v = sqlite3_column_value(m_stmt, column);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(m_stmt, column);
+        const qint64 n = sqlite3_value_int64(v);
         if (n < StoredValue::kFigureMin || n > StoredValue::kFigureMax)
             return std::nullopt;
         return static_cast<int>(n);
@@ -178,6 +180,13 @@ QByteArrayView SqliteRows::utf8(int column) const
 
 QString SqliteRows::sharedText(int column, QString& previous) const
 {
+    // A stored text equal to the one before is compared in its stored bytes:
+    // a code that repeats row after row makes no new string at all.
+    if (!previous.isEmpty() && isText(column)) {
+        const QByteArrayView bytes = utf8(column);
+        if (QAnyStringView::equal(QUtf8StringView(bytes.data(), bytes.size()), previous))
+            return previous;
+    }
     QString now = text(column);
     if (now != previous)
         previous = std::move(now);

@@ -84,11 +84,18 @@ void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantLis
                                 "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
                  golfer, kFailure);
     QString holes;
+    // The code is read again only when the text changes (sharedText() hands
+    // back the same string while it repeats).
+    QString coded;
+    RoundCodes::Holes code = RoundCodes::holesOf(coded);
     while (q.next()) {
         Round r;
         r.scoreIndex = q.storedWhole(0).value_or(0);
         r.holes = q.sharedText(1, holes);
-        const RoundCodes::Holes code = RoundCodes::holesOf(r.holes);
+        if (!r.holes.isSharedWith(coded) || r.holes.isEmpty()) {
+            code = RoundCodes::holesOf(r.holes);
+            coded = r.holes;
+        }
         r.score = q.figure(2);
         r.eighteen = code == RoundCodes::Holes::Eighteen;
         r.front = code == RoundCodes::Holes::Front;
@@ -238,6 +245,7 @@ GraphRows GraphCache::nineSums(bool front) const
 GraphRows GraphCache::eighteens() const
 {
     GraphRows rows;
+    rows.rounds.reserve(m_rounds.size());
     for (const Round& r : m_rounds) {
         if (r.eighteen)
             rows.rounds.push_back({r.scoreIndex, {}, {}, r.score, {}});

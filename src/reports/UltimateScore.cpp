@@ -55,19 +55,35 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
 
 namespace {
 
-// The played courses and tees read last: of which golfer, on which
-// connection, and the connection's stamp before the reading.
-struct KeptPlayedRows {
-    QString last;
-    QString first;
+// Rows read last: for which values (the golfer's names and whatever else
+// chose them), and the connection's stamp before the reading.
+template <class Rows>
+struct KeptRows {
+    QStringList key;
     ChangeStamp stamp;
-    Played played;
+    Rows rows;
     int reads = 0;
+
+    template <class Read>
+    Rows get(const Connection& cn, const QStringList& wanted, const Read& read)
+    {
+        // The stamp comes first: a change made while the rows are read makes
+        // them older than their stamp, never newer.
+        const ChangeStamp now = StampOf(cn);
+        if (now.valid() && now == stamp && wanted == key)
+            return rows;
+        stamp = {};
+        rows = read();
+        stamp = now;
+        key = wanted;
+        ++reads;
+        return rows;
+    }
 };
 
-KeptPlayedRows& keptPlayed()
+KeptRows<Played>& keptPlayed()
 {
-    static KeptPlayedRows kept;
+    static KeptRows<Played> kept;
     return kept;
 }
 
@@ -75,19 +91,7 @@ KeptPlayedRows& keptPlayed()
 
 Played KeptPlayed(const Connection& cn, const QString& last, const QString& first)
 {
-    KeptPlayedRows& kept = keptPlayed();
-    // The stamp comes first: a change made while the rows are read makes them
-    // older than their stamp, never newer.
-    const ChangeStamp now = StampOf(cn);
-    if (now.valid() && now == kept.stamp && last == kept.last && first == kept.first)
-        return kept.played;
-    kept.stamp = {};
-    kept.played = ReadPlayed(cn, last, first);
-    kept.stamp = now;
-    kept.last = last;
-    kept.first = first;
-    ++kept.reads;
-    return kept.played;
+    return keptPlayed().get(cn, {last, first}, [&] { return ReadPlayed(cn, last, first); });
 }
 
 int KeptPlayedReads()
@@ -215,6 +219,28 @@ BestScores ReadBestScores(const Connection& cn, const QString& last, const QStri
             thisYear.add(k, *score, *round);
     }
     return {all.scores(), thisYear.scores()};
+}
+
+namespace {
+
+KeptRows<BestScores>& keptBest()
+{
+    static KeptRows<BestScores> kept;
+    return kept;
+}
+
+} // namespace
+
+BestScores KeptBestScores(const Connection& cn, const QString& last, const QString& first, const QString& course,
+                          const QString& tees, const QDate& yearStart)
+{
+    return keptBest().get(cn, {last, first, course, tees, DateText(yearStart)},
+                          [&] { return ReadBestScores(cn, last, first, course, tees, yearStart); });
+}
+
+int KeptBestScoresReads()
+{
+    return keptBest().reads;
 }
 
 ScoreColour ColourFor(int best, const std::optional<int>& par)

@@ -55,6 +55,13 @@ struct BestScores {
 BestScores ReadBestScores(const basDatabase::Connection& cn, const QString& last, const QString& first,
                           const QString& course, const QString& tees, const QDate& yearStart);
 
+// The same, kept from the last reading while the database stays as it was
+// and the golfer, tees and year are the same (the view reads them at every
+// opening); KeptBestScoresReads() counts the readings made.
+BestScores KeptBestScores(const basDatabase::Connection& cn, const QString& last, const QString& first,
+                          const QString& course, const QString& tees, const QDate& yearStart);
+int KeptBestScoresReads();
+
 enum class ScoreColour { Normal, Par, Birdie, Eagle };
 // A best score against the hole's par; a hole without par has no colour.
 ScoreColour ColourFor(int best, const std::optional<int>& par);

@@ -254,7 +254,7 @@ void frmUltimateScore::teesChosen()
         figures = CourseStore::ReadTees(basLogGlobals::database(), course, tees);
         holes = CourseStore::ReadHoles(basLogGlobals::database(), course, tees);
         if (!holes.isEmpty())
-            best = UltimateScore::ReadBestScores(basLogGlobals::database(), gstrLastName, gstrFirstName, course, tees,
+            best = UltimateScore::KeptBestScores(basLogGlobals::database(), gstrLastName, gstrFirstName, course, tees,
                                                  yearStart());
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());

@@ -1,6 +1,7 @@
 #include "scores/ScoreDetailsQuery.h"
 
 #include "data/HoleRows.h"
+#include "data/SqliteRows.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
@@ -52,22 +53,25 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
 int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                            int upTo)
 {
-    return basDatabase::Scalar(
-               cn,
-               QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM ScoreDetails "
-                              "WHERE LastName = ? AND FirstName = ? AND ") +
-                   HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
-               {lastName, firstName, upTo})
-        .toInt();
+    // Asked at every change of the window in front (the menus follow it):
+    // read straight through SQLite.
+    basDatabase::SqliteRows count(cn,
+                                  QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM "
+                                                 "ScoreDetails WHERE LastName = ? AND FirstName = ? AND ") +
+                                      HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
+                                  {lastName, firstName, upTo}, QString());
+    return count.next() ? static_cast<int>(count.storedWhole(0).value_or(0)) : 0;
 }
 
 RoundData ReadRound(const basDatabase::Connection& cn, const RoundKey& key)
 {
     QVariantList params;
     const QString sql = RoundSql(key, params);
-    const auto rs = basDatabase::Rows(cn, sql, params, QStringLiteral("Unable to read the round."));
+    // Read straight through SQLite: a few dozen rows, where the Qt SQL layer's
+    // own work would be most of the reading.
+    basDatabase::SqliteRows row(cn, sql, params, QStringLiteral("Unable to read the round."));
     RoundData data;
-    for (const QVector<QVariant>& row : rs->rows()) {
+    while (row.next()) {
         const auto v = [&row](int i) { return number(row.value(i)); };
         switch (row.value(0).toInt()) {
         case CourseRow: data.course.push_back({v(1).value_or(0), v(2), v(3), v(4)}); break;

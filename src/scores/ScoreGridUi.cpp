@@ -18,6 +18,93 @@ namespace ScoreGrid {
 
 namespace {
 
+// Headings whose sort arrow points up for an ascending order, as file managers
+// show it. The style draws the option's SortUp as an arrow pointing up, while
+// the header view hands it SortDown for an ascending order.
+class SortHeader : public QHeaderView {
+public:
+    explicit SortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        connect(this, &QHeaderView::sectionCountChanged, this, &SortHeader::forgetSizeHint);
+        connect(this, &QHeaderView::sortIndicatorChanged, this, &SortHeader::forgetSizeHint);
+    }
+
+    // What the headings need, measured once while their texts, font and
+    // shown columns stay: the toolkit measures every heading's text again
+    // after each change of a column's width, which the fitter makes at every
+    // resize of the grid (a resize the user never sees, when the grid stands
+    // behind a maximised view), and a width changes nothing of that need.
+    QSize sizeHint() const override
+    {
+        if (!m_sizeHint.isValid())
+            m_sizeHint = QHeaderView::sizeHint();
+        return m_sizeHint;
+    }
+    void forgetSizeHint() { m_sizeHint = QSize(); }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        if (QAbstractItemModel* old = this->model())
+            disconnect(old, nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        forgetSizeHint();
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &SortHeader::forgetSizeHint);
+        connect(model, &QAbstractItemModel::modelReset, this, &SortHeader::forgetSizeHint);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &SortHeader::forgetSizeHint);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &SortHeader::forgetSizeHint);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &SortHeader::forgetSizeHint);
+    }
+
+protected:
+    // A new font or style reaches the viewport first, which asks the grid to
+    // lay the header out again at once: the need is forgotten at both.
+    bool event(QEvent* e) override
+    {
+        forgetOnRestyle(e);
+        return QHeaderView::event(e);
+    }
+    bool viewportEvent(QEvent* e) override
+    {
+        forgetOnRestyle(e);
+        return QHeaderView::viewportEvent(e);
+    }
+
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator != QStyleOptionHeader::None)
+            option->sortIndicator =
+                sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+    }
+
+private:
+    void forgetOnRestyle(const QEvent* e)
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            forgetSizeHint();
+    }
+
+    mutable QSize m_sizeHint;
+};
+
+// The record selectors: a column of a fixed width. The grid asks its header
+// for the width it would like at every layout, and the toolkit would measure up
+// to two hundred rows' selectors to answer, for a width the grid then holds
+// to the fixed one all the same.
+class SelectorHeader : public QHeaderView {
+public:
+    explicit SelectorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 // Keeps every shown column in sight: each column is as wide as its heading and
 // its widest cell need, and on a narrow window the text columns (a course name,
 // say) give way first, so the figures at the right never hide behind a scroll
@@ -62,6 +149,9 @@ public:
             }
             m_needs << need;
         }
+        // The columns shown may have changed: the headings' need is measured again.
+        if (auto* heads = dynamic_cast<SortHeader*>(m_grid->horizontalHeader()))
+            heads->forgetSizeHint();
     }
 
     void fit()
@@ -124,23 +214,6 @@ ColumnFitter* fitterOf(QTableView* grid)
         grid->findChild<QObject*>(QString::fromLatin1(ColumnFitter::kName), Qt::FindDirectChildrenOnly));
 }
 
-// Headings whose sort arrow points up for an ascending order, as file managers
-// show it. The style draws the option's SortUp as an arrow pointing up, while
-// the header view hands it SortDown for an ascending order.
-class SortHeader : public QHeaderView {
-public:
-    explicit SortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
-    {
-        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-        if (option->sortIndicator != QStyleOptionHeader::None)
-            option->sortIndicator =
-                sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
-    }
-};
-
 } // namespace
 
 void setUp(QTableView* grid, GridModel* model)
@@ -149,6 +222,7 @@ void setUp(QTableView* grid, GridModel* model)
     font.setPointSizeF(8.25);
     grid->setFont(font);
     grid->setHorizontalHeader(new SortHeader(grid));
+    grid->setVerticalHeader(new SelectorHeader(grid));
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -165,3 +165,29 @@ TEST_F(SqliteRowsTest, TheStampMovesWithEveryChangeAndOnlyThen)
 }
 
 } // namespace
+
+// A text that repeats the one before is that same string; any other value,
+// NULL or a number among the texts, is read as text() reads it.
+TEST_F(SqliteRowsTest, SharedTextsAreTheTextsAsRead)
+{
+    SqliteRows rows(cn(),
+                    QStringLiteral("SELECT '18-holes' UNION ALL SELECT '18-holes' UNION ALL SELECT '18-HOLES' "
+                                   "UNION ALL SELECT NULL UNION ALL SELECT 'Sørensen' UNION ALL SELECT 'Sørensen' "
+                                   "UNION ALL SELECT 18 UNION ALL SELECT '18' UNION ALL SELECT ''"),
+                    {}, kFailure);
+    QString previous;
+    QStringList read;
+    QList<bool> shared;
+    while (rows.next()) {
+        const QString before = previous;
+        const QString now = rows.sharedText(0, previous);
+        EXPECT_EQ(now, rows.text(0));
+        EXPECT_EQ(previous, now);
+        shared << (!before.isEmpty() && now.isSharedWith(before));
+        read << now;
+    }
+    EXPECT_EQ(read, (QStringList{QStringLiteral("18-holes"), QStringLiteral("18-holes"), QStringLiteral("18-HOLES"),
+                                 QString(), QStringLiteral("Sørensen"), QStringLiteral("Sørensen"),
+                                 QStringLiteral("18"), QStringLiteral("18"), QString()}));
+    EXPECT_EQ(shared, (QList<bool>{false, true, false, false, false, true, false, true, false}));
+}

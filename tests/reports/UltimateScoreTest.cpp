@@ -186,3 +186,34 @@ TEST_F(UltimateScoreData, ThePlayedCoursesAreKeptWhileNothingChanged)
     EXPECT_TRUE(UltimateScore::KeptPlayed(TestSupport::cn(), QStringLiteral("Other"), first).courses().isEmpty());
     EXPECT_EQ(UltimateScore::KeptPlayedReads(), before + 3);
 }
+
+// The view reads the best scores at every opening: while nothing changed they
+// are the ones read before for the same golfer, tees and year; any change, or
+// other tees or another year, reads them again.
+TEST_F(UltimateScoreData, TheBestScoresAreKeptWhileNothingChanged)
+{
+    addDetailedRound(kCourse, kTees, QDate(2024, 5, 1), {{1, 5}});
+    const QString last = QStringLiteral("Palmer");
+    const QString first = QStringLiteral("Ann");
+    const QDate year(2024, 1, 1);
+    const auto kept = [&](const QString& tees, const QDate& from) {
+        return KeptBestScores(TestSupport::cn(), last, first, kCourse, tees, from);
+    };
+    const int before = KeptBestScoresReads();
+    EXPECT_EQ(best(kept(kTees, year).all, 1), 5);
+    EXPECT_EQ(best(kept(kTees, year).all, 1), 5);
+    EXPECT_EQ(KeptBestScoresReads(), before + 1);
+
+    addDetailedRound(kCourse, kTees, QDate(2024, 6, 1), {{1, 3}});
+    const BestScores after = kept(kTees, year);
+    EXPECT_EQ(best(after.all, 1), 3);
+    EXPECT_EQ(after.all.rounds, 2);
+    EXPECT_EQ(KeptBestScoresReads(), before + 2);
+
+    // Other tees and another year are read for themselves.
+    EXPECT_EQ(kept(QStringLiteral("Red"), year).all.rounds, 0);
+    EXPECT_EQ(KeptBestScoresReads(), before + 3);
+    EXPECT_EQ(kept(kTees, QDate(2024, 6, 1)).thisYear.rounds, 1);
+    EXPECT_EQ(kept(kTees, year).thisYear.rounds, 2);
+    EXPECT_EQ(KeptBestScoresReads(), before + 5);
+}

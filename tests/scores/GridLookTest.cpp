@@ -9,6 +9,7 @@
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
@@ -226,4 +227,42 @@ TEST_F(GridLook, AnAscendingOrderShowsAnArrowPointingUp)
     EXPECT_EQ(arrowDirection(heads, 8), 1) << "differentials ascending";
     clickHeading(view->grid(), 8);
     EXPECT_EQ(arrowDirection(heads, 8), -1) << "differentials descending";
+}
+
+// The headings' need is measured once and kept while the columns are resized:
+// at every size, sort order and font the header stands as high as a fresh
+// measure of its headings asks (a narrow window wraps no heading).
+TEST_F(GridLook, TheHeadingsKeepTheHeightAFreshMeasureGives)
+{
+    addRounds();
+    resizeMain(kLargeScreen);
+    frmScoreLog* log = openLog();
+    ASSERT_NE(log, nullptr);
+    QTableView* grid = log->grid();
+    QHeaderView* heads = grid->horizontalHeader();
+    // A fresh measure: a header of the same model, font and order, never resized.
+    const auto fresh = [grid, heads] {
+        QHeaderView measure(Qt::Horizontal);
+        measure.setFont(heads->font());
+        measure.setModel(grid->model());
+        measure.setSortIndicatorShown(true);
+        measure.setSortIndicator(heads->sortIndicatorSection(), heads->sortIndicatorOrder());
+        for (int c = 0; c < heads->count(); ++c)
+            measure.setSectionHidden(c, heads->isSectionHidden(c));
+        return measure.sizeHint();
+    };
+    const auto check = [&](const char* where) {
+        QApplication::processEvents();
+        EXPECT_EQ(heads->sizeHint(), fresh()) << where;
+        EXPECT_EQ(heads->height(), std::max(heads->minimumHeight(), fresh().height())) << where;
+    };
+    check("large screen");
+    for (const QSize& size : {kSmallScreen, QSize(640, 480), kLargeScreen * 1.5})
+        resizeMain(size), check("resized");
+    clickHeading(grid, 3);
+    check("sorted by tees");
+    QFont big = heads->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    heads->setFont(big);
+    check("larger font");
 }
