@@ -60,7 +60,7 @@ std::vector<Pair> pairs()
         {"Filtering the score log (painted)", "BM_FilterScoreLog", kShowRounds, "BM_Floor_ShowGolferRounds/3000"},
         {"Score details of a round (double click in the log to the view painted)", "BM_ScoreDetails_FromLog",
          "the round's rows by one plain query in a bare window of as many labels, boxes and check boxes, shown as a "
-         "view",
+         "view over the log's rows in a bare table view",
          "BM_Floor_ScoreDetails_Shown"},
         {"Statistics view, 3,000 rounds (View > Statistics to painted)", "BM_StatsView/3000", kStatsFloor,
          "BM_Floor_StatsView/3000"},

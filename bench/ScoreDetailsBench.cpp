@@ -4,7 +4,8 @@
 // same rows read by the same one statement through plain SQLite. The view as
 // the user waits for it (BM_ScoreDetails_FromLog, from the double click in the
 // log until painted) has a floor that also shows what the view shows, made the
-// plainest way: as many labels, boxes and check boxes, filled from that read.
+// plainest way: as many labels, boxes and check boxes, filled from that read,
+// opened over the log's rows as the view opens over the log.
 #include "BenchData.h"
 #include "BenchProgram.h"
 #include "Painted.h"
@@ -30,6 +31,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -280,7 +282,9 @@ std::unique_ptr<QWidget> floorDetails(const FloorValues& v)
 
 // Its floor: the same statement by plain SQLite, and the view's window made
 // the plainest way (floorDetails), shown as a view (maximised in a bare MDI
-// area), painted.
+// area), painted. The details open over the score log, so the floor's window
+// opens over the log's rows in a bare table view, maximised in the same area
+// and painted before the timing starts, as the program's log is.
 void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
 {
     Golfer golfer;
@@ -292,11 +296,25 @@ void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
     const QByteArray sql = ScoreDetailsQuery::RoundSql(golfer.key(), params).toUtf8();
     basLogGlobals::gcnDatabase.reset();
     Painted::PlainDb db(BenchData::SharedDatabase());
+    Painted::PlainModel logRows;
+    {
+        int columns = 0;
+        auto values = db.rows("SELECT * FROM ScoreLog WHERE LastName = ? AND FirstName = ? "
+                              "ORDER BY Date DESC, ScoreIndex DESC",
+                              {BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName()}, &columns);
+        logRows.reset(std::move(values), columns);
+    }
+    std::unique_ptr<QMdiSubWindow> log;
     std::unique_ptr<QMdiSubWindow> frame;
     int rows = 0;
     int labels = 0;
     for (auto _ : state) {
         frame.reset();
+        log.reset();
+        Painted::Settle();
+        auto* table = new QTableView;
+        table->setModel(&logRows);
+        log.reset(Painted::ShowAsView(table));
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
             FloorValues values;
@@ -313,6 +331,9 @@ void BM_Floor_ScoreDetails_Shown(benchmark::State& state)
     }
     state.counters["rows"] = rows;
     state.counters["labels"] = labels;
+    frame.reset();
+    log.reset();
+    Painted::Settle();
 }
 BENCHMARK(BM_Floor_ScoreDetails_Shown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
