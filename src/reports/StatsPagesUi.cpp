@@ -6,9 +6,53 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <map>
+#include <tuple>
+
 namespace StatsPages {
 
 namespace {
+
+// A word-wrapped caption. Qt measures a wrapped label's height for each width
+// the layouts ask about by laying its text out again, for every page of the
+// tab control, on every opening; the captions never change, so each measure is
+// kept, for all views, by what decides it (text, font, margins, width).
+class CaptionLabel : public QLabel {
+public:
+    CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    int heightForWidth(int width) const override
+    {
+        return measured(width, [&] { return QSize(0, QLabel::heightForWidth(width)); }).height();
+    }
+    QSize sizeHint() const override
+    {
+        return measured(kSizeHint, [this] { return QLabel::sizeHint(); });
+    }
+    QSize minimumSizeHint() const override
+    {
+        return measured(kMinimumSizeHint, [this] { return QLabel::minimumSizeHint(); });
+    }
+
+private:
+    static constexpr int kSizeHint = -1;
+    static constexpr int kMinimumSizeHint = -2;
+    using Key = std::tuple<QString, QString, int, int, int, int, int>;
+
+    template <typename Measure>
+    QSize measured(int width, Measure measure) const
+    {
+        static std::map<Key, QSize> known;
+        const QMargins m = contentsMargins();
+        const Key key{text(), font().key(), m.left(), m.top(), m.right(), m.bottom(), width};
+        const auto found = known.find(key);
+        if (found != known.end())
+            return found->second;
+        const QSize size = measure();
+        known.emplace(key, size);
+        return size;
+    }
+};
 
 struct Row {
     int caption; // index in the page's caption array
@@ -227,10 +271,9 @@ void addColumn(QGridLayout* grid, int at, const Page& page, const QList<Row>& ro
     QWidget* parent = grid->parentWidget();
     int line = 0;
     for (const Row& row : rows) {
-        auto* caption = new QLabel(QString::fromLatin1(row.text), parent);
+        auto* caption = new CaptionLabel(QString::fromLatin1(row.text), parent);
         caption->setObjectName(QString::fromLatin1(row.array ? row.array : page.captions) +
                                QString::number(row.caption));
-        caption->setWordWrap(true);
         if (!row.value) {
             QFont bold = caption->font();
             bold.setBold(true);
