@@ -16,7 +16,8 @@ namespace {
 // A word-wrapped caption. Qt measures a wrapped label's height for each width
 // the layouts ask about by laying its text out again, for every page of the
 // tab control, on every opening; the captions never change, so each measure is
-// kept, for all views, by what decides it (text, font, margins, width).
+// kept, for all views, by what decides it (text, font, resolution, margins,
+// width).
 class CaptionLabel : public QLabel {
 public:
     CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
@@ -37,14 +38,15 @@ public:
 private:
     static constexpr int kSizeHint = -1;
     static constexpr int kMinimumSizeHint = -2;
-    using Key = std::tuple<QString, QString, int, int, int, int, int>;
+    using Key = std::tuple<QString, QString, int, int, int, int, int, int, int>;
 
     template <typename Measure>
     QSize measured(int width, Measure measure) const
     {
         static std::map<Key, QSize> known;
         const QMargins m = contentsMargins();
-        const Key key{text(), font().key(), m.left(), m.top(), m.right(), m.bottom(), width};
+        const Key key{text(),  font().key(), logicalDpiX(), logicalDpiY(), m.left(),
+                      m.top(), m.right(),    m.bottom(),    width};
         const auto found = known.find(key);
         if (found != known.end())
             return found->second;
