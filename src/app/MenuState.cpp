@@ -1,7 +1,7 @@
 #include "app/MenuState.h"
 
 #include "app/MDIForm1.h"
-#include "data/SqliteRows.h"
+#include "data/KeptRows.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "handicap/HandicapStore.h"
@@ -112,23 +112,10 @@ int roundsWithDetails()
     const basDatabase::Connection* cn = db();
     if (!cn)
         return 0;
-    static struct {
-        basDatabase::ChangeStamp stamp;
-        QString last;
-        QString first;
-        int count = 0;
-    } kept;
-    // The stamp comes first: a change made while the rows are counted makes
-    // the count older than its stamp, never newer.
-    const basDatabase::ChangeStamp now = basDatabase::StampOf(*cn);
-    if (now.valid() && now == kept.stamp && gstrLastName == kept.last && gstrFirstName == kept.first)
-        return kept.count;
-    kept.stamp = {};
-    kept.count = ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
-    kept.stamp = now;
-    kept.last = gstrLastName;
-    kept.first = gstrFirstName;
-    return kept.count;
+    static basDatabase::KeptRows<int> kept;
+    return kept.get(*cn, {gstrLastName, gstrFirstName}, [cn] {
+        return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
+    });
 }
 
 } // namespace

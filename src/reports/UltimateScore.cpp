@@ -1,5 +1,6 @@
 #include "reports/UltimateScore.h"
 
+#include "data/KeptRows.h"
 #include "data/SqliteRows.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
@@ -54,32 +55,6 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
 }
 
 namespace {
-
-// Rows read last: for which values (the golfer's names and whatever else
-// chose them), and the connection's stamp before the reading.
-template <class Rows>
-struct KeptRows {
-    QStringList key;
-    ChangeStamp stamp;
-    Rows rows;
-    int reads = 0;
-
-    template <class Read>
-    Rows get(const Connection& cn, const QStringList& wanted, const Read& read)
-    {
-        // The stamp comes first: a change made while the rows are read makes
-        // them older than their stamp, never newer.
-        const ChangeStamp now = StampOf(cn);
-        if (now.valid() && now == stamp && wanted == key)
-            return rows;
-        stamp = {};
-        rows = read();
-        stamp = now;
-        key = wanted;
-        ++reads;
-        return rows;
-    }
-};
 
 KeptRows<Played>& keptPlayed()
 {
