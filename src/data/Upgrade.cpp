@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <future>
 
 #include <unistd.h>
 
@@ -178,19 +179,37 @@ void keepKeyCounter(const Connection& cn)
                              {old});
 }
 
-// Whether every hole row of the old database belongs to a round saved with
-// details, by its key and the round's golfer, date, course and tees: then the
-// hole rows copied are all of them. The rounds have just gone in under their
-// keys, which are unique there, so a hole row meets one round at most.
-bool everyHoleRowHasItsRound(const Connection& cn, const QString& sameRound)
+// A hole row belongs to the round with its key and the same golfer, date,
+// course and tees.
+constexpr QLatin1StringView kSameRound(
+    "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
+    "AND d.Tees = r.Tees");
+
+// Whether every hole row of the database at `path` belongs to a round saved
+// with details: then the hole rows copied are all of them. Keys are unique
+// among the rounds, so a hole row meets one round at most.
+bool everyHoleRowHasItsRound(const QString& path)
 {
-    const qint64 holes = basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.ScoreDetails")).toLongLong();
+    auto cn = basDatabase::OpenRawConnection(path);
+    if (!cn)
+        throw DbError(-1, QStringLiteral("Unable to open the database."));
+    const qint64 holes = basDatabase::Scalar(*cn, QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")).toLongLong();
     const qint64 belonging =
-        basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.ScoreDetails AS d JOIN old.ScoreLog AS r ON "
-                                               "r.ScoreIndex = d.ScoreIndex AND %1 WHERE r.Details <> 0")
-                                    .arg(sameRound))
+        basDatabase::Scalar(*cn, QStringLiteral("SELECT COUNT(*) FROM ScoreDetails AS d JOIN ScoreLog AS r ON "
+                                                "r.ScoreIndex = d.ScoreIndex AND %1 WHERE r.Details <> 0")
+                                     .arg(kSameRound))
             .toLongLong();
     return holes == belonging;
+}
+
+// The look at every hole row reads the old file alone: it runs on a connection
+// of its own while the rounds, and then all the hole rows as stored, go in, so
+// the upgrade waits for the longer of the two rather than for both. It starts
+// once the copy's transaction reads the old file, which no one can then change
+// until the copy is done: both see the same rows.
+std::future<bool> startHoleRowCheck(const QString& oldPath)
+{
+    return std::async(std::launch::async, [oldPath] { return everyHoleRowHasItsRound(oldPath); });
 }
 
 // What the copy of the rounds knows of the old layout.
@@ -226,24 +245,30 @@ void copyRounds(const Connection& cn, const ScoreLayout& layout, Bar& bar)
         map.keyWritten ? QVariantList{} : layout.newKeyBase));
 }
 
-// The hole rows of the rounds saved with details, under their round's key.
-void copyHoleRows(const Connection& cn, const ScoreLayout& layout, Bar& bar)
+// All the hole rows as they are stored, kept when the check finds that each
+// belongs to a round saved with details; otherwise taken back again.
+bool copyHoleRowsAsStored(const Connection& cn, std::future<bool>& check, Bar& bar)
 {
-    const QString scoreDetails = QStringLiteral("ScoreDetails");
+    basDatabase::Execute(cn, QStringLiteral("SAVEPOINT holeRows"));
+    const qint64 copied = copyWhole(cn, QStringLiteral("ScoreDetails"));
+    const bool kept = check.get();
+    if (kept)
+        bar.add(copied);
+    else
+        basDatabase::Execute(cn, QStringLiteral("ROLLBACK TO holeRows"));
+    basDatabase::Execute(cn, QStringLiteral("RELEASE holeRows"));
+    return kept;
+}
+
+// The hole rows of the rounds saved with details, one by one under their
+// round's key.
+void copyHoleRows(const Connection& cn, const ScoreLayout& layout, const QStringList& holeFrom,
+                  const QStringList& holeTo, Bar& bar)
+{
     const QString key = QStringLiteral("ScoreIndex");
-    const QStringList holeFrom = columnsOf(cn, "old", scoreDetails);
-    const QStringList holeTo = columnsOf(cn, "main", scoreDetails);
-    requireRoom(holeFrom, holeTo, scoreDetails);
-    const QString sameRound = QStringLiteral(
-        "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
-        "AND d.Tees = r.Tees");
-    if (layout.keyed && !layout.linkedByRound && holeFrom == holeTo && everyHoleRowHasItsRound(cn, sameRound)) {
-        bar.add(copyWhole(cn, scoreDetails));
-        return;
-    }
     // Row by row, the hole rows go into the indexes out of order: a larger
-    // page cache keeps those pages in memory. (The copy of whole rows above
-    // runs faster with the small one.)
+    // page cache keeps those pages in memory. (The copy as stored runs faster
+    // with the small one.)
     basDatabase::Execute(cn, QStringLiteral("PRAGMA main.cache_size = -65536"));
     QStringList holeTargets;
     QStringList holeValues;
@@ -268,14 +293,14 @@ void copyHoleRows(const Connection& cn, const ScoreLayout& layout, Bar& bar)
         bar.add(basDatabase::Execute(
             cn,
             insert + rounds + select +
-                QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0").arg(sameRound),
+                QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0").arg(kSameRound),
             layout.keyed ? QVariantList{} : layout.newKeyBase));
     }
     if (layout.keyed) {
         bar.add(
             basDatabase::Execute(cn, insert + rounds + select +
                                          QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
-                                             .arg(id(key), sameRound)));
+                                             .arg(id(key), kSameRound)));
     }
     // A round of the older layout without a Round link has no hole rows that
     // could be told apart from another round's; none are copied for it.
@@ -284,9 +309,10 @@ void copyHoleRows(const Connection& cn, const ScoreLayout& layout, Bar& bar)
 // ScoreLog, and the hole rows of its rounds saved with details. Rounds keep
 // their ScoreIndex; rounds of the older layout (a Round column linking the
 // hole rows instead of ScoreIndex) get new keys, which their hole rows take.
-void copyScores(const Connection& cn, Bar& bar)
+void copyScores(const Connection& cn, const QString& oldPath, Bar& bar)
 {
     const QString scoreLog = QStringLiteral("ScoreLog");
+    const QString scoreDetails = QStringLiteral("ScoreDetails");
     const QString key = QStringLiteral("ScoreIndex");
     ScoreLayout layout;
     layout.from = columnsOf(cn, "old", scoreLog);
@@ -296,6 +322,19 @@ void copyScores(const Connection& cn, Bar& bar)
         throw DbError(-1, QStringLiteral("The update template's table ScoreLog has no ScoreIndex column."));
     layout.keyed = layout.from.contains(key);
     layout.linkedByRound = layout.from.contains(QStringLiteral("Round"));
+
+    const bool holes = layout.from.contains(QStringLiteral("Details"));
+    QStringList holeFrom;
+    QStringList holeTo;
+    if (holes) {
+        holeFrom = columnsOf(cn, "old", scoreDetails);
+        holeTo = columnsOf(cn, "main", scoreDetails);
+        requireRoom(holeFrom, holeTo, scoreDetails);
+    }
+    // Hole rows keyed as the rounds are, in the same layout, may go as stored.
+    std::future<bool> check;
+    if (holes && layout.keyed && !layout.linkedByRound && holeFrom == holeTo)
+        check = startHoleRowCheck(oldPath);
 
     // New keys continue the template's own numbering, as the database would give them.
     const qint64 base = std::max(
@@ -309,8 +348,9 @@ void copyScores(const Connection& cn, Bar& bar)
     copyRounds(cn, layout, bar);
     if (layout.keyed)
         keepKeyCounter(cn);
-    if (layout.from.contains(QStringLiteral("Details")))
-        copyHoleRows(cn, layout, bar);
+    if (!holes || (check.valid() && copyHoleRowsAsStored(cn, check, bar)))
+        return;
+    copyHoleRows(cn, layout, holeFrom, holeTo, bar);
 }
 
 } // namespace
@@ -386,7 +426,7 @@ void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* prog
         copyTable(*cn, QStringLiteral("CourseLog"), bar);
         copyTable(*cn, QStringLiteral("CourseDetails"), bar);
         bar.status(QStringLiteral("Copying score data"));
-        copyScores(*cn, bar);
+        copyScores(*cn, oldPath, bar);
         tx.commit();
     }
     basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
