@@ -385,6 +385,39 @@ TEST_F(UpgradeTest, AnUnreadableKeyCounterStopsTheCopyWithItsCause)
     EXPECT_EQ(bytes(update()), updateBefore);
 }
 
+// The look at the hole rows reads the database on a connection of its own;
+// should it fail, the copy stops with its cause rather than keeping or leaving
+// out the hole rows unchecked. (The database is moved away once its rows are
+// being read, so that only a new connection to it fails.)
+TEST_F(UpgradeTest, AFailedLookAtTheHoleRowsStopsTheCopyWithItsCause)
+{
+    makeSampleDatabase();
+    create(update());
+    const QString away = file(QStringLiteral("moved.qvr"));
+    struct MovesTheDatabase : Upgrade::Progress {
+        QString from;
+        QString to;
+        void setStatus(const QString& text) override
+        {
+            if (text == QLatin1String("Copying score data"))
+                QFile::rename(from, to);
+        }
+        void setMaximum(int) override {}
+        void setValue(int) override {}
+    } progress;
+    progress.from = db();
+    progress.to = away;
+    const QByteArray updateBefore = bytes(update());
+    try {
+        Upgrade::CopyUserRows(db(), update(), &progress);
+        ADD_FAILURE() << "the hole rows were copied unchecked";
+    } catch (const basDatabase::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Unable to open the database."));
+    }
+    ASSERT_TRUE(QFile::exists(away)) << "the database was moved while its rows were read";
+    EXPECT_EQ(bytes(update()), updateBefore);
+}
+
 TEST_F(UpgradeTest, TemplateThatIsNoFileIsReportedAndNothingChanges)
 {
     QDir(m_dir.path()).mkdir(QStringLiteral("Update.qvr"));
