@@ -141,6 +141,10 @@ void attach(QChart* chart, QXYSeries* series, QValueAxis* numbered, const ChartD
         setLines(a, s);
     numbered->setGridLineVisible(false);
     ruled->setLabelsVisible(false);
+    // A format without a number gives every line an empty text: hidden labels
+    // are still made and measured for every line at every change of the scale,
+    // which costs more than the rest of the chart's drawing.
+    ruled->setLabelFormat(QStringLiteral(" "));
     ruled->setLineVisible(false);
     ruled->setTitleVisible(false);
     chart->addAxis(numbered, Qt::AlignLeft);

@@ -130,6 +130,22 @@ TEST_F(TrendAxisTest, NumbersStayReadableAtEverySizeOnTheSameScale)
     EXPECT_EQ(numbers().size(), 19);
 }
 
+// The lines the numbered axis leaves unnumbered hold no hidden numbers either:
+// each one would be laid out as text on every new scale for nothing.
+TEST_F(TrendAxisTest, TheRuledLinesCarryNoHiddenTexts)
+{
+    draw(trend(70, 106), {900, 330});
+    draw(trend(0, 100), {900, 330});
+    int hidden = 0;
+    for (QGraphicsItem* item : m_view.scene()->items()) {
+        auto* t = dynamic_cast<QGraphicsTextItem*>(item);
+        if (t && !t->isVisible() && !t->toPlainText().trimmed().isEmpty())
+            ++hidden;
+    }
+    EXPECT_EQ(hidden, 0);
+    EXPECT_GE(numbers().size(), 3);
+}
+
 // The best and the worst round of a trend stand on the lowest and the highest
 // line: their markers show whole, inside the plot.
 TEST_F(TrendAxisTest, TheBestAndTheWorstPointsShowWhole)
