@@ -11,6 +11,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace Windows {
 
@@ -92,6 +94,98 @@ void fitToArea(QMdiSubWindow* sub, QWidget* window, double share = 0.0)
         sub->move(std::clamp(r.left(), 0, std::max(0, room.width() - r.width())),
                   std::clamp(r.top(), 0, std::max(0, room.height() - r.height())));
 }
+
+// A view behind another, and the control of it that had the focus.
+struct Covered {
+    QPointer<QMdiSubWindow> sub;
+    QPointer<QWidget> focus;
+};
+
+// The other shown, maximised views of the area.
+QList<Covered> maximisedBesides(const QMdiSubWindow* sub)
+{
+    QList<Covered> out;
+    const QList<QMdiSubWindow*> all = g_area ? g_area->subWindowList() : QList<QMdiSubWindow*>();
+    QWidget* focus = QApplication::focusWidget();
+    for (QMdiSubWindow* other : all) {
+        if (other != sub && other->isVisible() && other->isMaximized())
+            out.push_back({other, other->isAncestorOf(focus) ? focus : nullptr});
+    }
+    return out;
+}
+
+// Gives a view's control the focus back the next time the view is activated,
+// as Qt does for the control that had it when the view was deactivated.
+void refocusOnActivation(QMdiSubWindow* sub, const QPointer<QWidget>& focus)
+{
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                             [once, focus](Qt::WindowStates was, Qt::WindowStates now) {
+                                 if ((was & Qt::WindowActive) || !(now & Qt::WindowActive))
+                                     return;
+                                 QObject::disconnect(*once);
+                                 if (focus && focus->isVisible() && focus->isEnabled() &&
+                                     focus->focusPolicy() != Qt::NoFocus)
+                                     focus->setFocus();
+                             });
+}
+
+// A view opened maximised over maximised views leaves them maximised behind
+// it, where Qt would first restore each one (hiding, laying out and showing it
+// again, the new view shown three times over, most steps a round trip to the
+// display) though none of it can be seen. They are restored as Qt would have
+// left them the moment the view stops covering them: when it is restored,
+// minimised, hidden or closed.
+class Cover : public QObject {
+public:
+    Cover(QMdiSubWindow* front, QList<Covered> covered)
+        : QObject(front), m_front(front), m_covered(std::move(covered))
+    {
+        front->installEventFilter(this);
+        QObject::connect(front, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+            if (!(now & Qt::WindowMaximized))
+                uncover();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_front && (event->type() == QEvent::Close || event->type() == QEvent::Hide))
+            uncover();
+        return false;
+    }
+
+private:
+    // Restores the covered views in their places under the front one, none of
+    // them activated: the state Qt leaves when it shows a view over them.
+    void uncover()
+    {
+        if (m_covered.isEmpty() || !g_area)
+            return;
+        const QList<Covered> covered = std::exchange(m_covered, {});
+        const QList<QMdiSubWindow*> order = g_area->subWindowList(QMdiArea::StackingOrder);
+        for (const Covered& c : covered) {
+            if (!c.sub || !c.sub->isMaximized())
+                continue;
+            // Restoring a view activates it and gives its control the focus,
+            // unless the view is disabled meanwhile; the focus comes back to
+            // that control when the view is activated.
+            const bool enabled = c.sub->isEnabled();
+            c.sub->setEnabled(false);
+            c.sub->showNormal();
+            c.sub->setEnabled(enabled);
+            if (c.focus)
+                refocusOnActivation(c.sub, c.focus);
+        }
+        // Restoring raises a view: the stacking goes back to what it was.
+        for (QMdiSubWindow* sub : order)
+            sub->raise();
+    }
+
+    QMdiSubWindow* m_front;
+    QList<Covered> m_covered;
+};
 
 } // namespace
 
@@ -245,7 +339,16 @@ void showChild(QWidget* window, bool maximized)
     }
     window->show();
     if (maximized) {
-        sub->showMaximized();
+        const QList<Covered> covered = created && !sub->isVisible() ? maximisedBesides(sub) : QList<Covered>();
+        if (!covered.isEmpty() && !g_area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)) {
+            g_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+            sub->showMaximized();
+            g_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
+            // Maximising hides the view for a moment: it covers them from now on.
+            new Cover(sub, covered);
+        } else {
+            sub->showMaximized();
+        }
     } else {
         sub->show();
         if (created)

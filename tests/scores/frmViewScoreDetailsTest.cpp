@@ -7,12 +7,19 @@
 #include "ui/Commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +299,89 @@ TEST_F(ScoreDetailsView, CourseInformationFromTheViewLeadsBackToItReadAfresh)
     Views::ShowCurrentView();
     EXPECT_EQ(text(view, "lblScore0"), QStringLiteral("8"));
     EXPECT_EQ(text(view, "lblOthers"), QStringLiteral("1"));
+}
+
+// The details cover the maximised log, which stays as it is behind them; the
+// moment they stop covering it the log stands as Qt leaves a view another is
+// shown over: restored under them, or maximised and in front once they close.
+TEST_F(ScoreDetailsView, TheLogBehindIsLeftAloneWhileCoveredAndRestoredOnceUncovered)
+{
+    addRound(Round{});
+    struct Case {
+        const char* name;
+        std::function<void(QMdiSubWindow*)> step;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"restored", [](QMdiSubWindow* sub) { sub->showNormal(); }, false},
+        {"minimised", [](QMdiSubWindow* sub) { sub->showMinimized(); }, false},
+        {"hidden", [](QMdiSubWindow* sub) { Windows::hide(Windows::windowIn(sub)); }, false},
+        {"closed", [](QMdiSubWindow* sub) { Windows::close(Windows::windowIn(sub)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<frmViewScoreDetails> view = openFromLog();
+        ASSERT_NE(view, nullptr);
+        QMdiSubWindow* sub = Windows::subWindowOf(view);
+        QMdiSubWindow* logSub = Windows::subWindowOf(Windows::find(QStringLiteral("frmScoreLog")));
+        ASSERT_TRUE(sub && logSub);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_TRUE(logSub->isMaximized());
+
+        c.step(sub);
+        QApplication::processEvents();
+        if (c.closes) {
+            flushDeletes();
+            EXPECT_TRUE(logSub->isMaximized());
+            EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoreLog"));
+            EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" - [Score Log]"))) << main->windowTitle().toStdString();
+        } else {
+            EXPECT_FALSE(logSub->isMaximized());
+            const QSize room = main->mdiArea()->viewport()->size();
+            EXPECT_GE(logSub->width(), room.width() * 2 / 3);
+            EXPECT_GE(logSub->height(), room.height() * 2 / 3);
+            EXPECT_EQ(main->mdiArea()->subWindowList(QMdiArea::StackingOrder), (QList<QMdiSubWindow*>{logSub, sub}));
+            EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmViewScoreDetails"));
+            EXPECT_FALSE(main->windowTitle().contains(QLatin1Char('['))) << main->windowTitle().toStdString();
+        }
+        Windows::close(view);
+        flushDeletes();
+    }
+}
+
+// A double click in the grid opens the details; closing them, by their OK
+// button or the close button of the maximised view, gives the focus back to
+// the grid, where the arrow keys go on through the rounds.
+TEST_F(ScoreDetailsView, ClosingTheDetailsGivesTheFocusBackToTheLogsGrid)
+{
+    addRound(Round{});
+    const std::function<void(frmViewScoreDetails*)> closings[] = {
+        [](frmViewScoreDetails* view) {
+            QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        },
+        [](frmViewScoreDetails* view) { Windows::subWindowOf(view)->close(); },
+    };
+    for (const auto& close : closings) {
+        Views::ShowScoreLog();
+        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+        ASSERT_NE(log, nullptr);
+        auto* grid = log->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_NE(grid, nullptr);
+        grid->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        log->setCurrentRow(0);
+        log->ShowScoreDetails();
+        frmViewScoreDetails* view = frmViewScoreDetails::find();
+        ASSERT_NE(view, nullptr);
+        QApplication::processEvents();
+
+        close(view);
+        flushDeletes();
+        QApplication::processEvents();
+        EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoreLog"));
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
 }
 
 TEST_F(ScoreDetailsView, ADatabaseFailureIsReportedNotThrown)
