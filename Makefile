@@ -27,7 +27,7 @@ test: layout build
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS) --target quorvale_bench
-	$(BUILD)-bench/bin/quorvale_bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+	$(BUILD)-bench/bin/quorvale_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
 	  --benchmark_report_aggregates_only=true
 
 clean:

@@ -13,7 +13,9 @@
 // as the view's pie shows: the 18-hole rounds by the tens of their scores) or points,
 // and a new plain chart of the same kind (a pie with its legend, or a line with
 // a value axis of as many lines as the view's scale) set on a bare chart view
-// already shown, painted; for BM_Floor_GraphsView the bare chart view comes in
+// already shown, painted, the bare list beside it showing the chart's caption
+// and the bare label its description, where the other chart's stood before (as
+// the view's do); for BM_Floor_GraphsView the bare chart view comes in
 // a new bare window with what the view shows beside the chart (a list of the
 // seventeen captions and the chart's description), shown as a view (maximised
 // in a bare MDI area) and painted.
@@ -230,24 +232,43 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
 // The window the floor of opening the view makes: a bare widget with what the
 // view shows besides its chart (the list of the charts' captions, the chart's
 // description) above a bare chart view.
-std::unique_ptr<QWidget> bareGraphWindow(GraphId id, QChartView** chartView)
+// What the floor's bare window shows: the list of the captions, the chart's
+// description and the bare chart view.
+struct BareGraphWindow {
+    std::unique_ptr<QWidget> window;
+    QComboBox* list = nullptr;
+    QLabel* description = nullptr;
+    QChartView* chart = nullptr;
+
+    // The list and the description showing the chart's.
+    void show(GraphId id) const
+    {
+        list->setCurrentIndex(list->findText(QString::fromLatin1(Graphs::Info(id).caption)));
+        description->setText(QString::fromLatin1(Graphs::Info(id).description));
+    }
+};
+
+BareGraphWindow bareGraphWindow(GraphId id)
 {
-    auto window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(window.get());
+    BareGraphWindow bare;
+    bare.window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(bare.window.get());
     auto* top = new QHBoxLayout;
-    auto* list = new QComboBox(window.get());
-    list->addItems(Graphs::SortedCaptions());
-    list->setCurrentIndex(list->findText(QString::fromLatin1(Graphs::Info(id).caption)));
-    top->addWidget(new QLabel(QStringLiteral("Select Graph:"), window.get()));
-    top->addWidget(list);
-    auto* description = new QLabel(QString::fromLatin1(Graphs::Info(id).description), window.get());
-    description->setWordWrap(true);
-    top->addWidget(description, 1);
+    bare.list = new QComboBox(bare.window.get());
+    bare.list->addItems(Graphs::SortedCaptions());
+    top->addWidget(new QLabel(QStringLiteral("Select Graph:"), bare.window.get()));
+    top->addWidget(bare.list);
+    bare.description = new QLabel(bare.window.get());
+    bare.description->setWordWrap(true);
+    // As high as the view's, whatever it says: a new description moves no chart.
+    bare.description->setFixedHeight(bare.description->fontMetrics().lineSpacing() * 2 + 12);
+    top->addWidget(bare.description, 1);
+    bare.show(id);
     layout->addLayout(top);
-    *chartView = new QChartView(window.get());
-    (*chartView)->setRenderHint(QPainter::Antialiasing);
-    layout->addWidget(*chartView, 1);
-    return window;
+    bare.chart = new QChartView(bare.window.get());
+    bare.chart->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(bare.chart, 1);
+    return bare;
 }
 
 // A chart on a bare chart view: in a bare window made with it (`withWindow`),
@@ -265,13 +286,18 @@ void floorChart(benchmark::State& state, GraphId id, bool withWindow)
     const QString first = BenchData::FirstGolferFirstName();
     const QVariantList params =
         read.sql.count(QLatin1Char('?')) == 4 ? QVariantList{last, first, last, first} : QVariantList{last, first};
+    // The chart the view shows before the one chosen, as in chartBench.
+    const GraphId other = id == GraphId::PenaltyTrend18 ? GraphId::ScoringTrend18 : GraphId::PenaltyTrend18;
     std::unique_ptr<QMdiSubWindow> frame;
+    BareGraphWindow shown;
     QChartView* view = nullptr;
     int rows = 0;
     for (auto _ : state) {
         if (withWindow) {
             frame.reset();
             view = nullptr;
+        } else if (view) {
+            shown.show(other);
         }
         Painted::Settle();
         const Painted::Timing t = Painted::UntilPainted([&] {
@@ -280,10 +306,12 @@ void floorChart(benchmark::State& state, GraphId id, bool withWindow)
                            [&values](const long long* v, int n) { values.emplace_back(v, v + n); });
             QChart* chart = plainChart(read, values, QString::fromLatin1(Graphs::Info(id).title));
             if (!view) {
-                auto window = bareGraphWindow(id, &view);
+                shown = bareGraphWindow(id);
+                view = shown.chart;
                 view->setChart(chart);
-                frame.reset(Painted::ShowAsView(window.release()));
+                frame.reset(Painted::ShowAsView(shown.window.release()));
             } else {
+                shown.show(id);
                 QChart* old = view->chart();
                 view->setChart(chart);
                 delete old;
