@@ -6,27 +6,22 @@ void ScoreLogModel::load(const basDatabase::Connection* cn, const QString& lastN
     if (m_rows && cn && m_rows->all()->isCurrent(*cn, lastName, firstName, ScoreLogQuery::orderBy(sort))) {
         // The same rows under the same filter on the same day: the same selection.
         if (m_shownFilter != m_filter || m_shownDay != today)
-            select(m_rows->all(), today);
+            adopt(m_rows->all(), today);
         return;
     }
     if (cn) {
         if (auto handed = ScoreLogQuery::Handoff::current(*cn, lastName, firstName, sort)) {
-            select(std::move(handed), today);
+            adopt(std::move(handed), today);
             return;
         }
     }
     // Until the read succeeds the log holds no rows, never stale rows of
     // another filter or golfer.
-    select(std::make_shared<ScoreLogRows>(), today);
-    select(ScoreLogQuery::ReadAll(basDatabase::Required(cn), lastName, firstName, sort), today);
+    adopt(std::make_shared<ScoreLogRows>(), today);
+    adopt(ScoreLogQuery::ReadAll(basDatabase::Required(cn), lastName, firstName, sort), today);
 }
 
 void ScoreLogModel::adopt(std::shared_ptr<const ScoreLogRows> rows, const QDate& today)
-{
-    select(std::move(rows), today);
-}
-
-void ScoreLogModel::select(std::shared_ptr<const ScoreLogRows> rows, const QDate& today)
 {
     m_rows = ScoreLogQuery::Select(std::move(rows), m_filter, today);
     m_shownFilter = m_filter;

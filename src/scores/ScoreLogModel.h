@@ -43,9 +43,6 @@ public:
     bool isEmpty() const { return rowCount() == 0; }
 
 private:
-    // The rows under the filter, as of today.
-    void select(std::shared_ptr<const ScoreLogRows> rows, const QDate& today);
-
     Filter m_filter = Filter::All;
     std::shared_ptr<const ScoreLogSelection> m_rows;
     Filter m_shownFilter = Filter::All; // the filter and the day m_rows were selected under
