@@ -38,6 +38,7 @@ public:
 private:
     static constexpr int kSizeHint = -1;
     static constexpr int kMinimumSizeHint = -2;
+    static constexpr std::size_t kMostKept = 8192;
     using Key = std::tuple<QString, QString, int, int, int, int, int, int, int>;
 
     template <typename Measure>
@@ -51,6 +52,10 @@ private:
         if (found != known.end())
             return found->second;
         const QSize size = measure();
+        // A width the user drags through is asked about once: what was kept
+        // goes before it grows past what the captions at a few sizes need.
+        if (known.size() >= kMostKept)
+            known.clear();
         known.emplace(key, size);
         return size;
     }
