@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -40,10 +39,7 @@ void frmGolferStats::activate()
 {
     ++m_activations;
     CalculateStats();
-    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
-        if (!sub->isMaximized())
-            sub->showMaximized();
-    }
+    Windows::maximize(this);
 }
 
 void frmGolferStats::CalculateStats()

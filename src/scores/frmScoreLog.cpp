@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopeGuard>
@@ -26,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -273,22 +271,11 @@ void frmScoreLog::showMessage(const QString& text)
 void frmScoreLog::activate()
 {
     ++m_activations;
-    // A failed read leaves an empty grid that still takes the view's place; the
-    // failure goes on to whoever activated the view, which reports it once.
-    std::exception_ptr failure;
-    try {
-        InitializeForm();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
-        if (!sub->isMaximized())
-            sub->showMaximized();
-    }
-    setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
-    restoreRow();
-    if (failure)
-        std::rethrow_exception(failure);
+    // A failed read leaves an empty grid that still takes the view's place.
+    Windows::readThenMaximize(this, [this] { InitializeForm(); }, [this] {
+        setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
+        restoreRow();
+    });
 }
 
 void frmScoreLog::DBGrid1_HeadClick(int column)

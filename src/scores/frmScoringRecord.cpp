@@ -12,11 +12,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace {
 
@@ -141,20 +138,8 @@ void frmScoringRecord::InitializeForm()
 void frmScoringRecord::activate()
 {
     ++m_activations;
-    // A failed read leaves an empty grid that still takes the view's place; the
-    // failure goes on to whoever activated the view, which reports it once.
-    std::exception_ptr failure;
-    try {
-        InitializeForm();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
-        if (!sub->isMaximized())
-            sub->showMaximized();
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    // A failed read leaves an empty grid that still takes the view's place.
+    Windows::readThenMaximize(this, [this] { InitializeForm(); });
 }
 
 void frmScoringRecord::DBGrid1_HeadClick(int column)

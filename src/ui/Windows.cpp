@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -287,6 +288,29 @@ QMdiSubWindow* subWindowOf(const QWidget* window)
             break;
     }
     return nullptr;
+}
+
+void maximize(const QWidget* window)
+{
+    if (QMdiSubWindow* sub = subWindowOf(window)) {
+        if (!sub->isMaximized())
+            sub->showMaximized();
+    }
+}
+
+void readThenMaximize(const QWidget* view, const std::function<void()>& read, const std::function<void()>& settle)
+{
+    std::exception_ptr failure;
+    try {
+        read();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    maximize(view);
+    if (settle)
+        settle();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QWidget* windowIn(const QMdiSubWindow* sub)

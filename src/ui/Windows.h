@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -84,6 +86,13 @@ void showChild(QWidget* window, bool maximized = true);
 bool pressDefaultButton(QWidget* window);
 // The sub-window that holds a child window; null when it is not shown as one.
 QMdiSubWindow* subWindowOf(const QWidget* window);
+// Shows a child window's sub-window maximised, when it is not yet.
+void maximize(const QWidget* window);
+// A view's activation: its read, then the view maximised, then `settle` (what
+// it does once it stands at its size). A failed read leaves the view standing
+// (with what it could show) and then goes on to the caller, which reports it.
+void readThenMaximize(const QWidget* view, const std::function<void()>& read,
+                      const std::function<void()>& settle = {});
 // The program's window inside a sub-window (inside its scrolling frame).
 QWidget* windowIn(const QMdiSubWindow* sub);
 // Hides a window without closing it.
