@@ -16,6 +16,18 @@ using basDatabase::SqliteRows;
 
 const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.");
 
+// The par a breakdown counts alone: the first such chart reads that par's hole
+// rows only (a quarter of them), the next chart of another kind reads them all.
+std::optional<int> parOf(GraphId id)
+{
+    switch (id) {
+    case GraphId::Par3ScoringBreakdown: return 3;
+    case GraphId::Par4ScoringBreakdown: return 4;
+    case GraphId::Par5ScoringBreakdown: return 5;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 bool GraphCache::Kept(GraphId id)
@@ -38,7 +50,7 @@ ChartDescription GraphCache::Make(GraphId id, const basDatabase::Connection& cn,
 {
     if (!Kept(id))
         return MakeGraph(id, cn, lastName, firstName);
-    Refresh(cn, lastName, firstName, NeedsHoles(id));
+    Refresh(cn, lastName, firstName, NeedsHoles(id), parOf(id));
     return BuildGraph(id, RowsFor(id));
 }
 
@@ -48,6 +60,7 @@ void GraphCache::Clear()
     m_rounds.clear();
     m_holes.clear();
     m_holesRead = false;
+    m_holesPar.reset();
 }
 
 bool GraphCache::NeedsHoles(GraphId id)
@@ -56,7 +69,7 @@ bool GraphCache::NeedsHoles(GraphId id)
 }
 
 void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                         bool holes)
+                         bool holes, std::optional<int> par)
 {
     // The stamp comes first: a change made while the rows are read makes them
     // older than their stamp, never newer.
@@ -71,9 +84,12 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
         m_firstName = firstName;
     }
     // Nothing changed since the rounds were read: their hole rows go with them.
-    if (holes && !m_holesRead) {
-        readHoles(cn, golfer);
+    // Rows of one par serve that par's chart; all of them serve every chart.
+    if (holes && (!m_holesRead || (m_holesPar && m_holesPar != par))) {
+        m_holesRead = false;
+        readHoles(cn, golfer, par);
         m_holesRead = true;
+        m_holesPar = par;
     }
 }
 
@@ -106,15 +122,23 @@ void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantLis
 }
 
 // The hole rows of the rounds with details, each finding its round by its key.
-void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList& golfer)
+void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList& golfer, std::optional<int> par)
 {
     QHash<qint64, qint32> detailed;
     for (qint32 i = 0; i < m_rounds.size(); ++i) {
         if (m_rounds[i].details)
             detailed.insert(m_rounds[i].scoreIndex, i);
     }
-    SqliteRows q(cn, basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false), golfer,
-                 kFailure);
+    // A par stored as that whole number compares equal to it: the rows read
+    // hold every row the par's chart counts.
+    QString sql = basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false);
+    QVariantList params = golfer;
+    if (par) {
+        sql += QStringLiteral(" AND PAR = ?");
+        params << *par;
+    }
+    m_holes.clear();
+    SqliteRows q(cn, sql, params, kFailure);
     m_holes.reserve(detailed.size() * 18);
     // A round's rows come together: its key is looked up once.
     std::optional<qint64> lastKey;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace basDatabase {
 class Connection;
 }
@@ -14,8 +16,10 @@ namespace Graphs {
 
 // A golfer's rounds and the hole rows of the rounds with details, read once
 // and kept while the database stays as it was: each breakdown is computed from
-// them in memory, so choosing one chart after another reads nothing again. The
-// trends read their few latest rounds themselves.
+// them in memory, so choosing one chart after another reads nothing again (but
+// for a par's breakdown chosen first, which reads that par's rows alone: the
+// next chart of another kind reads them all). The trends read their few latest
+// rounds themselves.
 class GraphCache {
 public:
     // The chart for the golfer, as MakeGraph() makes it. Throws basDatabase::DbError.
@@ -30,9 +34,9 @@ public:
     static bool NeedsHoles(GraphId id);
 
     // Reads the golfer's rounds unless those kept are still current, and their
-    // hole rows when asked and not read yet.
+    // hole rows when asked and not read yet: those of one par (`par`), or all.
     void Refresh(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                 bool holes = true);
+                 bool holes = true, std::optional<int> par = std::nullopt);
     // Forgets the rows (to read them again on the next chart).
     void Clear();
     // How many times the rows were read.
@@ -61,7 +65,7 @@ private:
     };
 
     void readRounds(const basDatabase::Connection& cn, const QVariantList& golfer);
-    void readHoles(const basDatabase::Connection& cn, const QVariantList& golfer);
+    void readHoles(const basDatabase::Connection& cn, const QVariantList& golfer, std::optional<int> par);
     GraphRows counted(bool putts, std::optional<int> par) const;
     GraphRows nineSums(bool front) const;
     GraphRows eighteens() const;
@@ -72,6 +76,9 @@ private:
     QVector<Round> m_rounds;
     QVector<Hole> m_holes; // round by round (by ScoreIndex), each round's in hole order
     bool m_holesRead = false;
+    // The par whose hole rows alone are held (with perhaps more rows stored
+    // as that par); all of them when none.
+    std::optional<int> m_holesPar;
     int m_reads = 0;
 };
 

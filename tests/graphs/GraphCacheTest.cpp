@@ -65,6 +65,29 @@ TEST_F(GraphCacheTest, TheRowsAreKeptWhileNothingChanges)
     EXPECT_EQ(cache.reads(), 5);
 }
 
+// A par's breakdown chosen first reads that par's hole rows alone; every chart
+// after it, of that par or another kind, counts as it would from all the rows.
+TEST_F(GraphCacheTest, AParsBreakdownFirstCountsAsAfterAllTheRows)
+{
+    addRound(round(QDate(2024, 5, 1)).withHoles(holes(1, 18, 4)));
+    addRound(round(QDate(2024, 5, 2)).withHoles(holes(1, 18, 3)));
+    addRound(round(QDate(2024, 5, 3)).withHoles(holes(1, 18, 6)));
+    const GraphId order[] = {GraphId::Par3ScoringBreakdown, GraphId::Par3ScoringBreakdown,
+                             GraphId::Par5ScoringBreakdown, GraphId::PuttingBreakdown,
+                             GraphId::Par4ScoringBreakdown, GraphId::ScoringBreakdownByHole};
+    Graphs::GraphCache everything;
+    everything.Refresh(*basLogGlobals::gcnDatabase, QStringLiteral("Palmer"), QStringLiteral("Ann"));
+    for (const GraphId id : order) {
+        QStringList all;
+        for (const auto& s :
+             everything.Make(id, *basLogGlobals::gcnDatabase, QStringLiteral("Palmer"), QStringLiteral("Ann")).slices)
+            all << s.data;
+        ASSERT_FALSE(all.isEmpty());
+        EXPECT_EQ(data(id), all) << static_cast<int>(id);
+    }
+    EXPECT_EQ(cache.reads(), 1);
+}
+
 // A hole row belongs to the round with its ScoreIndex and golfer (the key by
 // which a round's rows are written, edited and deleted): rows of a deleted
 // round or of another golfer count nowhere; a row whose own date text was
