@@ -43,6 +43,10 @@ QChart* newChart()
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitleFont(layoutFont(14, true));
     chart->setBackgroundRoundness(0);
+    // The theme's background is a gradient from white to white: computed pixel
+    // by pixel over the whole chart, it cost more than the rest of a pie's
+    // drawing. Plain white shows the same.
+    chart->setBackgroundBrush(QColor(Qt::white));
     return chart;
 }
 
@@ -154,11 +158,14 @@ void Charts::drawPie(const ChartDescription& d)
 {
     QChart* chart = pie();
     chart->setTitle(d.title);
-    // New slices each time: they are few, and a slice keeps no style of a slice before it.
+    // New slices each time: they are few, and a slice keeps no style of a slice
+    // before it. They join the series at once, so that the legend makes its
+    // markers once rather than all of them again for every slice.
     m_slices->clear();
-    for (int i = 0; i < d.slices.size(); ++i) {
-        const ChartDescription::Slice& s = d.slices[i];
-        QPieSlice* slice = m_slices->append(s.label, std::max(0.0, s.value));
+    QList<QPieSlice*> slices;
+    slices.reserve(d.slices.size());
+    for (const ChartDescription::Slice& s : d.slices) {
+        auto* slice = new QPieSlice(s.label, std::max(0.0, s.value));
         slice->setLabelVisible(s.labelShown);
         slice->setLabelPosition(QPieSlice::LabelOutside);
         slice->setLabelFont(layoutFont(10, true));
@@ -169,7 +176,9 @@ void Charts::drawPie(const ChartDescription& d)
             slice->setBorderColor(Qt::white);
         else
             slice->setPen(Qt::NoPen);
+        slices.push_back(slice);
     }
+    m_slices->append(slices);
     // The legend names the bins; the slices carry their shares.
     const QList<QLegendMarker*> markers = chart->legend()->markers(m_slices);
     for (int i = 0; i < markers.size() && i < d.slices.size(); ++i)
