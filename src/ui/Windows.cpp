@@ -336,6 +336,9 @@ void showChild(QWidget* window, bool maximized)
         scroll->setProperty(kFrameProperty, true);
         scroll->setObjectName(window->objectName() + QStringLiteral("Scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
+        // The frame takes no focus of its own: a view shown for the first time
+        // gives it to its first control (the log its grid, for the arrow keys).
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidgetResizable(true);
         scroll->setWidget(window);
         scroll->setWindowTitle(window->windowTitle());

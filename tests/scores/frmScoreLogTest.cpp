@@ -239,6 +239,25 @@ TEST_F(ScoreLogView, DoubleClickAndEnterHandOnTheRoundTheRightButtonOnlySelects)
     EXPECT_EQ(Views::SelectedCourseAndTees(Views::CourseCommand::EditCourse).course, QStringLiteral("Elm Park"));
 }
 
+// Opened from the menu, first or again over another view, the log's grid has
+// the focus: the arrow keys go through the rounds without a click first.
+TEST_F(ScoreLogView, OpenedFromTheMenuTheGridTakesTheArrowKeys)
+{
+    addDailyRounds(3);
+    for (const char* before : {"", "mnuViewGraphs", "mnuViewScoringRecord"}) {
+        if (*before)
+            Commands::run(QString::fromLatin1(before));
+        Commands::run(QStringLiteral("mnuViewScoreLog"));
+        QApplication::processEvents();
+        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+        ASSERT_NE(log, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), log->grid()) << before;
+        log->setCurrentRow(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(log->currentRow(), 1) << before;
+    }
+}
+
 TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
 {
     addDailyRounds(120);
