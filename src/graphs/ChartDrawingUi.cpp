@@ -44,8 +44,8 @@ QChart* newChart()
     chart->setTitleFont(layoutFont(14, true));
     chart->setBackgroundRoundness(0);
     // The theme's background is a gradient from white to white: computed pixel
-    // by pixel over the whole chart, it cost more than the rest of a pie's
-    // drawing. Plain white shows the same.
+    // by pixel over the whole chart at every paint, it was the costliest part
+    // of painting a chart. Plain white shows the same.
     chart->setBackgroundBrush(QColor(Qt::white));
     return chart;
 }
