@@ -232,8 +232,6 @@ QChart* plainChart(const FloorRead& read, const std::vector<std::vector<long lon
 // The window the floor of opening the view makes: a bare widget with what the
 // view shows besides its chart (the list of the charts' captions, the chart's
 // description) above a bare chart view.
-// What the floor's bare window shows: the list of the captions, the chart's
-// description and the bare chart view.
 struct BareGraphWindow {
     std::unique_ptr<QWidget> window;
     QComboBox* list = nullptr;

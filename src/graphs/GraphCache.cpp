@@ -173,10 +173,10 @@ GraphRows GraphCache::RowsFor(GraphId id) const
 {
     switch (id) {
     case GraphId::PuttingBreakdown: return counted(true, std::nullopt);
-    case GraphId::ScoringBreakdownByHole: return counted(false, std::nullopt);
-    case GraphId::Par3ScoringBreakdown: return counted(false, 3);
-    case GraphId::Par4ScoringBreakdown: return counted(false, 4);
-    case GraphId::Par5ScoringBreakdown: return counted(false, 5);
+    case GraphId::ScoringBreakdownByHole:
+    case GraphId::Par3ScoringBreakdown:
+    case GraphId::Par4ScoringBreakdown:
+    case GraphId::Par5ScoringBreakdown: return counted(false, parOf(id));
     case GraphId::Front9ScoringBreakdown: return nineSums(true);
     case GraphId::Back9ScoringBreakdown: return nineSums(false);
     case GraphId::ScoringBreakdownByRound18: return eighteens();

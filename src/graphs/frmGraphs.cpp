@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -94,11 +93,9 @@ void frmGraphs::activate()
     // Maximised first, so the chart is drawn once at the size it is shown at.
     // The frame hides and shows the view while it maximises: that is no
     // showing after a dialog, so it draws nothing again.
-    if (QMdiSubWindow* sub = Windows::subWindowOf(this)) {
-        if (!sub->isMaximized()) {
-            const QScopedValueRollback<bool> maximizing(m_maximizing, true);
-            sub->showMaximized();
-        }
+    {
+        const QScopedValueRollback<bool> maximizing(m_maximizing, true);
+        Windows::maximize(this);
     }
     cboGraphs_Click();
 }
