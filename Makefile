@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
 
-.PHONY: deps configure build run layout test bench clean
+.PHONY: deps configure build run layout format format-check test bench clean
 
 deps:
 	./scripts/install-deps.sh
@@ -21,7 +21,14 @@ run: build
 layout:
 	./scripts/check-layout.sh
 
-test: layout build
+# The one format (.clang-format): make format writes it, make test checks it first.
+format: deps
+	./scripts/check-format.sh --fix
+
+format-check: deps
+	./scripts/check-format.sh
+
+test: format-check layout build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: deps

@@ -22,7 +22,6 @@
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -127,8 +126,8 @@ void BM_Floor_DeleteScore(benchmark::State& state)
         QString date, course, tees;
         {
             int columns = 0;
-            const auto round = plain.rows("SELECT Date, CourseName, Tees FROM ScoreLog WHERE ScoreIndex = ?", key,
-                                          &columns);
+            const auto round =
+                plain.rows("SELECT Date, CourseName, Tees FROM ScoreLog WHERE ScoreIndex = ?", key, &columns);
             date = round.value(0).value(0).toString();
             course = round.value(0).value(1).toString();
             tees = round.value(0).value(2).toString();
@@ -140,8 +139,7 @@ void BM_Floor_DeleteScore(benchmark::State& state)
             run("DELETE FROM ScoreDetails WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ? AND Date = ? "
                 "AND CourseName = ? AND Tees = ?",
                 golfer + QVariantList{key.value(0), date, course, tees});
-            run("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?",
-                golfer + key);
+            run("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?", golfer + key);
             run("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?", golfer + key);
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             int columns = 0;

@@ -23,11 +23,11 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "ui/Commands.h"
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"
 #include "graphs/frmGraphs.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QChart>
@@ -153,8 +153,8 @@ FloorRead floorRead(GraphId id)
         return {QStringLiteral("SELECT ScoreIndex, Score") + golferHoles + QStringLiteral(" AND Hole >= 10"), 2};
     case GraphId::ScoringBreakdownByRound18:
         return {
-            QStringLiteral("SELECT Score FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Holes = '18-holes'"),
-            1, true, false, true};
+            QStringLiteral("SELECT Score FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND Holes = '18-holes'"), 1,
+            true, false, true};
     default: {
         // A trend: its latest rounds with their hole rows when it reads them.
         const Graphs::GraphStatements s = Graphs::Statements(id);

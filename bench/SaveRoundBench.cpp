@@ -8,7 +8,6 @@
 #include "BenchData.h"
 #include "Painted.h"
 
-#include "ui/Commands.h"
 #include "app/MDIForm1.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
@@ -17,6 +16,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "scores/RoundStore.h"
+#include "ui/Commands.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 

@@ -12,10 +12,10 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "ui/Commands.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
 #include "reports/frmGolferStats.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>

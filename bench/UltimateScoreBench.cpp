@@ -14,7 +14,6 @@
 #include "BenchProgram.h"
 #include "Painted.h"
 
-#include "ui/Commands.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
@@ -24,6 +23,7 @@
 #include "reports/frmUltimateScore.h"
 #include "scores/ScoreLogRows.h"
 #include "scores/frmScoreLog.h"
+#include "ui/Commands.h"
 #include "ui/Windows.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make pkg-config
+  g++ cmake ninja-build make pkg-config clang-format git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 libsqlite3-dev

@@ -63,10 +63,11 @@ void DeleteScore()
         position = log->currentRow();
     try {
         const BusyCursor busy;
-        RoundChange::Delete(*basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
-                            [] { return frmGender::GetGender(); }, Views::ScoreLogSort(),
-                            Views::ScoreLog().rows() ? Views::ScoreLog().rows()->all() : nullptr);
+        RoundChange::Delete(
+            *basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
+            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
+            [] { return frmGender::GetGender(); }, Views::ScoreLogSort(),
+            Views::ScoreLog().rows() ? Views::ScoreLog().rows()->all() : nullptr);
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         return;

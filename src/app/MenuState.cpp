@@ -113,9 +113,8 @@ int roundsWithDetails()
     if (!cn)
         return 0;
     static basDatabase::KeptRows<int> kept;
-    return kept.get(*cn, {gstrLastName, gstrFirstName}, [cn] {
-        return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2);
-    });
+    return kept.get(*cn, {gstrLastName, gstrFirstName},
+                    [cn] { return ScoreDetailsQuery::CountRoundsWithDetails(*cn, gstrLastName, gstrFirstName, 2); });
 }
 
 } // namespace

@@ -420,8 +420,8 @@ void Restore(const QString& backupPath, const QString& databasePath, const std::
         step("check");
         // The pages were read through when the backup was checked; while the
         // backup has not been written since, the copy holds those very bytes.
-        const bool copiedAsChecked = checked && checked->stamp.valid() && source.before == checked->stamp &&
-                                     source.after == checked->stamp;
+        const bool copiedAsChecked =
+            checked && checked->stamp.valid() && source.before == checked->stamp && source.after == checked->stamp;
         const int version = checkDatabase(temp, !copiedAsChecked);
         if (checked && version != checked->version)
             throw basDatabase::DbError(1, QStringLiteral("the database version changed while it was copied"));

@@ -51,7 +51,7 @@ QString id(const QString& name)
 QStringList columnsOf(const Connection& cn, const char* schema, const QString& table)
 {
     auto rs = basDatabase::Rows(cn, QStringLiteral("PRAGMA %1.table_info(%2)").arg(QLatin1String(schema), id(table)),
-                                    {}, QStringLiteral("Unable to read the layout of %1.").arg(table));
+                                {}, QStringLiteral("Unable to read the layout of %1.").arg(table));
     QStringList names;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         names << rs->text(QStringLiteral("name"));
@@ -214,8 +214,8 @@ std::future<bool> startHoleRowCheck(const QString& oldPath)
 
 // What the copy of the rounds knows of the old layout.
 struct ScoreLayout {
-    QStringList from; // the old ScoreLog's columns
-    QStringList to;   // the template's
+    QStringList from;           // the old ScoreLog's columns
+    QStringList to;             // the template's
     bool keyed = false;         // the old rounds have a ScoreIndex
     bool linkedByRound = false; // the old hole rows link to their round by a Round column
     QString newKey;             // a new key by the old rows' order, from newKeyBase on

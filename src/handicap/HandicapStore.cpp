@@ -45,10 +45,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() const
-    {
-        throw basDatabase::ErrorOf(m_query.lastError());
-    }
+    [[noreturn]] void fail() const { throw basDatabase::ErrorOf(m_query.lastError()); }
 
     QSqlQuery m_query;
 };
@@ -140,8 +137,8 @@ struct Changes {
     bool any() const { return record || index || !outcome.changedMarks.isEmpty(); }
 };
 
-Changes changesOf(const Connection& cn, const QString& lastName, const QString& firstName,
-                  const QVector<Round>& rounds, const HandicapEngine::GenderQuestion& askGender)
+Changes changesOf(const Connection& cn, const QString& lastName, const QString& firstName, const QVector<Round>& rounds,
+                  const HandicapEngine::GenderQuestion& askGender)
 {
     Changes changes;
     Outcome& outcome = changes.outcome;

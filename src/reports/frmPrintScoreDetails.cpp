@@ -6,7 +6,6 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/LayoutCanvasUi.h"
-#include "ui/PrintoutUi.h"
 #include "ui/BusyCursor.h"
 #include "ui/Printing.h"
 #include "ui/PrintoutUi.h"
@@ -137,8 +136,7 @@ void frmPrintScoreDetails::paint(QPainter& painter, const QRectF& area) const
     paintNine(c, false);
     paintStatistics(c);
     c.line(QPointF(kMargin, kHeight - 44), QPointF(kWidth - kMargin, kHeight - 44), 1);
-    c.text(QRectF(0, kHeight - 38, kWidth, 24), Qt::AlignHCenter | Qt::AlignVCenter, text("lblFooter"),
-           11);
+    c.text(QRectF(0, kHeight - 38, kWidth, 24), Qt::AlignHCenter | Qt::AlignVCenter, text("lblFooter"), 11);
 }
 
 // The golfer, date and course on the left; tees, type and the adjusted score on the right.
@@ -211,8 +209,7 @@ void frmPrintScoreDetails::paintNine(LayoutCanvas& c, bool front) const
     for (int s = 0; s < sums; ++s) {
         c.text(t.cell(1, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text(scoreSums[s]), 13,
                true);
-        c.text(t.cell(2, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text(puttSums[s]), 13,
-               true);
+        c.text(t.cell(2, 10 + s).adjusted(0, 0, -6, 0), Qt::AlignRight | Qt::AlignVCenter, text(puttSums[s]), 13, true);
     }
 }
 

@@ -111,8 +111,7 @@ Done Delete(const Connection& cn, const QString& lastName, const QString& firstN
     basDatabase::Transaction tx(cn);
     // Rows that are what a read gives now are, once the round has gone, what
     // a read would give then: the same rows without it.
-    const bool shownCurrent =
-        shown && shown->isCurrent(cn, lastName, firstName, ScoreLogQuery::orderBy(sort));
+    const bool shownCurrent = shown && shown->isCurrent(cn, lastName, firstName, ScoreLogQuery::orderBy(sort));
     const int deleted = RoundStore::WriteDeletion(cn, lastName, firstName, key);
     std::shared_ptr<ScoreLogRows> after;
     if (shownCurrent) {

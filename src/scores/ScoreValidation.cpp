@@ -148,12 +148,14 @@ std::optional<Failure> Validate(const Entry& e, const QDate& today)
     // typed total; without one the round would be stored as half a round.
     if (e.frontUsable && e.backUsable && FrontHasDetails(e) != BackHasDetails(e)) {
         if (FrontHasDetails(e) && Number(e.in) < 1)
-            return fail(14, "Unable to accept an 18-hole score without the back nine.  Please enter the back nine "
-                            "score in the In box or all score details for the back 9.",
+            return fail(14,
+                        "Unable to accept an 18-hole score without the back nine.  Please enter the back nine "
+                        "score in the In box or all score details for the back 9.",
                         Focus::In);
         if (BackHasDetails(e) && Number(e.out) < 1)
-            return fail(15, "Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
-                            "score in the Out box or all score details for the front 9.",
+            return fail(15,
+                        "Unable to accept an 18-hole score without the front nine.  Please enter the front nine "
+                        "score in the Out box or all score details for the front 9.",
                         Focus::Out);
     }
     return std::nullopt;

@@ -46,7 +46,20 @@ struct Entry {
 };
 
 // Where the focus goes after a failed check.
-enum class Focus { Unchanged, Courses, Tees, Date, Holes, TotalScore, Penalties, AttemptedSaves, Score, Putts, Out, In };
+enum class Focus {
+    Unchanged,
+    Courses,
+    Tees,
+    Date,
+    Holes,
+    TotalScore,
+    Penalties,
+    AttemptedSaves,
+    Score,
+    Putts,
+    Out,
+    In
+};
 
 struct Failure {
     int check = 0; // 1-15 for the save's checks; 0 for a hole check

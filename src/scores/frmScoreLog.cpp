@@ -272,10 +272,12 @@ void frmScoreLog::activate()
 {
     ++m_activations;
     // A failed read leaves an empty grid that still takes the view's place.
-    Windows::readThenMaximize(this, [this] { InitializeForm(); }, [this] {
-        setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
-        restoreRow();
-    });
+    Windows::readThenMaximize(
+        this, [this] { InitializeForm(); },
+        [this] {
+            setCurrentRow(m_model->rowCount() > 0 ? 0 : -1);
+            restoreRow();
+        });
 }
 
 void frmScoreLog::DBGrid1_HeadClick(int column)

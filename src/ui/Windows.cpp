@@ -120,15 +120,14 @@ QList<Covered> maximisedBesides(const QMdiSubWindow* sub)
 void refocusOnActivation(QMdiSubWindow* sub, const QPointer<QWidget>& focus)
 {
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
-                             [once, focus](Qt::WindowStates was, Qt::WindowStates now) {
-                                 if ((was & Qt::WindowActive) || !(now & Qt::WindowActive))
-                                     return;
-                                 QObject::disconnect(*once);
-                                 if (focus && focus->isVisible() && focus->isEnabled() &&
-                                     focus->focusPolicy() != Qt::NoFocus)
-                                     focus->setFocus();
-                             });
+    *once = QObject::connect(
+        sub, &QMdiSubWindow::windowStateChanged, sub, [once, focus](Qt::WindowStates was, Qt::WindowStates now) {
+            if ((was & Qt::WindowActive) || !(now & Qt::WindowActive))
+                return;
+            QObject::disconnect(*once);
+            if (focus && focus->isVisible() && focus->isEnabled() && focus->focusPolicy() != Qt::NoFocus)
+                focus->setFocus();
+        });
 }
 
 // A view opened maximised over maximised views leaves them maximised behind
@@ -139,14 +138,14 @@ void refocusOnActivation(QMdiSubWindow* sub, const QPointer<QWidget>& focus)
 // minimised, hidden or closed.
 class Cover : public QObject {
 public:
-    Cover(QMdiSubWindow* front, QList<Covered> covered)
-        : QObject(front), m_front(front), m_covered(std::move(covered))
+    Cover(QMdiSubWindow* front, QList<Covered> covered) : QObject(front), m_front(front), m_covered(std::move(covered))
     {
         front->installEventFilter(this);
-        QObject::connect(front, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-            if (!(now & Qt::WindowMaximized))
-                uncover();
-        });
+        QObject::connect(front, &QMdiSubWindow::windowStateChanged, this,
+                         [this](Qt::WindowStates, Qt::WindowStates now) {
+                             if (!(now & Qt::WindowMaximized))
+                                 uncover();
+                         });
     }
 
 protected:

@@ -91,8 +91,7 @@ void maximize(const QWidget* window);
 // A view's activation: its read, then the view maximised, then `settle` (what
 // it does once it stands at its size). A failed read leaves the view standing
 // (with what it could show) and then goes on to the caller, which reports it.
-void readThenMaximize(const QWidget* view, const std::function<void()>& read,
-                      const std::function<void()>& settle = {});
+void readThenMaximize(const QWidget* view, const std::function<void()>& read, const std::function<void()>& settle = {});
 // The program's window inside a sub-window (inside its scrolling frame).
 QWidget* windowIn(const QMdiSubWindow* sub);
 // Hides a window without closing it.

@@ -1,12 +1,10 @@
 #include "app/Views.h"
 
 #include "../scores/ScoreTestData.h"
-#include "ui/Commands.h"
 #include "common/Clock.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
-#include "common/Clock.h"
 #include "scores/frmViewScoreDetails.h"
 #include "ui/Commands.h"
 

@@ -206,8 +206,9 @@ TEST_F(DeleteCourseTest, NamesWithDirectionControlsShowTheMarkAndAreDeletedByThe
         QTest::mouseClick(ok(d), Qt::LeftButton);
     });
 
-    EXPECT_EQ(TestSupport::Boxes::shown().value(0).text,
-              QStringLiteral("Are you sure you want to delete course data for the selected tees at Harbour \uFFFDTown?"));
+    EXPECT_EQ(
+        TestSupport::Boxes::shown().value(0).text,
+        QStringLiteral("Are you sure you want to delete course data for the selected tees at Harbour \uFFFDTown?"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE CourseName = ?"), {course}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'White'")), 1);
 }

@@ -126,8 +126,7 @@ TEST_F(DatabaseTest, ResultsetNavigationAndFailures)
 TEST_F(DatabaseTest, AFailedReadCarriesTheCauseSQLiteGave)
 {
     const auto& cn = *basLogGlobals::gcnDatabase;
-    EXPECT_EQ(Rows(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog"), {}, QStringLiteral("Unused."))->rowCount(),
-              1);
+    EXPECT_EQ(Rows(cn, QStringLiteral("SELECT COUNT(*) FROM CourseLog"), {}, QStringLiteral("Unused."))->rowCount(), 1);
     try {
         Rows(cn, QStringLiteral("SELECT * FROM NoSuchTable"), {}, QStringLiteral("Unable to read the tables."));
         ADD_FAILURE() << "no failure";

@@ -149,18 +149,22 @@ TEST_F(UpgradeTest, HoleRowsTravelExactlyWhenTheyBelongToARoundSavedWithDetails)
     const QString leftovers = QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = 8");
     const Case cases[] = {
         {"every hole row belongs to its round", {leftovers}, QStringLiteral("0")},
-        {"names in another letter case", {leftovers, QStringLiteral("UPDATE ScoreDetails SET LastName = 'O''BRIEN', "
-                                                                    "Tees = 'blue' WHERE ScoreIndex = 3")},
+        {"names in another letter case",
+         {leftovers, QStringLiteral("UPDATE ScoreDetails SET LastName = 'O''BRIEN', "
+                                    "Tees = 'blue' WHERE ScoreIndex = 3")},
          QStringLiteral("0")},
         {"the leftovers of a round without details", {}, QStringLiteral("ScoreIndex = 8")},
-        {"a hole row of another date", {leftovers, QStringLiteral("UPDATE ScoreDetails SET Date = '2020-05-02' "
-                                                                  "WHERE ScoreIndex = 3 AND Hole = 5")},
+        {"a hole row of another date",
+         {leftovers, QStringLiteral("UPDATE ScoreDetails SET Date = '2020-05-02' "
+                                    "WHERE ScoreIndex = 3 AND Hole = 5")},
          QStringLiteral("ScoreIndex = 3 AND Hole = 5")},
-        {"a hole row of another course", {leftovers, QStringLiteral("UPDATE ScoreDetails SET CourseName = 'Elm' "
-                                                                    "WHERE ScoreIndex = 12 AND Hole = 1")},
+        {"a hole row of another course",
+         {leftovers, QStringLiteral("UPDATE ScoreDetails SET CourseName = 'Elm' "
+                                    "WHERE ScoreIndex = 12 AND Hole = 1")},
          QStringLiteral("ScoreIndex = 12 AND Hole = 1")},
-        {"a hole row of no round", {leftovers, QStringLiteral("UPDATE ScoreDetails SET ScoreIndex = 99 "
-                                                              "WHERE ScoreIndex = 7 AND Hole = 9")},
+        {"a hole row of no round",
+         {leftovers, QStringLiteral("UPDATE ScoreDetails SET ScoreIndex = 99 "
+                                    "WHERE ScoreIndex = 7 AND Hole = 9")},
          QStringLiteral("ScoreIndex = 99")},
     };
     for (const Case& c : cases) {
@@ -170,7 +174,8 @@ TEST_F(UpgradeTest, HoleRowsTravelExactlyWhenTheyBelongToARoundSavedWithDetails)
         makeSampleDatabase();
         exec(db(), c.change);
         const auto expected = rows(
-            db(), QStringLiteral("SELECT * FROM ScoreDetails WHERE NOT (%1) ORDER BY ScoreIndex, Hole").arg(c.staysBehind));
+            db(),
+            QStringLiteral("SELECT * FROM ScoreDetails WHERE NOT (%1) ORDER BY ScoreIndex, Hole").arg(c.staysBehind));
         create(update());
         Recorder progress;
         Upgrade::UpgradeDatabase(m_dir.path(), &progress);

@@ -98,9 +98,9 @@ TEST_F(GraphCacheTest, HoleRowsCountWithTheRoundOfTheirKey)
     const qint64 gone = addRound(round(QDate(2024, 5, 2)).withHoles(holes(1, 18, 5)));
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex = ?"),
                          {gone});
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("UPDATE ScoreDetails SET Date = '2023-01-01' WHERE ScoreIndex = ? AND Hole = 1"),
-                         {kept});
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("UPDATE ScoreDetails SET Date = '2023-01-01' WHERE ScoreIndex = ? AND Hole = 1"), {kept});
     basDatabase::Execute(*basLogGlobals::gcnDatabase,
                          QStringLiteral("UPDATE ScoreDetails SET LastName = 'Other', Score = 9 "
                                         "WHERE ScoreIndex = ? AND Hole = 2"),

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
-#include "app/Refresh.h"
 #include "handicap/HandicapEngine.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"

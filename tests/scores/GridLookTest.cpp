@@ -2,12 +2,12 @@
 // screen: every column in sight and every cell whole, and sort arrows that
 // point up for an ascending order.
 #include "ScoreTestData.h"
-#include "ui/Commands.h"
 #include "app/Views.h"
 #include "common/Format.h"
 #include "scores/GridModel.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
+#include "ui/Commands.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -107,8 +107,8 @@ protected:
 
 TEST_F(LeftBehind, TheUltimateScorecardCountsOnlyStoredRounds)
 {
-    const auto best = UltimateScore::ReadBestScores(*basLogGlobals::gcnDatabase, QStringLiteral("Palmer"), QStringLiteral("Ann"), kCourse, kTees,
-                                                    QDate(2024, 1, 1));
+    const auto best = UltimateScore::ReadBestScores(*basLogGlobals::gcnDatabase, QStringLiteral("Palmer"),
+                                                    QStringLiteral("Ann"), kCourse, kTees, QDate(2024, 1, 1));
     EXPECT_EQ(best.all.rounds, 1);
     EXPECT_EQ(best.thisYear.rounds, 1);
     for (size_t k = 0; k < UltimateScore::kHoles; ++k) {
@@ -122,8 +122,8 @@ TEST_F(LeftBehind, TheRoundReadsTakeNoRowOfAGoneRound)
     const auto& cn = *basLogGlobals::gcnDatabase;
     const QDate played(2024, 7, 1);
     // The rows of the gone round, read by its key as a view or the edit would.
-    const ScoreDetailsQuery::RoundData data =
-        ScoreDetailsQuery::ReadRound(*basLogGlobals::gcnDatabase, {kCourse, kTees, played, static_cast<qint32>(m_gone)});
+    const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(
+        *basLogGlobals::gcnDatabase, {kCourse, kTees, played, static_cast<qint32>(m_gone)});
     EXPECT_FALSE(data.round.has_value());
     EXPECT_TRUE(data.holes.isEmpty());
     EXPECT_TRUE(RoundStore::ReadHoleRows(cn, QStringLiteral("Palmer"), QStringLiteral("Ann"),

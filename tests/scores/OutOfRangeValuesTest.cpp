@@ -2,12 +2,12 @@
 // 1e308, -1e308, the text "NaN"): each shows and counts as not available, as
 // a NULL does, and never as a number wrapped round to another one.
 #include "ScoreDetailsTestData.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "handicap/HandicapStore.h"
-#include "scores/HandicapUpdate.h"
-#include "app/Refresh.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
+#include "scores/HandicapUpdate.h"
 #include "scores/RoundStats.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreDetailsQuery.h"
@@ -86,7 +86,8 @@ TEST_F(OutOfRange, TheScoreDetailsAndTheEditShowThemEmpty)
                                 {QStringLiteral("LostBalls"), kNaNText},
                                 {QStringLiteral("Bunkers"), kHugeNegative}},
                                {{QStringLiteral("Score"), kTooBig}, {QStringLiteral("Putts"), kHuge}});
-    const auto data = ScoreDetailsQuery::ReadRound(*basLogGlobals::gcnDatabase, {kCourse, kTees, played, static_cast<qint32>(id)});
+    const auto data =
+        ScoreDetailsQuery::ReadRound(*basLogGlobals::gcnDatabase, {kCourse, kTees, played, static_cast<qint32>(id)});
     const RoundStats::Figures f = RoundStats::Compute(data.round, data.holes, data.course);
     EXPECT_EQ(f.grossScore, QString());
     EXPECT_EQ(f.adjustedScore, QString());

@@ -2,8 +2,8 @@
 
 #include "data/ChangeNotice.h"
 #include "handicap/HandicapTestData.h"
-#include "scores/ScoreLogModel.h"
 #include "scores/RoundFixtures.h"
+#include "scores/ScoreLogModel.h"
 #include "support/TestSupport.h"
 
 #include <QScopeGuard>
@@ -99,10 +99,10 @@ TEST_F(RoundChangeTest, TheRoundAndItsIndexAreCommittedTogether)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 5);
     // The lowest of five: 10.0 x 0.96.
     EXPECT_DOUBLE_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), 9.6);
-    EXPECT_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Used FROM ScoreLog WHERE ScoreIndex = ?"),
-                                  {done.scoreIndex})
-                  .toString(),
-              QStringLiteral("Y"));
+    EXPECT_EQ(
+        basDatabase::Scalar(cn(), QStringLiteral("SELECT Used FROM ScoreLog WHERE ScoreIndex = ?"), {done.scoreIndex})
+            .toString(),
+        QStringLiteral("Y"));
     ASSERT_EQ(done.rows->size(), 5);
     // The rows handed back carry the new round and its mark, newest first.
     EXPECT_EQ(done.rows->value(0, ScoreLogRows::ScoreIndex).toLongLong(), done.scoreIndex);
@@ -110,10 +110,10 @@ TEST_F(RoundChangeTest, TheRoundAndItsIndexAreCommittedTogether)
     EXPECT_EQ(done.outcome.result.indexTenths, 96);
 
     // Deleting it takes the index back to none in the same transaction.
-    RoundChange::Delete(cn(), kSmith, kPat,
-                        RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"),
-                                             QDate(2024, 7, 1)},
-                        {});
+    RoundChange::Delete(
+        cn(), kSmith, kPat,
+        RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1)},
+        {});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 4);
     EXPECT_DOUBLE_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), -1000);
@@ -224,10 +224,10 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
 
     // Deleted with the log's rows at hand: the rows after are those rows
     // without the round, and the marks the deletion changed.
-    done = RoundChange::Delete(cn(), kSmith, kPat,
-                               RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"),
-                                                    QStringLiteral("White"), QDate(2024, 7, 1)},
-                               {}, {}, shown);
+    done = RoundChange::Delete(
+        cn(), kSmith, kPat,
+        RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1)},
+        {}, {}, shown);
     EXPECT_EQ(shown, done.rows);
     EXPECT_EQ(valuesOf(*shown), readNow());
     ASSERT_EQ(shown->size(), 25);
@@ -235,8 +235,9 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     // In another order than the log's the rows are read in the log's own.
     shownSort = byCourse;
     done = RoundChange::Delete(
-        cn(), kSmith, kPat, RoundStore::RoundKey{static_cast<qint32>(ids[24]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}},
-        {}, {}, shown);
+        cn(), kSmith, kPat,
+        RoundStore::RoundKey{static_cast<qint32>(ids[24]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}}, {},
+        {}, shown);
     EXPECT_NE(shown, done.rows);
     EXPECT_EQ(valuesOf(*shown), readNow(byCourse));
 
@@ -246,8 +247,9 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     const std::shared_ptr<const ScoreLogRows> stale = log.rows()->all();
     basDatabase::Execute(cn(), QStringLiteral("UPDATE ScoreLog SET Tees = 'Red' WHERE ScoreIndex = ?"), {ids[0]});
     done = RoundChange::Delete(
-        cn(), kSmith, kPat, RoundStore::RoundKey{static_cast<qint32>(ids[23]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}},
-        {}, {}, stale);
+        cn(), kSmith, kPat,
+        RoundStore::RoundKey{static_cast<qint32>(ids[23]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}}, {},
+        {}, stale);
     EXPECT_EQ(valuesOf(*shown), readNow());
     EXPECT_EQ(shown->value(shown->size() - 1, ScoreLogRows::Tees).toString(), QStringLiteral("Red"));
 }

@@ -4,11 +4,11 @@
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphTestData.h"
 #include "handicap/HandicapStore.h"
-#include "scores/HandicapUpdate.h"
 #include "handicap/HandicapTestData.h"
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
 #include "scores/Esc.h"
+#include "scores/HandicapUpdate.h"
 #include "support/TestSupport.h"
 
 namespace {

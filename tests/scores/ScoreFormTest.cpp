@@ -112,10 +112,8 @@ TEST_F(ScoreFormTest, AScoreWithoutDetailsStandsInTheBoxOfTheHolesPlayed)
         const char* total;
     };
     const Case cases[] = {
-        {"18-holes", 18, true, true, "", "", "85"},
-        {"9-holes (front)", 18, true, false, "85", "", ""},
-        {"9-holes (back)", 10, false, true, "", "85", ""},
-        {"18-holes", 9, false, false, "", "", ""},
+        {"18-holes", 18, true, true, "", "", "85"},        {"9-holes (front)", 18, true, false, "85", "", ""},
+        {"9-holes (back)", 10, false, true, "", "85", ""}, {"18-holes", 9, false, false, "", "", ""},
         {"18-holes", 0, false, false, "", "", ""},
     };
     int n = 0;

@@ -426,9 +426,9 @@ TEST_F(ScoreEntry, BadInputGetsItsMessageAndWritesNothing)
     QTest::keyClicks(box(w, "txtOut"), QStringLiteral("44"));
     box(w, "txtDate")->setText(QStringLiteral("3/7/26"));
     clickSave(w);
-    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT MAX(Date) FROM ScoreLog"))
-                  .toString(),
-              QStringLiteral("2026-03-07"));
+    EXPECT_EQ(
+        basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT MAX(Date) FROM ScoreLog")).toString(),
+        QStringLiteral("2026-03-07"));
 }
 
 TEST_F(ScoreEntry, AnEighteenHoleRoundWithDetailsOnOneNineKeepsTheOtherNinesTotal)

@@ -334,7 +334,8 @@ TEST_F(ScoreDetailsView, TheLogBehindIsLeftAloneWhileCoveredAndRestoredOnceUncov
             flushDeletes();
             EXPECT_TRUE(logSub->isMaximized());
             EXPECT_EQ(Windows::activeChildName(), QStringLiteral("frmScoreLog"));
-            EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" - [Score Log]"))) << main->windowTitle().toStdString();
+            EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" - [Score Log]")))
+                << main->windowTitle().toStdString();
         } else {
             EXPECT_FALSE(logSub->isMaximized());
             const QSize room = main->mdiArea()->viewport()->size();
