@@ -116,15 +116,21 @@ QString shown(const QString& stored)
 {
     const auto isControl = [](QChar c) {
         const char16_t u = c.unicode();
-        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F ||
+               u == 0x061C;
     };
-    // Most texts hold no direction control: they are shared, not copied.
-    if (std::none_of(stored.cbegin(), stored.cend(), isControl))
+    // Most texts hold no direction control and no stored byte that is no
+    // UTF-8: they are shared, not copied.
+    if (std::none_of(stored.cbegin(), stored.cend(), [&](QChar c) { return isControl(c) || c.isSurrogate(); }))
         return stored;
     QString out = stored;
-    for (QChar& c : out) {
-        if (isControl(c))
-            c = QChar(QChar::ReplacementCharacter);
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        const bool paired = c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate();
+        if (paired)
+            ++i;
+        else if (isControl(c) || c.isSurrogate())
+            out[i] = QChar(QChar::ReplacementCharacter);
     }
     return out;
 }

@@ -37,13 +37,14 @@ double numericPrefix(const QString& text);
 // The footer line of printouts, with the current year.
 QString footerLine();
 
-// A stored value as it is shown on screen and on paper. A stored explicit
-// direction control (the embeddings and overrides U+202A to U+202E, the
-// isolates U+2066 to U+2069) would reverse or reorder the rest of a message,
-// not just the name that holds it; it is shown as the replacement mark U+FFFD
-// instead, so the text around it reads as written and the user sees that the
-// name holds a character that is not shown. Right-to-left letters themselves
-// are untouched.
+// A stored value as it is shown on screen and on paper. A stored direction
+// control (the embeddings and overrides U+202A to U+202E, the isolates U+2066
+// to U+2069, the marks U+200E, U+200F and U+061C) would reverse or reorder the
+// rest of a message, not just the name that holds it; it is shown as the
+// replacement mark U+FFFD instead, so the text around it reads as written and
+// the user sees that the name holds a character that is not shown. So is a
+// unit that stands for a stored byte that is no UTF-8 (StoredValue::exactText).
+// Right-to-left letters themselves are untouched.
 QString shown(const QString& stored);
 
 } // namespace Format

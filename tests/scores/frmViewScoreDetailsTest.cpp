@@ -136,14 +136,14 @@ TEST_F(ScoreDetailsView, NoLabelShowsADirectionControl)
 {
     Round r;
     r.course = QStringLiteral("Pine \u202EHollow");
-    r.tees = QStringLiteral("Blue\u2067");
+    r.tees = QStringLiteral("Blue\u2067\u200E\u200F\u061C");
     const qint64 id = addParRoundAt(r);
 
     frmViewScoreDetails* view = openFromLog();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(text(view, "lblCourse"), QStringLiteral("Pine \uFFFDHollow"));
-    EXPECT_EQ(text(view, "lblTees"), QStringLiteral("Blue\uFFFD"));
-    static const QRegularExpression controls(QStringLiteral("[\u202A-\u202E\u2066-\u2069]"));
+    EXPECT_EQ(text(view, "lblTees"), QStringLiteral("Blue\uFFFD\uFFFD\uFFFD\uFFFD"));
+    static const QRegularExpression controls(QStringLiteral("[\u202A-\u202E\u2066-\u2069\u200E\u200F\u061C]"));
     for (const QLabel* label : view->findChildren<QLabel*>())
         EXPECT_FALSE(label->text().contains(controls)) << label->objectName().toStdString();
     // The commands given from the view still act on the round's stored names.

@@ -77,11 +77,11 @@ TEST(PlainTextTest, ARightToLeftOverrideCannotTurnTheRestOfATextAround)
         TestSupport::ShowedOneBox({.text = QStringLiteral("Delete %1?").arg(kOverrideShown), .title = kOverrideShown}));
 
     // Every direction control, and nothing else: right-to-left letters stay.
-    for (char16_t control :
-         {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067', u'\u2068', u'\u2069'})
+    for (char16_t control : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067', u'\u2068',
+                             u'\u2069', u'\u200E', u'\u200F', u'\u061C'})
         EXPECT_EQ(Format::shown(QStringLiteral("a") + QChar(control) + QStringLiteral("b")),
                   QStringLiteral("a\uFFFDb"));
-    const QString hebrew = QStringLiteral("\u05D3\u05D5\u05D3 \u200F(Blue)");
+    const QString hebrew = QStringLiteral("\u05D3\u05D5\u05D3 (Blue)");
     EXPECT_EQ(Format::shown(hebrew), hebrew);
 
     // Grids and printouts.
