@@ -22,6 +22,17 @@ std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const 
     return Rows(cn, sql, params, kReadFailure);
 }
 
+// The first column of each row, read by StoredValue::sqlBytes().
+QStringList exactTexts(const Connection& cn, const QString& sql, const QVariantList& params)
+{
+    auto rs = rows(cn, sql, params);
+    QStringList out;
+    out.reserve(rs->rowCount());
+    for (; !rs->eof(); rs->moveNext())
+        out << StoredValue::exactText(rs->value(0));
+    return out;
+}
+
 bool isAscii(const QString& s)
 {
     for (const QChar c : s) {
@@ -154,15 +165,22 @@ int IndexOfName(const QStringList& names, const QString& name)
 
 QStringList CourseNames(const Connection& cn)
 {
-    return FirstColumn(cn, QStringLiteral("SELECT DISTINCT CourseName FROM CourseLog ORDER BY CourseName"), {},
-                       kReadFailure);
+    // One entry per name as the database tells names apart, each read as
+    // stored, so that it finds its own rows again.
+    return exactTexts(cn,
+                      QStringLiteral("SELECT %1 FROM CourseLog GROUP BY CourseName ORDER BY CourseName")
+                          .arg(StoredValue::sqlBytes(QStringLiteral("CourseName"))),
+                      {});
 }
 
 QStringList TeesOf(const Connection& cn, const QString& course)
 {
     QVariantList params;
     const QString where = NameIs("CourseName", course, params);
-    return FirstColumn(cn, QStringLiteral("SELECT DISTINCT Tees FROM CourseLog WHERE ") + where, params, kReadFailure);
+    return exactTexts(cn,
+                      QStringLiteral("SELECT %1 FROM CourseLog WHERE %2 GROUP BY Tees")
+                          .arg(StoredValue::sqlBytes(QStringLiteral("Tees")), where),
+                      params);
 }
 
 QString StoredCourseName(const Connection& cn, const QString& course)
@@ -361,7 +379,10 @@ void DeleteTees(const Connection& cn, const QString& course, const QString& tees
     const QString where = teesAre(course, tees, params);
     Transaction tx(cn);
     Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE ") + where, params);
-    Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE ") + where, params);
+    // Without its CourseLog row the name found nothing, and nothing is taken.
+    if (Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE ") + where, params) == 0) {
+        throw DbError(-1, QStringLiteral("The %1 tees at %2 were not found; nothing was deleted.").arg(tees, course));
+    }
     const int count = CountTees(cn);
     tx.commit();
     basLogGlobals::gintCourseCount = count;

@@ -48,6 +48,12 @@ SqliteRows::SqliteRows(const Connection& cn, const QString& sql, const QVariantL
         case QMetaType::Float: rc = sqlite3_bind_double(m_stmt, i + 1, p.toDouble()); break;
         default: {
             const QString text = p.metaType().id() == QMetaType::QDate ? DateText(p.toDate()) : p.toString();
+            if (StoredValue::holdsBytes(text)) {
+                const QByteArray bytes = StoredValue::bytesOf(text);
+                rc = sqlite3_bind_text(m_stmt, i + 1, bytes.constData(), static_cast<int>(bytes.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
             rc = sqlite3_bind_text16(m_stmt, i + 1, text.utf16(), static_cast<int>(text.size() * sizeof(QChar)),
                                      SQLITE_TRANSIENT);
             break;

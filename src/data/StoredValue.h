@@ -48,4 +48,23 @@ QString sqlIsFigure(const QString& column);
 QVariant figureOrNull(const QVariant& stored);
 QVariant realOrNull(const QVariant& stored);
 
+// Texts read back exactly. A file written by another tool can hold a name
+// that is not UTF-8 (Latin-1 "M\xfcller"); read plainly, each such byte comes
+// back as U+FFFD, and the name read no longer finds its own rows. Read as its
+// bytes, a text keeps each byte that is no part of UTF-8 as one of the code
+// units U+DC80 to U+DCFF (unpaired, so no UTF-8 text ever reads so); bound as
+// a parameter, such a text is written back as exactly those bytes.
+//
+// The column read as its bytes, for exactText().
+QString sqlBytes(const QString& column);
+// The text of a value read by sqlBytes(); empty for NULL.
+QString exactText(const QVariant& bytes);
+// Whether a text holds bytes that are no UTF-8, and the bytes it stands for.
+bool holdsBytes(const QString& text);
+QByteArray bytesOf(const QString& text);
+// A statement and its parameters as they bind every text exactly: each text
+// that holds bytes is bound as those bytes and read as text by its statement.
+// Most statements bind none: then `sql` comes back as it is.
+QString bindExactly(const QString& sql, QVariantList& params);
+
 } // namespace StoredValue

@@ -53,9 +53,10 @@ QSqlQuery prepared(const Connection& cn, const QString& sql, const QVariantList&
 {
     QSqlQuery query(cn.db());
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    QVariantList exact = params;
+    if (!query.prepare(StoredValue::bindExactly(sql, exact)))
         raise(query.lastError());
-    for (const QVariant& p : params)
+    for (const QVariant& p : std::as_const(exact))
         query.addBindValue(p);
     if (!query.exec())
         raise(query.lastError());
@@ -288,11 +289,12 @@ std::unique_ptr<Resultset> runQuery(const Connection* cn, const QString& sql, co
     }
     QSqlQuery query(cn->db());
     query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
+    QVariantList exact = params;
+    if (!query.prepare(StoredValue::bindExactly(sql, exact))) {
         error = query.lastError();
         return nullptr;
     }
-    for (const QVariant& p : params)
+    for (const QVariant& p : std::as_const(exact))
         query.addBindValue(p);
     if (!query.exec()) {
         error = query.lastError();

@@ -1,5 +1,8 @@
 #include "data/basLogGlobals.h"
 
+#include "data/GolferRows.h"
+#include "data/StoredValue.h"
+
 #include <QDir>
 
 namespace basLogGlobals {
@@ -17,16 +20,19 @@ void ReloadGolfer()
     grsGolfer = GolferRecord{};
     if ((gstrLastName.isEmpty() && gstrFirstName.isEmpty()) || !db())
         return;
-    auto rs = basDatabase::Rows(
-        *db(),
-        QStringLiteral("SELECT LastName, FirstName, Gender, Handicap, HomeCourseName FROM HandicapLog "
-                       "WHERE LastName = ? AND FirstName = ?"),
-        {gstrLastName, gstrFirstName}, QStringLiteral("Unable to read the golfer's record."));
+    QVariantList params;
+    auto rs = basDatabase::Rows(*db(),
+                                QStringLiteral("SELECT %1 AS StoredLast, %2 AS StoredFirst, Gender, Handicap, "
+                                               "HomeCourseName FROM HandicapLog WHERE ")
+                                        .arg(StoredValue::sqlBytes(QStringLiteral("LastName")),
+                                             StoredValue::sqlBytes(QStringLiteral("FirstName"))) +
+                                    basDatabase::GolferIs(gstrLastName, gstrFirstName, params),
+                                params, QStringLiteral("Unable to read the golfer's record."));
     if (rs->eof())
         return;
     grsGolfer.valid = true;
-    grsGolfer.LastName = rs->text(QStringLiteral("LastName"));
-    grsGolfer.FirstName = rs->text(QStringLiteral("FirstName"));
+    grsGolfer.LastName = StoredValue::exactText(rs->value(QStringLiteral("StoredLast")));
+    grsGolfer.FirstName = StoredValue::exactText(rs->value(QStringLiteral("StoredFirst")));
     grsGolfer.Gender = rs->text(QStringLiteral("Gender"));
     grsGolfer.Handicap = rs->real(QStringLiteral("Handicap"), kNoIndex);
     grsGolfer.HomeCourseName = rs->text(QStringLiteral("HomeCourseName"));
@@ -36,9 +42,10 @@ void SetHomeCourseName(const QString& courseName)
 {
     if (!gcnDatabase || !grsGolfer.valid)
         return;
-    basDatabase::Execute(
-        *gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-        {courseName, grsGolfer.LastName, grsGolfer.FirstName});
+    QVariantList params{courseName};
+    const QString where = basDatabase::GolferIs(gstrLastName, gstrFirstName, params);
+    basDatabase::Execute(*gcnDatabase, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE ") + where,
+                         params);
     grsGolfer.HomeCourseName = courseName;
 }
 

@@ -1,6 +1,8 @@
 #include "golfers/GolferData.h"
 
 #include "common/NoIndex.h"
+#include "data/GolferRows.h"
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 #include <QStringList>
@@ -14,11 +16,15 @@ QVector<GolferNames::Name> ReadGolfers(const basDatabase::Connection* cn)
     QVector<GolferNames::Name> names;
     if (!cn)
         return names;
-    auto rs = basDatabase::Rows(*cn, QStringLiteral("SELECT LastName, FirstName FROM HandicapLog"), {},
-                                QStringLiteral("Unable to read the golfers."));
+    // Read as stored, so that each entry finds its own rows again.
+    auto rs = basDatabase::Rows(
+        *cn,
+        QStringLiteral("SELECT %1, %2 FROM HandicapLog")
+            .arg(StoredValue::sqlBytes(QStringLiteral("LastName")), StoredValue::sqlBytes(QStringLiteral("FirstName"))),
+        {}, QStringLiteral("Unable to read the golfers."));
     names.reserve(rs->rowCount());
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        names.append({rs->text(QStringLiteral("LastName")), rs->text(QStringLiteral("FirstName"))});
+        names.append({StoredValue::exactText(rs->value(0)), StoredValue::exactText(rs->value(1))});
     GolferNames::SortByEntry(names);
     return names;
 }
@@ -39,12 +45,18 @@ void DeleteGolferData(const basDatabase::Connection& cn, const GolferNames::Name
     // A name part stored without a value (rows of an old database) is listed
     // as empty text; an empty part matches such rows as well.
     QVariantList params;
-    const QString lastTest = basDatabase::NameIs("LastName", name.last, params);
-    const QString where = lastTest + QStringLiteral(" AND ") + basDatabase::NameIs("FirstName", name.first, params);
+    const QString where = basDatabase::GolferIs(name.last, name.first, params);
     basDatabase::Transaction transaction(cn);
+    int removed = 0;
     for (const char* table : kTables) {
-        basDatabase::Execute(cn, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), where), params);
+        removed = basDatabase::Execute(cn, QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(table), where),
+                                       params);
     }
+    // The golfer's own row is the last removed: without it the name found
+    // nothing, and nothing is taken.
+    if (removed == 0)
+        throw basDatabase::DbError(
+            -1, QStringLiteral("Golfer %1 %2 was not found; nothing was deleted.").arg(name.first, name.last));
     transaction.commit();
 }
 

@@ -138,8 +138,11 @@ bool frmNewGolfer::eventFilter(QObject* watched, QEvent* event)
 void frmNewGolfer::lstGolferList_Click()
 {
     const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    if (!selected.isEmpty())
-        m_golfer->setText(selected.first()->text());
+    if (selected.isEmpty())
+        return;
+    m_picked = GolferList::GolferOf(selected.first());
+    m_pickedText = selected.first()->text();
+    m_golfer->setText(m_pickedText);
 }
 
 void frmNewGolfer::txtGolfer_Change()
@@ -178,6 +181,11 @@ void frmNewGolfer::cmdOK_Click()
     const QList<QListWidgetItem*> selected = m_list->selectedItems();
     if (m_list->count() > 0 && !selected.isEmpty()) {
         chosen = GolferList::GolferOf(selected.first());
+    } else if (m_picked && text == m_pickedText) {
+        // The text copied from an entry shows the name, which may differ from
+        // the stored one (a direction control shows as a mark): read back, it
+        // would name a golfer who does not exist. Unchanged, it stays the golfer picked.
+        chosen = *m_picked;
     } else {
         m_typed = GolferNames::ParseGolferName(text);
         int found = -1;

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -68,6 +69,9 @@ private:
     QPushButton* m_cancel = nullptr;
 
     GolferNames::Name m_typed; // mstrLastName, mstrFirstName
+    // The golfer last picked from the list and the text that put in the name box.
+    std::optional<GolferNames::Name> m_picked;
+    QString m_pickedText;
     ShowGolfer m_showGolfer;
     bool m_busy = false;
     bool m_centred = false;

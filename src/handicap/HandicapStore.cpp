@@ -1,5 +1,8 @@
 #include "handicap/HandicapStore.h"
 
+#include "data/GolferRows.h"
+#include "data/StoredValue.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -21,7 +24,7 @@ namespace {
 // few hundred changed rounds do not cost a few hundred compilations.
 class Statement {
 public:
-    Statement(const Connection& cn, const QString& sql) : m_query(cn.db())
+    Statement(const Connection& cn, const QString& sql) : m_query(cn.db()), m_sql(sql), m_prepared(sql)
     {
         m_query.setForwardOnly(true);
         if (!m_query.prepare(sql))
@@ -30,8 +33,17 @@ public:
 
     QSqlQuery& run(const QVariantList& values)
     {
-        for (int i = 0; i < values.size(); ++i)
-            m_query.bindValue(i, values[i]);
+        // A name that holds bytes that are no UTF-8 is bound as those bytes,
+        // which takes the statement in another form.
+        QVariantList exact = values;
+        const QString sql = StoredValue::bindExactly(m_sql, exact);
+        if (sql != m_prepared) {
+            if (!m_query.prepare(sql))
+                fail();
+            m_prepared = sql;
+        }
+        for (int i = 0; i < exact.size(); ++i)
+            m_query.bindValue(i, exact[i]);
         if (!m_query.exec())
             fail();
         return m_query;
@@ -48,6 +60,8 @@ private:
     [[noreturn]] void fail() const { throw basDatabase::ErrorOf(m_query.lastError()); }
 
     QSqlQuery m_query;
+    const QString m_sql;
+    QString m_prepared;
 };
 
 QVariant nullInteger()
@@ -145,9 +159,10 @@ Changes changesOf(const Connection& cn, const QString& lastName, const QString& 
     QString gender;
     QVariant storedIndex;
     {
-        Statement golfer(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog "
-                                            "WHERE LastName = ? AND FirstName = ?"));
-        QSqlQuery& q = golfer.run({lastName, firstName});
+        QVariantList params;
+        const QString where = basDatabase::GolferIs(lastName, firstName, params);
+        Statement golfer(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE ") + where);
+        QSqlQuery& q = golfer.run(params);
         outcome.golferFound = q.next();
         if (outcome.golferFound) {
             gender = q.value(0).toString();
@@ -174,14 +189,14 @@ void writeChanges(const Connection& cn, const QString& lastName, const QString& 
         writeRecord(cn, lastName, firstName, result.record);
     writeMarks(cn, changes.outcome.changedMarks);
     if (changes.index) {
+        QVariantList params{result.storedIndex()};
+        QString set = QStringLiteral("Handicap = ?");
         if (result.genderAsked) {
-            Statement(cn, QStringLiteral("UPDATE HandicapLog SET Handicap = ?, Gender = ? "
-                                         "WHERE LastName = ? AND FirstName = ?"))
-                .run({result.storedIndex(), result.gender, lastName, firstName});
-        } else {
-            Statement(cn, QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"))
-                .run({result.storedIndex(), lastName, firstName});
+            set += QStringLiteral(", Gender = ?");
+            params << result.gender;
         }
+        const QString where = basDatabase::GolferIs(lastName, firstName, params);
+        Statement(cn, QStringLiteral("UPDATE HandicapLog SET %1 WHERE %2").arg(set, where)).run(params);
     }
     changes.outcome.wrote = true;
 }
@@ -216,8 +231,10 @@ Outcome RecomputeWithin(const Connection& cn, const QString& lastName, const QSt
 
 bool GenderUnknown(const Connection& cn, const QString& lastName, const QString& firstName)
 {
-    Statement golfer(cn, QStringLiteral("SELECT Gender FROM HandicapLog WHERE LastName = ? AND FirstName = ?"));
-    QSqlQuery& q = golfer.run({lastName, firstName});
+    QVariantList params;
+    const QString where = basDatabase::GolferIs(lastName, firstName, params);
+    Statement golfer(cn, QStringLiteral("SELECT Gender FROM HandicapLog WHERE ") + where);
+    QSqlQuery& q = golfer.run(params);
     const bool unknown = q.next() && q.value(0).toString().isEmpty();
     golfer.checkRead();
     return unknown;

@@ -1,5 +1,6 @@
 #include "courses/CourseStore.h"
 
+#include "common/Format.h"
 #include "courses/CourseFixtures.h"
 
 using namespace CourseCard;
@@ -101,6 +102,31 @@ TEST_F(CourseStoreTest, TeesStoredWithoutANameCanBeShownAndDeleted)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
+}
+
+TEST_F(CourseStoreTest, TeesStoredAsTextThatIsNoUtf8CanBeShownAndDeleted)
+{
+    // Written by another tool in Latin-1: "Gr\xfcn" and "Wei\xdf".
+    store(QStringLiteral("Latin"), QStringLiteral("One"), 9);
+    for (const char* table : {"CourseLog", "CourseDetails"}) {
+        basDatabase::Execute(cn(), QStringLiteral("UPDATE %1 SET CourseName = CAST(X'4772FC6E' AS TEXT), "
+                                                  "Tees = CAST(X'576569DF' AS TEXT)")
+                                       .arg(QLatin1String(table)));
+    }
+    const QStringList courses = CourseStore::CourseNames(cn());
+    ASSERT_EQ(courses.size(), 1);
+    const QString course = courses[0];
+    EXPECT_EQ(Format::shown(course), QStringLiteral("Gr\uFFFDn"));
+    const QStringList tees = CourseStore::TeesOf(cn(), course);
+    ASSERT_EQ(tees.size(), 1);
+    EXPECT_EQ(Format::shown(tees[0]), QStringLiteral("Wei\uFFFD"));
+    EXPECT_TRUE(CourseStore::ReadTees(cn(), course, tees[0]).found);
+    EXPECT_EQ(CourseStore::ReadHoles(cn(), course, tees[0]).size(), 9);
+    // The name shown finds nothing, and a delete that finds nothing says so.
+    EXPECT_THROW(CourseStore::DeleteTees(cn(), Format::shown(course), Format::shown(tees[0])), basDatabase::DbError);
+    CourseStore::DeleteTees(cn(), course, tees[0]);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
 }
 
 TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)

@@ -1,5 +1,7 @@
 #include "data/StoredValue.h"
 
+#include "common/Format.h"
+#include "data/SqliteRows.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "support/TestSupport.h"
@@ -96,5 +98,44 @@ TEST_F(StoredValueInSql, TheFigureConditionAgreesWithTheReader)
         const std::string what = row[0].toString().toStdString();
         // As the file gives it back (NaN is stored as NULL, the text "12" as 12).
         EXPECT_EQ(row[2].toInt() == 1, figure(row[1]).has_value()) << what;
+    }
+}
+
+// A text written by another tool that is no UTF-8 reads back as a name that
+// finds its own row again, through both ways statements run, and shows the
+// mark for what cannot be shown.
+TEST_F(StoredValueInSql, ATextThatIsNoUtf8IsReadAndBoundAsStored)
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    const struct {
+        const char* hex;
+        QString shown;
+    } cases[] = {
+        {"4DFC6C6C6572", QStringLiteral("M\uFFFDller")},                  // Latin-1
+        {"4DC3BC6C6C6572", QStringLiteral("M\u00FCller")},                // UTF-8
+        {"F09F8F8C20E282", QStringLiteral("\U0001F3CC \uFFFD\uFFFD")},    // a cut character
+        {"EDA080C0AF", QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD")}, // a surrogate, an overlong "/"
+        {"27FC3F", QStringLiteral("'\uFFFD?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        const QByteArray bytes = QByteArray::fromHex(c.hex);
+        basDatabase::Execute(cn, QStringLiteral("DELETE FROM HandicapLog"));
+        basDatabase::Execute(cn, QStringLiteral("INSERT INTO HandicapLog (LastName) VALUES (CAST(? AS TEXT))"),
+                             {bytes});
+        const QString text = exactText(basDatabase::Scalar(
+            cn, QStringLiteral("SELECT %1 FROM HandicapLog").arg(sqlBytes(QStringLiteral("LastName")))));
+        EXPECT_EQ(Format::shown(text), c.shown);
+        EXPECT_EQ(bytesOf(text), bytes);
+        const QString matching = QStringLiteral("SELECT COUNT(*) FROM HandicapLog WHERE '?' <> ? AND LastName = ?");
+        EXPECT_EQ(basDatabase::Scalar(cn, matching, {text, text}).toInt(), 1);
+        basDatabase::SqliteRows rows(cn, matching, {text, text}, QStringLiteral("Unable to read."));
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.whole(0), 1);
+        // Written by the program, the text is stored as those bytes again.
+        basDatabase::Execute(cn, QStringLiteral("UPDATE HandicapLog SET FirstName = ?"), {text});
+        EXPECT_EQ(
+            basDatabase::Scalar(cn, QStringLiteral("SELECT CAST(FirstName AS BLOB) FROM HandicapLog")).toByteArray(),
+            bytes);
     }
 }

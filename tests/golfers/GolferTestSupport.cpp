@@ -164,6 +164,24 @@ int rows(const char* table, const QString& last, const QString& first)
         .toInt();
 }
 
+void storeAsLatin1(const QString& last)
+{
+    for (const char* table : {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"}) {
+        basDatabase::Execute(TestSupport::cn(),
+                             QStringLiteral("UPDATE %1 SET LastName = CAST(X'4DFC6C6C6572' AS TEXT) WHERE LastName = ?")
+                                 .arg(QLatin1String(table)),
+                             {last});
+    }
+}
+
+int latin1Rows(const char* table)
+{
+    return basDatabase::Scalar(TestSupport::cn(),
+                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CAST(LastName AS BLOB) = X'4DFC6C6C6572'")
+                                   .arg(QLatin1String(table)))
+        .toInt();
+}
+
 QString WindowTest::panelText(const QString& key) const
 {
     QLabel* panel = m_main->panel(key);

@@ -46,6 +46,12 @@ void chooseOption(QAbstractButton* option);
 void addRound(const QString& last, const QString& first);
 // The golfer's rows in a table.
 int rows(const char* table, const QString& last, const QString& first);
+// Respells the golfer's last name in every table as Latin-1 "M\xfcller", as
+// another tool may have written it; how the golfer dialogs list her.
+void storeAsLatin1(const QString& last);
+const QString kLatin1Shown = QStringLiteral("M\uFFFDller");
+// The rows in a table of golfers so spelt.
+int latin1Rows(const char* table);
 
 // A database with golfers' rounds.
 class GolferDbTest : public TestSupport::DbTest {};

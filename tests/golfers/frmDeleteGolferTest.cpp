@@ -145,6 +145,54 @@ TEST_F(DeleteGolferTest, DeletingTheCurrentGolferAsksForAGolferAgain)
     EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: Bob Brown"));
 }
 
+// A current golfer stored without a first name (an older file) is still
+// there after another golfer is deleted.
+TEST_F(DeleteGolferTest, DeletingAnotherGolferKeepsACurrentGolferWithoutAFirstName)
+{
+    basDatabase::Execute(
+        *basLogGlobals::gcnDatabase,
+        QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Handicap) VALUES (?, NULL, 8.1)"),
+        {QStringLiteral("Older")});
+    makeCurrent(QStringLiteral("Older"), QString());
+    ASSERT_TRUE(basLogGlobals::grsGolfer.valid);
+    QPointer<QWidget> view = TestSupport::addWindow(QStringLiteral("frmScoreLog"));
+    Windows::showChild(view);
+    TestSupport::Boxes::answer(Answer::Yes);
+    forbid(QStringLiteral("frmNewGolfer"));
+    deleteGolfers([](QWidget* d) {
+        selectEntries(d, {QStringLiteral("Adams, Ann")});
+        click(d, "cmdOK");
+    });
+    expectStored(QStringLiteral("Adams"), QStringLiteral("Ann"), false);
+    EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Older"));
+    EXPECT_TRUE(basLogGlobals::grsGolfer.valid);
+    EXPECT_EQ(basLogGlobals::grsGolfer.Handicap, 8.1);
+    EXPECT_FALSE(view.isNull());
+}
+
+// A name another tool wrote in Latin-1 is deleted with all her rows; an
+// entry whose golfer went away meanwhile says that nothing was deleted.
+TEST_F(DeleteGolferTest, AGolferStoredAsTextThatIsNoUtf8IsDeletedAndAVanishedOneSaysSo)
+{
+    storeAsLatin1(QStringLiteral("Clark"));
+    // In list order: Brown, then the error report, then her.
+    for (Answer a : {Answer::Yes, Answer::OK, Answer::Yes})
+        TestSupport::Boxes::answer(a);
+    forbid(QStringLiteral("frmNewGolfer"));
+    deleteGolfers([](QWidget* d) {
+        selectEntries(d, {kLatin1Shown + QStringLiteral(", Cy"), QStringLiteral("Brown, Bob")});
+        basDatabase::Execute(TestSupport::cn(), QStringLiteral("DELETE FROM HandicapLog WHERE LastName = 'Brown'"));
+        click(d, "cmdOK");
+    });
+    for (const char* table : kGolferTables)
+        EXPECT_EQ(latin1Rows(table), 0) << table;
+    EXPECT_TRUE(TestSupport::Boxes::texts().contains(
+        QStringLiteral("Error: -1: Golfer Bob Brown was not found; nothing was deleted.")));
+    // Nothing of his was taken.
+    EXPECT_EQ(rows("ScoreLog", QStringLiteral("Brown"), QStringLiteral("Bob")), 1);
+    expectCurrentUntouched();
+}
+
 TEST_F(DeleteGolferTest, AFailedDeletionIsReportedAndRemovesNothingOfThatGolfer)
 {
     // Two golfers cannot be deleted, one of them the current golfer, who then

@@ -4,6 +4,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
+#include "support/Rounds.h"
 #include "support/ShownBox.h"
 #include "ui/Commands.h"
 #include "ui/Windows.h"
@@ -222,6 +223,72 @@ TEST_F(NewGolferTest, TypingAfterAClickDecidesAndADoubleClickChooses)
     getNewGolfer([](QWidget* d) { doubleClickEntry(golferList(d), QStringLiteral("Adams, Ann")); });
     EXPECT_TRUE(isCurrent(QStringLiteral("Adams"), QStringLiteral("Ann")));
     EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+}
+
+// An entry shows its name, which is not always the name stored: a direction
+// control shows as a mark, a first name stored without a value (an older file)
+// as nothing. The entry picked is still that golfer, also when a key pressed in
+// the name box has dropped the selection; no look-alike golfer is added.
+TEST_F(NewGolferTest, AnEntryPickedStaysTheStoredGolfer)
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, Handicap) VALUES (?, ?, -1000), "
+                                        "(?, NULL, -1000)"),
+                         {QStringLiteral("Pal\u202Emer"), QStringLiteral("Ann"), QStringLiteral("Older")});
+    const struct {
+        QString shown, last, first;
+    } golfers[] = {
+        {QStringLiteral("Pal\uFFFDmer, Ann"), QStringLiteral("Pal\u202Emer"), QStringLiteral("Ann")},
+        {QStringLiteral("Older, "), QStringLiteral("Older"), QString()},
+    };
+    const int stored = golferCount();
+    for (const auto& g : golfers) {
+        for (const bool keyPressed : {false, true}) {
+            SCOPED_TRACE(g.shown.toStdString() + (keyPressed ? " key pressed" : " OK"));
+            makeCurrent(QStringLiteral("Smith"), QStringLiteral("John"));
+            getNewGolfer([&](QWidget* d) {
+                clickEntry(golferList(d), g.shown);
+                if (keyPressed) {
+                    QTest::keyClick(nameBox(d), Qt::Key_End);
+                    QTest::keyClick(nameBox(d), Qt::Key_Return);
+                } else {
+                    click(d, "cmdOK");
+                }
+            });
+            EXPECT_TRUE(isCurrent(g.last, g.first));
+            EXPECT_EQ(golferCount(), stored);
+            EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+            TestSupport::Boxes::reset();
+        }
+    }
+}
+
+// A name another tool wrote in Latin-1 is listed with the mark for what
+// cannot be shown, and choosing her reaches her row and her rounds.
+TEST_F(NewGolferTest, AGolferStoredAsTextThatIsNoUtf8IsChosenWithHerRounds)
+{
+    addGolfer(QStringLiteral("Muller"), QStringLiteral("Anna"), QStringLiteral("F"));
+    for (int i = 0; i < 6; ++i) {
+        TestSupport::SavedRound round;
+        round.last = QStringLiteral("Muller");
+        round.first = QStringLiteral("Anna");
+        round.date = QDate(2024, 5, 1 + i);
+        TestSupport::AddRound(TestSupport::cn(), round);
+    }
+    storeAsLatin1(QStringLiteral("Muller"));
+    getNewGolfer([](QWidget* d) {
+        clickEntry(golferList(d), kLatin1Shown + QStringLiteral(", Anna"));
+        click(d, "cmdOK");
+    });
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
+    EXPECT_TRUE(basLogGlobals::grsGolfer.valid);
+    EXPECT_EQ(panelText(QStringLiteral("GolferName")), QStringLiteral("Golfer: Anna ") + kLatin1Shown);
+    // Her index was computed from her six rounds, and her scoring record
+    // written again under her name as stored.
+    EXPECT_NE(basLogGlobals::grsGolfer.Handicap, -1000);
+    EXPECT_EQ(latin1Rows("ScoringRecord"), 6);
+    EXPECT_EQ(latin1Rows("ScoreLog"), 6);
+    EXPECT_EQ(golferCount(), 3);
 }
 
 TEST_F(NewGolferTest, CancelKeepsTheCurrentGolfer)
