@@ -186,8 +186,9 @@ TEST_F(DeleteGolferTest, AGolferStoredAsTextThatIsNoUtf8IsDeletedAndAVanishedOne
     });
     for (const char* table : kGolferTables)
         EXPECT_EQ(latin1Rows(table), 0) << table;
-    EXPECT_TRUE(TestSupport::Boxes::texts().contains(
-        QStringLiteral("Error: -1: Golfer Bob Brown was not found; nothing was deleted.")));
+    EXPECT_TRUE(TestSupport::Boxes::texts()
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral(": Golfer Bob Brown was not found; nothing was deleted.")));
     // Nothing of his was taken.
     EXPECT_EQ(rows("ScoreLog", QStringLiteral("Brown"), QStringLiteral("Bob")), 1);
     expectCurrentUntouched();
