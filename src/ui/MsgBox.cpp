@@ -121,11 +121,12 @@ Handler currentHandler()
     return handler();
 }
 
-void errorReport(int number, const QString& description)
+void errorReport(int number, const QString& description, const QString& lead)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    show(QStringLiteral("Error %1: %2").arg(number).arg(description), Buttons::OK, Icon::Critical, programTitle());
+    const QString report = QStringLiteral("Error %1: %2").arg(number).arg(description);
+    show(lead.isEmpty() ? report : lead + QStringLiteral("  ") + report, Buttons::OK, Icon::Critical, programTitle());
 }
 
 } // namespace MsgBox
