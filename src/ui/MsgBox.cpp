@@ -1,5 +1,7 @@
 #include "ui/MsgBox.h"
 
+#include "common/ReportedError.h"
+
 #include "ui/PlainText.h"
 #include "ui/Windows.h"
 
@@ -125,7 +127,7 @@ void errorReport(int number, const QString& description, const QString& lead)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    const QString report = QStringLiteral("Error %1: %2").arg(number).arg(description);
+    const QString report = ReportedError::Text(number, description);
     show(lead.isEmpty() ? report : lead + QStringLiteral("  ") + report, Buttons::OK, Icon::Critical, programTitle());
 }
 
