@@ -12,29 +12,31 @@
 
 namespace {
 
+// The views and entry windows of the golfer being left close, newest first; a
+// window that refuses or fails to close stays open and the others still close.
+void closeEveryWindow()
+{
+    BusyCursor busy;
+    const QList<QWidget*> windows = Windows::open();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QPointer<QWidget> w = *it;
+        if (!w || w->objectName() == QLatin1String("MDIForm1") || w->objectName() == QLatin1String("frmNewGolfer"))
+            continue;
+        try {
+            Windows::close(w.data());
+        } catch (...) {
+        }
+    }
+}
+
 void mnuNewGolfer_Click()
 {
     // Every window closes before the golfer dialog opens: typing left unsaved
-    // goes only when the golfer says so.
+    // goes only when the golfer says so, and nothing closes while the list of
+    // golfers cannot be read.
     if (!Typing::mayDiscard(Typing::Closing::Windows))
         return;
-    {
-        BusyCursor busy;
-        // The views and entry windows of the golfer being left close first,
-        // newest first; a window that refuses or fails to close stays open and
-        // the others still close.
-        const QList<QWidget*> windows = Windows::open();
-        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-            QPointer<QWidget> w = *it;
-            if (!w || w->objectName() == QLatin1String("MDIForm1") || w->objectName() == QLatin1String("frmNewGolfer"))
-                continue;
-            try {
-                Windows::close(w.data());
-            } catch (...) {
-            }
-        }
-    }
-    Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+    Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer(closeEveryWindow);
 }
 
 void mnuDeleteGolfer_Click()

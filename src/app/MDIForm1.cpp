@@ -438,6 +438,13 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
 {
+    // The last child window has closed: the menus are those of no view, and
+    // the next window shown is a change of the active child again.
+    if (!sub && m_area->subWindowList().isEmpty()) {
+        m_lastActivated = nullptr;
+        followMenus(QString::fromLatin1(basLogGlobals::kNoView));
+        return;
+    }
     // Qt reports the same window again when the main window regains focus; the
     // program's windows react to a change of the active child only.
     if (!sub || sub == m_lastActivated)

@@ -23,13 +23,14 @@ enum Rule : char {
     Courses,  // on exactly when there is a course
     Details1, // on when the golfer has at least one round with hole details
     Rows5,    // on when the score log shows at least five rounds
+    Rows1,    // on when the score log's rows hold a round
     EditAny,  // on when Edit > Course or Edit > Score is on (as just set)
     IfStats,  // on for the statistics view, off for the other views of its column
     IfGraphs, // on for the graphs view, off for the other views of its column
 };
 
 // The windows that set the menus, one column each.
-enum Column { A0, A1, B0, B1, C, D, E, F, ColumnCount };
+enum Column { A0, A1, B0, B1, C, D, E, F, N, ColumnCount };
 
 struct Row {
     const char* item;
@@ -38,35 +39,36 @@ struct Row {
 
 // A: score log (A0 no rounds shown, A1 rounds shown); B: course information
 // (B0/B1 likewise by the score log's rounds); C: statistics, graphs, scoring
-// record; D: Ultimate Scorecard; E: score details; F: course or score entry.
+// record; D: Ultimate Scorecard; E: score details; F: course or score entry;
+// N: no child window open, where what needs no view is on.
 // Rows run in order: Edit follows its two items as just set.
 // clang-format off
 const Row kTable[] = {
-    //                            A0       A1        B0       B1       C         D        E        F
-    {"mnuFileNew",              {On,      On,       On,      On,      On,       On,      On,      Off}},
-    {"mnuNewScore",             {Courses, Courses,  Courses, Courses, Courses,  Courses, Keep,    Keep}},
-    {"mnuFilePrint",            {Off,     On,       Off,     On,      On,       On,      On,      Off}},
-    {"mnuPrintScorecard",       {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
-    {"mnuPrintScoreLog",        {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
-    {"mnuPrintScoreDetails",    {Keep,    Details1, Keep,    Off,     Off,      Off,     On,      Keep}},
-    {"mnuPrintStatistics",      {Keep,    Off,      Keep,    Off,     IfStats,  Off,     Off,     Keep}},
-    {"mnuPrintGraph",           {Keep,    Off,      Keep,    Off,     IfGraphs, Off,     Off,     Keep}},
-    {"mnuPrintUltimateScorecard", {Keep,  Off,      Keep,    Off,     Off,      On,      Off,     Keep}},
-    {"mnuEditCourse",           {Courses, Courses,  On,      On,      Off,      On,      On,      Keep}},
-    {"mnuEditScore",            {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep}},
-    {"mnuEdit",                 {EditAny, EditAny,  On,      On,      Off,      On,      On,      Off}},
-    {"mnuView",                 {On,      On,       On,      On,      On,       On,      On,      Off}},
-    {"mnuViewAll",              {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep}},
-    {"mnuViewUsed",             {Off,     Rows5,    Off,     Off,     Off,      Off,     Off,     Keep}},
-    {"mnuViewCurrent",          {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep}},
-    {"mnuViewGolferStatistics", {Off,     On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
-    {"mnuViewCourseInfo",       {Courses, Courses,  Keep,    Keep,    Keep,     Keep,    Keep,    Keep}},
-    {"mnuTools",                {On,      On,       On,      On,      On,       On,      On,      Off}},
-    {"mnuToolsDatabase",        {On,      On,       On,      On,      On,       On,      On,      Keep}},
-    {"mnuToolsDelete",          {On,      On,       On,      On,      On,       On,      On,      Keep}},
-    {"mnuDeleteCourse",         {Courses, Courses,  On,      On,      On,       On,      On,      Keep}},
-    {"mnuDeleteGolfer",         {On,      On,       On,      On,      On,       On,      On,      Keep}},
-    {"mnuDeleteScore",          {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep}},
+    //                            A0       A1        B0       B1       C         D        E        F        N
+    {"mnuFileNew",              {On,      On,       On,      On,      On,       On,      On,      Off,     On}},
+    {"mnuNewScore",             {Courses, Courses,  Courses, Courses, Courses,  Courses, Keep,    Keep,    Courses}},
+    {"mnuFilePrint",            {Off,     On,       Off,     On,      On,       On,      On,      Off,     Off}},
+    {"mnuPrintScorecard",       {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep,    Keep}},
+    {"mnuPrintScoreLog",        {Keep,    On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep,    Keep}},
+    {"mnuPrintScoreDetails",    {Keep,    Details1, Keep,    Off,     Off,      Off,     On,      Keep,    Keep}},
+    {"mnuPrintStatistics",      {Keep,    Off,      Keep,    Off,     IfStats,  Off,     Off,     Keep,    Keep}},
+    {"mnuPrintGraph",           {Keep,    Off,      Keep,    Off,     IfGraphs, Off,     Off,     Keep,    Keep}},
+    {"mnuPrintUltimateScorecard", {Keep,  Off,      Keep,    Off,     Off,      On,      Off,     Keep,    Keep}},
+    {"mnuEditCourse",           {Courses, Courses,  On,      On,      Off,      On,      On,      Keep,    Courses}},
+    {"mnuEditScore",            {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep,    Off}},
+    {"mnuEdit",                 {EditAny, EditAny,  On,      On,      Off,      On,      On,      Off,     EditAny}},
+    {"mnuView",                 {On,      On,       On,      On,      On,       On,      On,      Off,     On}},
+    {"mnuViewAll",              {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep,    Off}},
+    {"mnuViewUsed",             {Off,     Rows5,    Off,     Off,     Off,      Off,     Off,     Keep,    Off}},
+    {"mnuViewCurrent",          {Off,     On,       Off,     Off,     Off,      Off,     Off,     Keep,    Off}},
+    {"mnuViewGolferStatistics", {Off,     On,       Keep,    Keep,    Keep,     Keep,    Keep,    Keep,    Rows1}},
+    {"mnuViewCourseInfo",       {Courses, Courses,  Keep,    Keep,    Keep,     Keep,    Keep,    Keep,    Courses}},
+    {"mnuTools",                {On,      On,       On,      On,      On,       On,      On,      Off,     On}},
+    {"mnuToolsDatabase",        {On,      On,       On,      On,      On,       On,      On,      Keep,    On}},
+    {"mnuToolsDelete",          {On,      On,       On,      On,      On,       On,      On,      Keep,    On}},
+    {"mnuDeleteCourse",         {Courses, Courses,  On,      On,      On,       On,      On,      Keep,    Courses}},
+    {"mnuDeleteGolfer",         {On,      On,       On,      On,      On,       On,      On,      Keep,    On}},
+    {"mnuDeleteScore",          {Off,     On,       Off,     Off,     Off,      Off,     On,      Keep,    Off}},
 };
 // clang-format on
 
@@ -86,6 +88,8 @@ QString menuHolding(const QString& item)
 
 int columnFor(const QString& name, bool scoreLogRows)
 {
+    if (name == QLatin1String(kNoView))
+        return N;
     if (name == QLatin1String("frmScoreLog"))
         return scoreLogRows ? A1 : A0;
     if (name == QLatin1String("frmCourseInfo"))
@@ -128,13 +132,17 @@ void SetMenuState(const QString& windowName)
         return;
     auto item = [main](const char* name) { return main->menuItem(QString::fromLatin1(name)); };
 
-    // Read first: a failing query leaves every item as it was.
-    const int details = roundsWithDetails();
+    // Read first: a failing query leaves every item as it was. The last
+    // window closing reads nothing: the views' items keep what they showed.
+    const bool noView = windowName == QLatin1String(kNoView);
+    const int details = noView ? 0 : roundsWithDetails();
     const int rows = main->scoreLogRows().rowCount();
     const bool courses = gintCourseCount != 0;
 
-    item("mnuViewUltimateScorecard")->setEnabled(details >= 1);
-    item("mnuViewGraphs")->setEnabled(details >= 2);
+    if (!noView) {
+        item("mnuViewUltimateScorecard")->setEnabled(details >= 1);
+        item("mnuViewGraphs")->setEnabled(details >= 2);
+    }
 
     // The course information view keeps the panel that leads back to the score details.
     if (windowName != QLatin1String("frmCourseInfo"))
@@ -153,6 +161,7 @@ void SetMenuState(const QString& windowName)
             case Courses: action->setEnabled(courses); break;
             case Details1: action->setEnabled(details >= 1); break;
             case Rows5: action->setEnabled(rows >= 5); break;
+            case Rows1: action->setEnabled(rows >= 1); break;
             case EditAny:
                 action->setEnabled(item("mnuEditCourse")->isEnabled() || item("mnuEditScore")->isEnabled());
                 break;

@@ -4,6 +4,9 @@
 
 namespace basLogGlobals {
 
+// The name that stands for no child window open: what needs no view is on.
+inline constexpr const char* kNoView = "(no view)";
+
 // Keeps the main window's menus and toolbar in step with the window in front.
 void SetMenuState(const QString& windowName);
 // View > Scoring Record and File > Print > Scoring Record follow whether the

@@ -23,29 +23,39 @@ void Connect(MDIForm1& main)
     QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &main, &RoundsChanged);
 }
 
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std::optional<double> index)
 {
     // The round and the index it leads to were committed together: what is
-    // left is to show them. Each failure is reported, and the change stands.
-    Guard::run([] {
-        const BusyCursor busy;
-        basLogGlobals::ReloadGolfer();
-        if (!basLogGlobals::grsGolfer.valid) {
-            MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
-                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
-        }
-        ShowHandicap();
-        Views::RequeryScoreLog();
-    });
+    // left is to show them, the index first, as the change computed it. A
+    // failure here undoes nothing, and the golfer is told that the change stands.
+    const bool saved = change == ChangeNotice::RoundChange::Saved;
+    const QString stands = saved ? QStringLiteral("The round was saved, but the views could not be refreshed.")
+                                 : QStringLiteral("The round was deleted, but the views could not be refreshed.");
+    if (index)
+        ShowHandicap(*index);
+    Guard::run(
+        [] {
+            const BusyCursor busy;
+            basLogGlobals::ReloadGolfer();
+            if (!basLogGlobals::grsGolfer.valid) {
+                MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
+                             MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
+            }
+            ShowHandicap();
+            Views::RequeryScoreLog();
+        },
+        stands);
     // A deleted round's score details close with the deletion (DeleteScore).
-    if (change != ChangeNotice::RoundChange::Saved)
+    if (!saved)
         return;
-    Guard::run([] {
-        if (frmViewScoreDetails* view = frmViewScoreDetails::find())
-            view->UpdateDetails();
-        if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore))))
-            card->UpdateScorecard();
-    });
+    Guard::run(
+        [] {
+            if (frmViewScoreDetails* view = frmViewScoreDetails::find())
+                view->UpdateDetails();
+            if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore))))
+                card->UpdateScorecard();
+        },
+        stands);
 }
 
 void UpdateHandicap()

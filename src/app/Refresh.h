@@ -15,8 +15,9 @@ void Connect(MDIForm1& main);
 // The one refresh after a golfer's rounds changed (a round saved, edited or
 // deleted; the store committed the index with it), in this order: the status
 // bar, the score log, the score details, the Ultimate Scorecard. Reports its
-// failures itself.
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+// failures itself, saying that the change stands. `index`: the index the
+// change computed, shown whether or not the golfer's record can be read.
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::optional<double> index);
 
 // Recomputes the current golfer's index (asking the golfer's gender when it is
 // not known), shows it and the score log's rows. Throws basDatabase::DbError;

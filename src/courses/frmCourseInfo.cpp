@@ -207,7 +207,9 @@ void frmCourseInfo::RefreshCourses()
         fillCourseList(CourseStore::CourseNames(basLogGlobals::database()));
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
+        return;
     }
+    rereadTees();
 }
 
 void frmCourseInfo::fillCourseList(const QStringList& names)
@@ -224,8 +226,18 @@ void frmCourseInfo::fillCourseList(const QStringList& names)
 
 void frmCourseInfo::activate()
 {
-    Guard::run([this] { teesChosen(); });
+    Guard::run([this] { rereadTees(); });
     CourseCardUi::restoreNormalPointer();
+}
+
+void frmCourseInfo::rereadTees()
+{
+    QStringList tees;
+    if (m_dbcboCourses->currentIndex() < 0 || !CourseCardUi::readTees(DropDown::name(m_dbcboCourses), tees))
+        return;
+    CourseCardUi::fillQuietly(m_cboTees, tees, CourseCardUi::preferredIndex(tees, DropDown::name(m_cboTees)));
+    ClearCourseInfo();
+    teesChosen();
 }
 
 void frmCourseInfo::courseChanged(const QString& preferredTees)

@@ -21,10 +21,13 @@ public:
     explicit frmCourseInfo(QWidget* parent = nullptr);
     // Shows the figures of a course and tees; fromScoreDetails when opened from the score details window.
     void ShowCourseInfo(const QString& course, const QString& tees, bool fromScoreDetails);
-    // Re-reads the list of courses (the view's data control).
+    // Re-reads the list of courses (the view's data control), then the tees
+    // and figures of the course shown.
     void RefreshCourses();
 
-    // Re-reads the figures of the tees shown each time the view comes to the front.
+    // Re-reads the tees of the course shown and their figures each time the
+    // view comes to the front: tees deleted meanwhile leave the list, and the
+    // tees shown stay shown while they are stored.
     void activate() override;
     // The course and tees on display (as their boxes show them).
     QString shownCourse() const override;
@@ -42,6 +45,7 @@ private:
     // Fills the tees list of a course and chooses preferredTees when listed, else its first tees.
     void courseChanged(const QString& preferredTees = QString());
     void teesChosen();
+    void rereadTees();
     void ClearCourseInfo();
 
     QString mCourse;

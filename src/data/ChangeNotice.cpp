@@ -6,7 +6,7 @@ ChangeNotice& ChangeNotice::instance()
     return notice;
 }
 
-void ChangeNotice::announceRounds(RoundChange change, qint64 scoreIndex)
+void ChangeNotice::announceRounds(RoundChange change, qint64 scoreIndex, std::optional<double> index)
 {
-    emit instance().roundsChanged(change, scoreIndex);
+    emit instance().roundsChanged(change, scoreIndex, index);
 }

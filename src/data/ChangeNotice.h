@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // What a store announces after its commit. The stores know nothing of the
 // windows: the main window listens and runs the one refresh that follows.
 class ChangeNotice : public QObject {
@@ -14,12 +16,13 @@ public:
     // What a change of rounds was: a round stored (new or edited) or deleted.
     enum class RoundChange { Saved, Deleted };
 
-    // Called by the stores after their commit.
-    static void announceRounds(RoundChange change, qint64 scoreIndex);
+    // Called by the stores after their commit; `index`: the golfer's index the
+    // change computed and committed with the round, when it computed one.
+    static void announceRounds(RoundChange change, qint64 scoreIndex, std::optional<double> index = std::nullopt);
 
 signals:
     // A golfer's rounds changed (scoreIndex: the round stored or deleted).
-    void roundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+    void roundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::optional<double> index);
 
 private:
     ChangeNotice() = default;

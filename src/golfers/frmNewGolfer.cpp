@@ -89,20 +89,29 @@ frmNewGolfer::frmNewGolfer(QWidget* parent) : QDialog(parent ? parent : Windows:
     m_golfer->installEventFilter(this);
 }
 
-void frmNewGolfer::GetNewGolfer()
+void frmNewGolfer::GetNewGolfer(const std::function<void()>& beforeShow)
 {
-    {
+    // The dialog's life ends with its question answered, or with a list that
+    // cannot be read; the next use makes it afresh. Closing frees its name; a
+    // dialog already closed by done() is no longer deleted by close(), hence
+    // the explicit deleteLater().
+    const auto end = [this] {
+        Windows::close(this);
+        deleteLater();
+    };
+    try {
         BusyCursor busy;
         const bool noGolfer = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
         m_cancel->setText(noGolfer ? kExit : kCancel);
         fillList();
+    } catch (...) {
+        end();
+        throw;
     }
+    if (beforeShow)
+        beforeShow();
     exec();
-    // The dialog's life ends with its question answered; the next use makes it
-    // afresh. Closing frees its name; a dialog already closed by done() is no
-    // longer deleted by close(), hence the explicit deleteLater().
-    Windows::close(this);
-    deleteLater();
+    end();
 }
 
 void frmNewGolfer::fillList()

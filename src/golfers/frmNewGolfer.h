@@ -20,9 +20,12 @@ class frmNewGolfer : public QDialog {
 public:
     explicit frmNewGolfer(QWidget* parent = nullptr);
 
-    // Fills the list, shows the dialog modally and returns when it has closed.
-    // The dialog is closed (destroyed) before it returns: do not use it afterwards.
-    void GetNewGolfer();
+    // Fills the list, runs `beforeShow` (what makes way for the dialog), shows
+    // the dialog modally and returns when it has closed. The dialog is closed
+    // (destroyed) before it returns: do not use it afterwards. When the list
+    // cannot be read, the dialog closes and the failure goes on to the caller
+    // before `beforeShow` has changed anything.
+    void GetNewGolfer(const std::function<void()>& beforeShow = {});
 
     // Cancel closes the dialog, or ends the program while no golfer is current.
     void cmdCancel_Click();

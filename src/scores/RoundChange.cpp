@@ -45,7 +45,10 @@ Done recomputeAndCommit(const Connection& cn, basDatabase::Transaction& tx, cons
 void announce(ChangeNotice::RoundChange change, qint64 scoreIndex, const Done& done)
 {
     const ScoreLogQuery::Handoff handoff(done.rows);
-    ChangeNotice::announceRounds(change, scoreIndex);
+    // An index computed for a golfer without a record was not stored.
+    const std::optional<double> index =
+        done.outcome.golferFound ? std::optional(done.outcome.result.storedIndex()) : std::nullopt;
+    ChangeNotice::announceRounds(change, scoreIndex, index);
 }
 
 } // namespace

@@ -94,13 +94,19 @@ frmScore::frmScore(QWidget* parent) : QWidget(parent)
 frmScore* frmScore::ForNewScore()
 {
     auto* open = qobject_cast<frmScore*>(Windows::find(QString::fromLatin1(kName)));
-    if (open && open->editMode())
+    // A new round's window is taken again as it is, unless what it holds would be reset.
+    if (open && (open->editMode() || Typing::typed(open))) {
+        if (!Typing::mayDiscard(open))
+            return nullptr;
         Windows::close(open);
+    }
     return Windows::get<frmScore>(QString::fromLatin1(kName));
 }
 
 frmScore* frmScore::ForEditScore()
 {
+    if (!Typing::mayDiscard(Windows::find(QString::fromLatin1(kName))))
+        return nullptr;
     Windows::close(QString::fromLatin1(kName));
     return Windows::get<frmScore>(QString::fromLatin1(kName));
 }

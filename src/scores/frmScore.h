@@ -37,7 +37,8 @@ public:
 
     // The window for a new round (the open one when it holds a new round) or
     // for an edited round (always a fresh one), so no boxes of another round
-    // are ever saved.
+    // are ever saved. Null when the open window holds typing and the golfer
+    // keeps it (it is then in front).
     static frmScore* ForNewScore();
     static frmScore* ForEditScore();
 

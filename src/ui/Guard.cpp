@@ -9,6 +9,11 @@ namespace Guard {
 
 bool run(const std::function<void()>& work)
 {
+    return run(work, QString());
+}
+
+bool run(const std::function<void()>& work, const QString& lead)
+{
     int number = 0;
     QString description;
     try {
@@ -27,7 +32,7 @@ bool run(const std::function<void()>& work)
     }
     // The report itself must not throw out of the slot either.
     try {
-        MsgBox::errorReport(number, description);
+        MsgBox::errorReport(number, description, lead);
     } catch (...) {
     }
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <utility>
 
@@ -12,6 +14,8 @@ namespace Guard {
 
 // Runs the work; false when it failed (the failure has been reported).
 bool run(const std::function<void()>& work);
+// The same, the report led by what the failure leaves standing.
+bool run(const std::function<void()>& work, const QString& lead);
 
 // A slot for connect(): the work runs under run() whatever the signal carries.
 template <class Work>

@@ -123,11 +123,12 @@ Handler currentHandler()
     return handler();
 }
 
-void errorReport(int number, const QString& description)
+void errorReport(int number, const QString& description, const QString& lead)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    show(ReportedError::Text(number, description), Buttons::OK, Icon::Critical, programTitle());
+    const QString report = ReportedError::Text(number, description);
+    show(lead.isEmpty() ? report : lead + QStringLiteral("  ") + report, Buttons::OK, Icon::Critical, programTitle());
 }
 
 } // namespace MsgBox

@@ -37,7 +37,8 @@ void setHandler(Handler handler);
 Handler currentHandler();
 
 // The common error report: "Error <number>: <description>", critical icon,
-// program title. Restores the normal pointer first.
-void errorReport(int number, const QString& description);
+// program title. Restores the normal pointer first. `lead`, when given, comes
+// first and says what the failure leaves standing.
+void errorReport(int number, const QString& description, const QString& lead = {});
 
 } // namespace MsgBox

@@ -29,6 +29,16 @@ bool insideCalendar(const QWidget* w, const QWidget* window)
     return false;
 }
 
+// Brings the window to the front and asks whether its typing (and that of the
+// windows named with it) may go.
+bool askToDiscard(QWidget* front, const QStringList& captions, Closing closing)
+{
+    if (QMdiSubWindow* sub = Windows::subWindowOf(front); sub && Windows::mdiArea())
+        Windows::mdiArea()->setActiveSubWindow(sub);
+    return MsgBox::show(unsavedText(captions, closing), MsgBox::Buttons::YesNo, MsgBox::Icon::Question,
+                        MsgBox::programTitle(), MsgBox::Answer::No) == MsgBox::Answer::Yes;
+}
+
 } // namespace
 
 void watch(QWidget* window)
@@ -86,13 +96,13 @@ bool mayDiscard(Closing closing)
             newest = w;
         }
     }
-    if (!newest)
-        return true;
     // The golfer sees what would be lost, and after No it is there to be saved.
-    if (QMdiSubWindow* sub = Windows::subWindowOf(newest); sub && Windows::mdiArea())
-        Windows::mdiArea()->setActiveSubWindow(sub);
-    return MsgBox::show(unsavedText(captions, closing), MsgBox::Buttons::YesNo, MsgBox::Icon::Question,
-                        MsgBox::programTitle(), MsgBox::Answer::No) == MsgBox::Answer::Yes;
+    return !newest || askToDiscard(newest, captions, closing);
+}
+
+bool mayDiscard(QWidget* window)
+{
+    return !typed(window) || askToDiscard(window, {window->windowTitle()}, Closing::Windows);
 }
 
 } // namespace Typing

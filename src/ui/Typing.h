@@ -36,5 +36,9 @@ QString unsavedText(const QStringList& captions, Closing closing);
 // discard it (Yes/No, No the default). True when nothing is typed or the
 // golfer answers Yes; after No the typing is there to be saved.
 bool mayDiscard(Closing closing);
+// The same for one window about to be replaced by another of its kind: asks
+// only when that window holds typing ("Discard them?"), and brings it to the
+// front first, so after No it stands there with its typing.
+bool mayDiscard(QWidget* window);
 
 } // namespace Typing

@@ -213,6 +213,11 @@ void setMainWindow(QWidget* mainWindow, QMdiArea* area)
 {
     g_main = mainWindow;
     g_area = area;
+    // A child window that closes gives the front back to the one that was in
+    // front before it, not to the oldest: the score details come back over
+    // the log after a score is entered, as does the view a command came from.
+    if (area)
+        area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
 }
 
 QWidget* mainWindow()

@@ -1,8 +1,11 @@
 #include "app/MenuState.h"
+#include "app/Refresh.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
 #include "golfers/GolferData.h"
+#include "handicap/HandicapEngine.h"
+#include "scores/RoundChange.h"
 #include "scores/ScoreTestData.h"
 #include "scores/frmScoringRecord.h"
 #include "support/ShownBox.h"
@@ -11,8 +14,10 @@
 #include "ui/TextPrinter.h"
 
 #include <QAction>
+#include <QLabel>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,90 @@ TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
     // The log shows no rows of before rather than stale ones.
     ASSERT_NE(Views::ScoreLog().rows(), nullptr);
     EXPECT_TRUE(Views::ScoreLog().isEmpty());
+}
+
+// Another program takes the file between a change's commit and the refresh
+// that follows: the change stands, the status bar shows the index it
+// computed, and the golfer is told so with the cause.
+TEST_F(FailureGuardTest, ACommittedChangeWhoseRefreshCannotReadShowsItsIndexAndSaysItStands)
+{
+    using namespace basLogGlobals;
+    // Five rounds of 14.4 give an index; a round of 2.0 lowers it.
+    for (int day = 1; day <= 5; ++day) {
+        Round r;
+        r.date = QDate(2024, 5, day);
+        addRound(r);
+    }
+    Refresh::UpdateHandicap();
+    Views::ShowScoreLog();
+    flushDeletes();
+    const QString before = main->panel(QStringLiteral("Handicap"))->text();
+
+    // The lock is taken after the commit, before the refresh, and let go after it.
+    QObject::disconnect(&ChangeNotice::instance(), nullptr, main, nullptr);
+    std::optional<LockedDatabase> lock;
+    QObject listening;
+    QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &listening,
+                     [&] { lock.emplace(dbPath()); });
+    Refresh::Connect(*main);
+    QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &listening, [&] {
+        EXPECT_TRUE(lock && lock->ok);
+        lock.reset();
+    });
+
+    RoundStore::Round round;
+    round.lastName = gstrLastName;
+    round.firstName = gstrFirstName;
+    round.courseName = QStringLiteral("Pine Hollow");
+    round.tees = QStringLiteral("Blue");
+    round.date = QDate(2024, 6, 1);
+    round.holes = QStringLiteral("18-holes");
+    round.score = 75;
+    round.adjustedScore = 75;
+    round.ratingTenths = 712;
+    round.slope = 130;
+    round.differentialTenths = 20;
+    round.used = QStringLiteral("N");
+    round.type = QStringLiteral("A");
+    Boxes::reset();
+    Boxes::answer(Answer::OK);
+    RoundChange::Save(*gcnDatabase, round, {});
+
+    const double stored =
+        basDatabase::Scalar(*gcnDatabase, QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = ?"),
+                            {gstrLastName})
+            .toDouble();
+    const QString after = HandicapEngine::HandicapText(stored);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), after);
+    ASSERT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("The round was saved, but the views could not be refreshed.  Error 5: "),
+         .icon = MsgBox::Icon::Critical,
+         .title = MsgBox::programTitle(),
+         .prefix = true}));
+    EXPECT_TRUE(Boxes::texts().first().contains(QLatin1String("database is locked")));
+}
+
+// New Golfer that cannot read the golfers says why and leaves the main
+// window as it was, its view open in front.
+TEST_F(FailureGuardTest, NewGolferOnALockedDatabaseLeavesWhatWasShown)
+{
+    Views::ShowScoreLog();
+    flushDeletes();
+    ASSERT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+    Boxes::reset();
+    {
+        LockedDatabase lock(dbPath());
+        ASSERT_TRUE(lock.ok);
+        Boxes::answer(Answer::OK);
+        main->runMenuCommand(QStringLiteral("mnuNewGolfer"));
+    }
+    flushDeletes();
+    expectErrorReports();
+    EXPECT_EQ(Boxes::shown().size(), 1);
+    EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmNewGolfer")));
+    EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+    EXPECT_TRUE(checked("mnuViewScoreLog"));
 }
 
 } // namespace

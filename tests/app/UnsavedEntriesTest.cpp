@@ -5,7 +5,9 @@
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "golfers/GolferTestSupport.h"
+#include "scores/frmScoreLog.h"
 #include "support/ShownBox.h"
+#include "ui/Typing.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -248,4 +251,71 @@ TEST_F(UnsavedEntries, EveryActionThatClosesTheEntryWindowsAsksFirstAndNoCancels
               QStringList{QStringLiteral("The entries in New Score have not been saved.  Discard them?")});
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmScore")));
     EXPECT_EQ(basLogGlobals::gstrLastName, QStringLiteral("Palmer"));
+}
+
+// New Score and Edit Score put a fresh window in the place of the open score
+// window: typing in it is given up only when the golfer says so, from the menu
+// and from the toolbar alike; after No it stands in front as it was.
+TEST_F(UnsavedEntries, ReplacingAScoreWindowThatHoldsTypingAsksFirst)
+{
+    Round later;
+    later.date = QDate(2024, 6, 9);
+    addRound(later);
+    Refresh::UpdateHandicap();
+    const struct {
+        const char* open;    // the command that opens the score window
+        const char* box;     // where the golfer types into it
+        const char* replace; // the command given over it, and its toolbar button
+        const char* button;
+        const char* asks;    // the caption the question names
+        const char* becomes; // the caption after Yes
+    } cases[] = {
+        {"mnuNewScore", "txtDate", "mnuEditScore", "Edit Score", "New Score", "Edit Score"},
+        {"mnuEditScore", "txtPenalties", "mnuEditScore", "Edit Score", "Edit Score", "Edit Score"},
+        {"mnuEditScore", "txtPenalties", "mnuNewScore", "New Score", "Edit Score", "New Score"},
+        {"mnuNewScore", "txtDate", "mnuNewScore", "New Score", "New Score", "New Score"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.open) + " then " + c.replace);
+        Windows::closeAllExcept({QString::fromLatin1(Views::kScoreLog)});
+        flushDeletes();
+        Boxes::reset();
+        run(QString::fromLatin1(c.open));
+        auto* score = Windows::find(QStringLiteral("frmScore"));
+        ASSERT_NE(score, nullptr);
+        type("frmScore", c.box, QStringLiteral("2"));
+        const QString typed = child("frmScore", c.box)->text();
+        // The golfer clicks another round in the log behind the window.
+        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(Views::kScoreLog)));
+        ASSERT_NE(log, nullptr);
+        log->setCurrentRow(1);
+        Windows::mdiArea()->setActiveSubWindow(Windows::subWindowOf(log));
+        for (const bool toolbar : {false, true}) {
+            Boxes::reset();
+            Boxes::answer(Answer::No);
+            if (toolbar)
+                main->Toolbar1_ButtonClick(QString::fromLatin1(c.button));
+            else
+                run(QString::fromLatin1(c.replace));
+            flushDeletes();
+            EXPECT_EQ(Boxes::texts(),
+                      QStringList{QStringLiteral("The entries in %1 have not been saved.  Discard them?")
+                                      .arg(QString::fromLatin1(c.asks))});
+            ASSERT_EQ(Windows::find(QStringLiteral("frmScore")), score);
+            EXPECT_EQ(Windows::activeChild(), score);
+            EXPECT_EQ(score->windowTitle(), QString::fromLatin1(c.asks));
+            EXPECT_EQ(child("frmScore", c.box)->text(), typed);
+            Windows::mdiArea()->setActiveSubWindow(Windows::subWindowOf(log));
+        }
+        // Yes: the window asked for takes its place, without the typing.
+        Boxes::reset();
+        Boxes::answer(Answer::Yes);
+        run(QString::fromLatin1(c.replace));
+        flushDeletes();
+        EXPECT_EQ(Boxes::shown().size(), 1);
+        QWidget* now = Windows::find(QStringLiteral("frmScore"));
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->windowTitle(), QString::fromLatin1(c.becomes));
+        EXPECT_FALSE(Typing::typed(now));
+    }
 }

@@ -7,6 +7,8 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -22,8 +24,9 @@ namespace {
 
 class DeleteCourseTest : public TestSupport::MainWindowFixture {
 protected:
-    // Opens the dialog and, once it runs modally, acts on it; the dialog must end inside act.
-    void runDialog(const std::function<void(frmDeleteCourse*)>& act)
+    // Opens the dialog (by `start`, else directly) and, once it runs modally,
+    // acts on it; the dialog must end inside act.
+    void runDialog(const std::function<void(frmDeleteCourse*)>& act, const std::function<void()>& start = {})
     {
         bool acted = false;
         QTimer::singleShot(0, [&] {
@@ -35,7 +38,10 @@ protected:
             if (d && d->isVisible() && ::testing::Test::HasFailure())
                 d->done(QDialog::Rejected);
         });
-        Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
+        if (start)
+            start();
+        else
+            Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
         EXPECT_TRUE(acted);
         flushDeletes();
     }
@@ -146,6 +152,42 @@ TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
     EXPECT_TRUE(TestSupport::ShowedOneBox(
         {.text = QStringLiteral("There are no courses to delete."), .icon = MsgBox::Icon::Exclamation}));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteCourse")));
+}
+
+// The course information view showing tees that Tools > Delete > Course takes
+// away shows, when it comes back, the tees the course keeps.
+TEST_F(DeleteCourseTest, TheCourseInformationViewDropsDeletedTees)
+{
+    store(QStringLiteral("Harbour Town"), QStringLiteral("Black"), 18, 75.0, 144);
+    store(QStringLiteral("Harbour Town"), QStringLiteral("White"), 9, 69.5, 121);
+    basLogGlobals::gintCourseCount = 1;
+    m_main->show();
+    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
+    m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->setChecked(true);
+    auto* info = Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
+    info->ShowCourseInfo(QStringLiteral("Harbour Town"), QStringLiteral("Black"), false);
+    flushDeletes();
+    auto* tees = info->findChild<QComboBox*>(QStringLiteral("cboTees"));
+    auto* rating = info->findChild<QLabel*>(QStringLiteral("lblOverallRating"));
+    ASSERT_EQ(tees->currentText(), QStringLiteral("Black"));
+    ASSERT_EQ(rating->text(), QStringLiteral("75.0"));
+
+    runDialog(
+        [](frmDeleteCourse* d) {
+            chooseCourse(d, QStringLiteral("Harbour Town"));
+            selectTees(d, {QStringLiteral("Black")});
+            TestSupport::Boxes::answer(Answer::Yes);
+            QTest::mouseClick(ok(d), Qt::LeftButton);
+        },
+        [this] { m_main->runMenuCommand(QStringLiteral("mnuDeleteCourse")); });
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
+    ASSERT_EQ(Windows::find(QStringLiteral("frmCourseInfo")), info);
+    EXPECT_EQ(tees->count(), 1);
+    EXPECT_EQ(tees->currentText(), QStringLiteral("White"));
+    EXPECT_EQ(info->shownTees(), QStringLiteral("White"));
+    EXPECT_EQ(rating->text(), QStringLiteral("69.5"));
+    EXPECT_EQ(info->findChild<QLabel*>(QStringLiteral("lblPar9"))->text(), QString());
+    EXPECT_EQ(TestSupport::Boxes::shown().size(), 1);
 }
 
 TEST_F(DeleteCourseTest, EveryRefusalLeavesTheCountAndAFailureKeepsWhatWasDeleted)

@@ -920,6 +920,8 @@ TEST_F(ScoreEntry, EachModeStartsFromAFreshWindow)
     QTest::keyClicks(box(w, "txtOut"), QStringLiteral("50"));
     QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("3"));
     Views::ShowScoreLog();
+    // The typing goes once the golfer says so.
+    TestSupport::Boxes::answer(MsgBox::Answer::Yes);
     main->runMenuCommand(QStringLiteral("mnuEditScore"));
     TestSupport::flushDeletes();
     frmScore* edit = window();
