@@ -19,7 +19,10 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Delete Course");
-}
+// The narrowest the lists are; a long name widens its list.
+constexpr int kCoursesWidth = 260;
+constexpr int kTeesWidth = 150;
+} // namespace
 
 frmDeleteCourse::frmDeleteCourse(QWidget* parent) : QDialog(parent ? parent : Windows::dialogParent())
 {
@@ -43,11 +46,11 @@ frmDeleteCourse::frmDeleteCourse(QWidget* parent) : QDialog(parent ? parent : Wi
     m_dblstCourses = new QListWidget(this);
     m_dblstCourses->setObjectName(QStringLiteral("dblstCourses"));
     m_dblstCourses->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_dblstCourses->setMinimumWidth(260);
+    m_dblstCourses->setMinimumWidth(kCoursesWidth);
     m_lstTees = new QListWidget(this);
     m_lstTees->setObjectName(QStringLiteral("lstTees"));
     m_lstTees->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_lstTees->setMinimumWidth(150);
+    m_lstTees->setMinimumWidth(kTeesWidth);
     grid->addWidget(m_dblstCourses, 1, 0);
     grid->addWidget(m_lstTees, 1, 1);
     grid->setColumnStretch(0, 3);
@@ -89,6 +92,7 @@ void frmDeleteCourse::DeleteCourse()
         DropDown::setNames(m_dblstCourses, names);
         m_dblstCourses->setCurrentRow(-1);
     }
+    DropDown::fitEntries(m_dblstCourses, kCoursesWidth);
     dblstCourses_Click();
     if (names.isEmpty()) {
         MsgBox::show(QStringLiteral("There are no courses to delete."), MsgBox::Buttons::OK, MsgBox::Icon::Exclamation,
@@ -117,6 +121,7 @@ void frmDeleteCourse::dblstCourses_Click()
     // Emptying the list deselects nothing that OK could lose: once enabled it stays so.
     const QSignalBlocker block(m_lstTees);
     DropDown::setNames(m_lstTees, tees);
+    DropDown::fitEntries(m_lstTees, kTeesWidth);
 }
 
 void frmDeleteCourse::lstTees_Click()

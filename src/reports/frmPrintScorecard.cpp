@@ -45,13 +45,12 @@ frmPrintScorecard::frmPrintScorecard(QWidget* parent) : QDialog(parent)
     m_lblCourse->setObjectName(QStringLiteral("lblCourse"));
     m_dbcboCourses = new QComboBox(this);
     m_dbcboCourses->setObjectName(QStringLiteral("dbcboCourses"));
-    m_dbcboCourses->setMinimumWidth(300);
-    m_dbcboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_dbcboCourses, 300);
     m_lblTees = new QLabel(QStringLiteral("Tees:"), this);
     m_lblTees->setObjectName(QStringLiteral("lblTees"));
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 130);
     auto* choice = new QGridLayout;
     choice->addWidget(m_lblCourse, 0, 0);
     choice->addWidget(m_dbcboCourses, 0, 1);
@@ -148,6 +147,7 @@ bool frmPrintScorecard::PrintScorecard(const QString& course, const QString& tee
     CourseCardUi::restoreNormalPointer();
     if (parentWidget() == nullptr && Windows::mainWindow())
         setParent(Windows::mainWindow(), windowFlags() | Qt::Dialog);
+    growToNames();
     show();
     raise();
     activateWindow();
@@ -177,12 +177,19 @@ void frmPrintScorecard::applyPrintRule()
     m_cmdPrint->setEnabled(!DropDown::name(m_dbcboCourses).isEmpty() && !DropDown::name(m_cboTees).isEmpty());
 }
 
+// The lists ask for their longest name; the dialog grows to give it to them.
+void frmPrintScorecard::growToNames()
+{
+    resize(size().expandedTo(sizeHint()));
+}
+
 void frmPrintScorecard::dbcboCourses_Change()
 {
     QStringList tees;
     if (m_dbcboCourses->currentIndex() >= 0 && !CourseCardUi::readTees(DropDown::name(m_dbcboCourses), tees))
         return;
     CourseCardUi::fillQuietly(m_cboTees, tees, tees.isEmpty() ? -1 : 0);
+    growToNames();
     if (m_dbcboCourses->currentIndex() >= 0 && tees.isEmpty())
         MsgBox::show(QStringLiteral("Course data is not available."), MsgBox::Buttons::OK, MsgBox::Icon::Critical,
                      kCaption);

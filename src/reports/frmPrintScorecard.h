@@ -26,6 +26,7 @@ private:
     void optSelectedCourse_Click();
     void optGenericCourse_Click();
     void dbcboCourses_Change();
+    void growToNames();
     void applyPrintRule();
     void cmdPrint_Click();
     // Prints the chosen card; false when nothing was printed.

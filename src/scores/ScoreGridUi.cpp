@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -154,6 +155,17 @@ public:
             heads->forgetSizeHint();
     }
 
+    // The sum of the shown columns' widths while none gives way.
+    int naturalWidth()
+    {
+        if (m_needs.size() != m_model->columnCount())
+            measure();
+        int sum = 0;
+        for (const ColumnFit::Column& need : std::as_const(m_needs))
+            sum += need.hidden ? 0 : need.natural;
+        return sum;
+    }
+
     void fit()
     {
         if (m_needs.size() != m_model->columnCount())
@@ -207,7 +219,7 @@ private:
     QList<ColumnFit::Column> m_needs;
 };
 
-ColumnFitter* fitterOf(QTableView* grid)
+ColumnFitter* fitterOf(const QTableView* grid)
 {
     // The fitter has no meta-object of its own, so it is found by its name.
     return static_cast<ColumnFitter*>(
@@ -272,6 +284,18 @@ void applyColumns(QTableView* grid)
         fitter->measure();
         fitter->fit();
     }
+}
+
+QSize windowHint(const QWidget* window, const QTableView* grid, QSize own)
+{
+    ColumnFitter* fitter = fitterOf(grid);
+    if (!fitter || grid->isHidden())
+        return own;
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    const int bar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int width = fitter->naturalWidth() + grid->verticalHeader()->width() + bar + 2 * grid->frameWidth() +
+                      margins.left() + margins.right();
+    return own.expandedTo(QSize(width, 0));
 }
 
 int topRow(const QTableView* grid)

@@ -31,6 +31,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 using ScoreValidation::Focus;
 using ScoreValidation::Number;
 
@@ -46,9 +49,18 @@ QLabel* borderedLabel(const QString& name, QWidget* parent)
     l->setTextFormat(Qt::PlainText);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(120);
-    l->setFixedHeight(l->fontMetrics().height() + 12);
     l->hide();
     return l;
+}
+
+// A label in an input's place is no taller than the input: an edit's lines
+// stand where a new round's do, and the window keeps its height.
+void takePlaceOf(QLabel* label, std::initializer_list<const QWidget*> inputs)
+{
+    int height = 0;
+    for (const QWidget* input : inputs)
+        height = std::max(height, input->sizeHint().height());
+    label->setFixedHeight(height);
 }
 
 QComboBox* dropDown(const QString& name, QWidget* parent, int width)
@@ -165,6 +177,7 @@ QGridLayout* frmScore::buildChoices()
     m_cmdCalendar->setIcon(calendarIcon());
     m_cmdCalendar->setToolTip(QStringLiteral("Choose the date from a calendar"));
     m_lblDate = borderedLabel(QStringLiteral("lblDate"), this);
+    takePlaceOf(m_lblDate, {m_txtDate, m_cmdCalendar});
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(m_txtDate);
     dateRow->addWidget(m_cmdCalendar);
@@ -180,10 +193,11 @@ QGridLayout* frmScore::buildChoices()
     m_cboHoles = dropDown(QStringLiteral("cboHoles"), this, 160);
     m_cboHoles->setEnabled(false);
     m_lblHoles = borderedLabel(QStringLiteral("lblHoles"), this);
-    const std::pair<QWidget*, QWidget*> rows[] = {
+    const std::pair<QWidget*, QLabel*> rows[] = {
         {m_cboCourses, m_lblCourse}, {m_cboTees, m_lblTees}, {m_cboHoles, m_lblHoles}};
     int r = 1;
     for (const auto& [input, label] : rows) {
+        takePlaceOf(label, {input});
         auto* line = new QHBoxLayout;
         line->addWidget(input);
         line->addWidget(label);
@@ -381,6 +395,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     showRound(*form);
     m_cmdSave->setEnabled(false);
     Windows::showChild(this, false);
+    focusFirstControl();
 }
 
 void frmScore::showRound(const ScoreForm::EditForm& f)
@@ -424,6 +439,18 @@ void frmScore::activate()
 {
     if (m_txtDate->isVisible())
         m_txtDate->setFocus();
+}
+
+// In an edit the date, course, tees and holes are labels: the first control
+// after them in the tab order takes the focus.
+void frmScore::focusFirstControl()
+{
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void frmScore::cboCourses_Click()

@@ -70,6 +70,7 @@ private:
 
     // Fills the boxes with a recorded round.
     void showRound(const ScoreForm::EditForm& form);
+    void focusFirstControl();
     void cboCourses_Click();
     void cboTees_Click();
     void cboHoles_Click();

@@ -375,6 +375,13 @@ void frmScore::SetupHoles(const QString& holes)
         if (m_holeRows == 18) {
             for (QCheckBox* fairway : m_chkFairway)
                 fairway->setEnabled(true);
+            // A 9-hole choice before shut the other nine's total: each total
+            // takes typing again while the holes it sums have no score.
+            const bool frontScored = nineSum(true) > 0;
+            const bool backScored = nineSum(false) > 0;
+            m_txtOut->setEnabled(!frontScored);
+            m_txtIn->setEnabled(!backScored);
+            m_txtTotal->setEnabled(!frontScored && !backScored);
         }
         // A 9-hole choice before may have hidden the 18-hole total.
         m_txtTotal->show();

@@ -179,6 +179,11 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
 frmScoreLog::~frmScoreLog() = default;
 
+QSize frmScoreLog::sizeHint() const
+{
+    return ScoreGrid::windowHint(this, m_grid, QWidget::sizeHint());
+}
+
 QString frmScoreLog::noScoresText()
 {
     return QStringLiteral("(No scores have been entered)");

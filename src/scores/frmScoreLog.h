@@ -79,6 +79,7 @@ public:
     void standOn(int row);
 
     QTableView* grid() const { return m_grid; }
+    QSize sizeHint() const override;
     GridModel* model() const { return m_model; }
 
     // The open score log's current round, wherever the command runs from.

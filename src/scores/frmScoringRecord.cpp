@@ -98,6 +98,11 @@ frmScoringRecord::frmScoringRecord(QWidget* parent) : QWidget(parent)
             [this](int column) { Guard::run([this, column] { DBGrid1_HeadClick(column); }); });
 }
 
+QSize frmScoringRecord::sizeHint() const
+{
+    return ScoreGrid::windowHint(this, m_grid, QWidget::sizeHint());
+}
+
 frmScoringRecord::~frmScoringRecord() = default;
 
 std::unique_ptr<basDatabase::Resultset> frmScoringRecord::Rows(const Sort& sort)

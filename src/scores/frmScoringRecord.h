@@ -60,6 +60,7 @@ public:
 
     QTableView* grid() const { return m_grid; }
     GridModel* model() const { return m_model; }
+    QSize sizeHint() const override;
 
 private:
     void load();

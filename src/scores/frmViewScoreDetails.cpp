@@ -324,7 +324,8 @@ void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
     const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     m_key = key;
     m_hasRound = true;
-    DisplayScore(data, QString::number(round.adjustedScore));
+    // 0 is what the log hands over for a score it has no value for: shown blank, as the log shows it.
+    DisplayScore(data, round.adjustedScore != 0 ? QString::number(round.adjustedScore) : QString());
     CourseCardUi::restoreNormalPointer();
     const int before = m_activations;
     m_showing = true;

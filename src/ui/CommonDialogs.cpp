@@ -1,5 +1,6 @@
 #include "ui/CommonDialogs.h"
 
+#include "ui/DialogButtons.h"
 #include "ui/Windows.h"
 
 #include <QDir>
@@ -50,6 +51,7 @@ QString getFileName(const FileRequest& request)
     if (!request.defaultName.isEmpty())
         dialog.selectFile(request.defaultName);
     fitColumns(dialog);
+    DialogButtons::wordsOnly(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -4,7 +4,12 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace DropDown {
 
@@ -15,6 +20,19 @@ void fitEntries(QComboBox* list, int minimum)
     // longest entry, whatever width the box was given.
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     list->setMinimumWidth(minimum);
+}
+
+void fitEntries(QListWidget* list, int minimum)
+{
+    // The widest entry beside the room a vertical scroll bar takes, so a
+    // long list never hides the end of a name under it.
+    const int entries = std::max(list->sizeHintForColumn(0), 0);
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()) +
+                    list->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, list);
+    int wanted = entries + bar + 2 * list->frameWidth() + 4;
+    if (const QScreen* screen = list->screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 3 / 4);
+    list->setMinimumWidth(std::max(minimum, wanted));
 }
 
 void setNames(QComboBox* list, const QStringList& names, int current)

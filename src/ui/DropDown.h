@@ -13,6 +13,9 @@ namespace DropDown {
 // again, down to `minimum`, when its window has less room; its popup is always
 // wide enough for the longest entry.
 void fitEntries(QComboBox* list, int minimum);
+// A plain list as wide as its longest entry (at least `minimum` pixels, at
+// most what its screen shows); run again after its entries change.
+void fitEntries(QListWidget* list, int minimum);
 
 // Replaces the entries with stored names and chooses entry `current` (-1:
 // none), the list's handlers held. Each entry shows its name as

@@ -1,13 +1,11 @@
 #include "ui/MsgBox.h"
 
 #include "common/ReportedError.h"
-
+#include "ui/DialogButtons.h"
 #include "ui/PlainText.h"
 #include "ui/Windows.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,10 +66,7 @@ Answer showReal(const Message& m)
     for (const Choice& c : choices)
         all |= c.button;
     box.setStandardButtons(all);
-    // Some desktops dress standard buttons with tick and cross pictures; the
-    // program's boxes answer in words alone.
-    for (QAbstractButton* button : box.buttons())
-        button->setIcon(QIcon());
+    DialogButtons::wordsOnly(&box);
     for (const Choice& c : choices) {
         if (c.answer == m.defaultButton)
             box.setDefaultButton(c.button);

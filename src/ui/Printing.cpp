@@ -1,6 +1,7 @@
 #include "ui/Printing.h"
 
 #include "ui/CommonDialogs.h"
+#include "ui/DialogButtons.h"
 #include "ui/Windows.h"
 
 #include <QAbstractButton>
@@ -173,6 +174,7 @@ void printSetup()
     }
     QPrintDialog dialog(candidate.get(), Windows::dialogParent());
     asSetupDialog(dialog);
+    DialogButtons::wordsOnly(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         chosen() = std::move(candidate);
 }

@@ -398,3 +398,49 @@ TEST_F(ViewsTest, ARestoredViewIsUsableAndItsCommandBringsItBackMaximized)
 }
 
 } // namespace
+
+namespace {
+
+// On a 1024 x 600 screen a grid view restored from maximised opens wide enough
+// for its columns: the figures at the right (the Differential) show whole,
+// no column gives way and no scroll bar is needed across.
+TEST_F(ViewsTest, ARestoredGridViewOpensWideEnoughForItsColumns)
+{
+    RecordRow record;
+    record.scoreIndex = addRound(Round{});
+    addRecordRow(record);
+    main->resize(1024, 600);
+    QApplication::processEvents();
+    Views::ShowScoreLog();
+    for (const char* item : {"mnuViewScoreLog", "mnuViewScoringRecord"}) {
+        SCOPED_TRACE(item);
+        Commands::run(QString::fromLatin1(item));
+        flushDeletes();
+        QWidget* view = Windows::activeChild();
+        ASSERT_NE(view, nullptr);
+        auto* grid = view->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_NE(grid, nullptr);
+        // The widths the columns take maximised, where the room is ample.
+        QApplication::processEvents();
+        QList<int> maximised;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            maximised << grid->columnWidth(c);
+
+        Windows::subWindowOf(view)->showNormal();
+        QApplication::processEvents();
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+        int differential = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            EXPECT_EQ(grid->columnWidth(c), maximised[c]) << c;
+            EXPECT_LE(grid->columnViewportPosition(c) + grid->columnWidth(c), grid->viewport()->width()) << c;
+            if (grid->model()->headerData(c, Qt::Horizontal).toString().contains(QLatin1String("Differential")))
+                differential = c;
+        }
+        EXPECT_GE(differential, 0);
+        Windows::maximize(view);
+    }
+}
+
+} // namespace

@@ -172,6 +172,28 @@ TEST_F(ScoreDetailsView, ARoundWithoutHolesShowsItsHeaderAndGrossScoreOnly)
     EXPECT_EQ(score(view, 0)->toolTip(), QStringLiteral("Par 4, 385 yards, Handicap 7"));
 }
 
+// An adjusted score the round has no value for shows blank, as in the log and
+// the printout, never as 0.
+TEST_F(ScoreDetailsView, AnAdjustedScoreWithoutAValueShowsBlank)
+{
+    struct Case {
+        QVariant stored;
+        QString shown;
+    };
+    const Case cases[] = {{QVariant(), QString()}, {0, QString()}, {86, QStringLiteral("86")}};
+    int day = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        Round r;
+        r.date = QDate(2024, 7, day++); // each the newest, the log's first row
+        r.adjusted = c.stored;
+        addRound(r);
+        frmViewScoreDetails* view = openFromLog();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(text(view, "lblAdjustedScore"), c.shown);
+    }
+}
+
 TEST_F(ScoreDetailsView, ABackNineLeavesTheFrontEmptyAndTotalsTheBack)
 {
     Round r;

@@ -1,30 +1,15 @@
 #include "ui/MsgBox.h"
+#include "support/PicturesOnButtons.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A desktop that puts pictures on dialog buttons (a tick on OK and Yes, a
-// cross on Cancel and No), as several Linux desktops ask of their programs.
-class PicturesOnButtons : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 struct SeenButton {
     QString text;
@@ -55,8 +40,7 @@ QList<SeenButton> buttonsOfRealBox(MsgBox::Buttons buttons)
 
 TEST(MsgBoxTest, ButtonsShowTheirWordsWithoutPictures)
 {
-    const QString styleName = QApplication::style()->name();
-    QApplication::setStyle(new PicturesOnButtons(QStyleFactory::create(styleName)));
+    const TestSupport::PicturesOnButtonsDesktop desktop;
     for (MsgBox::Buttons buttons : {MsgBox::Buttons::OK, MsgBox::Buttons::OKCancel, MsgBox::Buttons::YesNo,
                                     MsgBox::Buttons::YesNoCancel, MsgBox::Buttons::RetryCancel}) {
         const QList<SeenButton> seen = buttonsOfRealBox(buttons);
@@ -64,5 +48,4 @@ TEST(MsgBoxTest, ButtonsShowTheirWordsWithoutPictures)
         for (const SeenButton& b : seen)
             EXPECT_FALSE(b.hasIcon) << b.text.toStdString();
     }
-    QApplication::setStyle(QStyleFactory::create(styleName));
 }
