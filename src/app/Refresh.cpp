@@ -23,11 +23,11 @@ void Connect(MDIForm1& main)
     QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &main, &RoundsChanged);
 }
 
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std::shared_ptr<const ScoreLogRows> rows)
 {
     // The round and the index it leads to were committed together: what is
     // left is to show them. Each failure is reported, and the change stands.
-    Guard::run([] {
+    Guard::run([&rows] {
         const BusyCursor busy;
         basLogGlobals::ReloadGolfer();
         if (!basLogGlobals::grsGolfer.valid) {
@@ -35,6 +35,8 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
                          MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
         }
         ShowHandicap();
+        if (rows)
+            Views::ScoreLog().adopt(std::move(rows), Clock::today());
         Views::RequeryScoreLog();
     });
     // A deleted round's score details close with the deletion (DeleteScore).

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "data/ChangeNotice.h"
+#include "scores/ChangeNotice.h"
+
+#include <memory>
 
 class MDIForm1;
 
@@ -14,9 +16,10 @@ void Connect(MDIForm1& main);
 
 // The one refresh after a golfer's rounds changed (a round saved, edited or
 // deleted; the store committed the index with it), in this order: the status
-// bar, the score log, the score details, the Ultimate Scorecard. Reports its
+// bar, the score log, the score details, the Ultimate Scorecard. The log shows
+// `rows`, the change's, while they are what a read would give. Reports its
 // failures itself.
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::shared_ptr<const ScoreLogRows> rows);
 
 // Recomputes the current golfer's index (asking the golfer's gender when it is
 // not known), shows it and the score log's rows. Throws basDatabase::DbError;

@@ -1,6 +1,6 @@
 #include "scores/RoundChange.h"
 
-#include "data/ChangeNotice.h"
+#include "scores/ChangeNotice.h"
 #include "scores/HandicapUpdate.h"
 
 #include <algorithm>
@@ -38,14 +38,6 @@ Done recomputeAndCommit(const Connection& cn, basDatabase::Transaction& tx, cons
     done.rows->applyMarks(done.outcome.changedMarks);
     done.rows->restamp(cn);
     return done;
-}
-
-// The notice of a committed change; the refresh it sets off shows the rows
-// the change read.
-void announce(ChangeNotice::RoundChange change, qint64 scoreIndex, const Done& done)
-{
-    const ScoreLogQuery::Handoff handoff(done.rows);
-    ChangeNotice::announceRounds(change, scoreIndex);
 }
 
 } // namespace
@@ -93,7 +85,7 @@ Done Save(const Connection& cn, const RoundStore::Round& round, const HandicapEn
     const qint32 scoreIndex = RoundStore::WriteRound(cn, round);
     Done done = recomputeAndCommit(cn, tx, round.lastName, round.firstName, answer, sort);
     done.scoreIndex = scoreIndex;
-    announce(ChangeNotice::RoundChange::Saved, scoreIndex, done);
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex, done.rows);
     return done;
 }
 
@@ -121,7 +113,7 @@ Done Delete(const Connection& cn, const QString& lastName, const QString& firstN
             after.reset();
     }
     Done done = recomputeAndCommit(cn, tx, lastName, firstName, answer, sort, std::move(after));
-    announce(ChangeNotice::RoundChange::Deleted, key.scoreIndex, done);
+    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex, done.rows);
     return done;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "scores/ScoreLogRows.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 // What a store announces after its commit. The stores know nothing of the
 // windows: the main window listens and runs the one refresh that follows.
@@ -15,11 +19,14 @@ public:
     enum class RoundChange { Saved, Deleted };
 
     // Called by the stores after their commit.
-    static void announceRounds(RoundChange change, qint64 scoreIndex);
+    static void announceRounds(RoundChange change, qint64 scoreIndex, std::shared_ptr<const ScoreLogRows> rows);
 
 signals:
     // A golfer's rounds changed (scoreIndex: the round stored or deleted).
-    void roundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex);
+    // `rows`: the golfer's rows as the change left them, marks and all, read
+    // in the order the change was given; the refresh shows them rather than
+    // reading them again while they are what a read would give.
+    void roundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::shared_ptr<const ScoreLogRows> rows);
 
 private:
     ChangeNotice() = default;
