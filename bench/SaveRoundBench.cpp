@@ -15,6 +15,7 @@
 #include "common/Format.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
+#include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
 #include "ui/Commands.h"
 #include "ui/MsgBox.h"
@@ -102,8 +103,9 @@ void BM_SaveRound(benchmark::State& state)
     MDIForm1 main;
     for (auto _ : state) {
         const RoundStore::Plan plan = RoundStore::PlanRound(entered, RoundStore::ReadContext(cn, entered));
-        // Recomputes and re-queries the score log through the notice.
-        benchmark::DoNotOptimize(RoundStore::SaveRound(cn, *plan.round));
+        // Writes the round and recomputes the index in one transaction; the
+        // refresh its notice sets off shows the score log's rows.
+        benchmark::DoNotOptimize(RoundChange::Save(cn, *plan.round, {}).scoreIndex);
     }
     state.counters["rounds"] = Views::ScoreLog().rowCount();
 }

@@ -23,7 +23,8 @@ void Connect(MDIForm1& main)
     QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &main, &RoundsChanged);
 }
 
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std::optional<double> index)
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std::optional<double> index,
+                   std::shared_ptr<const ScoreLogRows> rows)
 {
     // The round and the index it leads to were committed together: what is
     // left is to show them, the index first, as the change computed it. A
@@ -34,7 +35,7 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std:
     if (index)
         ShowHandicap(*index);
     Guard::run(
-        [] {
+        [&rows] {
             const BusyCursor busy;
             basLogGlobals::ReloadGolfer();
             if (!basLogGlobals::grsGolfer.valid) {
@@ -42,6 +43,8 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std:
                              MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
             }
             ShowHandicap();
+            if (rows)
+                Views::ScoreLog().adopt(std::move(rows), Clock::today());
             Views::RequeryScoreLog();
         },
         stands);

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "data/ChangeNotice.h"
+#include "scores/ChangeNotice.h"
+
+#include <memory>
+#include <optional>
 
 class MDIForm1;
 
@@ -14,10 +17,12 @@ void Connect(MDIForm1& main);
 
 // The one refresh after a golfer's rounds changed (a round saved, edited or
 // deleted; the store committed the index with it), in this order: the status
-// bar, the score log, the score details, the Ultimate Scorecard. Reports its
-// failures itself, saying that the change stands. `index`: the index the
-// change computed, shown whether or not the golfer's record can be read.
-void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::optional<double> index);
+// bar, the score log, the score details, the Ultimate Scorecard. `index`: the
+// index the change computed, shown whether or not the golfer's record can be
+// read. The log shows `rows`, the change's, while they are what a read would
+// give. Reports its failures itself, saying that the change stands.
+void RoundsChanged(ChangeNotice::RoundChange change, qint64 scoreIndex, std::optional<double> index,
+                   std::shared_ptr<const ScoreLogRows> rows);
 
 // Recomputes the current golfer's index (asking the golfer's gender when it is
 // not known), shows it and the score log's rows. Throws basDatabase::DbError;

@@ -1,6 +1,6 @@
 #include "scores/RoundChange.h"
 
-#include "data/ChangeNotice.h"
+#include "scores/ChangeNotice.h"
 #include "scores/HandicapUpdate.h"
 
 #include <algorithm>
@@ -40,15 +40,13 @@ Done recomputeAndCommit(const Connection& cn, basDatabase::Transaction& tx, cons
     return done;
 }
 
-// The notice of a committed change; the refresh it sets off shows the rows
-// the change read.
+// The notice of a committed change, with the index it computed (an index
+// computed for a golfer without a record was not stored) and the rows it read.
 void announce(ChangeNotice::RoundChange change, qint64 scoreIndex, const Done& done)
 {
-    const ScoreLogQuery::Handoff handoff(done.rows);
-    // An index computed for a golfer without a record was not stored.
     const std::optional<double> index =
         done.outcome.golferFound ? std::optional(done.outcome.result.storedIndex()) : std::nullopt;
-    ChangeNotice::announceRounds(change, scoreIndex, index);
+    ChangeNotice::announceRounds(change, scoreIndex, index, done.rows);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "common/Format.h"
 #include "common/NoIndex.h"
-#include "data/ChangeNotice.h"
 #include "data/HoleRows.h"
 #include "data/RoundCodes.h"
 #include "data/StoredValue.h"
@@ -258,15 +257,6 @@ QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, con
     return out;
 }
 
-qint32 SaveRound(const Connection& cn, const Round& r)
-{
-    Transaction tx(cn);
-    const qint32 scoreIndex = WriteRound(cn, r);
-    tx.commit();
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Saved, scoreIndex);
-    return scoreIndex;
-}
-
 qint32 WriteRound(const Connection& cn, const Round& r)
 {
     const QString date = DateText(r.date);
@@ -311,14 +301,6 @@ qint32 WriteRound(const Connection& cn, const Round& r)
                 {r.courseName, r.lastName, r.firstName});
     }
     return scoreIndex;
-}
-
-void DeleteRound(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)
-{
-    Transaction tx(cn);
-    WriteDeletion(cn, lastName, firstName, key);
-    tx.commit();
-    ChangeNotice::announceRounds(ChangeNotice::RoundChange::Deleted, key.scoreIndex);
 }
 
 int WriteDeletion(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key)

@@ -120,23 +120,17 @@ std::optional<StoredRound> ReadRound(const basDatabase::Connection& cn, const QS
 QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                               const RoundKey& key);
 
-// Writes the round in one transaction: its ScoreLog row (inserted or updated),
-// its hole rows (those of an edit that are no longer played removed), the
-// golfer's home course; after the commit it announces the change
-// (ChangeNotice::roundsChanged). Returns the round's ScoreIndex. Throws
-// basDatabase::DbError; nothing is written then.
-qint32 SaveRound(const basDatabase::Connection& cn, const Round& round);
-// The same writes inside the caller's open transaction.
+// Writes the round inside the caller's open transaction (RoundChange, which
+// recomputes the index with it): its ScoreLog row (inserted or updated), its
+// hole rows (those of an edit that are no longer played removed), the golfer's
+// home course. Returns the round's ScoreIndex. Throws basDatabase::DbError.
 qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 
-// Deletes a round of the golfer: its hole rows (every row with its ScoreIndex
-// and golfer, whatever date text they carry), its scoring-record row and its
-// ScoreLog row, in one transaction; after the commit it announces the change.
-// Throws basDatabase::DbError; nothing is deleted then.
-void DeleteRound(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-                 const RoundKey& key);
-// The same deletions inside the caller's open transaction; returns how many
-// ScoreLog rows went (1, or 0 when the golfer has no round of that key).
+// Deletes a round of the golfer inside the caller's open transaction
+// (RoundChange): its hole rows (every row with its ScoreIndex and golfer,
+// whatever date text they carry), its scoring-record row and its ScoreLog row.
+// Returns how many ScoreLog rows went (1, or 0 when the golfer has no round of
+// that key). Throws basDatabase::DbError.
 int WriteDeletion(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                   const RoundKey& key);
 

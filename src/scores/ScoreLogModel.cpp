@@ -9,12 +9,6 @@ void ScoreLogModel::load(const basDatabase::Connection* cn, const QString& lastN
             adopt(m_rows->all(), today);
         return;
     }
-    if (cn) {
-        if (auto handed = ScoreLogQuery::Handoff::current(*cn, lastName, firstName, sort)) {
-            adopt(std::move(handed), today);
-            return;
-        }
-    }
     // Until the read succeeds the log holds no rows, never stale rows of
     // another filter or golfer.
     adopt(std::make_shared<ScoreLogRows>(), today);

@@ -22,13 +22,12 @@ public:
     // Takes a filter; the rows follow at the next load.
     void setFilter(Filter filter) { m_filter = filter; }
 
-    // The golfer's rows under the filter and order. The rows already held are
-    // used again while the database has not changed since they were read (the
-    // same golfer, the same order), and so are rows a change just handed off
-    // (ScoreLogQuery::Handoff); else they are read afresh. When the read
-    // fails (or there is no connection) the rows become empty, never stale
-    // rows of another filter, and basDatabase::DbError says what could not be
-    // read and why.
+    // The golfer's rows under the filter and order. The rows already held
+    // (adopted ones too) are used again while the database has not changed
+    // since they were read (the same golfer, the same order); else they are
+    // read afresh. When the read fails (or there is no connection) the rows
+    // become empty, never stale rows of another filter, and
+    // basDatabase::DbError says what could not be read and why.
     void load(const basDatabase::Connection* cn, const QString& lastName, const QString& firstName, const Sort& sort,
               const QDate& today);
     // Takes rows just read (and whose writes since were applied to them) as the

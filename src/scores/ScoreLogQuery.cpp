@@ -76,33 +76,6 @@ std::shared_ptr<ScoreLogRows> ReadAll(const basDatabase::Connection& cn, const Q
     return ScoreLogRows::Read(cn, lastName, firstName, orderBy(sort));
 }
 
-namespace {
-
-std::shared_ptr<const ScoreLogRows>& handedOff()
-{
-    static std::shared_ptr<const ScoreLogRows> rows;
-    return rows;
-}
-
-} // namespace
-
-Handoff::Handoff(std::shared_ptr<const ScoreLogRows> rows) : m_before(std::move(handedOff()))
-{
-    handedOff() = std::move(rows);
-}
-
-Handoff::~Handoff()
-{
-    handedOff() = std::move(m_before);
-}
-
-std::shared_ptr<const ScoreLogRows> Handoff::current(const basDatabase::Connection& cn, const QString& lastName,
-                                                     const QString& firstName, const Sort& sort)
-{
-    const auto& rows = handedOff();
-    return rows && rows->isCurrent(cn, lastName, firstName, orderBy(sort)) ? rows : nullptr;
-}
-
 std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRows> rows, Filter filter,
                                                 const QDate& today)
 {

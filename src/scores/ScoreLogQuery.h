@@ -47,25 +47,6 @@ QString orderBy(const Sort& sort);
 // basDatabase::DbError.
 std::shared_ptr<ScoreLogRows> ReadAll(const basDatabase::Connection& cn, const QString& lastName,
                                       const QString& firstName, const Sort& sort);
-// The golfer's rows a change of rounds has just read and brought up to date
-// with what it wrote, handed to the refresh its notice sets off: while a
-// Handoff lives, ScoreLogModel::load of the same golfer in the same order takes
-// them (as long as they are current) instead of reading them again.
-class Handoff {
-public:
-    explicit Handoff(std::shared_ptr<const ScoreLogRows> rows);
-    ~Handoff();
-    Handoff(const Handoff&) = delete;
-    Handoff& operator=(const Handoff&) = delete;
-
-    // The rows handed off, when they are what a new read would give; else null.
-    static std::shared_ptr<const ScoreLogRows> current(const basDatabase::Connection& cn, const QString& lastName,
-                                                       const QString& firstName, const Sort& sort);
-
-private:
-    std::shared_ptr<const ScoreLogRows> m_before;
-};
-
 // The rows that pass a filter. "Current year" means on or after 1 January of
 // today's year.
 std::shared_ptr<const ScoreLogSelection> Select(std::shared_ptr<const ScoreLogRows> rows, Filter filter,

@@ -33,19 +33,13 @@ class FailureGuardTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        // Each statement that meets the lock gives up after this wait, not the program's 2 seconds.
-        m_busyTimeout = basDatabase::BusyTimeoutMs();
-        basDatabase::SetBusyTimeoutMs(50);
         MainWindowTest::SetUp();
         addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
         basLogGlobals::gintCourseCount = 1;
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        basDatabase::SetBusyTimeoutMs(m_busyTimeout);
-    }
-    int m_busyTimeout = 0;
+    // Made before SetUp opens the shared connection: each statement that
+    // meets the lock gives up after a short wait.
+    TestSupport::ShortBusyTimeout m_shortWait;
     // Every box shown so far was the common error report.
     static void expectErrorReports()
     {

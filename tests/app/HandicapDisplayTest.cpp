@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "handicap/HandicapTestData.h"
+#include "scores/RoundChange.h"
 #include "scores/ScoreLogRows.h"
 #include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
@@ -117,6 +118,56 @@ TEST_F(HandicapDisplayTest, TheScoreLogShowsTheMarksJustWritten)
     ASSERT_NO_THROW(Views::GetScoreLogData());
     EXPECT_EQ(Views::ScoreLog().rows()->all(), read);
     EXPECT_EQ(Views::ScoreLog().rowCount(), 1);
+}
+
+// The notice of a saved or deleted round carries the rows the change read:
+// the score log shows those, as a read gives them, and reads nothing again.
+TEST_F(HandicapDisplayTest, TheScoreLogShowsTheRowsASavedOrDeletedRoundLeft)
+{
+    addGolfer(QStringLiteral("Smith"), QStringLiteral("Pat"));
+    addRounds(6, 10.0);
+    Refresh::UpdateHandicap();
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    const auto readNow = [&cn] {
+        return ScoreLogQuery::ReadAll(cn, QStringLiteral("Smith"), QStringLiteral("Pat"), {});
+    };
+    const auto sameRows = [](const ScoreLogRows& a, const ScoreLogRows& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int r = 0; r < a.size(); ++r) {
+            for (int f = 0; f < ScoreLogRows::FieldCount; ++f) {
+                if (a.value(r, f) != b.value(r, f))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    RoundStore::Round round;
+    round.lastName = QStringLiteral("Smith");
+    round.firstName = QStringLiteral("Pat");
+    round.courseName = QStringLiteral("Oak Hill");
+    round.tees = QStringLiteral("White");
+    round.date = QDate(2015, 8, 1);
+    round.holes = QStringLiteral("18-holes");
+    round.score = round.adjustedScore = 80;
+    round.ratingTenths = 720;
+    round.slope = 125;
+    round.differentialTenths = 70; // the lowest: the marks of the others change
+    round.used = QStringLiteral("N");
+    round.type = QStringLiteral("A");
+    const RoundChange::Done saved = RoundChange::Save(cn, round, {});
+    EXPECT_EQ(Views::ScoreLog().rows()->all(), saved.rows);
+    EXPECT_TRUE(sameRows(*Views::ScoreLog().rows()->all(), *readNow()));
+    EXPECT_EQ(Views::ScoreLog().rowCount(), 7);
+
+    const RoundChange::Done deleted =
+        RoundChange::Delete(cn, round.lastName, round.firstName,
+                            RoundStore::RoundKey{saved.scoreIndex, round.courseName, round.tees, round.date}, {}, {},
+                            Views::ScoreLog().rows()->all());
+    EXPECT_EQ(Views::ScoreLog().rows()->all(), deleted.rows);
+    EXPECT_TRUE(sameRows(*Views::ScoreLog().rows()->all(), *readNow()));
+    EXPECT_EQ(Views::ScoreLog().rowCount(), 6);
 }
 
 TEST_F(HandicapDisplayTest, AMissingGolferRowIsReportedAndTheIndexStillShown)

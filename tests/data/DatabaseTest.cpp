@@ -137,10 +137,13 @@ TEST_F(DatabaseTest, AFailedReadCarriesTheCauseSQLiteGave)
     }
 
     // Another program holding the file: SQLite says so, and so does the message.
+    const TestSupport::ShortBusyTimeout shortWait;
+    const auto waiting = basDatabase::OpenConnection(dbPath());
+    ASSERT_NE(waiting, nullptr);
     TestSupport::LockedDatabase lock(dbPath());
     ASSERT_TRUE(lock.ok);
     try {
-        Rows(cn, QStringLiteral("SELECT * FROM ScoreLog"), {}, QStringLiteral("Unable to read the rounds."));
+        Rows(*waiting, QStringLiteral("SELECT * FROM ScoreLog"), {}, QStringLiteral("Unable to read the rounds."));
         ADD_FAILURE() << "no failure";
     } catch (const DbError& e) {
         EXPECT_EQ(e.description(), QStringLiteral("Unable to read the rounds: database is locked"));

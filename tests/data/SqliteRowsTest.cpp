@@ -104,10 +104,13 @@ TEST_F(SqliteRowsTest, AFailureCarriesTheCauseSQLiteGave)
     EXPECT_EQ(rows.columnIndex(QStringLiteral("Score")), -1);
 
     // Another program holding the file: the step meets the lock.
+    const TestSupport::ShortBusyTimeout shortWait;
+    const auto waiting = basDatabase::OpenConnection(dbPath());
+    ASSERT_NE(waiting, nullptr);
     TestSupport::LockedDatabase lock(dbPath());
     ASSERT_TRUE(lock.ok);
     try {
-        SqliteRows locked(cn(), QStringLiteral("SELECT * FROM ScoreLog"), {}, kFailure);
+        SqliteRows locked(*waiting, QStringLiteral("SELECT * FROM ScoreLog"), {}, kFailure);
         locked.next();
         ADD_FAILURE() << "no error";
     } catch (const basDatabase::DbError& e) {

@@ -1,7 +1,7 @@
 #include "scores/RoundChange.h"
 
-#include "data/ChangeNotice.h"
 #include "handicap/HandicapTestData.h"
+#include "scores/ChangeNotice.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreLogModel.h"
 #include "support/TestSupport.h"
@@ -201,8 +201,9 @@ TEST(RoundChange, RoundsAfterASaveAsTheRecomputationWillReadThem)
     EXPECT_FALSE(added[2].combinedIndex.has_value());
 }
 
-// The refresh a change's notice sets off shows the rows the change read and
-// marked, as a new read gives them, without reading them again.
+// The notice of a change carries the rows the change read and marked: the
+// refresh it sets off shows them, as a new read gives them, without reading
+// them again.
 TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
 {
     const QVector<qint64> ids = addEighteens(25, QDate(2024, 1, 1), 15.0);
@@ -210,8 +211,10 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     const ScoreLogQuery::Sort byCourse{ScoreLogQuery::Column::CourseName, ScoreLogQuery::Direction::Ascending};
     ScoreLogQuery::Sort shownSort;
     std::shared_ptr<const ScoreLogRows> shown;
-    const QMetaObject::Connection refresh =
-        QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, [&] {
+    const QMetaObject::Connection refresh = QObject::connect(
+        &ChangeNotice::instance(), &ChangeNotice::roundsChanged,
+        [&](ChangeNotice::RoundChange, qint64, std::optional<double>, std::shared_ptr<const ScoreLogRows> rows) {
+            log.adopt(std::move(rows), QDate(2024, 12, 31));
             log.load(&cn(), kSmith, kPat, shownSort, QDate(2024, 12, 31));
             shown = log.rows()->all();
         });

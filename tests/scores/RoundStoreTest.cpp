@@ -1,5 +1,6 @@
 #include "scores/RoundStore.h"
-#include "data/ChangeNotice.h"
+#include "scores/ChangeNotice.h"
+#include "scores/RoundChange.h"
 
 #include "scores/RoundFixtures.h"
 #include "support/TestSupport.h"
@@ -215,7 +216,33 @@ protected:
         addGolfer(QStringLiteral("Palmer"), QStringLiteral("Ann"), QStringLiteral("M"), 12.4);
         RoundFixtures::store({});
     }
-    qint32 save(const Entered& e) { return SaveRound(cn(), *PlanRound(e, ReadContext(cn(), e)).round); }
+    qint32 save(const Entered& e) { return saveRound(*PlanRound(e, ReadContext(cn(), e)).round); }
+    // Saved and deleted as the program does: with the index in the same transaction.
+    static qint32 saveRound(const Round& round) { return RoundChange::Save(cn(), round, {}).scoreIndex; }
+    static void deleteRound(const RoundKey& key)
+    {
+        RoundChange::Delete(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key, {});
+    }
+    // Makes the first write of `change` fail, then the second, and so on until
+    // it goes through; after each failure the file is as it was before.
+    // Returns how many writes failed.
+    int failEachWriteInTurn(const std::function<void()>& change) const
+    {
+        const QByteArray before = RoundFixtures::fileBytes(dbPath());
+        for (int n = 1;; ++n) {
+            RoundFixtures::failWrite(n);
+            bool failed = false;
+            try {
+                change();
+            } catch (const basDatabase::DbError&) {
+                failed = true;
+            }
+            RoundFixtures::stopFailing();
+            if (!failed)
+                return n - 1;
+            EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), before) << n;
+        }
+    }
 };
 
 TEST_F(RoundStoreTest, NewRoundThenAnEditThatDropsTheBackNine)
@@ -235,8 +262,15 @@ TEST_F(RoundStoreTest, NewRoundThenAnEditThatDropsTheBackNine)
     EXPECT_EQ(rs->integer(QStringLiteral("Penalties")), 0);
     EXPECT_EQ(rs->integer(QStringLiteral("LostBalls")), -1);
     EXPECT_EQ(rs->text(QStringLiteral("Date")), QStringLiteral("2026-05-01"));
-    EXPECT_TRUE(rs->value(QStringLiteral("CombinedIndex")).isNull());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 18);
+    {
+        // The round's own writes leave the pairing to the recomputation after them.
+        basDatabase::Transaction tx(cn());
+        const qint32 written = WriteRound(cn(), *PlanRound(e, ReadContext(cn(), e)).round);
+        EXPECT_TRUE(basDatabase::Scalar(cn(), QStringLiteral("SELECT CombinedIndex FROM ScoreLog WHERE ScoreIndex = ?"),
+                                        {written})
+                        .isNull());
+    }
     EXPECT_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT HomeCourseName FROM HandicapLog")).toString(),
               QStringLiteral("Pine Hollow"));
 
@@ -271,37 +305,31 @@ TEST_F(RoundStoreTest, AFailedWriteLeavesTheFileAsItWas)
     withHoles(e);
     e.type = QStringLiteral("H");
     const Round round = *PlanRound(e, ReadContext(cn(), e)).round;
-    const QByteArray before = RoundFixtures::fileBytes(dbPath());
-    // The ScoreLog row, 18 hole rows and the home course: 20 writes.
-    for (int n = 1; n <= 20; ++n) {
-        RoundFixtures::failWrite(n);
-        EXPECT_THROW(SaveRound(cn(), round), basDatabase::DbError) << n;
-        RoundFixtures::stopFailing();
-        EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), before) << n;
-    }
-    RoundFixtures::failWrite(21);
-    const qint32 id = SaveRound(cn(), round);
-    RoundFixtures::stopFailing();
+    // The ScoreLog row, 18 hole rows and the home course (20 writes), then the index's.
+    qint32 id = 0;
+    EXPECT_GT(failEachWriteInTurn([&] { id = saveRound(round); }), 20);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 1);
 
-    // Deleting: hole rows, the scoring-record row, the ScoreLog row.
+    // Deleting: hole rows, the scoring-record row, the ScoreLog row (20 writes), then the index's.
     basDatabase::Execute(cn(),
                          QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, ScoreIndex) VALUES "
                                         "('Palmer', 'Ann', ?), ('Palmer', 'Ann', ?)"),
                          {id, id});
-    const QByteArray saved = RoundFixtures::fileBytes(dbPath());
     const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
-    for (int n : {1, 18, 19, 20}) {
-        RoundFixtures::failWrite(n);
-        EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
-        RoundFixtures::stopFailing();
-        EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), saved) << n;
+    {
+        // The deletion's own writes take only the first of the round's
+        // scoring-record rows (the recomputation then writes the record afresh).
+        const QString recordRows = QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE ScoreIndex = ?");
+        const int before = count(recordRows, {id});
+        ASSERT_GE(before, 2);
+        basDatabase::Transaction tx(cn());
+        EXPECT_EQ(WriteDeletion(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), 1);
+        EXPECT_EQ(count(recordRows, {id}), before - 1);
     }
-    DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key);
+    EXPECT_GE(failEachWriteInTurn([&] { deleteRound(key); }), 20);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 0);
-    // Only the first of the round's scoring-record rows.
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 0) << "no rounds, no record";
 }
 
 TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailureNothing)
@@ -322,11 +350,11 @@ TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailure
     withHoles(e);
     const Round round = *PlanRound(e, ReadContext(cn(), e)).round;
     RoundFixtures::failWrite(1);
-    EXPECT_THROW(SaveRound(cn(), round), basDatabase::DbError);
+    EXPECT_THROW(saveRound(round), basDatabase::DbError);
     RoundFixtures::stopFailing();
     EXPECT_TRUE(heard.isEmpty()) << "nothing stored, nothing announced";
 
-    const qint32 id = SaveRound(cn(), round);
+    const qint32 id = saveRound(round);
     ASSERT_EQ(heard.size(), 1);
     EXPECT_EQ(heard[0].change, C::Saved);
     EXPECT_EQ(heard[0].scoreIndex, id);
@@ -342,10 +370,10 @@ TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailure
 
     const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
     RoundFixtures::failWrite(1);
-    EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
+    EXPECT_THROW(deleteRound(key), basDatabase::DbError);
     RoundFixtures::stopFailing();
     EXPECT_EQ(heard.size(), 2) << "nothing deleted, nothing announced";
-    DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key);
+    deleteRound(key);
     ASSERT_EQ(heard.size(), 3);
     EXPECT_EQ(heard[2].change, C::Deleted);
     EXPECT_EQ(heard[2].scoreIndex, id);

@@ -1,5 +1,6 @@
 #include "scores/ScoreForm.h"
 
+#include "scores/RoundChange.h"
 #include "scores/RoundFixtures.h"
 #include "support/TestSupport.h"
 
@@ -43,7 +44,7 @@ RoundStore::RoundKey store(const QString& holes, int score, int firstHole = 0, i
         h.fairway = hole == 1 ? 1 : 0;
         r.holeRows << h;
     }
-    const qint32 id = RoundStore::SaveRound(cn(), r);
+    const qint32 id = RoundChange::Save(cn(), r, {}).scoreIndex;
     return RoundStore::RoundKey{id, r.courseName, r.tees, r.date};
 }
 

@@ -789,7 +789,13 @@ TEST_F(ScoreEntry, ARecomputationThatCannotBeWrittenLeavesTheRoundUnsaved)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 1);
 }
 
-TEST_F(ScoreEntry, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
+// The shared connection, opened by SetUp, gives up on the lock after a short wait.
+class ScoreEntryShortWait : public ScoreEntry {
+protected:
+    TestSupport::ShortBusyTimeout m_shortWait;
+};
+
+TEST_F(ScoreEntryShortWait, ASaveWhileAnotherProgramHoldsTheFileSaysWhy)
 {
     frmScore* w = openNewOnBlue();
     QTest::keyClicks(box(w, "txtTotal"), QStringLiteral("88"));

@@ -33,6 +33,16 @@ LockedDatabase::~LockedDatabase()
     QSqlDatabase::removeDatabase(kLockName);
 }
 
+ShortBusyTimeout::ShortBusyTimeout() : m_before(basDatabase::BusyTimeoutMs())
+{
+    basDatabase::SetBusyTimeoutMs(50);
+}
+
+ShortBusyTimeout::~ShortBusyTimeout()
+{
+    basDatabase::SetBusyTimeoutMs(m_before);
+}
+
 namespace {
 std::deque<MsgBox::Answer> g_answers;
 QList<MsgBox::Message> g_shown;

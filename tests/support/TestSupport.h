@@ -54,6 +54,20 @@ public:
     bool ok = false;
 };
 
+// Connections opened while the object lives give up on another program's lock
+// after 50 ms, not the program's 2 seconds: a test of a locked file need not
+// wait it out. The program's setting comes back afterwards.
+class ShortBusyTimeout {
+public:
+    ShortBusyTimeout();
+    ~ShortBusyTimeout();
+    ShortBusyTimeout(const ShortBusyTimeout&) = delete;
+    ShortBusyTimeout& operator=(const ShortBusyTimeout&) = delete;
+
+private:
+    int m_before;
+};
+
 // The path of the reference CSV the template is made from.
 QString unratedTeesCsv();
 
