@@ -71,8 +71,7 @@ void UpdateHandicap()
 
 void ShowHandicap()
 {
-    using basLogGlobals::grsGolfer;
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
+    ShowHandicap(basLogGlobals::GolferIndex());
 }
 
 void ShowHandicap(double index)
@@ -81,7 +80,7 @@ void ShowHandicap(double index)
     if (!main)
         return;
     const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
-    main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
+    main->setPanelText(QStringLiteral("Handicap"), Format::handicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
 }
@@ -115,7 +114,7 @@ void ForgetGolfer()
 {
     if (MDIForm1* main = MDIForm1::instance()) {
         main->setPanelText(QStringLiteral("GolferName"), QString());
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
+        main->setPanelText(QStringLiteral("Handicap"), Format::handicapText(kNoIndex));
     }
     Views::ScoreLog().clear();
 }

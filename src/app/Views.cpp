@@ -19,7 +19,6 @@
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPointer>
 
 namespace Views {
@@ -410,9 +409,8 @@ void PrintCurrentScoringRecord()
 
 void StatusBar1_PanelClick(const QString& key)
 {
-    MDIForm1* main = MDIForm1::instance();
-    QLabel* panel = main ? main->panel(key) : nullptr;
-    if (!panel || panel->text() != QLatin1String("Score Details"))
+    const MDIForm1* main = MDIForm1::instance();
+    if (key != QLatin1String("ScoreDetails") || !main || !main->backLinkShown())
         return;
     // Back from the course information to the score details underneath it;
     // a failing step is skipped and the next one runs.
