@@ -43,7 +43,7 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/)
     Guard::run([] {
         if (frmViewScoreDetails* view = frmViewScoreDetails::find())
             view->UpdateDetails();
-        if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore))))
+        if (auto* card = Windows::findAs<frmUltimateScore>(Views::kUltimateScore))
             card->UpdateScorecard();
     });
 }

@@ -85,7 +85,7 @@ void closeWindows(const QStringList& names)
 
 frmScoreLog* openScoreLog()
 {
-    return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
+    return Windows::findAs<frmScoreLog>(kScoreLog);
 }
 
 // The course and tees a view shows; both empty for a view that shows none.
@@ -492,7 +492,7 @@ void RegisterViewCommands()
     Commands::set(QStringLiteral("mnuViewCurrent"), [] { Views::ApplyFilter(Filter::CurrentYear); });
     // The popup's View Score Details: the score log's own operation on its current row.
     Commands::set(QStringLiteral("mnuSLViewScoreDetails"), [] {
-        if (auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(Views::kScoreLog))))
+        if (auto* log = Windows::findAs<frmScoreLog>(Views::kScoreLog))
             log->ShowScoreDetails();
     });
     Commands::set(QStringLiteral("mnuPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });

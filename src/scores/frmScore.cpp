@@ -92,7 +92,7 @@ frmScore::frmScore(QWidget* parent) : QWidget(parent)
 
 frmScore* frmScore::ForNewScore()
 {
-    auto* open = qobject_cast<frmScore*>(Windows::find(QString::fromLatin1(kName)));
+    auto* open = Windows::findAs<frmScore>(kName);
     if (open && open->editMode())
         Windows::close(open);
     return Windows::get<frmScore>(QString::fromLatin1(kName));
@@ -360,7 +360,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     std::optional<ScoreForm::EditForm> form;
     try {
         form = ScoreForm::LoadForEdit(connection(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                      RoundStore::RoundKey{scoreIndex, course, tees, date});
+                                      RoundKey{course, tees, date, scoreIndex});
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();

@@ -290,7 +290,7 @@ TEST_F(RoundStoreTest, AFailedWriteLeavesTheFileAsItWas)
                                         "('Palmer', 'Ann', ?), ('Palmer', 'Ann', ?)"),
                          {id, id});
     const QByteArray saved = RoundFixtures::fileBytes(dbPath());
-    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    const RoundKey key{QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1), id};
     for (int n : {1, 18, 19, 20}) {
         RoundFixtures::failWrite(n);
         EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
@@ -340,7 +340,7 @@ TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailure
     EXPECT_EQ(heard[1].change, C::Saved);
     EXPECT_EQ(heard[1].scoreIndex, id);
 
-    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    const RoundKey key{QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1), id};
     RoundFixtures::failWrite(1);
     EXPECT_THROW(DeleteRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key), basDatabase::DbError);
     RoundFixtures::stopFailing();
