@@ -182,6 +182,7 @@ void SetScoringRecordItems()
 {
     MDIForm1* main = MDIForm1::instance();
     const basDatabase::Connection* cn = db();
+    // A failing read leaves both items as they were and goes to the caller's report.
     const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
         if (QAction* a = main ? main->menuItem(QString::fromLatin1(name)) : nullptr)
