@@ -15,7 +15,7 @@ namespace {
 
 frmScoreLog* openScoreLog()
 {
-    return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(frmScoreLog::kName)));
+    return Windows::findAs<frmScoreLog>(frmScoreLog::kName);
 }
 
 // After the round has gone: a score details view that showed it closes, and
@@ -64,8 +64,7 @@ void DeleteScore()
     try {
         const BusyCursor busy;
         RoundChange::Delete(
-            *basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-            RoundStore::RoundKey{round->scoreIndex, round->courseName, round->tees, round->date},
+            *basLogGlobals::gcnDatabase, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, *round,
             [] { return frmGender::GetGender(); }, Views::ScoreLogSort(),
             Views::ScoreLog().rows() ? Views::ScoreLog().rows()->all() : nullptr);
     } catch (const basDatabase::DbError& e) {

@@ -51,7 +51,7 @@ void PrintGraph()
     if (!Views::HasDefaultPrinter())
         return;
     QPrinter* printer = Printing::printer();
-    auto* view = qobject_cast<frmGraphs*>(Windows::find(QString::fromLatin1(frmGraphs::kName)));
+    auto* view = Windows::findAs<frmGraphs>(frmGraphs::kName);
     if (!view)
         return;
     BusyCursor busy;

@@ -366,6 +366,22 @@ void MDIForm1::clearPanel(const QString& key)
     setPanel(key, QString(), QString(), PanelBevel::None);
 }
 
+void MDIForm1::showBackLink(bool on)
+{
+    m_backLink = on;
+    const QString key = QStringLiteral("ScoreDetails");
+    if (!on) {
+        clearPanel(key);
+        return;
+    }
+    if (QLabel* p = panel(key)) {
+        p->setText(QStringLiteral("Score Details"));
+        p->setToolTip(QStringLiteral("Returns to the Score Details screen"));
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Raised);
+    }
+}
+
 MDIForm1::PanelBevel MDIForm1::panelBevel(const QString& key) const
 {
     const QLabel* p = panel(key);

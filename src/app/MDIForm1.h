@@ -44,6 +44,11 @@ public:
     // Empty text, empty tooltip, no bevel.
     void clearPanel(const QString& key);
     PanelBevel panelBevel(const QString& key) const;
+    // The "ScoreDetails" panel as the way back to the score details: on, it
+    // reads "Score Details" and is raised; off, it is cleared. A click leads
+    // back only while it is on; it is on at start, reading its caption.
+    void showBackLink(bool on);
+    bool backLinkShown() const { return m_backLink; }
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -114,6 +119,7 @@ private:
     ScoreLogModel m_scoreLogRows;
     int m_menuFollows = 0;
     bool m_ended = false;
+    bool m_backLink = true;
     bool m_unloaded = false;
 };
 

@@ -146,7 +146,7 @@ void SetMenuState(const QString& windowName)
 
     // The course information view keeps the panel that leads back to the score details.
     if (windowName != QLatin1String("frmCourseInfo"))
-        main->clearPanel(QStringLiteral("ScoreDetails"));
+        main->showBackLink(false);
 
     item("mnuToolsRSCalculator")->setEnabled(true);
 

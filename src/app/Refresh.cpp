@@ -55,7 +55,7 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std:
         [] {
             if (frmViewScoreDetails* view = frmViewScoreDetails::find())
                 view->UpdateDetails();
-            if (auto* card = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore))))
+            if (auto* card = Windows::findAs<frmUltimateScore>(Views::kUltimateScore))
                 card->UpdateScorecard();
         },
         stands);
@@ -84,8 +84,7 @@ void UpdateHandicap()
 
 void ShowHandicap()
 {
-    using basLogGlobals::grsGolfer;
-    ShowHandicap(grsGolfer.valid ? grsGolfer.Handicap : kNoIndex);
+    ShowHandicap(basLogGlobals::GolferIndex());
 }
 
 void ShowHandicap(double index)
@@ -94,7 +93,7 @@ void ShowHandicap(double index)
     if (!main)
         return;
     const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
-    main->setPanelText(QStringLiteral("Handicap"), HandicapEngine::HandicapText(index));
+    main->setPanelText(QStringLiteral("Handicap"), Format::handicapText(index));
     if (QAction* calculator = main->menuItem(QStringLiteral("mnuToolsCourseHdcpCalculator")))
         calculator->setEnabled(!none);
 }
@@ -128,7 +127,7 @@ void ForgetGolfer()
 {
     if (MDIForm1* main = MDIForm1::instance()) {
         main->setPanelText(QStringLiteral("GolferName"), QString());
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: (not calculated)"));
+        main->setPanelText(QStringLiteral("Handicap"), Format::handicapText(kNoIndex));
     }
     Views::ScoreLog().clear();
 }

@@ -18,7 +18,7 @@ void PrintSelectedScoreDetails()
     const auto round = RoundViews::SelectedRoundOrSay(MsgBox::programTitle());
     if (!round)
         return;
-    frmPrintScoreDetails::PrintDetails({round->courseName, round->tees, round->date, round->scoreIndex});
+    frmPrintScoreDetails::PrintDetails(*round);
 }
 
 } // namespace

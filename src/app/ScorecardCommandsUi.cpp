@@ -58,7 +58,7 @@ void PrintUltimateScorecard()
 {
     if (!Views::HasDefaultPrinter())
         return;
-    auto* view = qobject_cast<frmUltimateScore*>(Windows::find(QString::fromLatin1(Views::kUltimateScore)));
+    auto* view = Windows::findAs<frmUltimateScore>(Views::kUltimateScore);
     if (!view)
         return;
     CardPainter::printReporting([view] { view->printLayout().print(); });

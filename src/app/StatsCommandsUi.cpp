@@ -14,7 +14,7 @@ void RegisterStatisticsCommands()
     Commands::set(QStringLiteral("mnuPrintStatistics"), [] {
         if (!Views::HasDefaultPrinter())
             return;
-        if (auto* view = qobject_cast<frmGolferStats*>(Windows::find(QString::fromLatin1(frmGolferStats::kName))))
+        if (auto* view = Windows::findAs<frmGolferStats>(frmGolferStats::kName))
             view->PrintStats();
     });
 }

@@ -19,7 +19,6 @@
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPointer>
 
 namespace Views {
@@ -86,7 +85,7 @@ void closeWindows(const QStringList& names)
 
 frmScoreLog* openScoreLog()
 {
-    return qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kScoreLog)));
+    return Windows::findAs<frmScoreLog>(kScoreLog);
 }
 
 // The course and tees a view shows; both empty for a view that shows none.
@@ -410,9 +409,8 @@ void PrintCurrentScoringRecord()
 
 void StatusBar1_PanelClick(const QString& key)
 {
-    MDIForm1* main = MDIForm1::instance();
-    QLabel* panel = main ? main->panel(key) : nullptr;
-    if (!panel || panel->text() != QLatin1String("Score Details"))
+    const MDIForm1* main = MDIForm1::instance();
+    if (key != QLatin1String("ScoreDetails") || !main || !main->backLinkShown())
         return;
     // Back from the course information to the score details underneath it;
     // a failing step is skipped and the next one runs.
@@ -494,7 +492,7 @@ void RegisterViewCommands()
     Commands::set(QStringLiteral("mnuViewCurrent"), [] { Views::ApplyFilter(Filter::CurrentYear); });
     // The popup's View Score Details: the score log's own operation on its current row.
     Commands::set(QStringLiteral("mnuSLViewScoreDetails"), [] {
-        if (auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(Views::kScoreLog))))
+        if (auto* log = Windows::findAs<frmScoreLog>(Views::kScoreLog))
             log->ShowScoreDetails();
     });
     Commands::set(QStringLiteral("mnuPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });

@@ -16,7 +16,6 @@
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 
 namespace Wiring {
@@ -99,24 +98,6 @@ void wire(MDIForm1& main, QWidget* window)
     wireCourseWindows(main, window);
 }
 
-// The "ScoreDetails" panel as the way back to the score details.
-void showBackLink(MDIForm1& main, bool on)
-{
-    QLabel* p = main.panel(QStringLiteral("ScoreDetails"));
-    if (!p)
-        return;
-    if (on) {
-        p->setText(QStringLiteral("Score Details"));
-        p->setToolTip(QStringLiteral("Returns to the Score Details screen"));
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Raised);
-    } else {
-        p->setText(QString());
-        p->setToolTip(QString());
-        p->setFrameShape(QFrame::NoFrame);
-    }
-}
-
 } // namespace
 
 void Connect(MDIForm1& main)
@@ -124,15 +105,16 @@ void Connect(MDIForm1& main)
     QObject::connect(&Windows::arrivals(), &Windows::Arrivals::added, &main,
                      [&main](QWidget* window) { wire(main, window); });
     Refresh::Connect(main);
-    StatusPanels::setReader([](const QString& key) {
-        const MDIForm1* m = MDIForm1::instance();
-        const QLabel* p = m ? m->panel(key) : nullptr;
-        return p ? p->text() : QString();
-    });
-    StatusPanels::setBackLink([](bool on) {
+    StatusPanels::BackLink backLink;
+    backLink.show = [](bool on) {
         if (MDIForm1* m = MDIForm1::instance())
-            showBackLink(*m, on);
-    });
+            m->showBackLink(on);
+    };
+    backLink.shown = [] {
+        const MDIForm1* m = MDIForm1::instance();
+        return m && m->backLinkShown();
+    };
+    StatusPanels::setBackLink(std::move(backLink));
 }
 
 } // namespace Wiring

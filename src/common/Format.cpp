@@ -1,6 +1,7 @@
 #include "common/Format.h"
 
 #include "common/Clock.h"
+#include "common/NoIndex.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -105,6 +106,17 @@ double numericPrefix(const QString& text)
     if (!m.hasMatch())
         return 0.0;
     return m.captured(0).trimmed().toDouble();
+}
+
+QString indexText(double storedIndex)
+{
+    const int t = toTenths(storedIndex);
+    return t == toTenths(kNoIndex) ? QStringLiteral("(not calculated)") : tenths(t);
+}
+
+QString handicapText(double storedIndex)
+{
+    return QStringLiteral("Handicap: ") + indexText(storedIndex);
 }
 
 QString footerLine()

@@ -34,6 +34,12 @@ QDate parseDate(const QString& text);
 // "12abc" -> 12, "" -> 0, "-.5" -> -0.5.
 double numericPrefix(const QString& text);
 
+// A stored index as the status bar and the printouts give it: the index to
+// one decimal as tenths() gives it, or "(not calculated)" for kNoIndex.
+QString indexText(double storedIndex);
+// "Handicap: " and indexText(), as the status bar's panel reads.
+QString handicapText(double storedIndex);
+
 // The footer line of printouts, with the current year.
 QString footerLine();
 

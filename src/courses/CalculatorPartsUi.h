@@ -42,7 +42,7 @@ std::optional<double> readSlope(const QLineEdit* box, const QString& caption);
 template <class Dialog>
 void openModal(const QString& name)
 {
-    QPointer<Dialog> dialog = qobject_cast<Dialog*>(Windows::find(name));
+    QPointer<Dialog> dialog = Windows::findAs<Dialog>(name);
     if (!dialog)
         dialog = new Dialog(Windows::dialogParent());
     dialog->exec();

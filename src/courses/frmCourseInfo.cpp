@@ -51,11 +51,6 @@ QHBoxLayout* ratingLine(QWidget* frame, const QString& suffix, QLabel*& rating, 
     return line;
 }
 
-bool panelShowsText()
-{
-    return !StatusPanels::text(QStringLiteral("ScoreDetails")).isEmpty();
-}
-
 } // namespace
 
 frmCourseInfo::frmCourseInfo(QWidget* parent) : QWidget(parent)
@@ -258,7 +253,7 @@ void frmCourseInfo::courseChanged(const QString& preferredTees)
     }
     CourseCardUi::fillQuietly(m_cboTees, tees, CourseCardUi::preferredIndex(tees, preferredTees));
     teesChosen();
-    if (!CourseStore::SameName(course, mCourse) && panelShowsText())
+    if (!CourseStore::SameName(course, mCourse) && StatusPanels::backLinkShown())
         setBackToDetailsPanel(false);
 }
 
@@ -267,7 +262,7 @@ void frmCourseInfo::teesChosen()
     const QString tees = DropDown::name(m_cboTees);
     if (tees.isEmpty())
         return;
-    if (!CourseStore::SameName(tees, mTees) && panelShowsText())
+    if (!CourseStore::SameName(tees, mTees) && StatusPanels::backLinkShown())
         setBackToDetailsPanel(false);
     ClearCourseInfo();
     const QString course = DropDown::name(m_dbcboCourses);

@@ -318,7 +318,7 @@ void frmRSCalculator::acceptEstimate()
     // The course entry window's two overall boxes receive the estimate exactly
     // as shown; the nines are left alone. Should the window have gone, there is
     // nothing to write into.
-    if (auto* course = qobject_cast<frmNewCourse*>(Windows::find(kCourseWindow)))
+    if (auto* course = Windows::findAs<frmNewCourse>(kCourseWindow))
         course->takeEstimate(m_lblRating->text(), m_lblSlope->text());
     accept();
 }

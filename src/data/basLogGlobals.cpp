@@ -15,6 +15,11 @@ QString gstrFirstName;
 int gintCourseCount = 0;
 GolferRecord grsGolfer;
 
+double GolferIndex()
+{
+    return grsGolfer.valid ? grsGolfer.Handicap : kNoIndex;
+}
+
 void ReloadGolfer()
 {
     grsGolfer = GolferRecord{};

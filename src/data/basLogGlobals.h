@@ -32,6 +32,8 @@ struct GolferRecord {
     QString HomeCourseName;
 };
 extern GolferRecord grsGolfer;
+// The current golfer's index as last read; kNoIndex when there is no row.
+double GolferIndex();
 
 // The connection, or null.
 inline const basDatabase::Connection* db()

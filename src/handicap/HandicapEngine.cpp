@@ -135,14 +135,6 @@ double Result::storedIndex() const
     return indexTenths ? *indexTenths / 10.0 : kNoIndex;
 }
 
-QString HandicapText(double storedIndex)
-{
-    const int tenths = Format::toTenths(storedIndex);
-    if (tenths == Format::toTenths(kNoIndex))
-        return QStringLiteral("Handicap: (not calculated)");
-    return QStringLiteral("Handicap: ") + Format::tenths(tenths);
-}
-
 int DifferentialsUsed(int entries)
 {
     if (entries < kMinimumEntries)

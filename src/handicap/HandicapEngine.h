@@ -106,8 +106,4 @@ bool ComputesIndex(const QVector<Round>& rounds);
 // The marks that differ from what the rounds hold now (the rows to write).
 QVector<RoundMark> ChangedMarks(const QVector<Round>& rounds, const Result& result);
 
-// A stored index as the status bar and the printouts give it: "Handicap: "
-// and the index to one decimal, or "Handicap: (not calculated)" for kNoIndex.
-QString HandicapText(double storedIndex);
-
 } // namespace HandicapEngine

@@ -1,8 +1,8 @@
 #include "reports/frmGolferStats.h"
 
 #include "common/Clock.h"
+#include "common/Format.h"
 #include "data/basLogGlobals.h"
-#include "handicap/HandicapEngine.h"
 #include "reports/StatsPagesUi.h"
 #include "reports/StatsPrintoutUi.h"
 #include "reports/StatsReport.h"
@@ -85,8 +85,7 @@ void frmGolferStats::PrintStats(TextPrinterBackend* backend)
     input.today = Clock::today();
     // The report prints what the view was given to show, as computed, and the
     // current golfer's index as the status bar gives it.
-    const basLogGlobals::GolferRecord& golfer = basLogGlobals::grsGolfer;
-    input.handicapPanel = HandicapEngine::HandicapText(golfer.valid ? golfer.Handicap : kNoIndex);
+    input.handicapPanel = Format::handicapText(basLogGlobals::GolferIndex());
     input.hasDetails = m_totals.hasDetails;
     input.rounds18 = m_totals.rounds18;
     input.rounds9 = qint64(m_totals.front9Rounds) + m_totals.back9Rounds;

@@ -83,7 +83,7 @@ QSizeF frmPrintScoreDetails::designSize()
     return QSizeF(kWidth, kHeight);
 }
 
-void frmPrintScoreDetails::DisplayScore(const ScoreDetailsQuery::RoundKey& key)
+void frmPrintScoreDetails::DisplayScore(const RoundKey& key)
 {
     using namespace basLogGlobals;
     setText(QStringLiteral("lblGolfer"), gstrFirstName + QLatin1Char(' ') + gstrLastName);
@@ -245,7 +245,7 @@ void frmPrintScoreDetails::paintStatistics(LayoutCanvas& c) const
     block(kToPar, kMargin + 2 * (columnWidth + 15), statsTop, columnWidth);
 }
 
-bool frmPrintScoreDetails::PrintDetails(const ScoreDetailsQuery::RoundKey& key)
+bool frmPrintScoreDetails::PrintDetails(const RoundKey& key)
 {
     BusyCursor busy;
     return Guard::run([&key] {

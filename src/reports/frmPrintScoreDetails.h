@@ -21,7 +21,7 @@ public:
     frmPrintScoreDetails();
 
     // Fills the layout with the current golfer's round. Throws basDatabase::DbError.
-    void DisplayScore(const ScoreDetailsQuery::RoundKey& key);
+    void DisplayScore(const RoundKey& key);
 
     // The text of a value label as it is printed ("lblOut" -> "36 "); empty when unfilled.
     QString text(const QString& name) const { return m_text.value(name); }
@@ -36,7 +36,7 @@ public:
 
     // Prints the current golfer's round on the program's printer. A failure is
     // shown with the common error report; false when nothing was printed.
-    static bool PrintDetails(const ScoreDetailsQuery::RoundKey& key);
+    static bool PrintDetails(const RoundKey& key);
 
 private:
     // The parts of paint(), top to bottom.

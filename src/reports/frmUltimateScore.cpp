@@ -1,12 +1,12 @@
 #include "reports/frmUltimateScore.h"
 
 #include "common/Clock.h"
+#include "common/Format.h"
 #include "courses/CourseCardUi.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/DropDown.h"
 #include "ui/MsgBox.h"
-#include "ui/StatusPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,7 +260,7 @@ void frmUltimateScore::teesChosen()
         MsgBox::errorReport(e.number(), e.description());
         return;
     }
-    const QString handicap = StatusPanels::text(QStringLiteral("Handicap")).mid(10).trimmed();
+    const QString handicap = Format::indexText(GolferIndex());
     m_print.setHeader({course, tees, gstrFirstName + QLatin1Char(' ') + gstrLastName, handicap, Clock::today()});
 
     if (holes.isEmpty()) {

@@ -98,7 +98,7 @@ Done Save(const Connection& cn, const RoundStore::Round& round, const HandicapEn
     return done;
 }
 
-Done Delete(const Connection& cn, const QString& lastName, const QString& firstName, const RoundStore::RoundKey& key,
+Done Delete(const Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key,
             const HandicapEngine::GenderQuestion& askGender, const ScoreLogQuery::Sort& sort,
             const std::shared_ptr<const ScoreLogRows>& shown)
 {

@@ -34,13 +34,13 @@ Done Save(const basDatabase::Connection& cn, const RoundStore::Round& round,
           const HandicapEngine::GenderQuestion& askGender, const ScoreLogQuery::Sort& sort = {});
 
 // Deletes the golfer's round and recomputes the index; after the commit the
-// change is announced with the rows. `shown`: the golfer's rows as the score
-// log holds them (in `sort`'s order); while they are current when the deletion
-// begins, the rows after it are those without the round, not read again.
-// Throws basDatabase::DbError; nothing is deleted then.
-Done Delete(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
-            const RoundStore::RoundKey& key, const HandicapEngine::GenderQuestion& askGender,
-            const ScoreLogQuery::Sort& sort = {}, const std::shared_ptr<const ScoreLogRows>& shown = {});
+// change is announced with the rows. `shown`: the golfer's rows as the score log holds them
+// (in `sort`'s order); while they are current when the deletion begins, the
+// rows after it are those without the round, not read again. Throws
+// basDatabase::DbError; nothing is deleted then.
+Done Delete(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName, const RoundKey& key,
+            const HandicapEngine::GenderQuestion& askGender, const ScoreLogQuery::Sort& sort = {},
+            const std::shared_ptr<const ScoreLogRows>& shown = {});
 
 // The golfer's rounds as a change will leave them: `round` put in place of the
 // stored one with its ScoreIndex (a new round after every other).

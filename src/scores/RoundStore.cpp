@@ -133,7 +133,7 @@ Context ReadContext(const Connection& cn, const Entered& e)
             c.storedRating = tenths(round->value(0));
             c.storedSlope = whole(round->value(1));
             // A hole the tees no longer describe keeps the par stored with the round.
-            const RoundKey key{e.scoreIndex, e.courseName, e.tees, e.date};
+            const RoundKey key{e.courseName, e.tees, e.date, e.scoreIndex};
             for (const HoleRow& h : ReadHoleRows(cn, e.lastName, e.firstName, key)) {
                 auto& par = c.pars[static_cast<size_t>(h.hole - 1)];
                 if (!par && h.par > 0)

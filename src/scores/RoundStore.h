@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
+#include "scores/RoundKey.h"
 
 #include <QDate>
 #include <QString>
@@ -80,13 +81,6 @@ struct Context {
     // Edit mode: the round as stored.
     bool roundFound = false;
     std::optional<int> storedRating, storedSlope;
-};
-
-// The stored key of a round: its ScoreIndex with the golfer, course, tees and date.
-struct RoundKey {
-    qint32 scoreIndex = 0;
-    QString courseName, tees;
-    QDate date;
 };
 
 Context ReadContext(const basDatabase::Connection& cn, const Entered& entered);

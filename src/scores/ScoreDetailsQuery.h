@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/basDatabase.h"
+#include "scores/RoundKey.h"
 #include "scores/RoundStats.h"
 
 #include <QDate>
@@ -12,13 +13,6 @@
 // printout: the round's ScoreLog row, its hole rows and the hole data of its
 // course and tees.
 namespace ScoreDetailsQuery {
-
-struct RoundKey {
-    QString courseName;
-    QString tees;
-    QDate date;
-    qint32 scoreIndex = 0;
-};
 
 struct RoundData {
     std::optional<RoundStats::RoundRow> round; // none when the row is missing

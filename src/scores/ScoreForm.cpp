@@ -104,7 +104,7 @@ Nines UsableNines(const QString& holes, const Pars& pars, int holeRows)
 }
 
 std::optional<EditForm> LoadForEdit(const basDatabase::Connection& cn, const QString& lastName,
-                                    const QString& firstName, const RoundStore::RoundKey& key)
+                                    const QString& firstName, const RoundKey& key)
 {
     const std::optional<RoundStore::StoredRound> round = RoundStore::ReadRound(cn, lastName, firstName, key);
     if (!round)

@@ -56,7 +56,7 @@ struct EditForm {
 // The round of the golfer with this key, or nothing when it is not stored.
 // Throws basDatabase::DbError.
 std::optional<EditForm> LoadForEdit(const basDatabase::Connection& cn, const QString& lastName,
-                                    const QString& firstName, const RoundStore::RoundKey& key);
+                                    const QString& firstName, const RoundKey& key);
 
 // The round as the save takes it from what the window holds (after its checks
 // and questions). date is the date of play; scoreIndex the edited round's key.

@@ -105,7 +105,7 @@ frmScore::frmScore(QWidget* parent) : QWidget(parent)
 
 frmScore* frmScore::ForNewScore()
 {
-    auto* open = qobject_cast<frmScore*>(Windows::find(QString::fromLatin1(kName)));
+    auto* open = Windows::findAs<frmScore>(kName);
     // A new round's window is taken again as it is, unless what it holds would be reset.
     if (open && (open->editMode() || Typing::typed(open))) {
         if (!Typing::mayDiscard(open))
@@ -381,7 +381,7 @@ void frmScore::EditScore(const QString& course, const QString& tees, const QDate
     std::optional<ScoreForm::EditForm> form;
     try {
         form = ScoreForm::LoadForEdit(connection(), basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName,
-                                      RoundStore::RoundKey{scoreIndex, course, tees, date});
+                                      RoundKey{course, tees, date, scoreIndex});
     } catch (const basDatabase::DbError& e) {
         MsgBox::errorReport(e.number(), e.description());
         unload();

@@ -396,7 +396,7 @@ std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
 
 std::optional<frmScoreLog::Round> frmScoreLog::CurrentRound()
 {
-    const auto* log = qobject_cast<frmScoreLog*>(Windows::find(QString::fromLatin1(kName)));
+    const auto* log = Windows::findAs<frmScoreLog>(kName);
     return log ? log->currentRound() : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/RoundKey.h"
 #include "scores/ScoreLogModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "ui/Windows.h"
@@ -22,11 +23,7 @@ public:
     static constexpr const char* kName = "frmScoreLog";
 
     // One round as the grid's current row gives it to other windows.
-    struct Round {
-        QString courseName;
-        QString tees;
-        QDate date;
-        qint32 scoreIndex = 0;
+    struct Round : RoundKey {
         qint16 adjustedScore = 0;
     };
 

@@ -166,7 +166,7 @@ void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
         // The open view's order, else newest first. The rows are read afresh: a
         // view left open behind the score log keeps the rows it loaded, while a
         // round saved or deleted there has rebuilt the record since.
-        const auto* view = qobject_cast<frmScoringRecord*>(Windows::find(QString::fromLatin1(kName)));
+        const auto* view = Windows::findAs<frmScoringRecord>(kName);
         PrintRowsTo(out, *Rows(view ? view->m_sortOrder : Sort{}));
     });
 }

@@ -299,7 +299,7 @@ QWidget* frmViewScoreDetails::buildStatsPanel()
 
 frmViewScoreDetails* frmViewScoreDetails::find()
 {
-    return qobject_cast<frmViewScoreDetails*>(Windows::find(QString::fromLatin1(kName)));
+    return Windows::findAs<frmViewScoreDetails>(kName);
 }
 
 void frmViewScoreDetails::Open(const frmScoreLog::Round& round)
@@ -319,7 +319,7 @@ void frmViewScoreDetails::Open(const frmScoreLog::Round& round)
 
 void frmViewScoreDetails::ShowDetails(const frmScoreLog::Round& round)
 {
-    const ScoreDetailsQuery::RoundKey key{round.courseName, round.tees, round.date, round.scoreIndex};
+    const RoundKey& key = round;
     // Read first: when the database fails the view keeps the round it showed.
     const ScoreDetailsQuery::RoundData data = ScoreDetailsQuery::ReadRound(basLogGlobals::database(), key);
     m_key = key;
@@ -360,11 +360,7 @@ std::optional<frmScoreLog::Round> frmViewScoreDetails::shownRound() const
 {
     if (!m_hasRound)
         return std::nullopt;
-    frmScoreLog::Round r;
-    r.courseName = m_key.courseName;
-    r.tees = m_key.tees;
-    r.date = m_key.date;
-    r.scoreIndex = m_key.scoreIndex;
+    frmScoreLog::Round r{m_key};
     r.adjustedScore = static_cast<qint16>(m_lblAdjustedScore->text().toInt());
     return r;
 }

@@ -70,7 +70,7 @@ private:
     void DisplayScore(const ScoreDetailsQuery::RoundData& data, const QString& adjustedScore);
     void showFigures(const RoundStats::Figures& f, const QString& adjustedScore);
 
-    ScoreDetailsQuery::RoundKey m_key;
+    RoundKey m_key;
     bool m_hasRound = false;
     bool m_showing = false; // inside ShowDetails or Reshow, which read the round themselves
     int m_activations = 0;

@@ -7,7 +7,6 @@
 #include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Printing.h"
-#include "ui/StatusPanels.h"
 #include "ui/TextPrinter.h"
 
 #include <cmath>
@@ -31,7 +30,7 @@ void header(TextPrinter& p, const QString& title, const QString& pageText, std::
     if (!pageText.isEmpty())
         cell(p, 130, pageText);
     p.newLine();
-    cell(p, 10, QStringLiteral("Current ") + StatusPanels::text(QStringLiteral("Handicap")));
+    cell(p, 10, QStringLiteral("Current ") + Format::handicapText(GolferIndex()));
     p.newLine();
 
     p.setFont(10, false, false);

@@ -3,11 +3,6 @@
 namespace StatusPanels {
 
 namespace {
-Reader& reader()
-{
-    static Reader r;
-    return r;
-}
 BackLink& backLink()
 {
     static BackLink b;
@@ -23,18 +18,13 @@ void setBackLink(BackLink b)
 
 void showBackLink(bool on)
 {
-    if (backLink())
-        backLink()(on);
+    if (backLink().show)
+        backLink().show(on);
 }
 
-void setReader(Reader r)
+bool backLinkShown()
 {
-    reader() = std::move(r);
-}
-
-QString text(const QString& key)
-{
-    return reader() ? reader()(key) : QString();
+    return backLink().shown && backLink().shown();
 }
 
 } // namespace StatusPanels

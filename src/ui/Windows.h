@@ -57,11 +57,23 @@ bool isOpen(const QString& name);
 // The open windows, oldest first.
 QList<QWidget*> open();
 
+// The open window of that name as a T; null when none is open or it is no T.
+template <class T>
+T* findAs(const QString& name)
+{
+    return qobject_cast<T*>(find(name));
+}
+template <class T>
+T* findAs(const char* name)
+{
+    return findAs<T>(QString::fromLatin1(name));
+}
+
 // The window of that name, created (by its default constructor) when it is not open.
 template <class T>
 T* get(const QString& name)
 {
-    if (T* w = qobject_cast<T*>(find(name)))
+    if (T* w = findAs<T>(name))
         return w;
     T* w = new T();
     w->setObjectName(name);

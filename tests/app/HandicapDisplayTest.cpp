@@ -161,10 +161,9 @@ TEST_F(HandicapDisplayTest, TheScoreLogShowsTheRowsASavedOrDeletedRoundLeft)
     EXPECT_TRUE(sameRows(*Views::ScoreLog().rows()->all(), *readNow()));
     EXPECT_EQ(Views::ScoreLog().rowCount(), 7);
 
-    const RoundChange::Done deleted =
-        RoundChange::Delete(cn, round.lastName, round.firstName,
-                            RoundStore::RoundKey{saved.scoreIndex, round.courseName, round.tees, round.date}, {}, {},
-                            Views::ScoreLog().rows()->all());
+    const RoundChange::Done deleted = RoundChange::Delete(
+        cn, round.lastName, round.firstName, RoundKey{round.courseName, round.tees, round.date, saved.scoreIndex}, {},
+        {}, Views::ScoreLog().rows()->all());
     EXPECT_EQ(Views::ScoreLog().rows()->all(), deleted.rows);
     EXPECT_TRUE(sameRows(*Views::ScoreLog().rows()->all(), *readNow()));
     EXPECT_EQ(Views::ScoreLog().rowCount(), 6);

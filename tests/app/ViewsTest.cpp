@@ -153,7 +153,8 @@ TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeep
     EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
 
     // The status bar's "Score Details" panel leads back.
-    main->setPanelText(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"));
+    ASSERT_TRUE(main->backLinkShown());
+    EXPECT_EQ(main->panel(QStringLiteral("ScoreDetails"))->text(), QStringLiteral("Score Details"));
     emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
     EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
     EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
@@ -165,19 +166,26 @@ TEST_F(ViewsTest, ScoreLogFromTheScoreDetailsClosesThemAndCourseInfoFromThemKeep
     EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmScoreLog")));
 }
 
-TEST_F(ViewsTest, StatusBarClickDoesNothingUnlessThePanelReadsScoreDetails)
+// The way back is a state of the main window, not a text: a panel that merely
+// reads "Score Details" leads nowhere, nor does another panel.
+TEST_F(ViewsTest, StatusBarClickDoesNothingUnlessTheWayBackIsShown)
 {
     Views::CheckView(QStringLiteral("mnuViewCourseInfo"));
     fakeWindow("frmCourseInfo");
-    for (const char* text : {"", "Score details", "Handicap: 12.4"}) {
+    main->showBackLink(false);
+    for (const char* text : {"", "Score details", "Score Details", "Handicap: 12.4"}) {
         main->setPanelText(QStringLiteral("ScoreDetails"), QString::fromLatin1(text));
         emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
         EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")}) << text;
         EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo"))) << text;
     }
+    main->showBackLink(true);
+    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Score Details"));
+    emit main->statusPanelClicked(QStringLiteral("Handicap"));
+    EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")});
+    EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
     // The views are a choice of one: the way back leaves the score log alone checked.
     main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
-    main->setPanelText(QStringLiteral("ScoreDetails"), QStringLiteral("Score Details"));
     emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
     EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
 }

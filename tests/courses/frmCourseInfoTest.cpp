@@ -85,6 +85,20 @@ TEST_F(CourseInfoTest, ShowsTheFiguresOfTheTeesAskedForWithTheWayBackToTheRound)
     EXPECT_EQ(combo(w, "cboTees")->currentText(), QStringLiteral("Black")) << "the course's first tees";
 }
 
+// Other tees take the way back away by its state: what the panel reads plays no part.
+TEST_F(CourseInfoTest, OtherTeesClearTheWayBackWhateverThePanelReads)
+{
+    store(QStringLiteral("Harbour Town"), QStringLiteral("Black"), 18);
+    store(QStringLiteral("Harbour Town"), QStringLiteral("White"), 18);
+    auto* w = show(QStringLiteral("Harbour Town"), QStringLiteral("White"), true);
+    ASSERT_TRUE(m_main->backLinkShown());
+    m_main->setPanelText(QStringLiteral("ScoreDetails"), QString());
+    combo(w, "cboTees")->setCurrentIndex(combo(w, "cboTees")->findText(QStringLiteral("Black")));
+    EXPECT_FALSE(m_main->backLinkShown());
+    EXPECT_EQ(m_main->panelBevel(QStringLiteral("ScoreDetails")), MDIForm1::PanelBevel::None);
+    EXPECT_EQ(panel()->toolTip(), QString());
+}
+
 TEST_F(CourseInfoTest, ActivationRereadsTheFiguresAndAnotherCourseClearsThem)
 {
     store(QStringLiteral("Alpha"), QStringLiteral("Blue"), 18);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
-#include "handicap/HandicapEngine.h"
 #include "reports/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
 #include "support/Rounds.h"
@@ -103,15 +101,6 @@ protected:
         MainWindowTest::SetUp();
         Clock::setToday(QDate(2024, 6, 15));
         setIndex(9.6);
-    }
-    // Stores the golfer's index (kNoIndex: none) and shows it.
-    static void setIndex(double index)
-    {
-        basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                             QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"),
-                             {index, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
-        basLogGlobals::ReloadGolfer();
-        Refresh::ShowHandicap();
     }
     void TearDown() override
     {

@@ -28,7 +28,7 @@ protected:
         Printing::reset();
         RoundTest::TearDown();
     }
-    static ScoreDetailsQuery::RoundKey key(qint64 id, const Round& r)
+    static RoundKey key(qint64 id, const Round& r)
     {
         return {r.course.toString(), r.tees.toString(), r.date.toDate(), static_cast<qint32>(id)};
     }

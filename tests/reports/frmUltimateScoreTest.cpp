@@ -106,7 +106,7 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     addDetailedRound(kCourse, kRed, QDate(2023, 6, 1), second);
     addDetailedRound(kCourse, kBlue, QDate(2023, 6, 2), parPlus(0));
 
-    main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.4"));
+    setIndex(12.4);
     ASSERT_TRUE(show(kCourse, kRed));
     EXPECT_EQ(combo("dbcboCourses")->count(), 1); // the course once, though played from two tees
     EXPECT_EQ(combo("cboTees")->currentText(), kRed);
@@ -159,6 +159,28 @@ TEST_F(UltimateScoreView, ShowsTheBestScoreOfEveryHoleOfTheTeesAsked)
     EXPECT_EQ(text("lblScore", 3), QStringLiteral("5"));
     EXPECT_EQ(text("lblNumRounds"), QStringLiteral("1 Round Played"));
     EXPECT_EQ(layout(QStringLiteral("lblTees")), kBlue);
+}
+
+// The printed card gives the golfer's index as stored, in the status bar's
+// form without its "Handicap: "; the panel's text at the moment plays no part.
+TEST_F(UltimateScoreView, ThePrintedCardGivesTheStoredIndexNotTheStatusBar)
+{
+    addDetailedRound(kCourse, kRed, QDate(2024, 5, 1), parPlus(0));
+    const struct {
+        double index;
+        const char* printed;
+    } cases[] = {
+        {12.4, "12.4"},
+        {0.4, ".4"},
+        {-1.2, "-1.2"},
+        {kNoIndex, "(not calculated)"},
+    };
+    for (const auto& c : cases) {
+        setIndex(c.index);
+        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 99.9"));
+        ASSERT_TRUE(show(kCourse, kRed));
+        EXPECT_EQ(layout(QStringLiteral("lblHandicap")), QString::fromLatin1(c.printed)) << c.index;
+    }
 }
 
 TEST_F(UltimateScoreView, OneNineOnlyAndTheCurrentYearSwitch)

@@ -127,10 +127,10 @@ TEST_F(LeftBehind, TheRoundReadsTakeNoRowOfAGoneRound)
     EXPECT_FALSE(data.round.has_value());
     EXPECT_TRUE(data.holes.isEmpty());
     EXPECT_TRUE(RoundStore::ReadHoleRows(cn, QStringLiteral("Palmer"), QStringLiteral("Ann"),
-                                         {static_cast<qint32>(m_gone), kCourse, kTees, played})
+                                         {kCourse, kTees, played, static_cast<qint32>(m_gone)})
                     .isEmpty());
     EXPECT_EQ(RoundStore::ReadHoleRows(cn, QStringLiteral("Palmer"), QStringLiteral("Ann"),
-                                       {static_cast<qint32>(m_round), kCourse, kTees, QDate(2024, 6, 1)})
+                                       {kCourse, kTees, QDate(2024, 6, 1), static_cast<qint32>(m_round)})
                   .size(),
               18);
 

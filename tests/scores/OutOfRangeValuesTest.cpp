@@ -101,7 +101,7 @@ TEST_F(OutOfRange, TheScoreDetailsAndTheEditShowThemEmpty)
     EXPECT_EQ(f.total(), 68);
 
     // The edit window loads the same values.
-    const RoundStore::RoundKey key{static_cast<qint32>(id), kCourse, kTees, played};
+    const RoundKey key{kCourse, kTees, played, static_cast<qint32>(id)};
     const auto round = RoundStore::ReadRound(cn(), QStringLiteral("Palmer"), QStringLiteral("Ann"), key);
     ASSERT_TRUE(round.has_value());
     EXPECT_TRUE(round->score.isNull());

@@ -112,8 +112,7 @@ TEST_F(RoundChangeTest, TheRoundAndItsIndexAreCommittedTogether)
     // Deleting it takes the index back to none in the same transaction.
     RoundChange::Delete(
         cn(), kSmith, kPat,
-        RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1)},
-        {});
+        RoundKey{QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1), done.scoreIndex}, {});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 4);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoringRecord")), 4);
     EXPECT_DOUBLE_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT Handicap FROM HandicapLog")).toDouble(), -1000);
@@ -138,10 +137,10 @@ TEST_F(RoundChangeTest, AFailingRecomputationLeavesNoRoundBehind)
     const RoundChange::Done done = RoundChange::Save(cn(), newRound(QDate(2024, 7, 1), 100), {});
     const QByteArray saved = RoundFixtures::fileBytes(dbPath());
     refuse("UPDATE ON HandicapLog");
-    EXPECT_THROW(RoundChange::Delete(cn(), kSmith, kPat,
-                                     RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"),
-                                                          QStringLiteral("White"), QDate(2024, 7, 1)},
-                                     {}),
+    EXPECT_THROW(RoundChange::Delete(
+                     cn(), kSmith, kPat,
+                     RoundKey{QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1), done.scoreIndex},
+                     {}),
                  basDatabase::DbError);
     stopFailing();
     EXPECT_EQ(RoundFixtures::fileBytes(dbPath()), saved);
@@ -229,8 +228,8 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     // without the round, and the marks the deletion changed.
     done = RoundChange::Delete(
         cn(), kSmith, kPat,
-        RoundStore::RoundKey{done.scoreIndex, QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1)},
-        {}, {}, shown);
+        RoundKey{QStringLiteral("Oak Hill"), QStringLiteral("White"), QDate(2024, 7, 1), done.scoreIndex}, {}, {},
+        shown);
     EXPECT_EQ(shown, done.rows);
     EXPECT_EQ(valuesOf(*shown), readNow());
     ASSERT_EQ(shown->size(), 25);
@@ -239,8 +238,7 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     shownSort = byCourse;
     done = RoundChange::Delete(
         cn(), kSmith, kPat,
-        RoundStore::RoundKey{static_cast<qint32>(ids[24]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}}, {},
-        {}, shown);
+        RoundKey{QStringLiteral("Oak Hill"), QStringLiteral("White"), {}, static_cast<qint32>(ids[24])}, {}, {}, shown);
     EXPECT_NE(shown, done.rows);
     EXPECT_EQ(valuesOf(*shown), readNow(byCourse));
 
@@ -251,8 +249,7 @@ TEST_F(RoundChangeTest, TheRefreshAfterAChangeShowsTheRowsTheChangeRead)
     basDatabase::Execute(cn(), QStringLiteral("UPDATE ScoreLog SET Tees = 'Red' WHERE ScoreIndex = ?"), {ids[0]});
     done = RoundChange::Delete(
         cn(), kSmith, kPat,
-        RoundStore::RoundKey{static_cast<qint32>(ids[23]), QStringLiteral("Oak Hill"), QStringLiteral("White"), {}}, {},
-        {}, stale);
+        RoundKey{QStringLiteral("Oak Hill"), QStringLiteral("White"), {}, static_cast<qint32>(ids[23])}, {}, {}, stale);
     EXPECT_EQ(valuesOf(*shown), readNow());
     EXPECT_EQ(shown->value(shown->size() - 1, ScoreLogRows::Tees).toString(), QStringLiteral("Red"));
 }

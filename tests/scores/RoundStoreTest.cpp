@@ -315,7 +315,7 @@ TEST_F(RoundStoreTest, AFailedWriteLeavesTheFileAsItWas)
                          QStringLiteral("INSERT INTO ScoringRecord (LastName, FirstName, ScoreIndex) VALUES "
                                         "('Palmer', 'Ann', ?), ('Palmer', 'Ann', ?)"),
                          {id, id});
-    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    const RoundKey key{QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1), id};
     {
         // The deletion's own writes take only the first of the round's
         // scoring-record rows (the recomputation then writes the record afresh).
@@ -368,7 +368,7 @@ TEST_F(RoundStoreTest, SavingEditingAndDeletingAnnounceEachCommitOnceAndAFailure
     EXPECT_EQ(heard[1].change, C::Saved);
     EXPECT_EQ(heard[1].scoreIndex, id);
 
-    const RoundKey key{id, QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1)};
+    const RoundKey key{QStringLiteral("Pine Hollow"), QStringLiteral("Blue"), QDate(2026, 5, 1), id};
     RoundFixtures::failWrite(1);
     EXPECT_THROW(deleteRound(key), basDatabase::DbError);
     RoundFixtures::stopFailing();

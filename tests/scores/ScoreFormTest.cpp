@@ -18,7 +18,7 @@ const basDatabase::Connection& cn()
 
 // A stored round of Ann Palmer's on Pine Hollow's Blue tees, with par on the
 // given holes (1-18) as its hole rows.
-RoundStore::RoundKey store(const QString& holes, int score, int firstHole = 0, int lastHole = 0)
+RoundKey store(const QString& holes, int score, int firstHole = 0, int lastHole = 0)
 {
     RoundStore::Round r;
     r.lastName = kPalmer;
@@ -45,7 +45,7 @@ RoundStore::RoundKey store(const QString& holes, int score, int firstHole = 0, i
         r.holeRows << h;
     }
     const qint32 id = RoundChange::Save(cn(), r, {}).scoreIndex;
-    return RoundStore::RoundKey{id, r.courseName, r.tees, r.date};
+    return RoundKey{r.courseName, r.tees, r.date, id};
 }
 
 } // namespace
@@ -81,7 +81,7 @@ TEST_F(ScoreFormTest, ARoundLoadsForEditAsTheWindowShowsIt)
     EXPECT_EQ(f.total, QString());
     EXPECT_EQ(f.totalScore, QString());
 
-    EXPECT_FALSE(LoadForEdit(cn(), kPalmer, kAnn, RoundStore::RoundKey{999, {}, {}, QDate(2026, 5, 1)}).has_value());
+    EXPECT_FALSE(LoadForEdit(cn(), kPalmer, kAnn, RoundKey{{}, {}, QDate(2026, 5, 1), 999}).has_value());
 }
 
 TEST_F(ScoreFormTest, AnEighteenHoleRoundWithDetailsOnOneNineShowsTheOtherNinesTotal)
@@ -123,7 +123,7 @@ TEST_F(ScoreFormTest, AScoreWithoutDetailsStandsInTheBoxOfTheHolesPlayed)
         t.tees = QStringLiteral("Tees %1").arg(++n);
         t.holes = c.holeRows;
         RoundFixtures::store(t);
-        RoundStore::RoundKey key = store(QString::fromLatin1(c.holes), 85);
+        RoundKey key = store(QString::fromLatin1(c.holes), 85);
         basDatabase::Execute(cn(), QStringLiteral("UPDATE ScoreLog SET Tees = ? WHERE ScoreIndex = ?"),
                              {t.tees, key.scoreIndex});
         key.tees = t.tees;
@@ -140,7 +140,7 @@ TEST_F(ScoreFormTest, AScoreWithoutDetailsStandsInTheBoxOfTheHolesPlayed)
 TEST_F(ScoreFormTest, HolesTheTeesNoLongerDescribeKeepTheParOfTheRound)
 {
     RoundFixtures::store({});
-    const RoundStore::RoundKey key = store(QStringLiteral("18-holes"), 72, 1, 18);
+    const RoundKey key = store(QStringLiteral("18-holes"), 72, 1, 18);
     basDatabase::Execute(cn(), QStringLiteral("DELETE FROM CourseDetails WHERE Hole > 9"));
     const EditForm f = *LoadForEdit(cn(), kPalmer, kAnn, key);
     EXPECT_EQ(f.holeRows, 18);

@@ -25,7 +25,7 @@ protected:
     {
         MainWindowTest::SetUp();
         Clock::setToday(QDate(2024, 12, 1));
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 12.4"));
+        setIndex(12.4);
     }
     // Rounds number first to last, one a day from 1 January 2024, course "Course <i>".
     void addRounds(int last, int first = 1)
@@ -112,6 +112,32 @@ TEST_F(ScoreLogPrint, ThirtyFiveRoundsAPageWithPageNumbersAndTheFooterAfterTheLa
             for (const auto& t : rec.texts())
                 EXPECT_FALSE(t.page == p && t.text == Format::footerLine()) << "footer on page " << p;
         }
+    }
+}
+
+// The header gives the golfer's index as stored, in the status bar's form;
+// what the status bar's panel reads at the moment plays no part.
+TEST_F(ScoreLogPrint, TheHeaderGivesTheStoredIndexNotTheStatusBar)
+{
+    const struct {
+        double index;
+        const char* line;
+    } cases[] = {
+        {9.6, "Current Handicap: 9.6"},
+        {0.4, "Current Handicap: .4"},
+        {-1.2, "Current Handicap: -1.2"},
+        {kNoIndex, "Current Handicap: (not calculated)"},
+    };
+    loadLog();
+    for (const auto& c : cases) {
+        setIndex(c.index);
+        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 99.9"));
+        RecordingBackend rec(QSizeF(180, 60));
+        frmScoreLog::PrintLogTo(rec, shown());
+        const auto lines = rec.pageLines(1);
+        ASSERT_GE(lines.size(), 3);
+        ASSERT_EQ(lines[2].size(), 1);
+        EXPECT_EQ(lines[2].first().text, QString::fromLatin1(c.line)) << c.index;
     }
 }
 

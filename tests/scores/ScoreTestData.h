@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MDIForm1.h"
+#include "app/Refresh.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "support/MainWindowFixture.h"
@@ -150,6 +151,15 @@ protected:
     }
     QAction* item(const char* name) const { return menuItem(QString::fromLatin1(name)); }
     bool checked(const char* name) const { return item(name)->isChecked(); }
+    // Stores the golfer's index (kNoIndex: none) and shows it.
+    static void setIndex(double index)
+    {
+        basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                             QStringLiteral("UPDATE HandicapLog SET Handicap = ? WHERE LastName = ? AND FirstName = ?"),
+                             {index, basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName});
+        basLogGlobals::ReloadGolfer();
+        Refresh::ShowHandicap();
+    }
 
     MDIForm1* main = nullptr;
 };

@@ -26,7 +26,7 @@ protected:
     {
         MainWindowTest::SetUp();
         Clock::setToday(QDate(2024, 12, 1));
-        main->setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap: 9.6"));
+        setIndex(9.6);
         const struct {
             QDate date;
             int score;

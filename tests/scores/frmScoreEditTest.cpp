@@ -1,0 +1,156 @@
+#include "scores/frmScore.h"
+
+#include "scores/ScoreEntryFixture.h"
+
+// A stored round loaded into the score entry window for editing.
+
+using MsgBox::Answer;
+using RoundFixtures::count;
+using ScoreEntryFixture::ScoreEntry;
+using TestSupport::Boxes;
+
+TEST_F(ScoreEntry, EditingARoundLoadsItAndSavesWhatChanged)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkFairway1")), Qt::LeftButton);
+    clickOption(w, 2);
+    QTest::keyClicks(box(w, "txtPenalties"), QStringLiteral("2"));
+    clickSave(w);
+    ASSERT_EQ(rounds(), 1);
+
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->editMode());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Edit Score"));
+    EXPECT_EQ(w->property("helpTopic").toInt(), 905);
+    EXPECT_EQ(text(w, "lblDate"), QStringLiteral("5/1/2026"));
+    EXPECT_EQ(text(w, "lblCourse"), QStringLiteral("Pine Hollow"));
+    EXPECT_EQ(text(w, "lblHoles"), QStringLiteral("18-holes"));
+    EXPECT_FALSE(child<QWidget>(w, QStringLiteral("cboCourses"))->isVisible());
+    EXPECT_EQ(score(w, 17)->text(), QStringLiteral("4"));
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkFairway1"))->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(w, QStringLiteral("optType2"))->isChecked());
+    EXPECT_EQ(text(w, "txtPenalties"), QStringLiteral("2"));
+    EXPECT_EQ(text(w, "txtLostBalls"), QString());
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("72"));
+    EXPECT_FALSE(saveButton(w)->isEnabled());
+
+    // The back nine's details given up: the round is not stored as half a
+    // round, and once the back nine's total is typed its hole rows go.
+    for (int i = 9; i < 18; ++i) {
+        score(w, i)->clear();
+        putts(w, i)->clear();
+    }
+    QTest::mouseClick(child<QCheckBox>(w, QStringLiteral("chkExclude")), Qt::LeftButton);
+    const QByteArray before = bytes();
+    Boxes::answer(Answer::OK);
+    clickSave(w);
+    EXPECT_EQ(Boxes::texts(), QStringList{QStringLiteral("Unable to accept an 18-hole score without the back nine.  "
+                                                         "Please enter the back nine score in the In box or all score "
+                                                         "details for the back 9.")});
+    EXPECT_EQ(bytes(), before);
+    ASSERT_EQ(window(), w);
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("38"));
+    Boxes::reset();
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 9);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 74);
+    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Used FROM ScoreLog")).toString(),
+              QStringLiteral("E"));
+
+    // Edited again: the front nine by the hole, the back nine's total in In.
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("36"));
+    EXPECT_EQ(text(w, "txtIn"), QStringLiteral("38"));
+    EXPECT_TRUE(box(w, "txtIn")->isEnabled());
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("74"));
+}
+
+TEST_F(ScoreEntry, AnEditKeepsHoleScoresTheTeesNoLongerDescribe)
+{
+    frmScore* w = openNewOnBlue();
+    parNine(w, 0);
+    parNine(w, 9);
+    clickSave(w);
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM CourseDetails"));
+    Views::ShowScoreLog();
+    main->runMenuCommand(QStringLiteral("mnuEditScore"));
+    w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_EQ(score(w, 0)->text(), QStringLiteral("4"));
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails")), 18);
+    EXPECT_EQ(count(QStringLiteral("SELECT PAR FROM ScoreDetails WHERE Hole = 1 AND Score = 5")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog")), 73);
+}
+
+TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
+{
+    ScoreTestData::Round r;
+    r.holes = QStringLiteral("9-holes (front)");
+    r.score = 44;
+    r.used = QStringLiteral("E");
+    const qint64 id = ScoreTestData::addRound(r);
+    frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                        static_cast<qint32>(id));
+    frmScore* w = window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_FALSE(usable(w, "fraBackNine"));
+    EXPECT_EQ(text(w, "txtOut"), QStringLiteral("44"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("44"));
+    EXPECT_FALSE(box(w, "txtTotalScore")->isVisible());
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked());
+    EXPECT_EQ(text(w, "txtPenalties"), QString());
+    EXPECT_FALSE(saveButton(w)->isEnabled());
+}
+
+TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
+{
+    struct Case {
+        const char* holes;
+        const char* type;
+        const char* used;
+        bool front, back;
+        const char* scoreBox;
+        int option;
+        bool excluded;
+    };
+    const Case cases[] = {
+        {"9-Holes (Front)", "h", "e ", true, false, "txtOut", 1, true},
+        {"9-HOLES (BACK) ", " t", "N", false, true, "txtIn", 2, false},
+        {"18-Holes", "a", " E", true, true, "txtTotal", 0, true},
+    };
+    for (const Case& c : cases) {
+        ScoreTestData::Round r;
+        r.holes = QString::fromLatin1(c.holes);
+        r.type = QString::fromLatin1(c.type);
+        r.used = QString::fromLatin1(c.used);
+        r.score = 44;
+        const qint64 id = ScoreTestData::addRound(r);
+        frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                            static_cast<qint32>(id));
+        frmScore* w = window();
+        ASSERT_NE(w, nullptr) << c.holes;
+        EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
+        EXPECT_EQ(usable(w, "fraBackNine"), c.back) << c.holes;
+        EXPECT_EQ(text(w, c.scoreBox), QStringLiteral("44")) << c.holes;
+        for (int option = 0; option < 3; ++option)
+            EXPECT_EQ(child<QRadioButton>(w, QStringLiteral("optType%1").arg(option))->isChecked(), option == c.option)
+                << c.holes << option;
+        EXPECT_EQ(child<QCheckBox>(w, QStringLiteral("chkExclude"))->isChecked(), c.excluded) << c.holes;
+        Windows::close(w);
+        TestSupport::flushDeletes();
+    }
+}
