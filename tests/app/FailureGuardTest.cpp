@@ -1,6 +1,7 @@
 #include "app/MenuState.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
+#include "common/Format.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
 #include "golfers/GolferData.h"
@@ -213,7 +214,7 @@ TEST_F(FailureGuardTest, ACommittedChangeWhoseRefreshCannotReadShowsItsIndexAndS
         basDatabase::Scalar(*gcnDatabase, QStringLiteral("SELECT Handicap FROM HandicapLog WHERE LastName = ?"),
                             {gstrLastName})
             .toDouble();
-    const QString after = HandicapEngine::HandicapText(stored);
+    const QString after = Format::handicapText(stored);
     ASSERT_NE(after, before);
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), after);
     ASSERT_TRUE(TestSupport::ShowedOneBox(
