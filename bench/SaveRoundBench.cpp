@@ -9,6 +9,7 @@
 #include "Painted.h"
 
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
@@ -100,6 +101,7 @@ void BM_SaveRound(benchmark::State& state)
     const RoundStore::Entered entered = program.round();
     // The main window hears the save's notice and runs the refresh that follows it.
     MDIForm1 main;
+    StartMainWindow(main);
     for (auto _ : state) {
         const RoundStore::Plan plan = RoundStore::PlanRound(entered, RoundStore::ReadContext(cn, entered));
         // Recomputes and re-queries the score log through the notice.
@@ -189,6 +191,7 @@ void BM_SaveRound_FromEntry(benchmark::State& state)
     basLogGlobals::gintCourseCount = 1;
     {
         MDIForm1 main;
+        StartMainWindow(main);
         main.resize(1280, 960);
         main.show();
         Refresh::UpdateHandicap();

@@ -2,6 +2,15 @@
 
 #include <QString>
 
+class Session;
+
+namespace MenuState {
+
+// Hands the menus' state the session whose main window it sets, for as long as it lives.
+void Connect(Session& session);
+
+} // namespace MenuState
+
 namespace basLogGlobals {
 
 // Keeps the main window's menus and toolbar in step with the window in front.

@@ -1,7 +1,7 @@
 #include "app/Views.h"
 
-#include "app/MDIForm1.h"
 #include "app/MenuState.h"
+#include "app/Session.h"
 #include "common/Clock.h"
 #include "courses/frmCourseInfo.h"
 #include "data/basLogGlobals.h"
@@ -26,9 +26,17 @@ namespace Views {
 
 namespace {
 
+QPointer<Session> g_session;
+
+// The main window the session shows in; null when there is none.
+MainWindow* window()
+{
+    return g_session ? &g_session->window() : nullptr;
+}
+
 QAction* item(const QString& name)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     return main ? main->menuItem(name) : nullptr;
 }
 
@@ -107,6 +115,11 @@ bool printerOrSay(const QString& message)
 
 } // namespace
 
+void Connect(Session& session)
+{
+    g_session = &session;
+}
+
 const QStringList& ViewItems()
 {
     static const QStringList items{
@@ -150,8 +163,8 @@ QString CheckedView()
 
 ScoreLogModel& ScoreLog()
 {
-    if (MDIForm1* main = MDIForm1::instance())
-        return main->scoreLogRows();
+    if (g_session)
+        return g_session->scoreLog();
     static ScoreLogModel none;
     none.clear();
     return none;
@@ -410,7 +423,7 @@ void PrintCurrentScoringRecord()
 
 void StatusBar1_PanelClick(const QString& key)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     QLabel* panel = main ? main->panel(key) : nullptr;
     if (!panel || panel->text() != QLatin1String("Score Details"))
         return;
@@ -435,11 +448,11 @@ void StatusBar1_PanelClick(const QString& key)
 
 void ActivatedAgain(Windows::Activatable& view, const QString& name)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     const int before = main ? main->menuFollows() : 0;
     view.activate();
     if (main && main->menuFollows() == before)
-        main->followMenus(name);
+        main->followMenus(name, {});
 }
 
 bool WasCurrentView(const QString& viewItem)
@@ -501,7 +514,4 @@ void RegisterViewCommands()
     Commands::set(QStringLiteral("mnuSLPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
     Commands::set(QStringLiteral("mnuPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
     Commands::set(QStringLiteral("mnuSLPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
-
-    if (MDIForm1* main = MDIForm1::instance())
-        QObject::connect(main, &MDIForm1::statusPanelClicked, main, &Views::StatusBar1_PanelClick);
 }

@@ -7,8 +7,10 @@
 #include "courses/frmDeleteCourse.h"
 #include "courses/frmNewCourse.h"
 #include "golfers/frmDeleteGolfer.h"
+#include "golfers/frmGender.h"
 #include "golfers/frmNewGolfer.h"
 #include "graphs/frmGraphs.h"
+#include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 
 namespace Wiring {
 
@@ -95,6 +98,8 @@ void wire(MDIForm1& main, QWidget* window)
         menusFollow(main, details);
     else if (auto* graphs = qobject_cast<frmGraphs*>(window))
         menusFollow(main, graphs);
+    else if (auto* entry = qobject_cast<frmScore*>(window))
+        entry->setSaveNeeds([] { return frmGender::GetGender(); }, &Views::ScoreLogSort);
     wireGolferDialogs(main, window);
     wireCourseWindows(main, window);
 }
@@ -123,15 +128,15 @@ void Connect(MDIForm1& main)
 {
     QObject::connect(&Windows::arrivals(), &Windows::Arrivals::added, &main,
                      [&main](QWidget* window) { wire(main, window); });
-    Refresh::Connect(main);
-    StatusPanels::setReader([](const QString& key) {
-        const MDIForm1* m = MDIForm1::instance();
-        const QLabel* p = m ? m->panel(key) : nullptr;
+    QObject::connect(&main, &MDIForm1::statusPanelClicked, &main, &Views::StatusBar1_PanelClick);
+    const QPointer<MDIForm1> window(&main);
+    StatusPanels::setReader([window](const QString& key) {
+        const QLabel* p = window ? window->panel(key) : nullptr;
         return p ? p->text() : QString();
     });
-    StatusPanels::setBackLink([](bool on) {
-        if (MDIForm1* m = MDIForm1::instance())
-            showBackLink(*m, on);
+    StatusPanels::setBackLink([window](bool on) {
+        if (window)
+            showBackLink(*window, on);
     });
 }
 

@@ -12,6 +12,36 @@ QString gstrFirstName;
 int gintCourseCount = 0;
 GolferRecord grsGolfer;
 
+bool OpenDatabase(const QString& path)
+{
+    gcnDatabase = basDatabase::OpenConnection(path);
+    return gcnDatabase != nullptr;
+}
+
+void CloseDatabase()
+{
+    grsGolfer = GolferRecord{};
+    gcnDatabase.reset();
+}
+
+void SetCurrentGolfer(const QString& lastName, const QString& firstName)
+{
+    gstrLastName = lastName;
+    gstrFirstName = firstName;
+}
+
+void ForgetCurrentGolfer()
+{
+    gstrLastName.clear();
+    gstrFirstName.clear();
+    grsGolfer = GolferRecord{};
+}
+
+void SetCourseCount(int count)
+{
+    gintCourseCount = count;
+}
+
 void ReloadGolfer()
 {
     grsGolfer = GolferRecord{};
