@@ -198,7 +198,7 @@ void SetMenuState(const QString& windowName)
 
 void SetScoringRecordItems()
 {
-    MainWindow* main = g_session ? &g_session->window() : nullptr;
+    MainWindow* main = windowOf(g_session);
     const basDatabase::Connection* cn = db();
     const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {

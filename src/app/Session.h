@@ -23,3 +23,9 @@ private:
     MainWindow& m_window;
     ScoreLogModel m_scoreLog;
 };
+
+// The main window of a session handed in; null once the session is gone.
+inline MainWindow* windowOf(const Session* session)
+{
+    return session ? &session->window() : nullptr;
+}

@@ -28,10 +28,9 @@ namespace {
 
 QPointer<Session> g_session;
 
-// The main window the session shows in; null when there is none.
 MainWindow* window()
 {
-    return g_session ? &g_session->window() : nullptr;
+    return windowOf(g_session);
 }
 
 QAction* item(const QString& name)
