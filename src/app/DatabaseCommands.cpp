@@ -164,18 +164,18 @@ void mnuDatabaseBackup_Click()
                 MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, title);
             return;
         }
-        bool copied = false;
+        QString failure; // the system's cause when the copy fails
         {
             BusyCursor busy;
             try {
                 BackupRestore::Backup(database, chosen);
-                copied = true;
-            } catch (const BackupRestore::FileError&) {
-                copied = false;
+            } catch (const BackupRestore::FileError& e) {
+                failure = e.cause();
             }
         }
         letWindowsDraw();
-        MsgBox::show(copied ? QStringLiteral("Database backup complete!") : QStringLiteral("Database backup failed!"),
+        MsgBox::show(failure.isEmpty() ? QStringLiteral("Database backup complete!")
+                                       : QStringLiteral("Database backup failed!  Error: ") + failure,
                      MsgBox::Buttons::OK, MsgBox::Icon::Information, title);
     } catch (const std::exception& e) {
         normalPointer();
@@ -192,9 +192,9 @@ std::optional<BackupRestore::Checked> CheckRestoreVersion(const QString& chosen)
         checked = BackupRestore::CheckFile(chosen);
     } catch (const basDatabase::DbError& e) {
         normalPointer();
-        MsgBox::show(
-            QStringLiteral("Error %1: %2.  Unable to restore the database.").arg(e.number()).arg(e.description()),
-            MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        MsgBox::show(ReportedError::Text(e.number(), e.description()) +
+                         QStringLiteral(".  Unable to restore the database."),
+                     MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
         return std::nullopt;
     }
     // A missing or unreadable database leaves nothing to compare with; the

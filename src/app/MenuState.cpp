@@ -200,6 +200,7 @@ void SetScoringRecordItems()
 {
     MainWindow* main = windowOf(g_session);
     const basDatabase::Connection* cn = db();
+    // A failing read leaves both items as they were and goes to the caller's report.
     const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);
     for (const char* name : {"mnuViewScoringRecord", "mnuPrintScoringRecord"}) {
         if (QAction* a = main ? main->menuItem(QString::fromLatin1(name)) : nullptr)

@@ -6,3 +6,10 @@ ReportedError::ReportedError(int number, const QString& description)
       m_description(description)
 {
 }
+
+QString ReportedError::Text(int number, const QString& description)
+{
+    if (number <= kNoNumber)
+        return QStringLiteral("Error: ") + description;
+    return QStringLiteral("Error %1: %2").arg(number).arg(description);
+}

@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -229,17 +230,7 @@ private:
         static std::atomic<int> s{0};
         return s;
     }
-    [[noreturn]] static void raise(const QSqlError& e)
-    {
-        bool ok = false;
-        int n = e.nativeErrorCode().toInt(&ok);
-        if (!ok)
-            n = 1;
-        QString text = e.databaseText();
-        if (text.isEmpty())
-            text = e.driverText();
-        throw basDatabase::DbError(n, text);
-    }
+    [[noreturn]] static void raise(const QSqlError& e) { throw basDatabase::ErrorOf(e); }
     QString m_name;
 };
 
@@ -248,6 +239,11 @@ private:
 bool FileError::permissionDenied() const
 {
     return number() == EACCES || number() == EPERM || number() == EROFS;
+}
+
+QString FileError::cause() const
+{
+    return QString::fromLocal8Bit(std::strerror(number()));
 }
 
 QString TemporaryNameBeside(const QString& near)
@@ -348,9 +344,16 @@ int checkedVersion(const ReadOnlyConnection& cn)
     if (version.isEmpty())
         throw DbError(1, QStringLiteral("the table DBVersion has no row"));
     // A version beyond 32 bits is no version, never one wrapped round to ours.
-    const auto n = StoredValue::key(version.first().value(0));
-    if (!n)
-        throw DbError(13, QStringLiteral("the database version is not a whole number"));
+    const QVariant stored = version.first().value(0);
+    const auto n = StoredValue::key(stored);
+    if (!n) {
+        bool number = false;
+        const double d = stored.toString().trimmed().toDouble(&number);
+        const bool whole = number && std::isfinite(d) && d == std::trunc(d);
+        // SQLite's own code for a value of the wrong kind (SQLITE_MISMATCH).
+        throw DbError(20, whole ? QStringLiteral("the database version is out of range")
+                                : QStringLiteral("the database version is not a whole number"));
+    }
     return *n;
 }
 

@@ -18,6 +18,9 @@ public:
     using ReportedError::ReportedError;
     // The system refused for lack of permission (EACCES, EPERM, EROFS).
     bool permissionDenied() const;
+    // The system's words for its error number ("No space left on device"),
+    // without the file named in the description, which may be a temporary one.
+    QString cause() const;
 };
 
 // Copies source over target so that target is always either the old file or

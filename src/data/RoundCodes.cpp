@@ -51,8 +51,7 @@ Code codeOf(const QString& stored, const char* const (&codes)[N])
 // The codes hold no quote, so they stand in the statement's text as they are.
 QString sqlCondition(const QString& column, const char* code)
 {
-    return QStringLiteral("IFNULL(TRIM(%1, char(32, 9, 10, 13)) = '%2' COLLATE NOCASE, 0)")
-        .arg(column, QLatin1String(code));
+    return QStringLiteral("IFNULL(%1 = '%2' COLLATE NOCASE, 0)").arg(sqlTrimmed(column), QLatin1String(code));
 }
 
 } // namespace
@@ -116,6 +115,11 @@ QString sqlIs(const QString& column, Type type)
 QString sqlIs(const QString& column, Used used)
 {
     return sqlCondition(column, kUsed[static_cast<size_t>(used)]);
+}
+
+QString sqlTrimmed(const QString& column)
+{
+    return QStringLiteral("TRIM(%1, char(32, 9, 10, 13))").arg(column);
 }
 
 } // namespace RoundCodes

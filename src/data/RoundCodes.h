@@ -43,4 +43,8 @@ QString sqlIs(const QString& column, Holes holes);
 QString sqlIs(const QString& column, Type type);
 QString sqlIs(const QString& column, Used used);
 
+// The column's text with the blanks around it left out, as the rule above
+// reads it (NULL stays NULL).
+QString sqlTrimmed(const QString& column);
+
 } // namespace RoundCodes

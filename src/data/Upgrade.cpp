@@ -1,6 +1,7 @@
 #include "data/Upgrade.h"
 
 #include "data/BackupRestore.h"
+#include "data/RoundCodes.h"
 #include "data/basDatabase.h"
 
 #include <QDir>
@@ -108,6 +109,14 @@ private:
     int m_value = 0;
 };
 
+// A longer Used code of an older layout keeps its first letter. The blanks
+// around it go first, as every reader of the codes leaves them out: " E" is
+// the excluded mark, not a blank.
+QString usedCode(const QString& column)
+{
+    return QStringLiteral("substr(%1, 1, 1)").arg(RoundCodes::sqlTrimmed(column));
+}
+
 // The copy by column position: old column i goes into new column i, a Used
 // code keeps its first letter, and a new ScoreIndex facing any other old
 // column is left for the database to fill.
@@ -125,8 +134,7 @@ ColumnMap mapColumns(const QStringList& from, const QStringList& to, const QStri
         if (to[i] == key && from[i] != key && from[i] != QLatin1String("Used"))
             continue;
         map.targets << id(to[i]);
-        map.values << (from[i] == QLatin1String("Used") ? QStringLiteral("substr(%1%2, 1, 1)").arg(source, id(from[i]))
-                                                        : source + id(from[i]));
+        map.values << (from[i] == QLatin1String("Used") ? usedCode(source + id(from[i])) : source + id(from[i]));
         map.keyWritten = map.keyWritten || (from[i] == key && to[i] == key);
     }
     return map;
@@ -229,8 +237,8 @@ void copyRounds(const Connection& cn, const ScoreLayout& layout, Bar& bar)
         // The same layout: the rounds as they are, and then a Used code keeps
         // its first letter, as the copy by column position gives it.
         bar.add(copyWhole(cn, QStringLiteral("ScoreLog")));
-        basDatabase::Execute(
-            cn, QStringLiteral("UPDATE main.ScoreLog SET Used = substr(Used, 1, 1) WHERE length(Used) > 1"));
+        basDatabase::Execute(cn, QStringLiteral("UPDATE main.ScoreLog SET Used = %1 WHERE length(Used) > 1")
+                                     .arg(usedCode(QStringLiteral("Used"))));
         return;
     }
     ColumnMap map = mapColumns(layout.from, layout.to, QStringLiteral("s."));

@@ -31,7 +31,8 @@ int errorNumber(const QSqlError& error)
 {
     bool ok = false;
     const int n = error.nativeErrorCode().toInt(&ok);
-    return ok ? n : static_cast<int>(error.type());
+    // Qt's error type is no error number: without SQLite's code there is none.
+    return ok ? n : ReportedError::kNoNumber;
 }
 
 QString errorText(const QSqlError& error)
@@ -405,10 +406,14 @@ QVariant Scalar(const Connection& cn, const QString& sql, const QVariantList& pa
     return q.value(0);
 }
 
+// BEGIN and COMMIT run as statements of their own: QSqlDatabase's transaction
+// calls report a failure without SQLite's result code ("database or disk is
+// full" would come without its 13).
 Transaction::Transaction(const Connection& cn) : m_db(cn.db())
 {
-    if (!m_db.transaction())
-        raise(m_db.lastError());
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN")))
+        raise(begin.lastError());
 }
 
 Transaction::~Transaction()
@@ -419,8 +424,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    if (!m_db.commit()) {
-        const QSqlError error = m_db.lastError();
+    QSqlQuery commit(m_db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError error = commit.lastError();
+        commit.finish();
         m_db.rollback();
         m_done = true;
         raise(error);

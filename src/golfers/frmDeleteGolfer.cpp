@@ -10,7 +10,6 @@
 #include "ui/Typing.h"
 #include "ui/Windows.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -151,10 +150,7 @@ void frmDeleteGolfer::cmdOK_Click()
                 GolferData::DeleteGolferData(cn, golfer);
             } catch (const basDatabase::DbError& e) {
                 // Nothing of this golfer was removed; go on with the next one.
-                while (QApplication::overrideCursor())
-                    QApplication::restoreOverrideCursor();
-                MsgBox::show(QStringLiteral("Error: %1: %2").arg(e.number()).arg(e.description()), MsgBox::Buttons::OK,
-                             MsgBox::Icon::Critical, MsgBox::programTitle());
+                MsgBox::errorReport(e.number(), e.description());
                 continue;
             }
             if (golfer.last == basLogGlobals::gstrLastName && golfer.first == basLogGlobals::gstrFirstName)

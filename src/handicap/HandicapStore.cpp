@@ -6,7 +6,6 @@
 using basDatabase::Connection;
 using basDatabase::DbError;
 using basDatabase::Execute;
-using basDatabase::OpenResultset;
 using basDatabase::Resultset;
 using basDatabase::Rows;
 using HandicapEngine::RecordEntry;
@@ -226,9 +225,9 @@ bool GenderUnknown(const Connection& cn, const QString& lastName, const QString&
 bool HasScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName)
 {
     const auto record =
-        OpenResultset(&cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-                      {lastName, firstName});
-    return record && !record->isEmpty();
+        Rows(cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
+             {lastName, firstName}, QStringLiteral("Unable to read the scoring record."));
+    return !record->isEmpty();
 }
 
 std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName,

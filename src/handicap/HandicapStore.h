@@ -42,7 +42,7 @@ Outcome RecomputeWithin(const basDatabase::Connection& cn, const QString& lastNa
 // index (HandicapEngine::ComputesIndex) asks for it then.
 bool GenderUnknown(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 
-// Whether the golfer has a scoring record; false when it cannot be read.
+// Whether the golfer has a scoring record. Throws basDatabase::DbError.
 bool HasScoringRecord(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
 // The golfer's ScoringRecord rows in the order of `orderBy`, an ORDER BY clause
 // the scoring record view makes from its fixed list of columns; ties keep the

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -386,10 +387,13 @@ void frmScore::showRound(const ScoreForm::EditForm& f)
         m_optType[i]->setChecked(static_cast<int>(i) == f.type);
     m_typeGroup->setExclusive(true);
     m_chkExclude->setChecked(f.exclude);
-    // Set in this order, as the statistics rules run on each.
+    // Each box shows what is stored: the rules that fill the next box while
+    // the golfer types would turn a statistic not recorded into a recorded 0,
+    // which the save would then write.
     QLineEdit* statBoxes[] = {m_txtPenalties, m_txtLostBalls, m_txtTotalBunkers, m_txtSandSaves, m_txtAttemptedSaves};
-    for (size_t i = 0; i < f.statistics.size(); ++i) {
-        if (!f.statistics[i].isEmpty())
+    {
+        const QScopedValueRollback showing(m_showingStored, true);
+        for (size_t i = 0; i < f.statistics.size(); ++i)
             statBoxes[i]->setText(f.statistics[i]);
     }
     SetFairwayBoxes();

@@ -120,6 +120,8 @@ private:
     bool m_bEdit = false;
     bool m_unloaded = false;
     bool m_checking = false;
+    // The statistics of a recorded round are being shown as stored.
+    bool m_showingStored = false;
     qint32 m_ScoreIndex = 0;
     QDate m_editDate;
     QString m_editCourse;

@@ -266,7 +266,7 @@ void frmScore::txtPutts_Change(int index)
 
 void frmScore::statisticsRule(QLineEdit* changed)
 {
-    const bool zero = Number(changed->text()) == 0;
+    const bool zero = !m_showingStored && Number(changed->text()) == 0;
     if (zero && changed == m_txtPenalties) {
         m_txtLostBalls->setText(QStringLiteral("0"));
     } else if (zero && changed == m_txtTotalBunkers) {

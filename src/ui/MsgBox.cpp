@@ -1,5 +1,7 @@
 #include "ui/MsgBox.h"
 
+#include "common/ReportedError.h"
+
 #include "ui/PlainText.h"
 #include "ui/Windows.h"
 
@@ -125,7 +127,7 @@ void errorReport(int number, const QString& description)
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    show(QStringLiteral("Error %1: %2").arg(number).arg(description), Buttons::OK, Icon::Critical, programTitle());
+    show(ReportedError::Text(number, description), Buttons::OK, Icon::Critical, programTitle());
 }
 
 } // namespace MsgBox

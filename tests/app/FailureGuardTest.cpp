@@ -1,3 +1,4 @@
+#include "app/MenuState.h"
 #include "app/Views.h"
 #include "courses/frmNewCourse.h"
 #include "data/BackupRestore.h"
@@ -108,7 +109,7 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
 
     Boxes::answer(Answer::OK);
     EXPECT_FALSE(Guard::run([] { throw std::runtime_error("out of paper"); }));
-    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 0: out of paper"));
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error: out of paper")) << "no number of our making";
     EXPECT_TRUE(Guard::run([] {}));
 
     // The printer's and the file operations' failures keep their own numbers.
@@ -136,7 +137,15 @@ TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
         {"score log", [] { Views::GetScoreLogData(); }, "Error 5: Unable to read the rounds: database is locked"},
         {"scoring record", [] { Windows::get<frmScoringRecord>(QStringLiteral("frmScoringRecord"))->InitializeForm(); },
          "Error 5: Unable to read the scoring record: database is locked"},
+        {"scoring record items", [] { basLogGlobals::SetScoringRecordItems(); },
+         "Error 5: Unable to read the scoring record: database is locked"},
     };
+    // The golfer has a scoring record: its items are on, and stay so when it cannot be read.
+    addRecordRow({});
+    basLogGlobals::SetScoringRecordItems();
+    const char* const recordItems[] = {"mnuViewScoringRecord", "mnuPrintScoringRecord"};
+    for (const char* name : recordItems)
+        ASSERT_TRUE(item(name)->isEnabled()) << name;
     // Rows read before the lock would be shown again without a read.
     Views::ScoreLog().clear();
     LockedDatabase lock(dbPath());
@@ -147,6 +156,8 @@ TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
         Guard::run(c.read);
         EXPECT_EQ(Boxes::texts().join(QLatin1Char('|')).toStdString(), c.report) << c.reader;
     }
+    for (const char* name : recordItems)
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
     // The log shows no rows of before rather than stale ones.
     ASSERT_NE(Views::ScoreLog().rows(), nullptr);
     EXPECT_TRUE(Views::ScoreLog().isEmpty());

@@ -156,11 +156,11 @@ TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
         {QStringLiteral("the database through a link"), other(QStringLiteral("link.qvr")), inUse,
          MsgBox::Icon::Exclamation},
         {QStringLiteral("missing folder"), other(QStringLiteral("gone/Backup.qvr")),
-         QStringLiteral("Database backup failed!"), MsgBox::Icon::Information},
+         QStringLiteral("Database backup failed!  Error: No such file or directory"), MsgBox::Icon::Information},
     };
     if (!locked.isEmpty()) {
         cases << Case{QStringLiteral("read-only folder"), QDir(locked).filePath(QStringLiteral("Backup.qvr")),
-                      QStringLiteral("Database backup failed!"), MsgBox::Icon::Information};
+                      QStringLiteral("Database backup failed!  Error: Permission denied"), MsgBox::Icon::Information};
     }
     const QByteArray before = bytes(dbPath());
     for (const Case& c : cases) {
@@ -176,6 +176,24 @@ TEST_F(BackupRestoreTest, BackupRefusalsAndFailures)
     }
     EXPECT_EQ(listing(m_other.path()), (QStringList{QStringLiteral("link.qvr"), QStringLiteral("locked")}));
     ::chmod(QFile::encodeName(QDir(m_other.path()).filePath(QStringLiteral("locked"))).constData(), 0755);
+}
+
+// A copy the system refuses says why, in the system's words and without the
+// temporary file the copy went to.
+TEST_F(BackupRestoreTest, AFailedCopyNamesTheSystemsCause)
+{
+    BackupRestore::setStepHook([this](const QString& step) {
+        if (step == QLatin1String("copy"))
+            throw BackupRestore::FileError(
+                ENOSPC,
+                QStringLiteral("No space left on device (%1)").arg(other(QStringLiteral(".Backup.qvr.123456789.tmp"))));
+    });
+    FileDialogs::answer(other(QStringLiteral("Backup.qvr")));
+    Boxes::answer(MsgBox::Answer::OK);
+    DatabaseCommands::mnuDatabaseBackup_Click();
+    expectOneBox(QStringLiteral("Database backup failed!  Error: No space left on device"), MsgBox::Icon::Information,
+                 QStringLiteral("Database Backup"));
+    EXPECT_FALSE(QFile::exists(other(QStringLiteral("Backup.qvr"))));
 }
 
 TEST_F(BackupRestoreTest, BackupRunTimeFailureNamesTheError)
@@ -363,6 +381,13 @@ TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
         {QStringLiteral("no version row"),
          ours(QStringLiteral("noversion.qvr"), {QStringLiteral("DELETE FROM DBVersion")}), 1,
          QStringLiteral("the table DBVersion has no row")},
+        // SQLite's code for a value of the wrong kind (SQLITE_MISMATCH).
+        {QStringLiteral("a version beyond 32 bits"),
+         ours(QStringLiteral("bigversion.qvr"), {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = 4294967297")}),
+         20, QStringLiteral("the database version is out of range")},
+        {QStringLiteral("a version with a fraction"),
+         ours(QStringLiteral("halfversion.qvr"), {QStringLiteral("UPDATE DBVersion SET DatabaseVersion = 1.5")}), 20,
+         QStringLiteral("the database version is not a whole number")},
         // Our table names with other columns: the program would fail at every
         // start, or read a stored value as missing.
         {QStringLiteral("a column renamed"),

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 
 using namespace basDatabase;
 
@@ -162,6 +163,42 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
     ASSERT_NE(rs, nullptr);
     ASSERT_EQ(rs->rowCount(), 1);
     EXPECT_EQ(rs->text(QStringLiteral("LastName")), QStringLiteral("Kept"));
+}
+
+// A failing COMMIT reports SQLite's own result code, and the transaction is
+// gone after it; an error that comes without a code carries no number at all
+// (Qt's error type is none).
+TEST_F(DatabaseTest, AFailedCommitCarriesSQLitesCodeAndNoOtherNumberIsMadeUp)
+{
+    const auto& cn = *basLogGlobals::gcnDatabase;
+    // A deferred foreign key is checked only by the COMMIT.
+    Execute(cn, QStringLiteral("PRAGMA foreign_keys = ON"));
+    Execute(cn, QStringLiteral("CREATE TEMP TABLE Parent (id INTEGER PRIMARY KEY)"));
+    Execute(cn, QStringLiteral("CREATE TEMP TABLE Child (parent INTEGER REFERENCES Parent (id) "
+                               "DEFERRABLE INITIALLY DEFERRED)"));
+    try {
+        Transaction tx(cn);
+        Execute(cn, QStringLiteral("INSERT INTO Child (parent) VALUES (7)"));
+        addGolfer(QStringLiteral("Lost"), QStringLiteral("Row"));
+        tx.commit();
+        ADD_FAILURE() << "no failure";
+    } catch (const DbError& e) {
+        EXPECT_EQ(ReportedError::Text(e.number(), e.description()),
+                  QStringLiteral("Error 787: FOREIGN KEY constraint failed")); // SQLITE_CONSTRAINT_FOREIGNKEY
+    }
+    Execute(cn, QStringLiteral("PRAGMA foreign_keys = OFF"));
+    {
+        Transaction tx(cn);
+        addGolfer(QStringLiteral("Kept"), QStringLiteral("Row"));
+        tx.commit();
+    }
+    EXPECT_EQ(Scalar(cn, QStringLiteral("SELECT group_concat(LastName) FROM HandicapLog")).toString(),
+              QStringLiteral("Kept"));
+
+    const DbError none = ErrorOf(QSqlError(QStringLiteral("Unable to commit transaction"),
+                                           QStringLiteral("database or disk is full"), QSqlError::TransactionError));
+    EXPECT_EQ(ReportedError::Text(none.number(), none.description()),
+              QStringLiteral("Error: database or disk is full"));
 }
 
 TEST_F(DatabaseTest, ScoreIndexIsAssignedAndNeverReused)

@@ -294,6 +294,37 @@ TEST_F(UpgradeTest, OlderLayoutGetsNewKeysThatTheHoleRowsFollow)
               (QList<QVariantList>{{18}}));
 }
 
+// A Used code keeps its letter whatever blanks stand around it, in the layout
+// of the template and in an older one (without the last column) alike: " E"
+// stays the excluded mark.
+TEST_F(UpgradeTest, AUsedCodeKeepsItsLetterWhateverBlanksStandAroundIt)
+{
+    struct Case {
+        const char* stored;
+        const char* kept;
+    };
+    const Case cases[] = {{" E", "E"}, {"\tC\n", "C"}, {"Yes", "Y"}, {"  yes ", "y"}, {"N", "N"}, {"  ", ""}};
+    for (const bool sameLayout : {true, false}) {
+        QFile::remove(db());
+        QFile::remove(bak());
+        create(db());
+        if (!sameLayout)
+            exec(db(), {QStringLiteral("ALTER TABLE ScoreLog DROP COLUMN CombinedIndex")});
+        QList<QVariantList> expected;
+        for (const Case& c : cases) {
+            exec(db(), {QStringLiteral("INSERT INTO ScoreLog (LastName, Used) VALUES ('Lee', ?)")},
+                 {{QString::fromLatin1(c.stored)}});
+            expected << QVariantList{QString::fromLatin1(c.kept)};
+        }
+        create(update());
+
+        CheckForDatabaseUpdate();
+
+        EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty()) << sameLayout;
+        EXPECT_EQ(rows(db(), QStringLiteral("SELECT Used FROM ScoreLog ORDER BY ScoreIndex")), expected) << sameLayout;
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::function<void(const QString& folder)> breakIt;

@@ -167,7 +167,8 @@ TEST_F(DeleteGolferTest, AFailedDeletionIsReportedAndRemovesNothingOfThatGolfer)
     ASSERT_EQ(boxes.size(), 6);
     EXPECT_EQ(boxes[3].text, QStringLiteral("Are you sure you want to delete golfer Cy Clark?"));
     for (int i : {2, 5}) {
-        EXPECT_TRUE(TestSupport::BoxIs(boxes[i], {.text = QStringLiteral("Error: "),
+        // Numbered as every other report: SQLite's SQLITE_CONSTRAINT_TRIGGER.
+        EXPECT_TRUE(TestSupport::BoxIs(boxes[i], {.text = QStringLiteral("Error 1811: "),
                                                   .icon = MsgBox::Icon::Critical,
                                                   .title = MsgBox::programTitle(),
                                                   .prefix = true}));
