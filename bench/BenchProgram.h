@@ -3,6 +3,7 @@
 #include "BenchData.h"
 
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "ui/Windows.h"
@@ -36,6 +37,7 @@ struct BenchProgram {
         basLogGlobals::gstrLastName = BenchData::FirstGolferLastName();
         basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
         main = std::make_unique<MDIForm1>();
+        StartMainWindow(*main);
         main->resize(1280, 960);
         main->show();
     }

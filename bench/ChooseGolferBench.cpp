@@ -18,6 +18,7 @@
 #include "Painted.h"
 
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/frmNewGolfer.h"
@@ -98,6 +99,7 @@ void BM_ChooseGolfer(benchmark::State& state)
     basLogGlobals::gintCourseCount = 1;
     {
         auto main = std::make_unique<MDIForm1>();
+        StartMainWindow(*main);
         main->resize(1180, 820);
         main->show();
         flush();

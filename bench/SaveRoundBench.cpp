@@ -9,6 +9,7 @@
 #include "Painted.h"
 
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
@@ -101,6 +102,7 @@ void BM_SaveRound(benchmark::State& state)
     const RoundStore::Entered entered = program.round();
     // The main window hears the save's notice and runs the refresh that follows it.
     MDIForm1 main;
+    StartMainWindow(main);
     for (auto _ : state) {
         const RoundStore::Plan plan = RoundStore::PlanRound(entered, RoundStore::ReadContext(cn, entered));
         // Writes the round and recomputes the index in one transaction; the
@@ -191,6 +193,7 @@ void BM_SaveRound_FromEntry(benchmark::State& state)
     basLogGlobals::gintCourseCount = 1;
     {
         MDIForm1 main;
+        StartMainWindow(main);
         main.resize(1280, 960);
         main.show();
         Refresh::UpdateHandicap();

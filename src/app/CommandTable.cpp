@@ -12,11 +12,11 @@
 #include "app/StatsCommandsUi.h"
 #include "app/Views.h"
 
-// Each part of the program has the commands it owns registered here; the main
-// window calls them all once.
-void RegisterAllCommands()
+// Each part of the program has the commands it owns registered here; the
+// program's start calls them all once.
+void RegisterAllCommands(MDIForm1& window)
 {
-    RegisterMainWindowCommands();
+    RegisterMainWindowCommands(window);
     RegisterDatabaseCommands();
     RegisterViewCommands();
     RegisterGolferCommands();

@@ -1,6 +1,6 @@
 #include "app/DatabaseCommands.h"
 
-#include "app/MDIForm1.h"
+#include "app/Session.h"
 #include "app/Views.h"
 #include "app/frmProgress.h"
 #include "data/BackupRestore.h"
@@ -22,6 +22,8 @@
 namespace {
 
 const QString kFilter = QStringLiteral("Quorvale Data (*.qvr)");
+
+QPointer<Session> g_session;
 
 QString& dialogFileName()
 {
@@ -84,14 +86,14 @@ void closeProgress()
 // it now is; with no main window (tests) the connection alone is reopened.
 void restart()
 {
-    MDIForm1* main = MDIForm1::instance();
-    if (main) {
+    if (g_session) {
+        MainWindow* main = &g_session->window();
         if (QAction* backup = main->menuItem(QStringLiteral("mnuDatabaseBackup")))
             backup->setEnabled(true);
         main->MDIForm_Load();
         return;
     }
-    basLogGlobals::gcnDatabase = basDatabase::OpenConnection(databasePath());
+    basLogGlobals::OpenDatabase(databasePath());
 }
 
 } // namespace
@@ -121,6 +123,11 @@ void CheckForDatabaseUpdate()
 }
 
 namespace DatabaseCommands {
+
+void Connect(Session& session)
+{
+    g_session = &session;
+}
 
 QString BackupFileName()
 {
@@ -241,8 +248,7 @@ void mnuDatabaseRestore_Click()
         // The windows go first, while the data they show can still be read.
         Windows::closeAllExcept({QStringLiteral("MDIForm1")});
         Views::ScoreLog().clear();
-        basLogGlobals::grsGolfer = {};
-        basLogGlobals::gcnDatabase.reset();
+        basLogGlobals::CloseDatabase();
 
         bool copied = false;
         try {

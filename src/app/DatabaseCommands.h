@@ -6,12 +6,18 @@
 
 #include <optional>
 
+class Session;
+
 // Installs or applies an update template found beside the program (start-up).
 // Reports its own failures; start-up goes on in any case.
 void CheckForDatabaseUpdate();
 
 // Tools > Database > Backup and Restore.
 namespace DatabaseCommands {
+
+// Hands the commands the session whose main window a restore starts again,
+// for as long as it lives.
+void Connect(Session& session);
 
 void mnuDatabaseBackup_Click();
 void mnuDatabaseRestore_Click();

@@ -1,6 +1,5 @@
 #include "app/GraphCommandsUi.h"
 
-#include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "graphs/frmGraphs.h"

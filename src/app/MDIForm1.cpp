@@ -1,11 +1,9 @@
 #include "app/MDIForm1.h"
 
 #include "app/BackgroundArea.h"
-#include "app/CommandTable.h"
 #include "app/DatabaseCommands.h"
 #include "app/MenuState.h"
 #include "app/Views.h"
-#include "app/Wiring.h"
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
@@ -43,7 +41,9 @@ static void initAppResources()
 
 namespace {
 
-QPointer<MDIForm1> g_instance;
+// The main window that registered itself with Windows last: an older one
+// destroyed after it must not take the registration away.
+QPointer<MDIForm1> g_registered;
 
 enum ItemFlag { Plain = 0, Disabled = 1, Checked = 2, Checkable = 4 };
 
@@ -152,7 +152,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
     initAppResources();
     PlainText::guardAllLabels();
-    g_instance = this;
+    g_registered = this;
+    m_session = new Session(*this, this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Quorvale for Golf"));
     setWindowIcon(QIcon(QStringLiteral(":/images/quorvale.svg")));
@@ -164,9 +165,6 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildToolbar();
     buildStatusBar();
-    RegisterAllCommands();
-    Wiring::Connect(*this);
-    Help::installF1();
 
     // Small enough for a netbook's screen, large enough for the menus, the
     // status bar and a child window's worth of room; a child window larger
@@ -187,13 +185,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
 MDIForm1::~MDIForm1()
 {
-    if (g_instance == this)
+    if (g_registered == this)
         Windows::setMainWindow(nullptr, nullptr);
-}
-
-MDIForm1* MDIForm1::instance()
-{
-    return g_instance;
 }
 
 void MDIForm1::buildMenus()
@@ -500,10 +493,10 @@ void MDIForm1::followMenus(const QString& windowName, const std::function<void()
 }
 
 // Commands the main window owns itself.
-void RegisterMainWindowCommands()
+void RegisterMainWindowCommands(MDIForm1& window)
 {
-    Commands::set(QStringLiteral("mnuCourseExit"), [] {
-        if (MDIForm1* w = MDIForm1::instance())
+    Commands::set(QStringLiteral("mnuCourseExit"), [w = QPointer<MDIForm1>(&window)] {
+        if (w)
             w->close();
     });
     // The printer chosen here serves every printout for the rest of the run.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainWindow.h"
+#include "app/Session.h"
 #include "scores/ScoreLogModel.h"
 
 #include <QHash>
@@ -17,43 +19,39 @@ class QToolBar;
 class frmNewGolfer;
 
 // The main window: menu bar, score-log popup menu, toolbar, status bar and the
-// area that holds the child windows.
-class MDIForm1 : public QMainWindow {
+// area that holds the child windows. It makes the session of the run; the
+// program's start hands both to the rest of src/app (Program.h).
+class MDIForm1 : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* parent = nullptr);
     ~MDIForm1() override;
 
-    static MDIForm1* instance();
-
-    // A menu item (or submenu) by its name, e.g. "mnuFileNew", "mnuSLDeleteScore".
-    QAction* menuItem(const QString& name) const;
+    QAction* menuItem(const QString& name) const override;
     // The score-log popup menu.
     QMenu* scoreLogMenu() const { return m_scoreLogMenu; }
-    // A toolbar button's action by its key ("New Course", ... "Help").
-    QAction* toolButton(const QString& key) const;
-    // A status-bar panel by its key ("GolferName", "ScoreDetails", "Handicap").
-    QLabel* panel(const QString& key) const;
-    void setPanelText(const QString& key, const QString& text);
+    QAction* toolButton(const QString& key) const override;
+    QLabel* panel(const QString& key) const override;
+    void setPanelText(const QString& key, const QString& text) override;
 
     // The edge of a status-bar panel: none, sunk (the usual) or raised (the
     // panel then acts as a button, as "ScoreDetails" does to lead back to the
     // score details).
     enum class PanelBevel { None, Inset, Raised };
     void setPanel(const QString& key, const QString& text, const QString& toolTip, PanelBevel bevel);
-    // Empty text, empty tooltip, no bevel.
-    void clearPanel(const QString& key);
+    void clearPanel(const QString& key) override;
     PanelBevel panelBevel(const QString& key) const;
     // The "ScoreDetails" panel as the way back to the score details: on, it
     // reads "Score Details" and is raised; off, it is cleared. A click leads
     // back only while it is on; it is on at start, reading its caption.
-    void showBackLink(bool on);
-    bool backLinkShown() const { return m_backLink; }
+    void showBackLink(bool on) override;
+    bool backLinkShown() const override { return m_backLink; }
 
     QMdiArea* mdiArea() const { return m_area; }
 
-    // The score log's rows and filter, for the whole run (emptied when no golfer is current).
-    ScoreLogModel& scoreLogRows() { return m_scoreLogRows; }
+    // The golfer's session: the score log's rows and filter among it.
+    Session& session() const { return *m_session; }
+    ScoreLogModel& scoreLogRows() { return m_session->scoreLog(); }
     QToolBar* toolbar() const { return m_toolbar; }
 
     // The keys of the toolbar buttons, left to right.
@@ -63,8 +61,7 @@ public:
     // The menu-bar twin of a popup item ("mnuSLPrintScoreLog" -> "mnuPrintScoreLog"); empty when none.
     static QString menuBarTwin(const QString& popupItem);
 
-    // Start-up: runs once when the program starts and again after a restore.
-    void MDIForm_Load();
+    void MDIForm_Load() override;
     // Releases the shared resources when the main window closes.
     void MDIForm_Unload();
     // True once start-up has ended the program (the database could not be opened).
@@ -80,12 +77,10 @@ public:
     // long step or a modal dialog. Does nothing when called from inside itself.
     static void letWindowPaint();
 
-    // Sets the menus and toolbar for the window named (after `first`, when
-    // given): on each activation of a child window, and when a window shows
-    // its data afresh. A failure is reported once and leaves the items as they were.
-    void followMenus(const QString& windowName, const std::function<void()>& first = {});
-    // How many times the menus followed a window (so a caller sees whether they did meanwhile).
-    int menuFollows() const { return m_menuFollows; }
+    // The menus follow each activation of a child window, and a window that
+    // shows its data afresh.
+    void followMenus(const QString& windowName, const std::function<void()>& first = {}) override;
+    int menuFollows() const override { return m_menuFollows; }
 
     // Runs the command of a menu item, as a click on it would.
     void runMenuCommand(const QString& name);
@@ -116,7 +111,7 @@ private:
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;
     QPointer<QMdiSubWindow> m_lastActivated;
-    ScoreLogModel m_scoreLogRows;
+    Session* m_session = nullptr;
     int m_menuFollows = 0;
     bool m_ended = false;
     bool m_backLink = true;
@@ -124,4 +119,4 @@ private:
 };
 
 // Registers the commands the main window owns itself (Exit, Print Setup, Help, About).
-void RegisterMainWindowCommands();
+void RegisterMainWindowCommands(MDIForm1& window);

@@ -1,6 +1,7 @@
 #include "app/MenuState.h"
 
 #include "app/MDIForm1.h"
+#include "app/Session.h"
 #include "data/KeptRows.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
@@ -10,6 +11,22 @@
 #include "scores/ScoreLogRows.h"
 
 #include <QAction>
+#include <QPointer>
+
+namespace {
+
+QPointer<Session> g_session;
+
+} // namespace
+
+namespace MenuState {
+
+void Connect(Session& session)
+{
+    g_session = &session;
+}
+
+} // namespace MenuState
 
 namespace basLogGlobals {
 
@@ -125,18 +142,19 @@ int roundsWithDetails()
 
 void SetMenuState(const QString& windowName)
 {
-    MDIForm1* main = MDIForm1::instance();
+    Session* session = g_session;
     // Without a database the program is locked down until a restore; nothing
     // here may open a menu that leads to the missing data.
-    if (!main || !db())
+    if (!session || !db())
         return;
+    MainWindow* main = &session->window();
     auto item = [main](const char* name) { return main->menuItem(QString::fromLatin1(name)); };
 
     // Read first: a failing query leaves every item as it was. The last
     // window closing reads nothing: the views' items keep what they showed.
     const bool noView = windowName == QLatin1String(kNoView);
     const int details = noView ? 0 : roundsWithDetails();
-    const int rows = main->scoreLogRows().rowCount();
+    const int rows = session->scoreLog().rowCount();
     const bool courses = gintCourseCount != 0;
 
     if (!noView) {
@@ -173,7 +191,7 @@ void SetMenuState(const QString& windowName)
 
     // A score filter that hides every round must not lock the golfer in: the
     // filters stay on, so View All Scores leads back to the rounds.
-    if (column == A0 && main->scoreLogRows().filter() != ScoreLogModel::Filter::All) {
+    if (column == A0 && session->scoreLog().filter() != ScoreLogModel::Filter::All) {
         for (const char* filter : {"mnuViewAll", "mnuViewUsed", "mnuViewCurrent"})
             item(filter)->setEnabled(true);
     }
@@ -189,7 +207,7 @@ void SetMenuState(const QString& windowName)
 
 void SetScoringRecordItems()
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = windowOf(g_session);
     const basDatabase::Connection* cn = db();
     // A failing read leaves both items as they were and goes to the caller's report.
     const bool hasRecord = cn && HandicapStore::HasScoringRecord(*cn, gstrLastName, gstrFirstName);

@@ -2,6 +2,15 @@
 
 #include <QString>
 
+class Session;
+
+namespace MenuState {
+
+// Hands the menus' state the session whose main window it sets, for as long as it lives.
+void Connect(Session& session);
+
+} // namespace MenuState
+
 namespace basLogGlobals {
 
 // The name that stands for no child window open: what needs no view is on.

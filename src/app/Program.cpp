@@ -1,11 +1,30 @@
 #include "app/Program.h"
 
+#include "app/CommandTable.h"
+#include "app/DatabaseCommands.h"
 #include "app/MDIForm1.h"
+#include "app/MenuState.h"
+#include "app/Refresh.h"
 #include "app/SingleInstance.h"
 #include "app/Version.h"
+#include "app/Views.h"
+#include "app/Wiring.h"
 #include "data/basLogGlobals.h"
+#include "ui/Help.h"
 
 #include <QApplication>
+
+void StartMainWindow(MDIForm1& window)
+{
+    Session& session = window.session();
+    Views::Connect(session);
+    MenuState::Connect(session);
+    Refresh::Connect(session);
+    DatabaseCommands::Connect(session);
+    RegisterAllCommands(window);
+    Wiring::Connect(window);
+    Help::installF1();
+}
 
 int RunProgram(int argc, char** argv)
 {
@@ -21,6 +40,7 @@ int RunProgram(int argc, char** argv)
         return 0;
 
     MDIForm1 window;
+    StartMainWindow(window);
     // Every window of the program, dialogs included, carries its picture.
     QApplication::setWindowIcon(window.windowIcon());
     // Start-up runs inside the event loop, so that ending the program from

@@ -1,6 +1,6 @@
 #include "app/Refresh.h"
 
-#include "app/MDIForm1.h"
+#include "app/Session.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "common/Format.h"
@@ -15,12 +15,25 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace Refresh {
 
-void Connect(MDIForm1& main)
+namespace {
+
+QPointer<Session> g_session;
+
+MainWindow* window()
 {
-    QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &main, &RoundsChanged);
+    return windowOf(g_session);
+}
+
+} // namespace
+
+void Connect(Session& session)
+{
+    g_session = &session;
+    QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &session, &RoundsChanged);
 }
 
 void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std::optional<double> index,
@@ -89,7 +102,7 @@ void ShowHandicap()
 
 void ShowHandicap(double index)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     if (!main)
         return;
     const bool none = Format::toTenths(index) == Format::toTenths(kNoIndex);
@@ -101,7 +114,7 @@ void ShowHandicap(double index)
 void ShowGolfer()
 {
     using namespace basLogGlobals;
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     if (!main)
         return;
     const bool none = gstrLastName.isEmpty() && gstrFirstName.isEmpty();
@@ -125,7 +138,7 @@ void ShowChosenGolfer(bool recompute)
 
 void ForgetGolfer()
 {
-    if (MDIForm1* main = MDIForm1::instance()) {
+    if (MainWindow* main = window()) {
         main->setPanelText(QStringLiteral("GolferName"), QString());
         main->setPanelText(QStringLiteral("Handicap"), Format::handicapText(kNoIndex));
     }

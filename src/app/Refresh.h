@@ -5,15 +5,16 @@
 #include <memory>
 #include <optional>
 
-class MDIForm1;
+class Session;
 
 // What follows a change of data: the stores announce it (ChangeNotice), and
 // the refresh here brings the index, the status bar and the views up to date,
 // in one place and one order.
 namespace Refresh {
 
-// Connects the stores' notices to the refresh for as long as the main window lives.
-void Connect(MDIForm1& main);
+// Hands the refresh the session it shows in, and connects the stores' notices
+// to it, for as long as the session lives.
+void Connect(Session& session);
 
 // The one refresh after a golfer's rounds changed (a round saved, edited or
 // deleted; the store committed the index with it), in this order: the status

@@ -1,7 +1,6 @@
 #include "app/ScorecardCommandsUi.h"
 
 // The main window's commands for the Ultimate Scorecard and the printed scorecards.
-#include "app/MDIForm1.h"
 #include "app/Views.h"
 #include "reports/CardPainterUi.h"
 #include "reports/frmPrintScorecard.h"

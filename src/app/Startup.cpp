@@ -75,10 +75,8 @@ void MDIForm1::MDIForm_Load()
 
         // No golfer yet: the golfer dialog chooses one. A restart after a
         // restore keeps nothing of the golfer before it, whatever it finds.
-        gstrLastName.clear();
-        gstrFirstName.clear();
-        grsGolfer = GolferRecord{};
-        m_scoreLogRows.clear();
+        ForgetCurrentGolfer();
+        scoreLogRows().clear();
         setPanelText(QStringLiteral("GolferName"), QStringLiteral("Golfer:"));
         setPanelText(QStringLiteral("Handicap"), QStringLiteral("Handicap:  (not calculated)"));
 
@@ -89,11 +87,12 @@ void MDIForm1::MDIForm_Load()
             return;
         }
 
+        bool opened = false;
         {
             BusyCursor busy;
-            gcnDatabase = basDatabase::OpenConnection(database);
+            opened = OpenDatabase(database);
         }
-        if (!gcnDatabase) {
+        if (!opened) {
             MsgBox::show(QStringLiteral("Unable to open the Quorvale database."), MsgBox::Buttons::OK,
                          MsgBox::Icon::Critical, MsgBox::programTitle());
             endProgram();
@@ -101,7 +100,7 @@ void MDIForm1::MDIForm_Load()
         }
 
         // Only zero versus non-zero matters: no course, no new score.
-        gintCourseCount = CourseStore::CountCourses(*gcnDatabase);
+        SetCourseCount(CourseStore::CountCourses(*gcnDatabase));
 
         show();
         letWindowPaint();
@@ -129,7 +128,7 @@ void MDIForm1::chooseGolfer()
 
 void MDIForm1::ShowDatabaseMissing()
 {
-    basLogGlobals::gcnDatabase.reset();
+    basLogGlobals::CloseDatabase();
     MsgBox::show(QStringLiteral("Unable to locate the Quorvale database.  You must restore your backup "
                                 "database or re-install Quorvale for Golf."),
                  MsgBox::Buttons::OK, MsgBox::Icon::Critical, QStringLiteral("Quorvale for Golf -- Missing Component"));
@@ -166,9 +165,8 @@ void MDIForm1::endProgram()
 
 void MDIForm1::MDIForm_Unload()
 {
-    basLogGlobals::grsGolfer = basLogGlobals::GolferRecord{};
-    m_scoreLogRows.clear();
-    basLogGlobals::gcnDatabase.reset();
+    scoreLogRows().clear();
+    basLogGlobals::CloseDatabase();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #include "app/Views.h"
 
-#include "app/MDIForm1.h"
 #include "app/MenuState.h"
+#include "app/Session.h"
 #include "common/Clock.h"
 #include "courses/frmCourseInfo.h"
 #include "data/basLogGlobals.h"
@@ -25,9 +25,16 @@ namespace Views {
 
 namespace {
 
+QPointer<Session> g_session;
+
+MainWindow* window()
+{
+    return windowOf(g_session);
+}
+
 QAction* item(const QString& name)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     return main ? main->menuItem(name) : nullptr;
 }
 
@@ -106,6 +113,11 @@ bool printerOrSay(const QString& message)
 
 } // namespace
 
+void Connect(Session& session)
+{
+    g_session = &session;
+}
+
 const QStringList& ViewItems()
 {
     static const QStringList items{
@@ -149,8 +161,8 @@ QString CheckedView()
 
 ScoreLogModel& ScoreLog()
 {
-    if (MDIForm1* main = MDIForm1::instance())
-        return main->scoreLogRows();
+    if (g_session)
+        return g_session->scoreLog();
     static ScoreLogModel none;
     none.clear();
     return none;
@@ -409,7 +421,7 @@ void PrintCurrentScoringRecord()
 
 void StatusBar1_PanelClick(const QString& key)
 {
-    const MDIForm1* main = MDIForm1::instance();
+    const MainWindow* main = window();
     if (key != QLatin1String("ScoreDetails") || !main || !main->backLinkShown())
         return;
     // Back from the course information to the score details underneath it;
@@ -433,11 +445,11 @@ void StatusBar1_PanelClick(const QString& key)
 
 void ActivatedAgain(Windows::Activatable& view, const QString& name)
 {
-    MDIForm1* main = MDIForm1::instance();
+    MainWindow* main = window();
     const int before = main ? main->menuFollows() : 0;
     view.activate();
     if (main && main->menuFollows() == before)
-        main->followMenus(name);
+        main->followMenus(name, {});
 }
 
 bool WasCurrentView(const QString& viewItem)
@@ -499,7 +511,4 @@ void RegisterViewCommands()
     Commands::set(QStringLiteral("mnuSLPrintScoreLog"), [] { Views::PrintCurrentScoreLog(); });
     Commands::set(QStringLiteral("mnuPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
     Commands::set(QStringLiteral("mnuSLPrintScoringRecord"), [] { Views::PrintCurrentScoringRecord(); });
-
-    if (MDIForm1* main = MDIForm1::instance())
-        QObject::connect(main, &MDIForm1::statusPanelClicked, main, &Views::StatusBar1_PanelClick);
 }

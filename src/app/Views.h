@@ -9,9 +9,14 @@
 
 #include <functional>
 
+class Session;
+
 // Switching among the views of the main window; the View menu's check marks
 // are the record of the current view and score filter.
 namespace Views {
+
+// Hands the views the session they show, for as long as it lives.
+void Connect(Session& session);
 
 // Re-shows the checked view after a dialog changed data or closed.
 void ShowCurrentView();
@@ -57,8 +62,8 @@ void CheckShownView();
 // The checked view item; empty when none is.
 QString CheckedView();
 
-// The score log's rows and filter, kept by the main window for the whole run
-// (an empty one of its own while there is no main window).
+// The score log's rows and filter, kept by the session for the whole run
+// (an empty one of its own while there is no session).
 ScoreLogModel& ScoreLog();
 // The score filter in force (the View menu's check marks show it).
 ScoreLogQuery::Filter CheckedFilter();

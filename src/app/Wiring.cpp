@@ -7,8 +7,10 @@
 #include "courses/frmDeleteCourse.h"
 #include "courses/frmNewCourse.h"
 #include "golfers/frmDeleteGolfer.h"
+#include "golfers/frmGender.h"
 #include "golfers/frmNewGolfer.h"
 #include "graphs/frmGraphs.h"
+#include "scores/frmScore.h"
 #include "scores/frmScoreLog.h"
 #include "scores/frmScoringRecord.h"
 #include "scores/frmViewScoreDetails.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 
 namespace Wiring {
 
@@ -94,6 +97,8 @@ void wire(MDIForm1& main, QWidget* window)
         menusFollow(main, details);
     else if (auto* graphs = qobject_cast<frmGraphs*>(window))
         menusFollow(main, graphs);
+    else if (auto* entry = qobject_cast<frmScore*>(window))
+        entry->setSaveNeeds([] { return frmGender::GetGender(); }, &Views::ScoreLogSort);
     wireGolferDialogs(main, window);
     wireCourseWindows(main, window);
 }
@@ -104,16 +109,14 @@ void Connect(MDIForm1& main)
 {
     QObject::connect(&Windows::arrivals(), &Windows::Arrivals::added, &main,
                      [&main](QWidget* window) { wire(main, window); });
-    Refresh::Connect(main);
+    QObject::connect(&main, &MDIForm1::statusPanelClicked, &main, &Views::StatusBar1_PanelClick);
+    const QPointer<MDIForm1> window(&main);
     StatusPanels::BackLink backLink;
-    backLink.show = [](bool on) {
-        if (MDIForm1* m = MDIForm1::instance())
-            m->showBackLink(on);
+    backLink.show = [window](bool on) {
+        if (window)
+            window->showBackLink(on);
     };
-    backLink.shown = [] {
-        const MDIForm1* m = MDIForm1::instance();
-        return m && m->backLinkShown();
-    };
+    backLink.shown = [window] { return window && window->backLinkShown(); };
     StatusPanels::setBackLink(std::move(backLink));
 }
 

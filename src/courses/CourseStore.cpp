@@ -3,7 +3,6 @@
 #include "common/Format.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
-#include "data/basLogGlobals.h"
 
 #include <cmath>
 
@@ -293,7 +292,7 @@ static void refuseImpossibleHoles(const CourseEntry& e, bool withDetails)
         throw DbError(kInvalidValue, fault);
 }
 
-void InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
+int InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
 {
     refuseImpossibleHoles(e, withDetails);
     const QString course = StoredCourseName(cn, e.course);
@@ -313,10 +312,10 @@ void InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
     }
     const int count = CountTees(cn);
     tx.commit();
-    basLogGlobals::gintCourseCount = count;
+    return count;
 }
 
-void UpdateCourse(const Connection& cn, const QString& storedCourse, const CourseEntry& e, bool withDetails)
+int UpdateCourse(const Connection& cn, const QString& storedCourse, const CourseEntry& e, bool withDetails)
 {
     refuseImpossibleHoles(e, withDetails);
     QVariantList figures = ratingsAndSlopes(e, true);
@@ -357,7 +356,7 @@ void UpdateCourse(const Connection& cn, const QString& storedCourse, const Cours
     }
     const int count = CountTees(cn);
     tx.commit();
-    basLogGlobals::gintCourseCount = count;
+    return count;
 }
 
 bool HasRounds(const Connection& cn, const QString& course, const QString& tees)
@@ -373,7 +372,7 @@ bool HasRounds(const Connection& cn, const QString& course, const QString& tees)
     return holdsPair(*rs, course, tees);
 }
 
-void DeleteTees(const Connection& cn, const QString& course, const QString& tees)
+int DeleteTees(const Connection& cn, const QString& course, const QString& tees)
 {
     QVariantList params;
     const QString where = teesAre(course, tees, params);
@@ -385,7 +384,7 @@ void DeleteTees(const Connection& cn, const QString& course, const QString& tees
     }
     const int count = CountTees(cn);
     tx.commit();
-    basLogGlobals::gintCourseCount = count;
+    return count;
 }
 
 bool IsDuplicateKey(int errorNumber)

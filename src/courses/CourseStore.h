@@ -65,18 +65,19 @@ QString RatingText(const QVariant& stored);
 
 // Writes a new course and tees: the CourseLog row and, with details, one
 // CourseDetails row per hole that has a par; all in one transaction.
-void InsertCourse(const basDatabase::Connection& cn, const CourseValidation::CourseEntry& entry, bool withDetails);
+// Each write below returns the number of CourseLog rows it leaves (CountTees).
+int InsertCourse(const basDatabase::Connection& cn, const CourseValidation::CourseEntry& entry, bool withDetails);
 // Rewrites the course and tees found by storedCourse and the entry's tees (a
 // row that has disappeared is added again). The six ratings and slopes are
 // always written, an empty box as 0; with details also the six totals and the
 // hole rows, a hole without par losing its row. One transaction.
-void UpdateCourse(const basDatabase::Connection& cn, const QString& storedCourse,
-                  const CourseValidation::CourseEntry& entry, bool withDetails);
+int UpdateCourse(const basDatabase::Connection& cn, const QString& storedCourse,
+                 const CourseValidation::CourseEntry& entry, bool withDetails);
 
 // Whether any golfer has recorded a round on the course and tees.
 bool HasRounds(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 // Deletes the hole rows and the CourseLog row of the course and tees in one transaction.
-void DeleteTees(const basDatabase::Connection& cn, const QString& course, const QString& tees);
+int DeleteTees(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 
 // The error number of a write refused because a hole figure is one no
 // scorecard has (CourseValidation::HoleFiguresFault); nothing is written.

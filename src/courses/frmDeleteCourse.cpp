@@ -151,7 +151,7 @@ void frmDeleteCourse::cmdOK_Click()
                 const BusyCursor busy;
                 refused = CourseStore::HasRounds(basLogGlobals::database(), course, tees);
                 if (!refused)
-                    CourseStore::DeleteTees(basLogGlobals::database(), course, tees);
+                    basLogGlobals::SetCourseCount(CourseStore::DeleteTees(basLogGlobals::database(), course, tees));
             }
             if (refused) {
                 MsgBox::show(

@@ -379,10 +379,10 @@ bool frmNewCourse::save(bool withDetails)
     const CourseEntry e = entry();
     try {
         const BusyCursor busy;
-        if (m_editMode)
-            CourseStore::UpdateCourse(basLogGlobals::database(), DropDown::name(m_cboCourses), e, withDetails);
-        else
-            CourseStore::InsertCourse(basLogGlobals::database(), e, withDetails);
+        basLogGlobals::SetCourseCount(
+            m_editMode
+                ? CourseStore::UpdateCourse(basLogGlobals::database(), DropDown::name(m_cboCourses), e, withDetails)
+                : CourseStore::InsertCourse(basLogGlobals::database(), e, withDetails));
     } catch (const basDatabase::DbError& err) {
         // Nothing was written; the window stays open with what was typed.
         if (CourseStore::IsDuplicateKey(err.number())) {

@@ -20,6 +20,36 @@ double GolferIndex()
     return grsGolfer.valid ? grsGolfer.Handicap : kNoIndex;
 }
 
+bool OpenDatabase(const QString& path)
+{
+    gcnDatabase = basDatabase::OpenConnection(path);
+    return gcnDatabase != nullptr;
+}
+
+void CloseDatabase()
+{
+    grsGolfer = GolferRecord{};
+    gcnDatabase.reset();
+}
+
+void SetCurrentGolfer(const QString& lastName, const QString& firstName)
+{
+    gstrLastName = lastName;
+    gstrFirstName = firstName;
+}
+
+void ForgetCurrentGolfer()
+{
+    gstrLastName.clear();
+    gstrFirstName.clear();
+    grsGolfer = GolferRecord{};
+}
+
+void SetCourseCount(int count)
+{
+    gintCourseCount = count;
+}
+
 void ReloadGolfer()
 {
     grsGolfer = GolferRecord{};

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-// The run-time state every part of the program shares.
+// The run-time state every part of the program shares. Each piece is written
+// only by the functions below (and ReloadGolfer); the rest of the program reads it.
 namespace basLogGlobals {
 
 // The one connection to Quorvale.qvr; null while there is none.
@@ -45,6 +46,20 @@ inline const basDatabase::Connection& database()
 {
     return basDatabase::Required(gcnDatabase.get());
 }
+
+// Opens the database file as the one connection (replacing any); false when it
+// could not be opened, and then there is no connection.
+bool OpenDatabase(const QString& path);
+// Drops the connection and the golfer's record read from it.
+void CloseDatabase();
+
+// Makes the golfer of these names current; grsGolfer is left to ReloadGolfer.
+void SetCurrentGolfer(const QString& lastName, const QString& firstName);
+// No golfer is current: no names, no record.
+void ForgetCurrentGolfer();
+
+// The count of courses (or tees) as the last read or change left it.
+void SetCourseCount(int count);
 
 // Re-reads grsGolfer for the current golfer; clears it when there is none or
 // the row is gone. A failed read leaves it clear and throws basDatabase::DbError.

@@ -22,10 +22,7 @@ namespace {
 // No golfer is current any more: nothing of the deleted golfer may stay on screen.
 void forgetCurrentGolfer()
 {
-    using namespace basLogGlobals;
-    gstrFirstName.clear();
-    gstrLastName.clear();
-    grsGolfer = {};
+    basLogGlobals::ForgetCurrentGolfer();
     Windows::closeAllExcept({QStringLiteral("MDIForm1"), QStringLiteral("frmDeleteGolfer")});
 }
 

@@ -254,8 +254,7 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
     const QString previousFirst = gstrFirstName;
     try {
         BusyCursor busy;
-        gstrLastName = golfer.last;
-        gstrFirstName = golfer.first;
+        SetCurrentGolfer(golfer.last, golfer.first);
         ReloadGolfer();
         // A new golfer has no rounds, so there is nothing to recompute.
         if (m_showGolfer)
@@ -266,8 +265,7 @@ void frmNewGolfer::chooseGolfer(const GolferNames::Name& golfer, bool isNew)
         const auto* dbError = dynamic_cast<const basDatabase::DbError*>(&e);
         MsgBox::errorReport(dbError ? dbError->number() : -1,
                             dbError ? dbError->description() : QString::fromLocal8Bit(e.what()));
-        gstrLastName = previousLast;
-        gstrFirstName = previousFirst;
+        SetCurrentGolfer(previousLast, previousFirst);
         const QString typed = m_golfer->text();
         // Each step on its own: a failure is already reported, and the names
         // above are restored in any case.

@@ -10,9 +10,9 @@
 #include <memory>
 
 // The score log's rows and its filter: the current golfer's ScoreLog rows
-// under the View menu's score filter, in the log's order. The main window
-// keeps one for the whole run and hands it to the score log window; the log's
-// grid, its printout and the menu state read the rows from here.
+// under the View menu's score filter, in the log's order. The program's
+// session keeps one for the whole run and hands it to the score log window;
+// the log's grid, its printout and the menu state read the rows from here.
 class ScoreLogModel {
 public:
     using Filter = ScoreLogQuery::Filter;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/basDatabase.h"
+#include "handicap/HandicapEngine.h"
 #include "scores/ScoreForm.h"
+#include "scores/ScoreLogQuery.h"
 #include "scores/ScoreValidation.h"
 #include "ui/Windows.h"
 
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -52,6 +55,12 @@ public:
     QString ScoreDate() const;
     QString Tees() const;
     bool editMode() const { return m_bEdit; }
+
+    // What a save needs from outside the window: the question of the golfer's
+    // gender (when the index needs it) and the score log's order at the moment
+    // of the save, so the rows the save reads serve the log as they are.
+    using LogSort = std::function<ScoreLogQuery::Sort()>;
+    void setSaveNeeds(HandicapEngine::GenderQuestion askGender, LogSort logSort);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +117,8 @@ private:
     // The shared connection; a DbError when there is none.
     static const basDatabase::Connection& connection();
 
+    HandicapEngine::GenderQuestion m_askGender;
+    LogSort m_logSort;
     bool m_bEdit = false;
     bool m_unloaded = false;
     bool m_checking = false;

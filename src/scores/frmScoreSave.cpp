@@ -7,7 +7,6 @@
 #include "common/Format.h"
 #include "data/RoundCodes.h"
 #include "data/basLogGlobals.h"
-#include "golfers/frmGender.h"
 #include "scores/RoundChange.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreForm.h"
@@ -125,7 +124,8 @@ void frmScore::cmdSave_Click()
             return;
         }
         const BusyCursor busy;
-        m_ScoreIndex = RoundChange::Save(cn, *plan.round, [] { return frmGender::GetGender(); }).scoreIndex;
+        const ScoreLogQuery::Sort sort = m_logSort ? m_logSort() : ScoreLogQuery::Sort{};
+        m_ScoreIndex = RoundChange::Save(cn, *plan.round, m_askGender, sort).scoreIndex;
     } catch (const basDatabase::DbError& error) {
         // Nothing was written; the window keeps what was typed.
         MsgBox::errorReport(error.number(), error.description());
@@ -135,6 +135,12 @@ void frmScore::cmdSave_Click()
     // follows reports its own failures): the window closes, so the round
     // cannot be saved twice.
     unload();
+}
+
+void frmScore::setSaveNeeds(HandicapEngine::GenderQuestion askGender, LogSort logSort)
+{
+    m_askGender = std::move(askGender);
+    m_logSort = std::move(logSort);
 }
 
 const basDatabase::Connection& frmScore::connection()

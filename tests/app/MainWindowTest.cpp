@@ -1,3 +1,5 @@
+#include "app/Refresh.h"
+#include "app/Views.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestSupport.h"
 #include "ui/Commands.h"
@@ -372,6 +374,19 @@ TEST_F(MainWindowTest, TheMainWindowRegistersItsOwnCommands)
 {
     for (const char* item : {"mnuCourseExit", "mnuFilePrintSetup", "mnuHelpContents", "mnuHelpAbout"})
         EXPECT_TRUE(Commands::has(QString::fromLatin1(item))) << item;
+}
+
+TEST_F(MainWindowTest, TheViewsAndTheRefreshWorkOnTheMainWindowTheyWereHanded)
+{
+    // A main window made later but never started takes nothing over.
+    MDIForm1 other;
+    Refresh::ShowHandicap(12.3);
+    Views::CheckView(QStringLiteral("mnuViewGraphs"));
+    EXPECT_EQ(m_main->panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap: 12.3"));
+    EXPECT_TRUE(menuItem(QStringLiteral("mnuViewGraphs"))->isChecked());
+    EXPECT_EQ(&Views::ScoreLog(), &m_main->scoreLogRows());
+    EXPECT_EQ(other.panel(QStringLiteral("Handicap"))->text(), QStringLiteral("Handicap:  (not calculated)"));
+    EXPECT_FALSE(other.menuItem(QStringLiteral("mnuViewGraphs"))->isChecked());
 }
 
 } // namespace

@@ -264,7 +264,7 @@ TEST_F(StartupTest, AFileThatIsNotOurDatabaseEndsTheProgram)
         }();
         Boxes::reset();
         Boxes::answer(Answer::OK);
-        m_main = std::make_unique<MDIForm1>();
+        makeMainWindow();
 
         m_main->MDIForm_Load();
 

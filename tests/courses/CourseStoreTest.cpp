@@ -46,13 +46,15 @@ TEST_F(CourseStoreTest, AnEditOfTeesThatWentAwayWritesThemAgain)
     e.editMode = true;
     e.overallRating = QStringLiteral("70.25");
     e.overallSlope = QStringLiteral("119");
-    CourseStore::UpdateCourse(cn(), QStringLiteral("Vanished"), e, false);
+    // The store says what its write leaves; the run-time count is not its to keep.
+    basLogGlobals::gintCourseCount = 0;
+    EXPECT_EQ(CourseStore::UpdateCourse(cn(), QStringLiteral("Vanished"), e, false), 1);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
     const auto f = CourseStore::ReadTees(cn(), QStringLiteral("Vanished"), QStringLiteral("Blue"));
     ASSERT_TRUE(f.found);
     EXPECT_DOUBLE_EQ(f.OverallRating.toDouble(), 70.3) << "stored to the tenth, halves away from zero";
     EXPECT_EQ(f.OverallSlope.toInt(), 119);
     EXPECT_EQ(f.FrontRating.toDouble(), 0.0) << "an edit writes 0 for an empty box";
-    EXPECT_EQ(basLogGlobals::gintCourseCount, 1);
 }
 
 TEST_F(CourseStoreTest, StoredFiguresAsTheWindowsShowThem)
@@ -97,11 +99,12 @@ TEST_F(CourseStoreTest, TeesStoredWithoutANameCanBeShownAndDeleted)
     EXPECT_TRUE(CourseStore::HasRounds(cn(), QStringLiteral(""), QStringLiteral("Blue")));
     EXPECT_FALSE(CourseStore::HasRounds(cn(), QStringLiteral("Nameless Tees"), QStringLiteral("")));
 
-    CourseStore::DeleteTees(cn(), QStringLiteral("Nameless Tees"), QStringLiteral(""));
-    CourseStore::DeleteTees(cn(), QStringLiteral(""), QStringLiteral("Blue"));
+    basLogGlobals::gintCourseCount = 5;
+    EXPECT_EQ(CourseStore::DeleteTees(cn(), QStringLiteral("Nameless Tees"), QStringLiteral("")), 1);
+    EXPECT_EQ(CourseStore::DeleteTees(cn(), QStringLiteral(""), QStringLiteral("Blue")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
-    EXPECT_EQ(basLogGlobals::gintCourseCount, 0);
+    EXPECT_EQ(basLogGlobals::gintCourseCount, 5);
 }
 
 TEST_F(CourseStoreTest, TeesStoredAsTextThatIsNoUtf8CanBeShownAndDeleted)

@@ -384,3 +384,37 @@ TEST_F(ScoreEntry, ADeletionWhoseIndexCannotBeWrittenDeletesNothing)
     EXPECT_EQ(main->panel(QStringLiteral("Handicap"))->text(), indexShown);
     EXPECT_EQ(log->model()->rowCount(), 5);
 }
+
+TEST_F(ScoreEntry, TheSaveAsksTheGenderQuestionAndTakesTheLogOrderItWasHanded)
+{
+    // Four rounds and no gender: the fifth gives an index, which needs the answer.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("UPDATE HandicapLog SET Gender = NULL"));
+    for (int day = 1; day <= 4; ++day) {
+        TestSupport::SavedRound r;
+        r.date = QDate(2024, 5, day);
+        TestSupport::AddRound(*basLogGlobals::gcnDatabase, r);
+    }
+    frmScore* w = openNewOnBlue();
+    int asked = 0;
+    int sorted = 0;
+    w->setSaveNeeds(
+        [&asked] {
+            ++asked;
+            return QStringLiteral("F");
+        },
+        [&sorted] {
+            ++sorted;
+            return ScoreLogQuery::Sort{ScoreLogQuery::Column::AdjustedScore, ScoreLogQuery::Direction::Ascending};
+        });
+    EXPECT_EQ(sorted, 0) << "the order is taken when the round is saved, not before";
+    QTest::keyClicks(box(w, "txtOut"), QStringLiteral("45"));
+    QTest::keyClicks(box(w, "txtIn"), QStringLiteral("45"));
+    clickSave(w);
+    EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(sorted, 1);
+    EXPECT_EQ(
+        basDatabase::Scalar(*basLogGlobals::gcnDatabase, QStringLiteral("SELECT Gender FROM HandicapLog")).toString(),
+        QStringLiteral("F"));
+}

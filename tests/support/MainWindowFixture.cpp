@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 
+#include "app/Program.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -10,7 +11,13 @@ void MainWindowFixture::SetUp()
 {
     DbTest::SetUp();
     beforeMainWindow();
+    makeMainWindow();
+}
+
+void MainWindowFixture::makeMainWindow()
+{
     m_main = std::make_unique<MDIForm1>();
+    StartMainWindow(*m_main);
 }
 
 void MainWindowFixture::TearDown()

@@ -19,6 +19,8 @@ protected:
     virtual void beforeMainWindow() {}
 
     QAction* menuItem(const QString& name) const;
+    // A fresh main window in m_main, started as the program starts its own.
+    void makeMainWindow();
 
     std::unique_ptr<MDIForm1> m_main;
 };
