@@ -380,7 +380,8 @@ int DeleteTees(const Connection& cn, const QString& course, const QString& tees)
     Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE ") + where, params);
     // Without its CourseLog row the name found nothing, and nothing is taken.
     if (Execute(cn, QStringLiteral("DELETE FROM CourseLog WHERE ") + where, params) == 0) {
-        throw DbError(-1, QStringLiteral("The %1 tees at %2 were not found; nothing was deleted.").arg(tees, course));
+        throw DbError(ReportedError::kNoNumber,
+                      QStringLiteral("The %1 tees at %2 were not found; nothing was deleted.").arg(tees, course));
     }
     const int count = CountTees(cn);
     tx.commit();

@@ -56,7 +56,8 @@ void DeleteGolferData(const basDatabase::Connection& cn, const GolferNames::Name
     // nothing, and nothing is taken.
     if (removed == 0)
         throw basDatabase::DbError(
-            -1, QStringLiteral("Golfer %1 %2 was not found; nothing was deleted.").arg(name.first, name.last));
+            ReportedError::kNoNumber,
+            QStringLiteral("Golfer %1 %2 was not found; nothing was deleted.").arg(name.first, name.last));
     transaction.commit();
 }
 
