@@ -181,12 +181,12 @@ TEST_F(FailureGuardTest, ACommittedChangeWhoseRefreshCannotReadShowsItsIndexAndS
     const QString before = main->panel(QStringLiteral("Handicap"))->text();
 
     // The lock is taken after the commit, before the refresh, and let go after it.
-    QObject::disconnect(&ChangeNotice::instance(), nullptr, main, nullptr);
+    QObject::disconnect(&ChangeNotice::instance(), nullptr, &main->session(), nullptr);
     std::optional<LockedDatabase> lock;
     QObject listening;
     QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &listening,
                      [&] { lock.emplace(dbPath()); });
-    Refresh::Connect(*main);
+    Refresh::Connect(main->session());
     QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &listening, [&] {
         EXPECT_TRUE(lock && lock->ok);
         lock.reset();
