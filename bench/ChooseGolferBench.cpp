@@ -21,9 +21,9 @@
 #include "app/Program.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 #include "scores/GridModel.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

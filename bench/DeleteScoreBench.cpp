@@ -18,7 +18,7 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "scores/GridModel.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 

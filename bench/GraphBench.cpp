@@ -26,7 +26,7 @@
 #include "graphs/ChartConfig.h"
 #include "graphs/GraphBuilders.h"
 #include "graphs/GraphCatalogue.h"
-#include "graphs/frmGraphs.h"
+#include "graphs/ui/frmGraphs.h"
 #include "ui/Commands.h"
 #include "ui/Windows.h"
 

@@ -14,11 +14,11 @@
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "reports/frmPrintScoreDetails.h"
+#include "reports/ui/frmPrintScoreDetails.h"
 #include "scores/ScoreDetailsQuery.h"
 #include "scores/ScoreLogRows.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "scores/GridModel.h"
 #include "scores/ScoreLogQuery.h"
 #include "scores/ScoreLogRows.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "ui/Windows.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 
 #include "reports/StatsAccumulator.h"
 #include "reports/StatsRows.h"
-#include "reports/frmGolferStats.h"
+#include "reports/ui/frmGolferStats.h"
 #include "ui/Commands.h"
 #include "ui/Windows.h"
 

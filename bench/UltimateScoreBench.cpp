@@ -20,9 +20,9 @@
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "reports/UltimateScore.h"
-#include "reports/frmUltimateScore.h"
+#include "reports/ui/frmUltimateScore.h"
 #include "scores/ScoreLogRows.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "ui/Commands.h"
 #include "ui/Windows.h"
 

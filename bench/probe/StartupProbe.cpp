@@ -4,7 +4,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/Program.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 
 int main(int argc, char** argv)
 {

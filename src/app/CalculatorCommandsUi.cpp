@@ -1,7 +1,7 @@
 #include "app/CalculatorCommandsUi.h"
 
-#include "courses/frmHdcpCalculator.h"
-#include "courses/frmRSCalculator.h"
+#include "courses/ui/frmHdcpCalculator.h"
+#include "courses/ui/frmRSCalculator.h"
 #include "ui/Commands.h"
 
 // Tools > Course Handicap Calculator, Tools > Rating/Slope Calculator.

@@ -1,8 +1,8 @@
 #include "app/CourseCommandsUi.h"
 
 #include "app/Views.h"
-#include "courses/frmDeleteCourse.h"
-#include "courses/frmNewCourse.h"
+#include "courses/ui/frmDeleteCourse.h"
+#include "courses/ui/frmNewCourse.h"
 #include "ui/Commands.h"
 #include "ui/Windows.h"
 

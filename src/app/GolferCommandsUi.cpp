@@ -1,8 +1,8 @@
 #include "app/GolferCommandsUi.h"
 
 #include "app/Views.h"
-#include "golfers/frmDeleteGolfer.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmDeleteGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/Commands.h"
 #include "ui/Typing.h"

@@ -2,8 +2,8 @@
 
 #include "app/Views.h"
 #include "data/basDatabase.h"
-#include "graphs/frmGraphs.h"
-#include "graphs/frmPrintGraph.h"
+#include "graphs/ui/frmGraphs.h"
+#include "graphs/ui/frmPrintGraph.h"
 #include "ui/BusyCursor.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"

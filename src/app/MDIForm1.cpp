@@ -7,7 +7,7 @@
 #include "app/frmAbout.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/Commands.h"
 #include "ui/Guard.h"

@@ -2,8 +2,8 @@
 
 #include "app/DeleteScore.h"
 #include "app/SelectedRound.h"
-#include "scores/frmScore.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScore.h"
+#include "scores/ui/frmScoreLog.h"
 #include "ui/Commands.h"
 
 // File > New > Score, Edit > Score (and their toolbar buttons), Tools > Delete >

@@ -2,9 +2,9 @@
 
 #include "app/SelectedRound.h"
 #include "app/Views.h"
-#include "reports/frmPrintScoreDetails.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmViewScoreDetails.h"
+#include "reports/ui/frmPrintScoreDetails.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "ui/Commands.h"
 #include "ui/MsgBox.h"
 

@@ -2,9 +2,9 @@
 
 // The main window's commands for the Ultimate Scorecard and the printed scorecards.
 #include "app/Views.h"
-#include "reports/CardPainterUi.h"
-#include "reports/frmPrintScorecard.h"
-#include "reports/frmUltimateScore.h"
+#include "reports/ui/CardPainterUi.h"
+#include "reports/ui/frmPrintScorecard.h"
+#include "reports/ui/frmUltimateScore.h"
 #include "ui/BusyCursor.h"
 #include "ui/Commands.h"
 #include "ui/MsgBox.h"

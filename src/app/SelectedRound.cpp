@@ -1,6 +1,6 @@
 #include "app/SelectedRound.h"
 
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 

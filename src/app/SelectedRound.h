@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 #include <optional>
 

@@ -8,7 +8,7 @@
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"

@@ -1,7 +1,7 @@
 #include "app/StatsCommandsUi.h"
 
 #include "app/Views.h"
-#include "reports/frmGolferStats.h"
+#include "reports/ui/frmGolferStats.h"
 #include "ui/Commands.h"
 
 // View > Statistics (and its toolbar button) and File > Print > Statistics.

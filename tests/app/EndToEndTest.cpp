@@ -6,7 +6,7 @@
 #include "golfers/GolferTestSupport.h"
 #include "scores/PrintTestSupport.h"
 #include "scores/ScoreTestData.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"

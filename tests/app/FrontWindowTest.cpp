@@ -3,7 +3,7 @@
 #include "../scores/ScoreDetailsTestData.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 #include <QAction>
 #include <QPushButton>

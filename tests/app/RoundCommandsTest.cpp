@@ -6,9 +6,9 @@
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Format.h"
-#include "scores/frmScore.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmScore.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "support/ShownBox.h"
 
 #include <QAction>

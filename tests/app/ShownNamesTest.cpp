@@ -3,13 +3,13 @@
 // so it cannot turn the text around it; each window still finds its data by
 // the name as stored.
 #include "app/Views.h"
-#include "courses/frmCourseInfo.h"
-#include "golfers/GolferListUi.h"
+#include "courses/ui/frmCourseInfo.h"
 #include "golfers/GolferTestSupport.h"
-#include "golfers/frmGender.h"
+#include "golfers/ui/GolferListUi.h"
+#include "golfers/ui/frmGender.h"
 #include "reports/ReportFixtures.h"
-#include "reports/frmPrintScorecard.h"
-#include "reports/frmUltimateScore.h"
+#include "reports/ui/frmPrintScorecard.h"
+#include "reports/ui/frmUltimateScore.h"
 #include "scores/ScoreTestData.h"
 
 #include <QComboBox>

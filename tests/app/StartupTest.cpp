@@ -3,7 +3,7 @@
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 #include "scores/ScoreLogQuery.h"
 #include "scores/ScoreLogRows.h"
 #include "support/MainWindowFixture.h"

@@ -5,7 +5,7 @@
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "golfers/GolferTestSupport.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "support/ShownBox.h"
 #include "ui/Typing.h"
 

@@ -3,9 +3,9 @@
 #include "../scores/ScoreTestData.h"
 #include "common/Clock.h"
 #include "scores/GridModel.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmScoringRecord.h"
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmScoringRecord.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "ui/Commands.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // A long course or tees name shows whole wherever a course is chosen, as in
 // score entry and the Ultimate Scorecard, on a 1024 x 600 screen.
-#include "courses/frmDeleteCourse.h"
-#include "reports/frmPrintScorecard.h"
+#include "courses/ui/frmDeleteCourse.h"
+#include "reports/ui/frmPrintScorecard.h"
 
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"

@@ -1,4 +1,4 @@
-#include "courses/frmCourseInfo.h"
+#include "courses/ui/frmCourseInfo.h"
 
 #include "app/MDIForm1.h"
 #include "courses/CourseFixtures.h"

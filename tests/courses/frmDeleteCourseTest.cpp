@@ -1,7 +1,7 @@
-#include "courses/frmDeleteCourse.h"
+#include "courses/ui/frmDeleteCourse.h"
 
 #include "courses/CourseFixtures.h"
-#include "courses/frmCourseInfo.h"
+#include "courses/ui/frmCourseInfo.h"
 #include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"

@@ -1,4 +1,4 @@
-#include "courses/frmNewCourse.h"
+#include "courses/ui/frmNewCourse.h"
 
 #include "courses/CourseFixtures.h"
 #include "support/ShownBox.h"

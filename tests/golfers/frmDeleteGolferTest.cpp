@@ -1,4 +1,4 @@
-#include "golfers/frmDeleteGolfer.h"
+#include "golfers/ui/frmDeleteGolfer.h"
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"

@@ -1,4 +1,4 @@
-#include "golfers/frmGender.h"
+#include "golfers/ui/frmGender.h"
 
 #include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"

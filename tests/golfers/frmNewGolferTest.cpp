@@ -1,4 +1,4 @@
-#include "golfers/frmNewGolfer.h"
+#include "golfers/ui/frmNewGolfer.h"
 
 #include "app/MDIForm1.h"
 #include "data/basDatabase.h"

@@ -1,4 +1,4 @@
-#include "graphs/ChartDrawingUi.h"
+#include "graphs/ui/ChartDrawingUi.h"
 
 #include <QChart>
 #include <QChartView>

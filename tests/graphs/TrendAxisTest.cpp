@@ -1,5 +1,5 @@
 #include "graphs/ChartConfig.h"
-#include "graphs/ChartDrawingUi.h"
+#include "graphs/ui/ChartDrawingUi.h"
 
 #include <QApplication>
 #include <QChart>

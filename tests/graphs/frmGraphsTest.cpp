@@ -1,10 +1,10 @@
-#include "graphs/frmGraphs.h"
+#include "graphs/ui/frmGraphs.h"
 
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreTestData.h"
 #include "GraphTestData.h"
 #include "app/Views.h"
-#include "graphs/frmPrintGraph.h"
+#include "graphs/ui/frmPrintGraph.h"
 #include "support/ShownBox.h"
 #include "ui/Commands.h"
 

@@ -1,7 +1,7 @@
-#include "reports/CardPainterUi.h"
+#include "reports/ui/CardPainterUi.h"
 
-#include "reports/frmPrintUltimate.h"
-#include "reports/frmScorecard.h"
+#include "reports/ui/frmPrintUltimate.h"
+#include "reports/ui/frmScorecard.h"
 #include "scores/PrintTestSupport.h"
 
 #include <QPrinter>

@@ -2,7 +2,7 @@
 
 #include "app/Views.h"
 #include "common/Clock.h"
-#include "reports/frmGolferStats.h"
+#include "reports/ui/frmGolferStats.h"
 #include "scores/ScoreTestData.h"
 #include "support/Rounds.h"
 #include "ui/Commands.h"

@@ -1,4 +1,4 @@
-#include "reports/frmGolferStats.h"
+#include "reports/ui/frmGolferStats.h"
 
 #include "StatsFixture.h"
 #include "support/ShownBox.h"

@@ -1,10 +1,10 @@
-#include "reports/frmPrintScoreDetails.h"
+#include "reports/ui/frmPrintScoreDetails.h"
 
 #include "../scores/PrintTestSupport.h"
 #include "../scores/ScoreDetailsTestData.h"
 #include "app/Views.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmViewScoreDetails.h"
 #include "support/ShownBox.h"
 #include "ui/Commands.h"
 

@@ -1,4 +1,4 @@
-#include "reports/frmPrintScorecard.h"
+#include "reports/ui/frmPrintScorecard.h"
 
 #include "app/MDIForm1.h"
 #include "common/Format.h"

@@ -1,4 +1,4 @@
-#include "reports/frmUltimateScore.h"
+#include "reports/ui/frmUltimateScore.h"
 
 #include "app/MenuState.h"
 #include "app/Views.h"

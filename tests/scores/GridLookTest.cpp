@@ -5,8 +5,8 @@
 #include "app/Views.h"
 #include "common/Format.h"
 #include "scores/GridModel.h"
-#include "scores/frmScoreLog.h"
-#include "scores/frmScoringRecord.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmScoringRecord.h"
 #include "ui/Commands.h"
 
 #include <QApplication>

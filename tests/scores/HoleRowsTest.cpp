@@ -8,7 +8,7 @@
 #include "reports/UltimateScore.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreDetailsQuery.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 using namespace ScoreDetailsTestData;
 using basDatabase::Execute;

@@ -11,7 +11,7 @@
 #include "scores/RoundStats.h"
 #include "scores/RoundStore.h"
 #include "scores/ScoreDetailsQuery.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The score entry window on a small screen and as it opens: an edit fits
 // 1024 x 600 as a new round does, the focus starts in the window, and the
 // grid's totals take typing again where a nine has no hole score.
-#include "scores/frmScore.h"
+#include "scores/ui/frmScore.h"
 
 #include "app/Views.h"
 #include "scores/RoundFixtures.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "scores/frmScore.h"
+#include "scores/ui/frmScore.h"
 
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "common/Clock.h"
 #include "scores/RoundFixtures.h"
 #include "scores/ScoreTestData.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "support/ShownBox.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 // How the score entry window looks: readable computed totals and course and
 // tees lists that show whole names on a small screen.
-#include "scores/frmScore.h"
+#include "scores/ui/frmScore.h"
 
 #include "app/Views.h"
 #include "scores/RoundFixtures.h"

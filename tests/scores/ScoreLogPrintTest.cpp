@@ -1,4 +1,4 @@
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"

@@ -1,4 +1,4 @@
-#include "scores/frmScore.h"
+#include "scores/ui/frmScore.h"
 
 #include "scores/ScoreEntryFixture.h"
 

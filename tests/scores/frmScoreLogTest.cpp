@@ -1,4 +1,4 @@
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 
 #include "ScoreTestData.h"
 #include "app/Views.h"

@@ -1,4 +1,4 @@
-#include "scores/frmScoringRecord.h"
+#include "scores/ui/frmScoringRecord.h"
 
 #include "PrintTestSupport.h"
 #include "ScoreTestData.h"

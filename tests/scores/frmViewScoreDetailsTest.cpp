@@ -1,8 +1,8 @@
-#include "scores/frmViewScoreDetails.h"
+#include "scores/ui/frmViewScoreDetails.h"
 
 #include "ScoreDetailsTestData.h"
 #include "app/Views.h"
-#include "scores/frmScoreLog.h"
+#include "scores/ui/frmScoreLog.h"
 #include "support/ShownBox.h"
 #include "ui/Commands.h"
 
