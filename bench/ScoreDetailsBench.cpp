@@ -66,7 +66,7 @@ struct Golfer {
                 static_cast<qint16>(rs->integer(QStringLiteral("AdjustedScore")))};
     }
     ~Golfer() { basLogGlobals::gcnDatabase.reset(); }
-    ScoreDetailsQuery::RoundKey key() const { return {round->courseName, round->tees, round->date, round->scoreIndex}; }
+    RoundKey key() const { return {round->courseName, round->tees, round->date, round->scoreIndex}; }
 };
 
 // The view open, another round chosen in the log and shown on it (two rounds in turn).
