@@ -20,6 +20,10 @@ void frmNewCourse::buildForm()
 {
     // The card keeps its own size and stays centred when the window is maximised.
     QVBoxLayout* outer = CourseCardUi::centredPage(this);
+    // Both nines, the overall pair and the buttons stand one under another:
+    // thin page margins and gaps keep all of them on a 1024 x 600 screen.
+    layout()->setContentsMargins(16, 8, 16, 8);
+    outer->setSpacing(8);
     outer->addLayout(buildCourseLine());
     outer->addWidget(buildNine(Nine::Front));
     outer->addWidget(buildNine(Nine::Back));
@@ -142,11 +146,10 @@ QGroupBox* frmNewCourse::buildNine(Nine nine)
     }
     auto* grid = CourseCardUi::nineGrid(frame, front, widgets);
     frame->setLayout(grid);
-    grid->setRowMinimumHeight(4, 6);
     if (front)
-        addRatingLine(grid, 5, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope);
+        addRatingLine(grid, 4, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope);
     else
-        addRatingLine(grid, 5, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope);
+        addRatingLine(grid, 4, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope);
     return frame;
 }
 
