@@ -2,6 +2,7 @@
 #include "courses/frmNewCourse.h"
 
 #include "courses/CourseCardUi.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 
@@ -41,14 +42,12 @@ QHBoxLayout* frmNewCourse::buildCourseLine()
     m_txtCourse->setMinimumWidth(320);
     m_cboCourses = new QComboBox(this);
     m_cboCourses->setObjectName(QStringLiteral("cboCourses"));
-    m_cboCourses->setMinimumWidth(320);
-    m_cboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboCourses, 320);
     m_cboCourses->hide();
     auto* lblTees = new QLabel(QStringLiteral("Tees:"), this);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(150);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 150);
     m_cboTees->addItems(designTees());
     m_cboTees->setCurrentIndex(-1);
     m_cboTees->setEnabled(false);
