@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -387,6 +389,16 @@ void showChild(QWidget* window, bool maximized)
     }
     if (g_area)
         g_area->setActiveSubWindow(sub);
+}
+
+void fitShown(QWidget* window)
+{
+    // A list's new size hint reaches the window's layout with the events
+    // that follow its filling: the size is taken once they are through.
+    QTimer::singleShot(0, window, [shown = QPointer<QWidget>(window)] {
+        if (QMdiSubWindow* sub = shown ? subWindowOf(shown) : nullptr; sub && sub->isVisible())
+            fitToArea(sub, shown);
+    });
 }
 
 void hide(QWidget* window)

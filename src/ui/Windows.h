@@ -93,6 +93,9 @@ T* get(const QString& name)
 // then presses that button while it is enabled and shown, and Enter on a
 // focused push button presses that one, as in a dialog.
 void showChild(QWidget* window, bool maximized = true);
+// A shown, not maximised child window takes the size its contents now ask
+// for, within the area (after its lists were filled with longer entries).
+void fitShown(QWidget* window);
 // Presses the window's focused push button, else its enabled default button;
 // false when there is none (what Enter does in a child window).
 bool pressDefaultButton(QWidget* window);

@@ -1,6 +1,7 @@
 // A long course or tees name shows whole wherever a course is chosen, as in
 // score entry and the Ultimate Scorecard, on a 1024 x 600 screen.
 #include "courses/ui/frmDeleteCourse.h"
+#include "courses/ui/frmNewCourse.h"
 #include "reports/ui/frmPrintScorecard.h"
 
 #include "scores/RoundFixtures.h"
@@ -61,6 +62,14 @@ TEST_F(LongCourseNames, EveryCourseAndTeesListShowsTheLongestNameWhole)
              return d;
          },
          "dbcboCourses"},
+        // Edit Course takes its size before a course's tees are listed.
+        {"Edit Course",
+         [] {
+             auto* w = Windows::get<frmNewCourse>(QStringLiteral("frmNewCourse"));
+             w->EditCourse(QString(), QString());
+             return w;
+         },
+         "cboCourses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);

@@ -174,6 +174,8 @@ void frmNewCourse::cboCourses_Click(const QString& preferredTees)
     }
     CourseCardUi::fillQuietly(m_cboTees, tees, CourseCardUi::preferredIndex(tees, preferredTees));
     m_cboTees->setEnabled(true);
+    // The window took its size before these tees were listed.
+    Windows::fitShown(this);
     cboTees_Click();
 }
 

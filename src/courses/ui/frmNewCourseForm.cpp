@@ -2,6 +2,7 @@
 #include "courses/ui/frmNewCourse.h"
 
 #include "courses/ui/CourseCardUi.h"
+#include "ui/DropDown.h"
 #include "ui/EntryBox.h"
 #include "ui/Guard.h"
 
@@ -20,6 +21,10 @@ void frmNewCourse::buildForm()
 {
     // The card keeps its own size and stays centred when the window is maximised.
     QVBoxLayout* outer = CourseCardUi::centredPage(this);
+    // Both nines, the overall pair and the buttons stand one under another:
+    // thin page margins and gaps keep all of them on a 1024 x 600 screen.
+    layout()->setContentsMargins(16, 8, 16, 8);
+    outer->setSpacing(8);
     outer->addLayout(buildCourseLine());
     outer->addWidget(buildNine(Nine::Front));
     outer->addWidget(buildNine(Nine::Back));
@@ -37,14 +42,12 @@ QHBoxLayout* frmNewCourse::buildCourseLine()
     m_txtCourse->setMinimumWidth(320);
     m_cboCourses = new QComboBox(this);
     m_cboCourses->setObjectName(QStringLiteral("cboCourses"));
-    m_cboCourses->setMinimumWidth(320);
-    m_cboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboCourses, 320);
     m_cboCourses->hide();
     auto* lblTees = new QLabel(QStringLiteral("Tees:"), this);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(150);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 150);
     m_cboTees->addItems(designTees());
     m_cboTees->setCurrentIndex(-1);
     m_cboTees->setEnabled(false);
@@ -142,11 +145,10 @@ QGroupBox* frmNewCourse::buildNine(Nine nine)
     }
     auto* grid = CourseCardUi::nineGrid(frame, front, widgets);
     frame->setLayout(grid);
-    grid->setRowMinimumHeight(4, 6);
     if (front)
-        addRatingLine(grid, 5, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope);
+        addRatingLine(grid, 4, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope);
     else
-        addRatingLine(grid, 5, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope);
+        addRatingLine(grid, 4, QStringLiteral("Back"), m_txtBackRating, m_txtBackSlope);
     return frame;
 }
 
