@@ -28,12 +28,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        RoundFixtures::Tees tees;
-        tees.course = kLongCourse;
-        tees.tees = kLongTees;
-        RoundFixtures::store(tees);
-        RoundFixtures::store({});
-        basLogGlobals::gintCourseCount = 2;
+        RoundFixtures::storeLongNamed(kLongCourse, kLongTees);
         main->resize(1024, 600);
         QApplication::processEvents();
     }

@@ -42,6 +42,18 @@ inline void store(const Tees& t)
     }
 }
 
+// A long-named course's tees beside the usual Pine Hollow Blue, the program
+// knowing of both courses: for the tests that every list shows a name whole.
+inline void storeLongNamed(const QString& course, const QString& tees)
+{
+    Tees named;
+    named.course = course;
+    named.tees = tees;
+    store(named);
+    store({});
+    basLogGlobals::gintCourseCount = 2;
+}
+
 inline int count(const QString& sql, const QVariantList& params = {})
 {
     return basDatabase::Scalar(*basLogGlobals::gcnDatabase, sql, params).toInt();

@@ -28,12 +28,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        RoundFixtures::Tees tees;
-        tees.course = kLongCourse;
-        tees.tees = kLongTees;
-        RoundFixtures::store(tees);
-        RoundFixtures::store({});
-        basLogGlobals::gintCourseCount = 2;
+        RoundFixtures::storeLongNamed(kLongCourse, kLongTees);
         ScoreTestData::Round round;
         round.course = kLongCourse;
         round.tees = kLongTees;

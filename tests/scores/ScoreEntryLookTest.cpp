@@ -25,12 +25,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        RoundFixtures::Tees tees;
-        tees.course = kLongCourse;
-        tees.tees = kLongTees;
-        RoundFixtures::store(tees);
-        RoundFixtures::store({});
-        basLogGlobals::gintCourseCount = 2;
+        RoundFixtures::storeLongNamed(kLongCourse, kLongTees);
         basLogGlobals::ReloadGolfer();
         // The main window filling a 1024 x 600 screen.
         main->resize(1024, 600);
