@@ -12,7 +12,10 @@
 
 namespace {
 
-class NewCourseFit : public ScoreTestData::MainWindowTest {};
+class NewCourseFit : public ScoreTestData::MainWindowTest {
+protected:
+    void fitsIn(QSize size);
+};
 
 } // namespace
 
@@ -20,7 +23,19 @@ class NewCourseFit : public ScoreTestData::MainWindowTest {};
 // stand within the window's frame, with no control below its size hint.
 TEST_F(NewCourseFit, ANewCourseFitsASmallScreen)
 {
-    main->resize(1024, 600);
+    // A 1024 x 600 main window, and the 92% of a 1024 x 600 screen the program
+    // opens at (a new round fits both).
+    for (const QSize size : {QSize(1024, 600), QSize(942, 552)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        fitsIn(size);
+        Windows::closeAllExcept({QStringLiteral("MDIForm1")});
+        TestSupport::flushDeletes();
+    }
+}
+
+void NewCourseFit::fitsIn(QSize size)
+{
+    main->resize(size);
     QApplication::processEvents();
     main->runMenuCommand(QStringLiteral("mnuNewCourse"));
     QApplication::processEvents();

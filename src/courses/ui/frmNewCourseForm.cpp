@@ -145,6 +145,12 @@ QGroupBox* frmNewCourse::buildNine(Nine nine)
     }
     auto* grid = CourseCardUi::nineGrid(frame, front, widgets);
     frame->setLayout(grid);
+    // Rows of boxes closer, and less room above and below them, than on the
+    // course information card: so the whole card stands in the window the
+    // program opens at on a 1024 x 600 screen.
+    grid->setVerticalSpacing(2);
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(margins.left(), 4, margins.right(), 4);
     if (front)
         addRatingLine(grid, 4, QStringLiteral("Front"), m_txtFrontRating, m_txtFrontSlope);
     else
