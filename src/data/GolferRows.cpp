@@ -26,4 +26,9 @@ QString SameGolfer(const QString& lastName, const QString& firstName, const QStr
            NameMatches(column(table, "FirstName"), firstName, column(other, "FirstName"));
 }
 
+QVariant StoredName(const QString& name)
+{
+    return name.isNull() ? QVariant(QString::fromLatin1("", 0)) : QVariant(name);
+}
+
 } // namespace basDatabase

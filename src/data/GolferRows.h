@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 namespace basDatabase {
@@ -18,5 +19,9 @@ QString GolferIs(const QString& lastName, const QString& firstName, QVariantList
 // s.FirstName", each part matched as NameMatches() matches it, so the rows of
 // a part stored without a value meet too. Binds nothing.
 QString SameGolfer(const QString& lastName, const QString& firstName, const QString& table, const QString& other);
+
+// A part of a golfer's name as new rows store it: a part without a name is
+// empty text, never NULL, however the program came to hold it.
+QVariant StoredName(const QString& name);
 
 } // namespace basDatabase

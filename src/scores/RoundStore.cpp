@@ -307,17 +307,17 @@ qint32 WriteRound(const Connection& cn, const Round& r)
                        "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
                        "Bunkers, SandSaves, AttemptedSaves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)"),
-                   {r.lastName, r.firstName, r.courseName, r.tees, date, r.holes, r.score, r.adjustedScore,
-                    r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type, r.penalties,
-                    r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
+                   {StoredName(r.lastName), StoredName(r.firstName), r.courseName, r.tees, date, r.holes, r.score,
+                    r.adjustedScore, r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type,
+                    r.penalties, r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
     }
     for (const HoleRow& h : r.holeRows) {
         Execute(cn,
                 QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
                                "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
                                "?, ?, ?, ?)"),
-                {r.lastName, r.firstName, r.courseName, r.tees, date, scoreIndex, h.hole, h.score, h.putts, h.par,
-                 h.fairway, h.greenInRegulation ? 1 : 0});
+                {StoredName(r.lastName), StoredName(r.firstName), r.courseName, r.tees, date, scoreIndex, h.hole,
+                 h.score, h.putts, h.par, h.fairway, h.greenInRegulation ? 1 : 0});
     }
     if (r.setHomeCourse) {
         QVariantList params{r.courseName};

@@ -274,9 +274,13 @@ TEST_F(GolferRowsTest, HerRoundsAreChosenEditedAddedAndDeletedAsAnyGolfersAre)
     const RoundChange::Done saved =
         RoundChange::Save(cn(), *RoundStore::PlanRound(added, RoundStore::ReadContext(cn(), added)).round, {});
     EXPECT_EQ(saved.rows->size(), 8);
-    EXPECT_EQ(basDatabase::Scalar(cn(), QStringLiteral("SELECT FirstName FROM ScoreLog WHERE ScoreIndex = ?"),
-                                  {saved.scoreIndex}),
-              QVariant(QString()));
+    for (const auto& [table, rows] : {std::pair{"ScoreLog", 1}, {"ScoreDetails", 18}, {"ScoringRecord", 1}}) {
+        EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ScoreIndex = ? AND FirstName IS ''")
+                             .arg(QLatin1String(table)),
+                         {saved.scoreIndex}),
+                  rows)
+            << table;
+    }
 
     // Deleted: the round, its hole rows and its scoring-record row go, and the
     // index comes from the rounds left.
