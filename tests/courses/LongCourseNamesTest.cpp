@@ -87,6 +87,10 @@ TEST_F(LongCourseNames, EveryCourseAndTeesListShowsTheLongestNameWhole)
             LookSupport::expectEntriesWhole(list);
             LookSupport::expectWithinWindow(list, w);
         }
+        // Grown for the names, a window with wrapped text keeps no blank band.
+        if (w->hasHeightForWidth()) {
+            EXPECT_LE(w->height(), w->heightForWidth(w->width()) + 2);
+        }
         Windows::close(w);
         TestSupport::flushDeletes();
     }
