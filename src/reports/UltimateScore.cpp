@@ -42,15 +42,18 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
     // golfer: a look into the golfer's index of the hole rows alone), rather
     // than by sorting a lifetime of hole rows.
     auto rs = rows(cn,
-                   QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s "
+                   QStringLiteral("SELECT %1, %2 FROM ScoreLog s "
                                   "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
                                   "WHERE d.LastName = s.LastName AND d.FirstName = s.FirstName "
                                   "AND d.ScoreIndex = s.ScoreIndex) "
-                                  "ORDER BY s.CourseName, s.Tees"),
+                                  "GROUP BY s.CourseName, s.Tees ORDER BY s.CourseName, s.Tees")
+                       .arg(StoredValue::sqlBytes(QStringLiteral("s.CourseName")),
+                            StoredValue::sqlBytes(QStringLiteral("s.Tees"))),
                    {last, first});
+    // Each name as stored, so that it finds its rounds and its course again.
     Played played;
     for (; !rs->eof(); rs->moveNext())
-        played.tees.push_back({rs->value(0).toString(), rs->value(1).toString()});
+        played.tees.push_back({StoredValue::exactText(rs->value(0)), StoredValue::exactText(rs->value(1))});
     return played;
 }
 

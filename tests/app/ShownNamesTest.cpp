@@ -141,5 +141,17 @@ TEST_F(ShownNames, ACourseStoredAsTextThatIsNoUtf8IsReachedFromItsRound)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(shown(info, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
     EXPECT_EQ(shown(info, "lblOverallRating"), QStringLiteral("72.4"));
+
+    // The windows that take the round's course list it as stored, and find it.
+    const auto round = frmScoreLog::CurrentRound();
+    ASSERT_TRUE(round.has_value());
+    auto* card = Windows::get<frmUltimateScore>(QStringLiteral("frmUltimateScore"));
+    EXPECT_TRUE(card->ShowUltimateScore(round->courseName, round->tees));
+    EXPECT_EQ(shown(card, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(card, "lblScore0"), QStringLiteral("4"));
+    auto* print = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
+    EXPECT_TRUE(print->PrintScorecard(round->courseName, round->tees));
+    EXPECT_EQ(shown(print, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(print, "cboTees"), QStringLiteral("Blue"));
     EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
 }
