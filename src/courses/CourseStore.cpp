@@ -21,17 +21,6 @@ std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const 
     return Rows(cn, sql, params, kReadFailure);
 }
 
-// The first column of each row, read by StoredValue::sqlBytes().
-QStringList exactTexts(const Connection& cn, const QString& sql, const QVariantList& params)
-{
-    auto rs = rows(cn, sql, params);
-    QStringList out;
-    out.reserve(rs->rowCount());
-    for (; !rs->eof(); rs->moveNext())
-        out << StoredValue::exactText(rs->value(0));
-    return out;
-}
-
 bool isAscii(const QString& s)
 {
     for (const QChar c : s) {
@@ -166,20 +155,20 @@ QStringList CourseNames(const Connection& cn)
 {
     // One entry per name as the database tells names apart, each read as
     // stored, so that it finds its own rows again.
-    return exactTexts(cn,
-                      QStringLiteral("SELECT %1 FROM CourseLog GROUP BY CourseName ORDER BY CourseName")
-                          .arg(StoredValue::sqlBytes(QStringLiteral("CourseName"))),
-                      {});
+    return FirstColumnExactly(cn,
+                              QStringLiteral("SELECT %1 FROM CourseLog GROUP BY CourseName ORDER BY CourseName")
+                                  .arg(StoredValue::sqlBytes(QStringLiteral("CourseName"))),
+                              {}, kReadFailure);
 }
 
 QStringList TeesOf(const Connection& cn, const QString& course)
 {
     QVariantList params;
     const QString where = NameIs(QStringLiteral("CourseName"), course, params);
-    return exactTexts(cn,
-                      QStringLiteral("SELECT %1 FROM CourseLog WHERE %2 GROUP BY Tees")
-                          .arg(StoredValue::sqlBytes(QStringLiteral("Tees")), where),
-                      params);
+    return FirstColumnExactly(cn,
+                              QStringLiteral("SELECT %1 FROM CourseLog WHERE %2 GROUP BY Tees")
+                                  .arg(StoredValue::sqlBytes(QStringLiteral("Tees")), where),
+                              params, kReadFailure);
 }
 
 QString StoredCourseName(const Connection& cn, const QString& course)

@@ -360,6 +360,17 @@ QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariant
     return out;
 }
 
+QStringList FirstColumnExactly(const Connection& cn, const QString& sql, const QVariantList& params,
+                               const QString& failure)
+{
+    auto rs = Rows(cn, sql, params, failure);
+    QStringList out;
+    out.reserve(rs->rowCount());
+    for (; !rs->eof(); rs->moveNext())
+        out << StoredValue::exactText(rs->value(0));
+    return out;
+}
+
 QString NameMatches(const QString& column, const QString& name, const QString& value)
 {
     if (name.isEmpty())

@@ -136,6 +136,11 @@ std::unique_ptr<Resultset> Rows(const Connection& cn, const QString& sql, const 
 DbError FailureWithCause(const QString& failure, const DbError& cause);
 // The first column of every row, as text; DbError as Rows.
 QStringList FirstColumn(const Connection& cn, const QString& sql, const QVariantList& params, const QString& failure);
+// The same for a statement that selects its column as StoredValue::sqlBytes():
+// each text exactly as stored (StoredValue::exactText), so that it finds its
+// own rows again even when it is no UTF-8.
+QStringList FirstColumnExactly(const Connection& cn, const QString& sql, const QVariantList& params,
+                               const QString& failure);
 
 // The test that a name column (golfer, course or tees) holds the name, with
 // the name bound. The lists show a name stored without a value (an old

@@ -1,5 +1,6 @@
 #include "reports/ScorecardLayout.h"
 
+#include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
 namespace ScorecardLayout {
@@ -65,8 +66,12 @@ Content Fill(const QString& course, const QString& tees, const CourseStore::Tees
 
 QStringList CoursesWithHoles(const basDatabase::Connection& cn)
 {
-    return basDatabase::FirstColumn(
-        cn, QStringLiteral("SELECT DISTINCT CourseName FROM CourseDetails ORDER BY CourseName"), {}, kFailure);
+    // Each name as stored, so that it finds its holes again (CourseStore::CourseNames).
+    return basDatabase::FirstColumnExactly(
+        cn,
+        QStringLiteral("SELECT %1 FROM CourseDetails GROUP BY CourseName ORDER BY CourseName")
+            .arg(StoredValue::sqlBytes(QStringLiteral("CourseName"))),
+        {}, kFailure);
 }
 
 bool HasHoles(const basDatabase::Connection& cn, const QString& course, const QString& tees)

@@ -45,14 +45,17 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
     QVariantList params;
     const QString golfer = GolferIs(last, first, params, QStringLiteral("s"));
     auto rs = rows(cn,
-                   QStringLiteral("SELECT DISTINCT s.CourseName, s.Tees FROM ScoreLog s WHERE %1 AND EXISTS (SELECT 1 "
-                                  "FROM ScoreDetails d WHERE %2 AND d.ScoreIndex = s.ScoreIndex) "
-                                  "ORDER BY s.CourseName, s.Tees")
-                       .arg(golfer, SameGolfer(last, first, QStringLiteral("d"), QStringLiteral("s"))),
+                   QStringLiteral("SELECT %1, %2 FROM ScoreLog s WHERE %3 AND EXISTS (SELECT 1 FROM ScoreDetails d "
+                                  "WHERE %4 AND d.ScoreIndex = s.ScoreIndex) "
+                                  "GROUP BY s.CourseName, s.Tees ORDER BY s.CourseName, s.Tees")
+                       .arg(StoredValue::sqlBytes(QStringLiteral("s.CourseName")),
+                            StoredValue::sqlBytes(QStringLiteral("s.Tees")), golfer,
+                            SameGolfer(last, first, QStringLiteral("d"), QStringLiteral("s"))),
                    params);
+    // Each name as stored, so that it finds its rounds and its course again.
     Played played;
     for (; !rs->eof(); rs->moveNext())
-        played.tees.push_back({rs->value(0).toString(), rs->value(1).toString()});
+        played.tees.push_back({StoredValue::exactText(rs->value(0)), StoredValue::exactText(rs->value(1))});
     return played;
 }
 

@@ -249,7 +249,9 @@ quint32 ScoreLogRows::intern(QByteArrayView utf8)
     const auto it = m_utf8Ids.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
     if (it != m_utf8Ids.cend())
         return it.value();
-    const quint32 id = intern(QString::fromUtf8(utf8));
+    // A name written by another tool may hold bytes that are no UTF-8: read
+    // exactly, it still finds its course and its round's details when bound.
+    const quint32 id = intern(StoredValue::exactText(QByteArray::fromRawData(utf8.data(), utf8.size())));
     m_utf8Ids.insert(utf8.toByteArray(), id);
     return id;
 }

@@ -11,6 +11,9 @@
 #include "reports/ui/frmPrintScorecard.h"
 #include "reports/ui/frmUltimateScore.h"
 #include "scores/ScoreTestData.h"
+#include "scores/ui/frmScoreLog.h"
+#include "scores/ui/frmViewScoreDetails.h"
+#include "ui/Commands.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -108,4 +111,47 @@ TEST_F(ShownNames, ListsAndQuestionsShowTheMarkAndKeepTheStoredName)
             << c.where;
         QApplication::processEvents();
     }
+}
+
+// A course name written by another tool in Latin-1 ("Gr\xfcn") is read from
+// the round's own row as its bytes, so the round's details and its course are
+// found from the score log.
+TEST_F(ShownNames, ACourseStoredAsTextThatIsNoUtf8IsReachedFromItsRound)
+{
+    CourseCard::store(QStringLiteral("Gruen"), QStringLiteral("Blue"), 18);
+    ReportFixtures::addDetailedRound(QStringLiteral("Gruen"), QStringLiteral("Blue"), QDate(2024, 5, 1),
+                                     ReportFixtures::parPlus(0));
+    for (const char* table : {"CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"}) {
+        basDatabase::Execute(
+            TestSupport::cn(),
+            QStringLiteral("UPDATE %1 SET CourseName = CAST(X'4772FC6E' AS TEXT)").arg(QLatin1String(table)));
+    }
+    Views::ShowScoreLog();
+    auto* log = Windows::findAs<frmScoreLog>(QStringLiteral("frmScoreLog"));
+    ASSERT_NE(log, nullptr);
+    log->setCurrentRow(0);
+    log->ShowScoreDetails();
+    QWidget* details = frmViewScoreDetails::find();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(shown(details, "lblCourse"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(details, "lblScore0"), QStringLiteral("4"));
+
+    Commands::run(QStringLiteral("mnuSLViewCourseInfo"));
+    auto* info = Windows::findAs<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(shown(info, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(info, "lblOverallRating"), QStringLiteral("72.4"));
+
+    // The windows that take the round's course list it as stored, and find it.
+    const auto round = frmScoreLog::CurrentRound();
+    ASSERT_TRUE(round.has_value());
+    auto* card = Windows::get<frmUltimateScore>(QStringLiteral("frmUltimateScore"));
+    EXPECT_TRUE(card->ShowUltimateScore(round->courseName, round->tees));
+    EXPECT_EQ(shown(card, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(card, "lblScore0"), QStringLiteral("4"));
+    auto* print = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
+    EXPECT_TRUE(print->PrintScorecard(round->courseName, round->tees));
+    EXPECT_EQ(shown(print, "dbcboCourses"), QStringLiteral("Gr\uFFFDn"));
+    EXPECT_EQ(shown(print, "cboTees"), QStringLiteral("Blue"));
+    EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty());
 }

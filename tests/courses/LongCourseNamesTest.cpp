@@ -1,5 +1,6 @@
 // A long course or tees name shows whole wherever a course is chosen, as in
 // score entry and the Ultimate Scorecard, on a 1024 x 600 screen.
+#include "courses/ui/frmCourseInfo.h"
 #include "courses/ui/frmDeleteCourse.h"
 #include "courses/ui/frmNewCourse.h"
 #include "reports/ui/frmPrintScorecard.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -57,6 +59,13 @@ TEST_F(LongCourseNames, EveryCourseAndTeesListShowsTheLongestNameWhole)
              return d;
          },
          "dbcboCourses"},
+        {"Course Information",
+         [] {
+             auto* w = Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
+             w->ShowCourseInfo(QString(), QString(), false);
+             return w;
+         },
+         "dbcboCourses"},
         // Edit Course takes its size before a course's tees are listed.
         {"Edit Course",
          [] {
@@ -77,6 +86,10 @@ TEST_F(LongCourseNames, EveryCourseAndTeesListShowsTheLongestNameWhole)
         for (QComboBox* list : {courses, tees}) {
             LookSupport::expectEntriesWhole(list);
             LookSupport::expectWithinWindow(list, w);
+        }
+        // Grown for the names, a window with wrapped text keeps no blank band.
+        if (w->hasHeightForWidth()) {
+            EXPECT_LE(w->height(), w->heightForWidth(w->width()) + 2);
         }
         Windows::close(w);
         TestSupport::flushDeletes();
@@ -107,6 +120,28 @@ TEST_F(LongCourseNames, TheDeleteCourseListsShowTheLongestNameWhole)
     Windows::get<frmDeleteCourse>(QStringLiteral("frmDeleteCourse"))->DeleteCourse();
     EXPECT_TRUE(acted);
     TestSupport::flushDeletes();
+}
+
+// A name far longer than any screen never takes Course Information past the
+// area: the window opens within it and its card still shows whole.
+TEST_F(LongCourseNames, AVeryLongNameNeverWidensCourseInformationPastTheArea)
+{
+    RoundFixtures::Tees huge;
+    huge.course = QStringLiteral("The Royal and Ancient Golf and Country Club of the Northern Highlands and Islands, ")
+                      .repeated(4);
+    huge.tees = kLongTees;
+    RoundFixtures::store(huge);
+    auto* w = Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
+    w->ShowCourseInfo(kLongCourse, kLongTees, false);
+    QApplication::processEvents();
+    const QWidget* sub = w->parentWidget();
+    while (sub && !qobject_cast<const QMdiSubWindow*>(sub))
+        sub = sub->parentWidget();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->parentWidget()->rect().contains(sub->geometry()))
+        << sub->width() << " of " << sub->parentWidget()->width();
+    for (const char* name : {"cboTees", "Frame1_1"})
+        LookSupport::expectWithinWindow(w->findChild<QWidget*>(QLatin1String(name)), w);
 }
 
 } // namespace

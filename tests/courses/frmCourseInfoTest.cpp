@@ -157,21 +157,6 @@ TEST_F(CourseInfoTest, NoCourseClosesTheViewAndAnEmptyCourseShowsNothing)
     EXPECT_EQ(text(w, QStringLiteral("lblOverallRating")), QString());
 }
 
-TEST_F(CourseInfoTest, AVeryLongCourseNameDoesNotWidenTheCard)
-{
-    store(QStringLiteral("Alpha"), QStringLiteral("Blue"), 18);
-    auto* w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
-    const int ordinary = w->sizeHint().width();
-    Windows::close(w);
-    flushDeletes();
-
-    store(QStringLiteral("The Royal and Ancient Golf and Country Club of the Northern Highlands and Islands, ")
-              .repeated(4),
-          QStringLiteral("Blue"), 0);
-    w = show(QStringLiteral("Alpha"), QStringLiteral("Blue"), false);
-    EXPECT_EQ(w->sizeHint().width(), ordinary);
-}
-
 TEST_F(CourseInfoTest, ACourseStoredWithoutANameShowsItsFigures)
 {
     store(QString(), QStringLiteral("Blue"), 9, 70.1, 121);

@@ -44,7 +44,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
     EXPECT_EQ(rec.pages(), 1);
     const Lines lines = rec.pageLines(1);
     // The columns count from the left edge of the report, where the handicap
-    // line starts; the report itself stands centred on the page.
+    // line starts.
     const double left = find(lines, QStringLiteral("Current Handicap: 9.6")).second.pos.x();
     const auto col = [left](const RecordingBackend::Text& t) {
         return static_cast<int>(std::lround(t.pos.x() - left)) + 1;
@@ -60,7 +60,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
     EXPECT_EQ(all.indexOf(QStringLiteral("Golf Statistics for Ann Palmer")), 0); // after three empty lines
     EXPECT_TRUE(all.contains(QStringLiteral("Date: 6/15/2024")));
     EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
-    EXPECT_GT(left, 0.0);
+    EXPECT_EQ(left, 0.0); // the left edge of the printable area
     // A row: caption, value and the share between parentheses; the right column beside it.
     EXPECT_TRUE(all.contains(QStringLiteral("Total Penalties | 3 | Most sub-par holes")));
     EXPECT_TRUE(all.contains(
@@ -155,9 +155,10 @@ TEST_F(StatsPrint, PrintsTheComputedFiguresNotTheLabelsOrTheStatusBar)
     EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
 }
 
-// The report stands in the middle of the page, as every printout does: as
-// much paper left of its text as right of it, its title centred over it.
-TEST_F(StatsPrint, TheReportStandsCentredOnThePage)
+// The report keeps the margins of the other printouts: its columns count from
+// the left edge of the printable area, its title stands centred over the page,
+// and nothing reaches into the margins.
+TEST_F(StatsPrint, TheReportKeepsTheMarginsOfTheOtherPrintouts)
 {
     addFourRounds();
     frmGolferStats* w = open();
@@ -165,27 +166,25 @@ TEST_F(StatsPrint, TheReportStandsCentredOnThePage)
         RecordingBackend rec(QSizeF(width, 90));
         w->PrintStats(&rec);
         double left = width;
-        double right = 0;
-        for (const RecordingBackend::Text& t : rec.texts()) {
+        for (const RecordingBackend::Text& t : rec.texts())
             left = std::min(left, t.pos.x());
-            right = std::max(right, t.pos.x() + t.text.size() * t.pointSize / 10);
-        }
-        EXPECT_NEAR(left, width - right, 0.6) << width;
+        EXPECT_EQ(left, 0.0) << width;
+        EXPECT_EQ(find(rec.pageLines(1), QStringLiteral("Current Handicap: 9.6")).second.pos.x(), 0.0) << width;
         const auto title = find(rec.pageLines(1), QStringLiteral("Golf Statistics for Ann Palmer")).second;
         EXPECT_NEAR(title.pos.x() + title.text.size() / 2.0, width / 2, 0.6) << width;
     }
 
     const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
     for (const auto paper : papers) {
-        const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("centred%1.pdf").arg(int(paper)), paper);
+        const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("margins%1.pdf").arg(int(paper)), paper);
         ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
+        const QMarginsF margins = Printing::printer()->pageLayout().margins(QPageLayout::Point);
         const QList<PrintTestSupport::InkBox> pages = PrintTestSupport::inkBoxes(pdf);
         ASSERT_EQ(pages.size(), 1);
         const PrintTestSupport::InkBox& page = pages.first();
-        const double leftMargin = page.ink.left();
-        const double rightMargin = page.paper.width() - page.ink.right();
-        EXPECT_NEAR(leftMargin, rightMargin, 4.0) << "paper " << int(paper);
-        EXPECT_GE(leftMargin, 18.0) << "paper " << int(paper);
+        EXPECT_GE(margins.left(), Printing::kLeastMarginPoints) << "paper " << int(paper);
+        EXPECT_NEAR(page.ink.left(), margins.left(), 3.0) << "paper " << int(paper);
+        EXPECT_LE(page.ink.right(), page.paper.width() - margins.right() + 1.0) << "paper " << int(paper);
     }
 }
 

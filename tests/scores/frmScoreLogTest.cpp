@@ -272,6 +272,14 @@ TEST_F(ScoreLogView, ReactivationRestoresTheRememberedRowOnItsScreenLine)
     EXPECT_EQ(log->currentRow(), 43);
     EXPECT_EQ(grid->rowAt(0), 40);
 
+    // A click whose release lands on another row (the window grew under the
+    // pointer as the click brought it to the front) still chose the row pressed.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cellCentre(log, 45));
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cellCentre(log, 47));
+    ASSERT_EQ(log->currentRow(), 45);
+    log->activate();
+    EXPECT_EQ(log->currentRow(), 45);
+
     // After rows went away the nearest row is taken.
     basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog WHERE ScoreIndex > 10"));
     log->activate();

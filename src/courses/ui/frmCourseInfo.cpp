@@ -87,15 +87,13 @@ QHBoxLayout* frmCourseInfo::buildCourseLine()
     lblCourse->setObjectName(QStringLiteral("Label1"));
     m_dbcboCourses = new QComboBox(this);
     m_dbcboCourses->setObjectName(QStringLiteral("dbcboCourses"));
-    m_dbcboCourses->setMinimumWidth(340);
-    // Sized by its own width, not by the longest course name: a long name
-    // would otherwise stretch the whole card beyond the window.
-    m_dbcboCourses->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Both lists ask for their longest name, as in score entry; the window
+    // opens within the area, where a name longer than the room is cut.
+    DropDown::fitEntries(m_dbcboCourses, 340);
     auto* lblTees = new QLabel(QStringLiteral("Tees:"), this);
     m_cboTees = new QComboBox(this);
     m_cboTees->setObjectName(QStringLiteral("cboTees"));
-    m_cboTees->setMinimumWidth(150);
-    m_cboTees->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    DropDown::fitEntries(m_cboTees, 150);
     top->addWidget(lblCourse);
     top->addWidget(m_dbcboCourses, 1);
     top->addSpacing(16);

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kCaption = QStringLiteral("Print Scorecard");
 }
@@ -177,10 +179,12 @@ void frmPrintScorecard::applyPrintRule()
     m_cmdPrint->setEnabled(!DropDown::name(m_dbcboCourses).isEmpty() && !DropDown::name(m_cboTees).isEmpty());
 }
 
-// The lists ask for their longest name; the dialog grows to give it to them.
+// The lists ask for their longest name; the dialog grows to give it to them,
+// and takes the height its wrapped instructions need at that width, no more.
 void frmPrintScorecard::growToNames()
 {
-    resize(size().expandedTo(sizeHint()));
+    const int width = std::max(this->width(), sizeHint().width());
+    resize(width, hasHeightForWidth() ? heightForWidth(width) : std::max(height(), sizeHint().height()));
 }
 
 void frmPrintScorecard::dbcboCourses_Change()
