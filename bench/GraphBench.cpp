@@ -157,7 +157,8 @@ FloorRead floorRead(GraphId id)
             true, false, true};
     default: {
         // A trend: its latest rounds with their hole rows when it reads them.
-        const Graphs::GraphStatements s = Graphs::Statements(id);
+        const Graphs::GraphStatements s =
+            Graphs::Statements(id, BenchData::FirstGolferLastName(), BenchData::FirstGolferFirstName());
         return {s.holes.isEmpty() ? s.rounds : s.holes, -1, false};
     }
     }

@@ -43,8 +43,8 @@ bool holdsPair(Resultset& rs, const QString& course, const QString& tees)
 // "CourseName = ? AND Tees = ?" with the names bound, as NameIs reads them.
 QString teesAre(const QString& course, const QString& tees, QVariantList& params)
 {
-    const QString courseTest = NameIs("CourseName", course, params);
-    return courseTest + QStringLiteral(" AND ") + NameIs("Tees", tees, params);
+    const QString courseTest = NameIs(QStringLiteral("CourseName"), course, params);
+    return courseTest + QStringLiteral(" AND ") + NameIs(QStringLiteral("Tees"), tees, params);
 }
 
 QVariant noValue()
@@ -164,7 +164,7 @@ QStringList CourseNames(const Connection& cn)
 QStringList TeesOf(const Connection& cn, const QString& course)
 {
     QVariantList params;
-    const QString where = NameIs("CourseName", course, params);
+    const QString where = NameIs(QStringLiteral("CourseName"), course, params);
     return FirstColumnExactly(cn,
                               QStringLiteral("SELECT %1 FROM CourseLog WHERE %2 GROUP BY Tees")
                                   .arg(StoredValue::sqlBytes(QStringLiteral("Tees")), where),

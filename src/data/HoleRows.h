@@ -10,7 +10,9 @@ namespace HoleRows {
 
 // An SQL condition, true for a hole row of `holeTable` (ScoreDetails or its
 // alias in the statement) whose round is stored in ScoreLog. ScoreIndex is
-// ScoreLog's own key, so the test is one key lookup per hole row.
-QString OfStoredRound(const QString& holeTable = QStringLiteral("ScoreDetails"));
+// ScoreLog's own key, so the test is one key lookup per hole row. The
+// statement chooses the hole rows of the golfer named (basDatabase::GolferIs).
+QString OfStoredRound(const QString& lastName, const QString& firstName,
+                      const QString& holeTable = QStringLiteral("ScoreDetails"));
 
 } // namespace HoleRows

@@ -1,5 +1,6 @@
 #include "data/SqliteRows.h"
 
+#include "data/GolferRows.h"
 #include "data/StoredValue.h"
 #include "data/basDatabase.h"
 
@@ -241,21 +242,25 @@ ChangeStamp StampOf(const Connection& cn)
     return s;
 }
 
-QString GolferHoleRows(const QString& columns, bool since)
+QString GolferHoleRows(const QString& columns, const QString& lastName, const QString& firstName, const QDate& since,
+                       QVariantList& params)
 {
-    if (!since)
-        return QStringLiteral("SELECT %1 FROM ScoreDetails WHERE LastName = ? AND FirstName = ?").arg(columns);
+    if (!since.isValid()) {
+        return QStringLiteral("SELECT %1 FROM ScoreDetails WHERE %2")
+            .arg(columns, GolferIs(lastName, firstName, params));
+    }
     QString prefixed;
     for (const QString& column : columns.split(QLatin1Char(','))) {
         if (!prefixed.isEmpty())
             prefixed += QStringLiteral(", ");
         prefixed += QStringLiteral("d.") + column.trimmed();
     }
+    const QString golferIs = GolferIs(lastName, firstName, params, QStringLiteral("s"));
+    params << DateText(since);
     // Each round's rows by the golfer's index of the hole rows.
-    return QStringLiteral("SELECT %1 FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
-                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
-                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.Date >= ?")
-        .arg(prefixed);
+    return QStringLiteral("SELECT %1 FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON %2 "
+                          "AND d.ScoreIndex = s.ScoreIndex WHERE %3 AND s.Date >= ?")
+        .arg(prefixed, SameGolfer(lastName, firstName, QStringLiteral("d"), QStringLiteral("s")), golferIs);
 }
 
 } // namespace basDatabase

@@ -95,15 +95,16 @@ struct ChangeStamp {
 ChangeStamp StampOf(const Connection& cn);
 
 // A statement of a golfer's hole rows with the columns given (of the table
-// ScoreDetails, named as they are): the last and first name are its first two
-// parameters. A hole row belongs to the round with its ScoreIndex and golfer, so
-// the caller keeps the rows whose ScoreIndex is one of the golfer's rounds it
-// read. Every round's rows come together, by ScoreIndex; within a round in the
-// order they were written (put them in hole order with InHoleOrder()).
-// Without `since`, the rows are read by the golfer's index on the hole rows, the
-// plainest read of them; with it (a third parameter, a date), only the rows of
-// the rounds dated on or after it, through those rounds.
-QString GolferHoleRows(const QString& columns, bool since);
+// ScoreDetails, named as they are); its parameters are added to `params`. A
+// hole row belongs to the round with its ScoreIndex and golfer, so the caller
+// keeps the rows whose ScoreIndex is one of the golfer's rounds it read. Every
+// round's rows come together, by ScoreIndex; within a round in the order they
+// were written (put them in hole order with InHoleOrder()).
+// Without `since` (an invalid date), the rows are read by the golfer's index on
+// the hole rows, the plainest read of them; with it, only the rows of the
+// rounds dated on or after it, through those rounds.
+QString GolferHoleRows(const QString& columns, const QString& lastName, const QString& firstName, const QDate& since,
+                       QVariantList& params);
 
 // Puts each run of rows of one round in the order of their hole numbers
 // (rows are written in hole order, so this rarely moves anything).

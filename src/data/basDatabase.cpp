@@ -371,12 +371,18 @@ QStringList FirstColumnExactly(const Connection& cn, const QString& sql, const Q
     return out;
 }
 
-QString NameIs(const char* column, const QString& name, QVariantList& params)
+QString NameMatches(const QString& column, const QString& name, const QString& value)
 {
     if (name.isEmpty())
-        return QStringLiteral("IFNULL(%1, '') = ''").arg(QLatin1String(column));
-    params << name;
-    return QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        return QStringLiteral("IFNULL(%1, '') = ''").arg(column);
+    return column + QStringLiteral(" = ") + value;
+}
+
+QString NameIs(const QString& column, const QString& name, QVariantList& params)
+{
+    if (!name.isEmpty())
+        params << name;
+    return NameMatches(column, name, QStringLiteral("?"));
 }
 
 int BusyTimeoutMs()

@@ -145,8 +145,15 @@ QStringList FirstColumnExactly(const Connection& cn, const QString& sql, const Q
 // The test that a name column (golfer, course or tees) holds the name, with
 // the name bound. The lists show a name stored without a value (an old
 // database may hold such rows) as empty text, so an empty name matches those
-// rows as well as empty text. The column comes from the schema, never from text.
-QString NameIs(const char* column, const QString& name, QVariantList& params);
+// rows as well as empty text. The column comes from the schema, never from
+// text, with its table's name or alias where the statement needs it ("s.Tees").
+QString NameIs(const QString& column, const QString& name, QVariantList& params);
+// The same test with the name held by `value`: "?", bound by the caller, or
+// the column of another table in the statement that holds the same name
+// ("d.LastName = s.LastName" joins two tables' rows of one golfer). An empty
+// name is tested on the column alone, as NameIs tests it: a stored NULL equals
+// nothing in SQL, not even another NULL. Binds nothing.
+QString NameMatches(const QString& column, const QString& name, const QString& value);
 
 // Runs one statement that returns no rows. Throws DbError on failure.
 // Returns the number of rows changed.

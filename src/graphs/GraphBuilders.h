@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include <optional>
@@ -52,14 +53,16 @@ struct GraphRows {
 inline constexpr int TrendRoundCount = 36;
 
 // The statements a trend reads with: the golfer's latest rounds of the trend's
-// kind (the golfer's last and first name as parameters), and, when the trend
-// needs them, every hole row of those rounds at once (the two names twice).
-// Empty for a breakdown: the breakdowns are computed from the rows GraphCache reads.
+// kind, and, when the trend needs them, every hole row of those rounds at once,
+// each with its parameters. Empty for a breakdown: the breakdowns are computed
+// from the rows GraphCache reads.
 struct GraphStatements {
     QString rounds;
     QString holes;
+    QVariantList roundParams;
+    QVariantList holeParams;
 };
-GraphStatements Statements(GraphId id);
+GraphStatements Statements(GraphId id, const QString& lastName, const QString& firstName);
 
 // Reads a chart's rows for a golfer in at most two queries (the rounds, then
 // the hole rows of all of them at once); for a breakdown, the rows its

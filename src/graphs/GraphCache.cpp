@@ -1,5 +1,6 @@
 #include "graphs/GraphCache.h"
 
+#include "data/GolferRows.h"
 #include "data/RoundCodes.h"
 #include "data/basDatabase.h"
 
@@ -74,11 +75,10 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
     // The stamp comes first: a change made while the rows are read makes them
     // older than their stamp, never newer.
     const basDatabase::ChangeStamp now = basDatabase::StampOf(cn);
-    const QVariantList golfer{lastName, firstName};
     if (!now.valid() || now != m_stamp || lastName != m_lastName || firstName != m_firstName) {
         Clear();
         ++m_reads;
-        readRounds(cn, golfer);
+        readRounds(cn, lastName, firstName);
         m_stamp = now;
         m_lastName = lastName;
         m_firstName = firstName;
@@ -87,18 +87,20 @@ void GraphCache::Refresh(const basDatabase::Connection& cn, const QString& lastN
     // Rows of one par serve that par's chart; all of them serve every chart.
     if (holes && (!m_holesRead || (m_holesPar && m_holesPar != par))) {
         m_holesRead = false;
-        readHoles(cn, golfer, par);
+        readHoles(cn, lastName, firstName, par);
         m_holesRead = true;
         m_holesPar = par;
     }
 }
 
-void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantList& golfer)
+void GraphCache::readRounds(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName)
 {
+    QVariantList params;
+    const QString golfer = basDatabase::GolferIs(lastName, firstName, params);
     SqliteRows q(cn,
-                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Details <> 0 FROM ScoreLog "
-                                "WHERE LastName = ? AND FirstName = ? ORDER BY Date, ScoreIndex"),
-                 golfer, kFailure);
+                 QStringLiteral("SELECT ScoreIndex, Holes, Score, Details <> 0 FROM ScoreLog WHERE ") + golfer +
+                     QStringLiteral(" ORDER BY Date, ScoreIndex"),
+                 params, kFailure);
     QString holes;
     // The code is read again only when the text changes (sharedText() hands
     // back the same string while it repeats).
@@ -122,7 +124,8 @@ void GraphCache::readRounds(const basDatabase::Connection& cn, const QVariantLis
 }
 
 // The hole rows of the rounds with details, each finding its round by its key.
-void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList& golfer, std::optional<int> par)
+void GraphCache::readHoles(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                           std::optional<int> par)
 {
     QHash<qint64, qint32> detailed;
     for (qint32 i = 0; i < m_rounds.size(); ++i) {
@@ -131,8 +134,9 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QVariantList
     }
     // A par stored as that whole number compares equal to it: the rows read
     // hold every row the par's chart counts.
-    QString sql = basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), false);
-    QVariantList params = golfer;
+    QVariantList params;
+    QString sql = basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), lastName,
+                                              firstName, {}, params);
     if (par) {
         sql += QStringLiteral(" AND PAR = ?");
         params << *par;

@@ -64,8 +64,9 @@ private:
         quint8 flags = 0;
     };
 
-    void readRounds(const basDatabase::Connection& cn, const QVariantList& golfer);
-    void readHoles(const basDatabase::Connection& cn, const QVariantList& golfer, std::optional<int> par);
+    void readRounds(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName);
+    void readHoles(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
+                   std::optional<int> par);
     GraphRows counted(bool putts, std::optional<int> par) const;
     GraphRows nineSums(bool front) const;
     GraphRows eighteens() const;

@@ -1,5 +1,6 @@
 #include "graphs/GraphBuilders.h"
 
+#include "data/GolferRows.h"
 #include "data/RoundCodes.h"
 #include "data/SqliteRows.h"
 #include "data/basDatabase.h"
@@ -16,7 +17,6 @@ const QString kFailure = QStringLiteral("Unable to read the rounds of the chart.
 // Rounds on one date keep a fixed order: the round's key decides last.
 const QString kTrendOrder = QStringLiteral(" ORDER BY Date DESC, CourseName, AdjustedScore, Differential, ScoreIndex");
 const QString kNineTrendOrder = QStringLiteral(" ORDER BY Date DESC, Score, ScoreIndex");
-const QString kGolfer = QStringLiteral("LastName = ? AND FirstName = ?");
 const QString kFront = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Front);
 const QString kBack = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Back);
 const QString kEighteen = RoundCodes::sqlIs(QStringLiteral("Holes"), RoundCodes::Holes::Eighteen);
@@ -30,63 +30,70 @@ QString nineOrDetailed18(const QString& nine)
     return nine + QStringLiteral(" OR (") + kDetailed18 + QLatin1Char(')');
 }
 
-QString trendRounds(const QString& columns, const QString& condition, const QString& order)
+// The golfer's test in the statements of a trend: of the rounds (ScoreLog) and
+// of their hole rows (ScoreDetails AS d).
+struct Golfer {
+    QString rounds;
+    QString holes;
+};
+
+QString trendRounds(const Golfer& golfer, const QString& columns, const QString& condition, const QString& order)
 {
     return QStringLiteral("SELECT ScoreIndex, Date, CourseName, Tees, %1 FROM ScoreLog WHERE %2 AND (%3)%4 LIMIT %5")
-        .arg(columns, kGolfer, condition, order)
+        .arg(columns, golfer.rounds, condition, order)
         .arg(TrendRoundCount);
 }
 
 // Each hole row of the rounds a statement selects, matched on the round's whole
 // key, with some columns of its own.
-QString eachHoleOf(const QString& rounds, const QString& columns, const QString& condition = QString())
+QString eachHoleOf(const Golfer& golfer, const QString& rounds, const QString& columns,
+                   const QString& condition = QString())
 {
     return QStringLiteral("SELECT d.ScoreIndex, d.Hole, %1 FROM (%2) AS r CROSS JOIN ScoreDetails AS d "
                           "ON d.ScoreIndex = r.ScoreIndex AND d.Date = r.Date AND d.CourseName = r.CourseName "
-                          "AND d.Tees = r.Tees WHERE d.LastName = ? AND d.FirstName = ?%3")
-        .arg(columns, rounds, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
+                          "AND d.Tees = r.Tees WHERE %3%4")
+        .arg(columns, rounds, golfer.holes, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
 }
 
-} // namespace
-
-GraphStatements Statements(GraphId id)
+// The statements of a trend: its rounds, and their hole rows when it reads them.
+std::pair<QString, QString> trendStatements(GraphId id, const Golfer& g)
 {
     const QString roundHoles = QStringLiteral("Holes, Score");
     switch (id) {
     case GraphId::PenaltyTrend18:
-        return {
-            trendRounds(QStringLiteral("Penalties"), QStringLiteral("Penalties <> -1 AND ") + kEighteen, kTrendOrder),
-            {}};
-    case GraphId::ScoringTrend18: return {trendRounds(QStringLiteral("Score"), kEighteen, kTrendOrder), {}};
+        return {trendRounds(g, QStringLiteral("Penalties"), QStringLiteral("Penalties <> -1 AND ") + kEighteen,
+                            kTrendOrder),
+                {}};
+    case GraphId::ScoringTrend18: return {trendRounds(g, QStringLiteral("Score"), kEighteen, kTrendOrder), {}};
     case GraphId::GreensInRegulationTrend: {
-        const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.GreenInRegulation"))};
+        const QString r = trendRounds(g, QStringLiteral("Holes"), kDetails, kTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.GreenInRegulation"))};
     }
     case GraphId::FairwaysInRegulationTrend: {
-        const QString r = trendRounds(QStringLiteral("Holes"), kDetails, kTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Fairway"))};
+        const QString r = trendRounds(g, QStringLiteral("Holes"), kDetails, kTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Fairway"))};
     }
     case GraphId::PuttingTrend18: {
-        const QString r = trendRounds(QStringLiteral("Holes"), kDetailed18, kTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Putts"))};
+        const QString r = trendRounds(g, QStringLiteral("Holes"), kDetailed18, kTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Putts"))};
     }
     case GraphId::Front9PuttingTrend: {
         const QString r =
-            trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kBack, kTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+            trendRounds(g, QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kBack, kTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9PuttingTrend: {
         const QString r =
-            trendRounds(QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kFront, kTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+            trendRounds(g, QStringLiteral("Holes"), kDetails + QStringLiteral(" AND NOT ") + kFront, kTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Putts"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     case GraphId::Front9ScoringTrend: {
-        const QString r = trendRounds(roundHoles, nineOrDetailed18(kFront), kNineTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
+        const QString r = trendRounds(g, roundHoles, nineOrDetailed18(kFront), kNineTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 1 AND 9"))};
     }
     case GraphId::Back9ScoringTrend: {
-        const QString r = trendRounds(roundHoles, nineOrDetailed18(kBack), kNineTrendOrder);
-        return {r, eachHoleOf(r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
+        const QString r = trendRounds(g, roundHoles, nineOrDetailed18(kBack), kNineTrendOrder);
+        return {r, eachHoleOf(g, r, QStringLiteral("d.Score"), QStringLiteral("d.Hole BETWEEN 10 AND 18"))};
     }
     // The breakdowns are computed from the golfer's rows as GraphCache reads them.
     case GraphId::PuttingBreakdown:
@@ -101,6 +108,23 @@ GraphStatements Statements(GraphId id)
     return {};
 }
 
+} // namespace
+
+GraphStatements Statements(GraphId id, const QString& lastName, const QString& firstName)
+{
+    GraphStatements s;
+    Golfer golfer;
+    golfer.rounds = basDatabase::GolferIs(lastName, firstName, s.roundParams);
+    QVariantList holeGolfer;
+    golfer.holes = basDatabase::GolferIs(lastName, firstName, holeGolfer, QStringLiteral("d"));
+    std::tie(s.rounds, s.holes) = trendStatements(id, golfer);
+    if (s.rounds.isEmpty())
+        s.roundParams.clear();
+    if (!s.holes.isEmpty())
+        s.holeParams = s.roundParams + holeGolfer;
+    return s;
+}
+
 GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastName, const QString& firstName)
 {
     if (GraphCache::Kept(id)) {
@@ -108,10 +132,10 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
         rows.Refresh(cn, lastName, firstName, GraphCache::NeedsHoles(id));
         return rows.RowsFor(id);
     }
-    const GraphStatements s = Statements(id);
+    const GraphStatements s = Statements(id, lastName, firstName);
     GraphRows rows;
     {
-        basDatabase::SqliteRows q(cn, s.rounds, {lastName, firstName}, kFailure);
+        basDatabase::SqliteRows q(cn, s.rounds, s.roundParams, kFailure);
         const int holes = q.columnIndex(QStringLiteral("Holes"));
         const int score = q.columnIndex(QStringLiteral("Score"));
         const int penalties = q.columnIndex(QStringLiteral("Penalties"));
@@ -131,7 +155,7 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
     // No round of the kind: nothing more to read.
     if (s.holes.isEmpty() || rows.rounds.isEmpty())
         return rows;
-    basDatabase::SqliteRows q(cn, s.holes, {lastName, firstName, lastName, firstName}, kFailure);
+    basDatabase::SqliteRows q(cn, s.holes, s.holeParams, kFailure);
     const int score = q.columnIndex(QStringLiteral("Score"));
     const int putts = q.columnIndex(QStringLiteral("Putts"));
     const int fairway = q.columnIndex(QStringLiteral("Fairway"));

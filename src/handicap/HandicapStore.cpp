@@ -74,9 +74,10 @@ const char* const kRecordColumns = "LastName, FirstName, CourseName, Date, Score
 
 QVariantList recordValues(const QString& lastName, const QString& firstName, const RecordEntry& e)
 {
-    return {lastName, firstName, e.courseName, basDatabase::DateText(e.date), e.scoreIndex,
-            e.combinedIndex ? QVariant(*e.combinedIndex) : nullInteger(), e.score, e.ratingTenths / 10.0, e.slope,
-            e.differentialTenths / 10.0, e.used ? QStringLiteral("Y") : QStringLiteral("N"),
+    return {basDatabase::StoredName(lastName), basDatabase::StoredName(firstName), e.courseName,
+            basDatabase::DateText(e.date), e.scoreIndex, e.combinedIndex ? QVariant(*e.combinedIndex) : nullInteger(),
+            e.score, e.ratingTenths / 10.0, e.slope, e.differentialTenths / 10.0,
+            e.used ? QStringLiteral("Y") : QStringLiteral("N"),
             // An 18-hole entry's Details is empty text, not "no value".
             e.details.isEmpty() ? QVariant(QString::fromLatin1("", 0)) : QVariant(e.details)};
 }
@@ -99,10 +100,11 @@ bool sameStored(const QVariant& stored, const QVariant& written)
 bool recordIsStored(const Connection& cn, const QString& lastName, const QString& firstName,
                     const QVector<RecordEntry>& record)
 {
-    Statement select(cn, QStringLiteral("SELECT %1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? "
-                                        "ORDER BY rowid")
-                             .arg(QLatin1String(kRecordColumns)));
-    QSqlQuery& q = select.run({lastName, firstName});
+    QVariantList params;
+    const QString where = basDatabase::GolferIs(lastName, firstName, params);
+    Statement select(cn, QStringLiteral("SELECT %1 FROM ScoringRecord WHERE %2 ORDER BY rowid")
+                             .arg(QLatin1String(kRecordColumns), where));
+    QSqlQuery& q = select.run(params);
     qsizetype at = 0;
     bool same = true;
     while (same && q.next()) {
@@ -121,8 +123,9 @@ bool recordIsStored(const Connection& cn, const QString& lastName, const QString
 void writeRecord(const Connection& cn, const QString& lastName, const QString& firstName,
                  const QVector<RecordEntry>& record)
 {
-    Statement(cn, QStringLiteral("DELETE FROM ScoringRecord WHERE LastName = ? AND FirstName = ?"))
-        .run({lastName, firstName});
+    QVariantList params;
+    const QString where = basDatabase::GolferIs(lastName, firstName, params);
+    Statement(cn, QStringLiteral("DELETE FROM ScoringRecord WHERE ") + where).run(params);
     Statement insert(cn, QStringLiteral("INSERT INTO ScoringRecord (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                              .arg(QLatin1String(kRecordColumns)));
     for (const RecordEntry& e : record)
@@ -241,18 +244,21 @@ bool GenderUnknown(const Connection& cn, const QString& lastName, const QString&
 
 bool HasScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName)
 {
-    const auto record =
-        Rows(cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE LastName = ? AND FirstName = ? LIMIT 1"),
-             {lastName, firstName}, QStringLiteral("Unable to read the scoring record."));
+    QVariantList params;
+    const QString where = basDatabase::GolferIs(lastName, firstName, params);
+    const auto record = Rows(cn, QStringLiteral("SELECT 1 FROM ScoringRecord WHERE %1 LIMIT 1").arg(where), params,
+                             QStringLiteral("Unable to read the scoring record."));
     return !record->isEmpty();
 }
 
 std::unique_ptr<Resultset> ReadScoringRecord(const Connection& cn, const QString& lastName, const QString& firstName,
                                              const QString& orderBy)
 {
-    const QString sql = QStringLiteral("SELECT * FROM ScoringRecord WHERE LastName = ? AND FirstName = ? ") + orderBy +
-                        QStringLiteral(", rowid");
-    return Rows(cn, sql, {lastName, firstName}, QStringLiteral("Unable to read the scoring record."));
+    QVariantList params;
+    const QString where = basDatabase::GolferIs(lastName, firstName, params);
+    const QString sql =
+        QStringLiteral("SELECT * FROM ScoringRecord WHERE %1 ").arg(where) + orderBy + QStringLiteral(", rowid");
+    return Rows(cn, sql, params, QStringLiteral("Unable to read the scoring record."));
 }
 
 } // namespace HandicapStore

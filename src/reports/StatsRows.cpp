@@ -1,5 +1,6 @@
 #include "reports/StatsRows.h"
 
+#include "data/GolferRows.h"
 #include "data/SqliteRows.h"
 #include "data/basDatabase.h"
 
@@ -20,11 +21,11 @@ qint64 key(const basDatabase::SqliteRows& rows, int column)
 
 Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName, const QDate& from)
 {
-    QVariantList values{lastName, firstName};
-    QString since;
+    QVariantList values;
+    QString where = basDatabase::GolferIs(lastName, firstName, values, QStringLiteral("s"));
     if (from.isValid()) {
         values << basDatabase::DateText(from);
-        since = QStringLiteral(" AND s.Date >= ?");
+        where += QStringLiteral(" AND s.Date >= ?");
     }
 
     // The rounds by the golfer's index in date order (nothing to sort), then
@@ -34,9 +35,8 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
         basDatabase::SqliteRows q(
             cn,
             QStringLiteral("SELECT s.ScoreIndex, s.Date, s.Holes, s.Score, s.Penalties, s.LostBalls, s.Bunkers, "
-                           "s.SandSaves, s.AttemptedSaves, s.Details FROM ScoreLog AS s "
-                           "WHERE s.LastName = ? AND s.FirstName = ?") +
-                since + QStringLiteral(" ORDER BY s.Date, s.ScoreIndex"),
+                           "s.SandSaves, s.AttemptedSaves, s.Details FROM ScoreLog AS s WHERE ") +
+                where + QStringLiteral(" ORDER BY s.Date, s.ScoreIndex"),
             values, QStringLiteral("Unable to read the rounds."));
         QString holes;
         while (q.next()) {
@@ -60,11 +60,11 @@ Rows Read(const basDatabase::Connection& cn, const QString& lastName, const QStr
         if (r.details)
             detailed.insert(r.scoreIndex);
     }
-    basDatabase::SqliteRows q(
-        cn,
+    QVariantList holeValues;
+    const QString holeRows =
         basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR, Fairway, GreenInRegulation"),
-                                    from.isValid()),
-        values, QStringLiteral("Unable to read the score details."));
+                                    lastName, firstName, from, holeValues);
+    basDatabase::SqliteRows q(cn, holeRows, holeValues, QStringLiteral("Unable to read the score details."));
     rows.holes.reserve(detailed.size() * 18);
     // A round's rows come together: whether it is one of the rounds is asked once.
     std::optional<qint64> lastKey;

@@ -1,5 +1,6 @@
 #include "reports/UltimateScore.h"
 
+#include "data/GolferRows.h"
 #include "data/KeptRows.h"
 #include "data/SqliteRows.h"
 #include "data/StoredValue.h"
@@ -41,15 +42,16 @@ Played ReadPlayed(const Connection& cn, const QString& last, const QString& firs
     // most) and kept when they have a hole row (one with their ScoreIndex and
     // golfer: a look into the golfer's index of the hole rows alone), rather
     // than by sorting a lifetime of hole rows.
+    QVariantList params;
+    const QString golfer = GolferIs(last, first, params, QStringLiteral("s"));
     auto rs = rows(cn,
-                   QStringLiteral("SELECT %1, %2 FROM ScoreLog s "
-                                  "WHERE s.LastName = ? AND s.FirstName = ? AND EXISTS (SELECT 1 FROM ScoreDetails d "
-                                  "WHERE d.LastName = s.LastName AND d.FirstName = s.FirstName "
-                                  "AND d.ScoreIndex = s.ScoreIndex) "
+                   QStringLiteral("SELECT %1, %2 FROM ScoreLog s WHERE %3 AND EXISTS (SELECT 1 FROM ScoreDetails d "
+                                  "WHERE %4 AND d.ScoreIndex = s.ScoreIndex) "
                                   "GROUP BY s.CourseName, s.Tees ORDER BY s.CourseName, s.Tees")
                        .arg(StoredValue::sqlBytes(QStringLiteral("s.CourseName")),
-                            StoredValue::sqlBytes(QStringLiteral("s.Tees"))),
-                   {last, first});
+                            StoredValue::sqlBytes(QStringLiteral("s.Tees")), golfer,
+                            SameGolfer(last, first, QStringLiteral("d"), QStringLiteral("s"))),
+                   params);
     // Each name as stored, so that it finds its rounds and its course again.
     Played played;
     for (; !rs->eof(); rs->moveNext())
@@ -110,28 +112,30 @@ namespace {
 // round with its ScoreIndex and golfer, so only rounds still stored count),
 // reached through those rounds (a tenth of the golfer's rounds, say) rather
 // than by sifting every hole row of the golfer. Only scores that are figures
-// count. The statement's first parameter is the start of the year, which the
-// round's date is compared with.
-QString teesHoleRows()
+// count. Its parameters follow those already in `params`.
+QString teesHoleRows(const QString& last, const QString& first, const QString& course, const QString& tees,
+                     QVariantList& params)
 {
-    return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON d.LastName = s.LastName "
-                          "AND d.FirstName = s.FirstName AND d.ScoreIndex = s.ScoreIndex "
-                          "WHERE s.LastName = ? AND s.FirstName = ? AND s.CourseName = ? AND s.Tees = ? "
-                          "AND d.Hole BETWEEN 1 AND 18 AND ") +
+    const QString golfer = GolferIs(last, first, params, QStringLiteral("s"));
+    params << course << tees;
+    return QStringLiteral("FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON %1 AND d.ScoreIndex = s.ScoreIndex "
+                          "WHERE %2 AND s.CourseName = ? AND s.Tees = ? AND d.Hole BETWEEN 1 AND 18 AND ")
+               .arg(SameGolfer(last, first, QStringLiteral("d"), QStringLiteral("s")), golfer) +
            StoredValue::sqlIsFigure(QStringLiteral("d.Score"));
 }
 
 // The best scores by SQL's own MIN and COUNT(DISTINCT), for scores stored
 // otherwise than as whole numbers (which only a hand-edited file holds).
-BestScores groupedBestScores(const Connection& cn, const QVariantList& params)
+// `holeRows`: teesHoleRows() after the start of the year, with `params`.
+BestScores groupedBestScores(const Connection& cn, const QString& holeRows, const QVariantList& params)
 {
-    auto rs = rows(cn,
-                   QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") +
-                       teesHoleRows() +
-                       QStringLiteral(") SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d "
-                                      "GROUP BY Hole UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
-                                      "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
-                   params);
+    auto rs =
+        rows(cn,
+             QStringLiteral("WITH d AS (SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? AS ThisYear ") + holeRows +
+                 QStringLiteral(") SELECT Hole, MIN(Score), MIN(CASE WHEN ThisYear THEN Score END) FROM d "
+                                "GROUP BY Hole UNION ALL SELECT 0, COUNT(DISTINCT ScoreIndex), "
+                                "COUNT(DISTINCT CASE WHEN ThisYear THEN ScoreIndex END) FROM d"),
+             params);
     BestScores out;
     for (; !rs->eof(); rs->moveNext()) {
         const int hole = wholeOrNone(rs->value(0)).value_or(-1);
@@ -180,17 +184,18 @@ BestScores ReadBestScores(const Connection& cn, const QString& last, const QStri
 {
     // Per hole the best of all rounds and of this year's, and the distinct
     // rounds of each set, from the rows read once.
-    const QVariantList params{DateText(yearStart), last, first, course, tees};
+    // The round's date is compared with the start of the year first.
+    QVariantList params{DateText(yearStart)};
+    const QString holeRows = teesHoleRows(last, first, course, tees, params);
     Lowest all;
     Lowest thisYear;
-    SqliteRows q(cn, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + teesHoleRows(), params,
-                 kFailure);
+    SqliteRows q(cn, QStringLiteral("SELECT d.Hole, d.Score, d.ScoreIndex, s.Date >= ? ") + holeRows, params, kFailure);
     while (q.next()) {
         const auto hole = q.storedWhole(0);
         const auto score = q.storedWhole(1);
         const auto round = q.storedWhole(2);
         if (!hole || !score || !round)
-            return groupedBestScores(cn, params);
+            return groupedBestScores(cn, holeRows, params);
         const auto k = static_cast<size_t>(*hole - 1);
         all.add(k, *score, *round);
         if (q.storedWhole(3).value_or(0) != 0)

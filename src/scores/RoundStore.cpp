@@ -2,6 +2,7 @@
 
 #include "common/Format.h"
 #include "common/NoIndex.h"
+#include "data/GolferRows.h"
 #include "data/HoleRows.h"
 #include "data/RoundCodes.h"
 #include "data/StoredValue.h"
@@ -16,6 +17,14 @@ namespace {
 std::unique_ptr<Resultset> rows(const Connection& cn, const QString& sql, const QVariantList& params)
 {
     return Rows(cn, sql, params, QStringLiteral("Unable to read the data of the round."));
+}
+
+// "ScoreIndex = ? AND LastName = ? AND FirstName = ?": the round of that key
+// when it is the golfer's.
+QString golferRound(qint32 scoreIndex, const QString& lastName, const QString& firstName, QVariantList& params)
+{
+    params << scoreIndex;
+    return QStringLiteral("ScoreIndex = ? AND ") + GolferIs(lastName, firstName, params);
 }
 
 std::optional<int> tenths(const QVariant& v)
@@ -92,9 +101,9 @@ QString RoundMissingText()
 Context ReadContext(const Connection& cn, const Entered& e)
 {
     Context c;
-    auto golfer =
-        rows(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE LastName = ? AND FirstName = ?"),
-             {e.lastName, e.firstName});
+    QVariantList golferParams;
+    const QString golferIs = GolferIs(e.lastName, e.firstName, golferParams);
+    auto golfer = rows(cn, QStringLiteral("SELECT Gender, Handicap FROM HandicapLog WHERE ") + golferIs, golferParams);
     if (!golfer->eof()) {
         c.golferFound = true;
         c.gender = golfer->text(QStringLiteral("Gender"));
@@ -124,10 +133,13 @@ Context ReadContext(const Connection& cn, const Entered& e)
             c.pars[static_cast<size_t>(hole - 1)] = whole(pars->value(1));
     }
     if (e.edit) {
+        QVariantList params;
+        const QString roundIs = golferRound(e.scoreIndex, e.lastName, e.firstName, params);
+        params << e.courseName << e.tees << DateText(e.date);
         auto round = rows(cn,
-                          QStringLiteral("SELECT Rating, Slope FROM ScoreLog WHERE ScoreIndex = ? AND LastName = ? "
-                                         "AND FirstName = ? AND CourseName = ? AND Tees = ? AND Date = ?"),
-                          {e.scoreIndex, e.lastName, e.firstName, e.courseName, e.tees, DateText(e.date)});
+                          QStringLiteral("SELECT Rating, Slope FROM ScoreLog WHERE ") + roundIs +
+                              QStringLiteral(" AND CourseName = ? AND Tees = ? AND Date = ?"),
+                          params);
         if (!round->eof()) {
             c.roundFound = true;
             c.storedRating = tenths(round->value(0));
@@ -214,11 +226,14 @@ Plan PlanRound(const Entered& e, const Context& c)
 std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastName, const QString& firstName,
                                      const RoundKey& key)
 {
+    QVariantList params;
+    const QString roundIs = golferRound(key.scoreIndex, lastName, firstName, params);
+    params << key.courseName << key.tees << DateText(key.date);
     auto rs = rows(cn,
                    QStringLiteral("SELECT Holes, Score, Type, Used, Details, Penalties, LostBalls, Bunkers, SandSaves, "
-                                  "AttemptedSaves FROM ScoreLog WHERE ScoreIndex = ? AND LastName = ? AND "
-                                  "FirstName = ? AND CourseName = ? AND Tees = ? AND Date = ?"),
-                   {key.scoreIndex, lastName, firstName, key.courseName, key.tees, DateText(key.date)});
+                                  "AttemptedSaves FROM ScoreLog WHERE ") +
+                       roundIs + QStringLiteral(" AND CourseName = ? AND Tees = ? AND Date = ?"),
+                   params);
     if (rs->eof())
         return std::nullopt;
     StoredRound r;
@@ -235,12 +250,15 @@ std::optional<StoredRound> ReadRound(const Connection& cn, const QString& lastNa
 QVector<HoleRow> ReadHoleRows(const Connection& cn, const QString& lastName, const QString& firstName,
                               const RoundKey& key)
 {
-    auto rs = rows(cn,
-                   QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails "
-                                  "WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND "
-                                  "CourseName = ? AND Tees = ? AND ") +
-                       HoleRows::OfStoredRound() + QStringLiteral(" ORDER BY Hole"),
-                   {key.scoreIndex, lastName, firstName, DateText(key.date), key.courseName, key.tees});
+    QVariantList params;
+    const QString roundIs = golferRound(key.scoreIndex, lastName, firstName, params);
+    params << DateText(key.date) << key.courseName << key.tees;
+    auto rs =
+        rows(cn,
+             QStringLiteral("SELECT Hole, Score, Putts, PAR, Fairway, GreenInRegulation FROM ScoreDetails WHERE ") +
+                 roundIs + QStringLiteral(" AND Date = ? AND CourseName = ? AND Tees = ? AND ") +
+                 HoleRows::OfStoredRound(lastName, firstName) + QStringLiteral(" ORDER BY Hole"),
+             params);
     QVector<HoleRow> out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         HoleRow h;
@@ -263,19 +281,24 @@ qint32 WriteRound(const Connection& cn, const Round& r)
     const QVariant differential = r.differentialTenths / 10.0;
     qint32 scoreIndex = r.scoreIndex;
     if (r.edit) {
+        const QVariant type = r.type.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.type);
+        QVariantList params{r.score,   r.details ? 1 : 0, r.penalties,      r.lostBalls,
+                            r.bunkers, r.sandSaves,       r.attemptedSaves, type,
+                            r.used,    r.adjustedScore,   differential};
+        const QString roundIs = golferRound(r.scoreIndex, r.lastName, r.firstName, params);
         const int changed = Execute(
             cn,
             QStringLiteral("UPDATE ScoreLog SET Score = ?, Details = ?, Penalties = ?, LostBalls = ?, Bunkers = ?, "
                            "SandSaves = ?, AttemptedSaves = ?, Type = COALESCE(?, Type), Used = ?, AdjustedScore = ?, "
-                           "Differential = ? WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
-            {r.score, r.details ? 1 : 0, r.penalties, r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves,
-             r.type.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(r.type), r.used, r.adjustedScore,
-             differential, r.scoreIndex, r.lastName, r.firstName});
+                           "Differential = ? WHERE ") +
+                roundIs,
+            params);
         if (changed != 1)
             throw DbError(-1, RoundMissingText());
         // Holes emptied, a nine cleared or details given up: their old rows go.
-        Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
-                {r.scoreIndex, r.lastName, r.firstName});
+        QVariantList holeParams;
+        const QString holesOf = golferRound(r.scoreIndex, r.lastName, r.firstName, holeParams);
+        Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf, holeParams);
     } else {
         scoreIndex = static_cast<qint32>(
             Insert(cn,
@@ -284,21 +307,22 @@ qint32 WriteRound(const Connection& cn, const Round& r)
                        "AdjustedScore, Rating, Slope, Differential, Used, Details, Type, Penalties, LostBalls, "
                        "Bunkers, SandSaves, AttemptedSaves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?)"),
-                   {r.lastName, r.firstName, r.courseName, r.tees, date, r.holes, r.score, r.adjustedScore,
-                    r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type, r.penalties,
-                    r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
+                   {StoredName(r.lastName), StoredName(r.firstName), r.courseName, r.tees, date, r.holes, r.score,
+                    r.adjustedScore, r.ratingTenths / 10.0, r.slope, differential, r.used, r.details ? 1 : 0, r.type,
+                    r.penalties, r.lostBalls, r.bunkers, r.sandSaves, r.attemptedSaves}));
     }
     for (const HoleRow& h : r.holeRows) {
         Execute(cn,
                 QStringLiteral("INSERT INTO ScoreDetails (LastName, FirstName, CourseName, Tees, Date, ScoreIndex, "
                                "Hole, Score, Putts, PAR, Fairway, GreenInRegulation) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
                                "?, ?, ?, ?)"),
-                {r.lastName, r.firstName, r.courseName, r.tees, date, scoreIndex, h.hole, h.score, h.putts, h.par,
-                 h.fairway, h.greenInRegulation ? 1 : 0});
+                {StoredName(r.lastName), StoredName(r.firstName), r.courseName, r.tees, date, scoreIndex, h.hole,
+                 h.score, h.putts, h.par, h.fairway, h.greenInRegulation ? 1 : 0});
     }
     if (r.setHomeCourse) {
-        Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE LastName = ? AND FirstName = ?"),
-                {r.courseName, r.lastName, r.firstName});
+        QVariantList params{r.courseName};
+        const QString golferIs = GolferIs(r.lastName, r.firstName, params);
+        Execute(cn, QStringLiteral("UPDATE HandicapLog SET HomeCourseName = ? WHERE ") + golferIs, params);
     }
     return scoreIndex;
 }
@@ -307,16 +331,19 @@ int WriteDeletion(const Connection& cn, const QString& lastName, const QString& 
 {
     // By the round's key alone: a stored date text that reads as no date (or
     // as another text) must not leave the hole rows behind.
-    Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = ? AND LastName = ? AND FirstName = ?"),
-            {key.scoreIndex, lastName, firstName});
+    QVariantList holeParams;
+    const QString holesOf = golferRound(key.scoreIndex, lastName, firstName, holeParams);
+    Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf, holeParams);
+    QVariantList params;
+    const QString golferIs = GolferIs(lastName, firstName, params);
+    params << key.scoreIndex;
     // Only the first of the golfer's scoring-record rows of the round.
-    Execute(
-        cn,
-        QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE LastName = ? "
-                       "AND FirstName = ? AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
-        {lastName, firstName, key.scoreIndex});
-    return Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE LastName = ? AND FirstName = ? AND ScoreIndex = ?"),
-                   {lastName, firstName, key.scoreIndex});
+    Execute(cn,
+            QStringLiteral("DELETE FROM ScoringRecord WHERE rowid = (SELECT rowid FROM ScoringRecord WHERE ") +
+                golferIs + QStringLiteral(" AND ScoreIndex = ? ORDER BY rowid LIMIT 1)"),
+            params);
+    return Execute(cn, QStringLiteral("DELETE FROM ScoreLog WHERE ") + golferIs + QStringLiteral(" AND ScoreIndex = ?"),
+                   params);
 }
 
 } // namespace RoundStore

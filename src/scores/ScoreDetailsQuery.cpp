@@ -1,5 +1,6 @@
 #include "scores/ScoreDetailsQuery.h"
 
+#include "data/GolferRows.h"
 #include "data/HoleRows.h"
 #include "data/SqliteRows.h"
 #include "data/StoredValue.h"
@@ -13,11 +14,13 @@ namespace {
 // The round's own rows: its ScoreIndex, the current golfer, its date, course and tees.
 QString roundIs(const RoundKey& key, QVariantList& params)
 {
-    params << key.scoreIndex << basLogGlobals::gstrLastName << basLogGlobals::gstrFirstName
-           << basDatabase::DateText(key.date);
-    QString where = QStringLiteral("ScoreIndex = ? AND LastName = ? AND FirstName = ? AND Date = ? AND ");
-    where += basDatabase::NameIs("CourseName", key.courseName, params);
-    where += QStringLiteral(" AND ") + basDatabase::NameIs("Tees", key.tees, params);
+    params << key.scoreIndex;
+    QString where = QStringLiteral("ScoreIndex = ? AND ");
+    where += basDatabase::GolferIs(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName, params);
+    params << basDatabase::DateText(key.date);
+    where += QStringLiteral(" AND Date = ? AND ");
+    where += basDatabase::NameIs(QStringLiteral("CourseName"), key.courseName, params);
+    where += QStringLiteral(" AND ") + basDatabase::NameIs(QStringLiteral("Tees"), key.tees, params);
     return where;
 }
 
@@ -37,12 +40,12 @@ QString RoundSql(const RoundKey& key, QVariantList& params)
     // columns after it carry each table's values by position.
     QString sql = QStringLiteral("SELECT 0, Hole, PAR, Yards, Handicap, NULL, NULL, NULL, NULL, NULL, NULL, NULL "
                                  "FROM CourseDetails WHERE ");
-    sql += basDatabase::NameIs("CourseName", key.courseName, params);
-    sql += QStringLiteral(" AND ") + basDatabase::NameIs("Tees", key.tees, params);
+    sql += basDatabase::NameIs(QStringLiteral("CourseName"), key.courseName, params);
+    sql += QStringLiteral(" AND ") + basDatabase::NameIs(QStringLiteral("Tees"), key.tees, params);
     sql += QStringLiteral(" UNION ALL SELECT 1, Hole, PAR, Score, Putts, Fairway, NULL, NULL, NULL, NULL, NULL, NULL "
                           "FROM ScoreDetails WHERE ");
     sql += roundIs(key, params);
-    sql += QStringLiteral(" AND ") + HoleRows::OfStoredRound();
+    sql += QStringLiteral(" AND ") + HoleRows::OfStoredRound(basLogGlobals::gstrLastName, basLogGlobals::gstrFirstName);
     sql += QStringLiteral(" UNION ALL SELECT 2, NULL, Holes, Score, AdjustedScore, Used, Type, Penalties, LostBalls, "
                           "Bunkers, SandSaves, AttemptedSaves FROM ScoreLog WHERE ");
     sql += roundIs(key, params);
@@ -55,11 +58,15 @@ int CountRoundsWithDetails(const basDatabase::Connection& cn, const QString& las
 {
     // Asked at every change of the window in front (the menus follow it):
     // read straight through SQLite.
+    QVariantList params;
+    const QString golfer = basDatabase::GolferIs(lastName, firstName, params);
+    params << upTo;
     basDatabase::SqliteRows count(cn,
                                   QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Date, ScoreIndex FROM "
-                                                 "ScoreDetails WHERE LastName = ? AND FirstName = ? AND ") +
-                                      HoleRows::OfStoredRound() + QStringLiteral(" LIMIT ?)"),
-                                  {lastName, firstName, upTo}, QString());
+                                                 "ScoreDetails WHERE ") +
+                                      golfer + QStringLiteral(" AND ") + HoleRows::OfStoredRound(lastName, firstName) +
+                                      QStringLiteral(" LIMIT ?)"),
+                                  params, QString());
     return count.next() ? static_cast<int>(count.storedWhole(0).value_or(0)) : 0;
 }
 

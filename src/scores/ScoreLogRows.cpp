@@ -1,6 +1,7 @@
 #include "scores/ScoreLogRows.h"
 
 #include "common/Format.h"
+#include "data/GolferRows.h"
 #include "data/RoundCodes.h"
 #include "data/SqliteRows.h"
 #include "data/StoredValue.h"
@@ -175,10 +176,12 @@ std::shared_ptr<ScoreLogRows> ScoreLogRows::Read(const basDatabase::Connection& 
     rows->m_source.firstName = firstName;
     rows->m_source.orderBy = orderBy;
 
+    QVariantList params;
+    const QString golfer = basDatabase::GolferIs(lastName, firstName, params);
     basDatabase::SqliteRows q(cn,
                               QStringLiteral("SELECT ") + fieldNames().join(QStringLiteral(", ")) +
-                                  QStringLiteral(" FROM ScoreLog WHERE LastName = ? AND FirstName = ? ") + orderBy,
-                              {lastName, firstName}, QStringLiteral("Unable to read the rounds."));
+                                  QStringLiteral(" FROM ScoreLog WHERE ") + golfer + QLatin1Char(' ') + orderBy,
+                              params, QStringLiteral("Unable to read the rounds."));
     while (q.next()) {
         Row row;
         const int number = rows->size();
