@@ -414,8 +414,14 @@ namespace {
 // no column gives way and no scroll bar is needed across.
 TEST_F(ViewsTest, ARestoredGridViewOpensWideEnoughForItsColumns)
 {
+    // Names as long as real ones: the columns then need more than the least
+    // share of the area that a restored view takes.
+    Round round;
+    round.course = QStringLiteral("Pine Hollow Country Club at Lake Wentworth");
+    round.tees = QStringLiteral("Championship");
     RecordRow record;
-    record.scoreIndex = addRound(Round{});
+    record.course = round.course.toString();
+    record.scoreIndex = addRound(round);
     addRecordRow(record);
     main->resize(1024, 600);
     QApplication::processEvents();
