@@ -188,10 +188,11 @@ void keepKeyCounter(const Connection& cn)
 }
 
 // A hole row belongs to the round with its key and the same golfer, date,
-// course and tees.
+// course and tees. "IS" is "=" that also pairs NULL with NULL: an older file
+// may hold a golfer without a first name, and her hole rows stay hers.
 constexpr QLatin1StringView kSameRound(
-    "d.LastName = r.LastName AND d.FirstName = r.FirstName AND d.Date = r.Date AND d.CourseName = r.CourseName "
-    "AND d.Tees = r.Tees");
+    "d.LastName IS r.LastName AND d.FirstName IS r.FirstName AND d.Date IS r.Date AND d.CourseName IS r.CourseName "
+    "AND d.Tees IS r.Tees");
 
 // Whether every hole row of the database at `path` belongs to a round saved
 // with details: then the hole rows copied are all of them. Keys are unique

@@ -162,6 +162,16 @@ TEST_F(UpgradeTest, HoleRowsTravelExactlyWhenTheyBelongToARoundSavedWithDetails)
          {leftovers, QStringLiteral("UPDATE ScoreDetails SET CourseName = 'Elm' "
                                     "WHERE ScoreIndex = 12 AND Hole = 1")},
          QStringLiteral("ScoreIndex = 12 AND Hole = 1")},
+        // An older file may hold a golfer without a first name: NULL, which
+        // "=" matches with nothing, not even another NULL.
+        {"a golfer stored without a first name",
+         {leftovers, QStringLiteral("UPDATE ScoreLog SET FirstName = NULL WHERE ScoreIndex = 3"),
+          QStringLiteral("UPDATE ScoreDetails SET FirstName = NULL WHERE ScoreIndex = 3")},
+         QStringLiteral("0")},
+        {"a golfer stored without a first name beside the leftovers of a round without details",
+         {QStringLiteral("UPDATE ScoreLog SET FirstName = NULL WHERE ScoreIndex = 3"),
+          QStringLiteral("UPDATE ScoreDetails SET FirstName = NULL WHERE ScoreIndex = 3")},
+         QStringLiteral("ScoreIndex = 8")},
         {"a hole row of no round",
          {leftovers, QStringLiteral("UPDATE ScoreDetails SET ScoreIndex = 99 "
                                     "WHERE ScoreIndex = 7 AND Hole = 9")},
