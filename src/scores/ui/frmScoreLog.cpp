@@ -166,11 +166,10 @@ frmScoreLog::frmScoreLog(QWidget* parent) : QWidget(parent)
 
     m_grid->viewport()->installEventFilter(this);
     m_grid->installEventFilter(this);
-    // Remembered as the button goes down: a click that brings the log to the
-    // front can maximise it under the pointer, and the release then lands on
-    // another row, where no click is reported.
+    // The row clicked is remembered as the button goes down: a click that
+    // brings the log to the front can maximise it under the pointer, and the
+    // release then lands on another row, where no click is reported.
     connect(m_grid, &QTableView::pressed, this, Guard::slot([this] { rememberRow(); }));
-    connect(m_grid, &QTableView::clicked, this, Guard::slot([this] { rememberRow(); }));
     connect(m_grid, &QTableView::doubleClicked, this, Guard::slot([this] { ShowScoreDetails(); }));
     connect(this, &frmScoreLog::scoreDetailsRequested, this,
             [](const frmScoreLog::Round& round) { Guard::run([&round] { frmViewScoreDetails::Open(round); }); });
