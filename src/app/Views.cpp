@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "courses/ui/frmCourseInfo.h"
 #include "data/basLogGlobals.h"
+#include "graphs/ui/frmGraphs.h"
 #include "reports/ui/frmUltimateScore.h"
 #include "scores/GridModel.h"
 #include "scores/ScoreLogRows.h"
@@ -346,13 +347,17 @@ void ShowCurrentView()
     // A hidden view comes back as it was; one that was closed meanwhile (New
     // Golfer closes every window) is opened again by its own command, so the
     // checked item never stands over an empty main window. An open scoring
-    // record was never hidden and needs nothing.
+    // record was never hidden and needs nothing. The graphs are drawn again
+    // from the data a dialog may have changed, as at any activation: the main
+    // window reports none when the same child comes back.
     for (const char* name : {"mnuViewGolferStatistics", "mnuViewGraphs", "mnuViewScoringRecord"}) {
         const QString viewItem = QString::fromLatin1(name);
         if (!isChecked(viewItem))
             continue;
         if (QWidget* w = Windows::find(windowOfView(viewItem))) {
-            if (viewItem != QLatin1String("mnuViewScoringRecord"))
+            if (viewItem == QLatin1String("mnuViewGraphs"))
+                showView<frmGraphs>(kGraphs);
+            else if (viewItem != QLatin1String("mnuViewScoringRecord"))
                 Windows::showChild(w, true);
         } else {
             Commands::run(viewItem);

@@ -9,7 +9,6 @@
 #include "golfers/ui/frmDeleteGolfer.h"
 #include "golfers/ui/frmGender.h"
 #include "golfers/ui/frmNewGolfer.h"
-#include "graphs/ui/frmGraphs.h"
 #include "scores/ui/frmScore.h"
 #include "scores/ui/frmScoreLog.h"
 #include "scores/ui/frmScoringRecord.h"
@@ -95,8 +94,6 @@ void wire(MDIForm1& main, QWidget* window)
         menusFollow(main, record);
     else if (auto* details = qobject_cast<frmViewScoreDetails*>(window))
         menusFollow(main, details);
-    else if (auto* graphs = qobject_cast<frmGraphs*>(window))
-        menusFollow(main, graphs);
     else if (auto* entry = qobject_cast<frmScore*>(window))
         entry->setSaveNeeds([] { return frmGender::GetGender(); }, &Views::ScoreLogSort);
     wireGolferDialogs(main, window);

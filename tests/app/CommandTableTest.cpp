@@ -11,6 +11,7 @@
 #include "ui/Help.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QTextBrowser>
@@ -19,6 +20,8 @@
 #include <QToolButton>
 
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
@@ -424,6 +427,63 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandTableTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// An entry window opened from any view, by its menu item or its toolbar
+// button, is the window in front: the active child, named in the main
+// window's title, with the focus and the menus of an entry window, also once
+// the view behind it has done what it does when it is shown again.
+class EntryInFrontTest : public CommandFixture {};
+
+TEST_F(EntryInFrontTest, AnEntryWindowOpensInFrontOfEveryView)
+{
+    struct Entry {
+        const char* item;
+        const char* button;
+        const char* window;
+        const char* title;
+    };
+    const Entry newScore{"mnuNewScore", "New Score", "frmScore", "New Score"};
+    const Entry editScore{"mnuEditScore", "Edit Score", "frmScore", "Edit Score"};
+    const Entry newCourse{"mnuNewCourse", "New Course", "frmNewCourse", "New Course"};
+    const Entry editCourse{"mnuEditCourse", "Edit Course", "frmNewCourse", "Edit Course"};
+    const struct {
+        const char* name;
+        Start start;
+        std::vector<Entry> entries; // what the view offers
+    } views[] = {
+        {"ScoreLog", Start::Log, {newScore, editScore, newCourse, editCourse}},
+        {"ScoreDetails", Start::Details, {newScore, editScore, newCourse, editCourse}},
+        {"ScoringRecord", Start::Record, {newScore, newCourse}},
+        {"Statistics", Start::Stats, {newScore, newCourse}},
+        {"Graphs", Start::Graphs, {newScore, newCourse}},
+        {"UltimateScorecard", Start::Ultimate, {newScore, newCourse, editCourse}},
+        {"CourseInformation", Start::CourseInfo, {newScore, newCourse, editCourse}},
+    };
+    for (const auto& v : views) {
+        for (const Entry& e : v.entries) {
+            for (const Place place : {Place::Menu, Place::Toolbar}) {
+                SCOPED_TRACE(std::string(v.name) + " " + (place == Place::Menu ? e.item : e.button));
+                Windows::closeAllExcept({});
+                flushDeletes();
+                open(v.start);
+                ASSERT_NE(Windows::activeChildName(), QString::fromLatin1(e.window));
+                give(place, QString::fromLatin1(place == Place::Menu ? e.item : e.button));
+                flushDeletes();
+                // What a view does once it is shown again runs after the command.
+                QTest::qWait(20);
+
+                QWidget* entry = Windows::find(QString::fromLatin1(e.window));
+                ASSERT_NE(entry, nullptr);
+                EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(e.window));
+                EXPECT_EQ(main->windowTitle(), QStringLiteral("Quorvale for Golf - [%1]").arg(QLatin1String(e.title)));
+                EXPECT_TRUE(entry->isAncestorOf(QApplication::focusWidget()));
+                expectStateOf(QString::fromLatin1(e.window));
+                Windows::close(entry);
+                flushDeletes();
+            }
+        }
+    }
+}
 
 // Without any printer, each print command says why it prints nothing (the
 // score log and scoring record with their own words); the scorecard dialog,

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,30 @@ TEST_F(frmGraphsTest, TheToolbarButtonSwitchesViewsAndAgainDoesNothingAndReopeni
     Views::ShowScoreLogView();
     v = openView();
     EXPECT_EQ(child<QComboBox>(v, "cboGraphs")->currentText(), QStringLiteral("18 Hole Penalty Trend"));
+}
+
+// An entry window over the view restores the view behind it while it is up;
+// the chart is laid out again at the view's full size once it is back.
+TEST_F(frmGraphsTest, BackFromAnEntryWindowTheChartFillsTheViewAgain)
+{
+    ScoreTestData::addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
+    basLogGlobals::gintCourseCount = 1;
+    frmGraphs* v = openView();
+    QApplication::processEvents();
+    QChart* chart = child<QChartView>(v, "crtStats")->chart();
+    const QRectF plot = chart->plotArea();
+    ASSERT_GT(plot.width(), 0);
+
+    main->runMenuCommand(QStringLiteral("mnuNewScore"));
+    QApplication::processEvents();
+    ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmScore"));
+    QTest::mouseClick(Windows::find(QStringLiteral("frmScore"))->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
+                      Qt::LeftButton);
+    TestSupport::flushDeletes();
+    QApplication::processEvents();
+
+    ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmGraphs"));
+    EXPECT_EQ(chart->plotArea(), plot);
 }
 
 TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasData)

@@ -9,14 +9,14 @@
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
 
+#include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QVBoxLayout>
 
 frmGraphs::frmGraphs(QWidget* parent) : QWidget(parent), m_print(std::make_unique<frmPrintGraph>())
@@ -87,16 +87,10 @@ frmGraphs::~frmGraphs() = default;
 void frmGraphs::activate()
 {
     ++m_activations;
-    m_redrawWhenShown = false;
     if (m_list->currentIndex() < 0)
         m_list->setCurrentIndex(0);
     // Maximised first, so the chart is drawn once at the size it is shown at.
-    // The frame hides and shows the view while it maximises: that is no
-    // showing after a dialog, so it draws nothing again.
-    {
-        const QScopedValueRollback<bool> maximizing(m_maximizing, true);
-        Windows::maximize(this);
-    }
+    Windows::maximize(this);
     cboGraphs_Click();
 }
 
@@ -137,26 +131,12 @@ void frmGraphs::cboGraphs_Click()
     }
 }
 
-void frmGraphs::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (m_activations > 0 && !m_maximizing)
-        m_redrawWhenShown = true;
-}
-
 void frmGraphs::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_redrawWhenShown)
-        return;
-    // Shown again after being hidden around a dialog: the main window reports no
-    // new activation when the same child comes back, so the view draws again
-    // itself, once the showing is done, unless an activation did meanwhile.
-    QPointer<frmGraphs> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self && self->m_redrawWhenShown && self->isVisible()) {
-            self->activate();
-            emit self->reloaded();
-        }
-    });
+    // A chart lays itself out only while it is visible: resized while the view
+    // was hidden (the area hides a view while it maximises or restores it), it
+    // would keep drawing at its old size.
+    if (QChart* chart = m_chart->chart(); chart && chart->layout())
+        chart->layout()->invalidate();
 }

@@ -29,12 +29,6 @@ public:
     void activate() override;
     int activations() const { return m_activations; }
 
-signals:
-    // It has shown its data afresh without a new activation (the main window
-    // sets the menus on each activation): the menus follow all the same.
-    void reloaded();
-
-public:
     // The dispatcher: draws the chart whose caption the list shows.
     void cboGraphs_Click();
 
@@ -42,7 +36,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QComboBox* m_list = nullptr;
@@ -63,8 +56,4 @@ private:
     std::optional<Shown> m_shown;
     int m_activations = 0;
     bool m_drawing = false;
-    // Hidden around a dialog: the next showing draws again.
-    bool m_redrawWhenShown = false;
-    // While activate() maximises the frame.
-    bool m_maximizing = false;
 };
