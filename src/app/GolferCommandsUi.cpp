@@ -14,9 +14,12 @@ namespace {
 
 // The views and entry windows of the golfer being left close, newest first; a
 // window that refuses or fails to close stays open and the others still close.
+// The view keeps its mark, which the last window's closing clears: a cancelled
+// golfer dialog shows it again.
 void closeEveryWindow()
 {
     BusyCursor busy;
+    const QString view = Views::CheckedView();
     const QList<QWidget*> windows = Windows::open();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         QPointer<QWidget> w = *it;
@@ -27,6 +30,7 @@ void closeEveryWindow()
         } catch (...) {
         }
     }
+    Views::CheckView(view);
 }
 
 void mnuNewGolfer_Click()

@@ -447,10 +447,11 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
 {
-    // The last child window has closed: the menus are those of no view, and
-    // the next window shown is a change of the active child again.
+    // The last child window has closed: no view is checked, the menus are those
+    // of no view, and the next window shown is a change of the active child again.
     if (!sub && m_area->subWindowList().isEmpty()) {
         m_lastActivated = nullptr;
+        Views::CheckView({});
         followMenus(QString::fromLatin1(basLogGlobals::kNoView));
         return;
     }

@@ -66,17 +66,15 @@ QString windowOfView(const QString& viewItem)
 
 // Whether a view item was the current view when its command started. A click
 // on a checkable menu item flips its mark before the command runs, while a
-// toolbar button or a call from code does not; between commands exactly one
-// view item is checked, so the target was current exactly when no other view
-// item is checked (and, if its mark is on, its window is there).
+// toolbar button or a call from code does not; between commands one view item
+// is checked, or none while no view is open, so the target was current exactly
+// when no other view item is checked and its window is there.
 bool wasCurrentView(const QString& viewItem)
 {
     for (const QString& other : ViewItems()) {
         if (other != viewItem && isChecked(other))
             return false;
     }
-    if (!isChecked(viewItem))
-        return true;
     return Windows::isOpen(windowOfView(viewItem));
 }
 

@@ -45,7 +45,7 @@ inline constexpr const char* kGraphs = "frmGraphs";
 inline constexpr const char* kUltimateScore = "frmUltimateScore";
 // The six view items of the View menu, in menu order.
 const QStringList& ViewItems();
-// Checks one view item and unchecks the other five.
+// Checks one view item and unchecks the other five (all six for an empty item: no view).
 void CheckView(const QString& item);
 // Whether a view item was the current view when its command started (a click
 // on it has already flipped its check mark).

@@ -31,9 +31,12 @@ void menusFollow(MDIForm1& main, W* window)
     QObject::connect(window, &W::reloaded, window, [&main, window] { main.followMenus(window->objectName()); });
 }
 
-// After a deletion left no course: the score log becomes the view.
+// After a deletion left no course: the score log becomes the view. The course
+// information closes first: when it was the last window open, its closing
+// leaves no view checked.
 void noCourseLeft(MDIForm1& main)
 {
+    Windows::close(QString::fromLatin1(Views::kCourseInfo));
     if (QAction* a = main.menuItem(QStringLiteral("mnuViewScoreLog")))
         a->setChecked(true);
     for (const char* name :
@@ -41,7 +44,6 @@ void noCourseLeft(MDIForm1& main)
         if (QAction* a = main.menuItem(QString::fromLatin1(name)))
             a->setChecked(false);
     }
-    Windows::close(QString::fromLatin1(Views::kCourseInfo));
     basLogGlobals::SetMenuState(QString::fromLatin1(Views::kScoreLog));
     Views::ShowCurrentView();
 }

@@ -6,6 +6,7 @@
 #include "scores/ui/frmScoreLog.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,6 +41,15 @@ protected:
             addHoles(addRound(r), r, parRound());
         }
         Refresh::UpdateHandicap();
+    }
+    // Every window closed, then the score log shown as after choosing the golfer.
+    static void startFromTheScoreLog()
+    {
+        Windows::closeAllExcept({});
+        flushDeletes();
+        Views::CheckView(QStringLiteral("mnuViewScoreLog"));
+        Views::ShowScoreLog();
+        flushDeletes();
     }
     static frmScoreLog* log() { return qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog"))); }
     // The entry window's Cancel, as the golfer clicks it.
@@ -88,11 +98,7 @@ TEST_F(FrontWindow, AClosedEntryWindowGivesTheFrontBackToTheWindowItOpenedOver)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Windows::closeAllExcept({});
-        flushDeletes();
-        Views::CheckView(QStringLiteral("mnuViewScoreLog"));
-        Views::ShowScoreLog();
-        flushDeletes();
+        startFromTheScoreLog();
         c.before(*this);
         flushDeletes();
         ASSERT_EQ(Windows::activeChildName(), QString::fromLatin1(c.front));
@@ -148,4 +154,64 @@ TEST_F(FrontWindow, WithNoViewOpenTheMenusAreThoseOfNoView)
     run("mnuViewScoreLog");
     EXPECT_TRUE(item("mnuEditScore")->isEnabled());
     EXPECT_TRUE(item("mnuFilePrint")->isEnabled());
+}
+
+// The windows closed one by one as the golfer closes them: while a view is
+// open its mark stays; once none is, no view is checked, and a view command
+// given by its toolbar button shows its view again.
+TEST_F(FrontWindow, WithNoViewOpenNoViewIsChecked)
+{
+    const auto closeBox = [](const char* window) {
+        QWidget* w = Windows::find(QString::fromLatin1(window));
+        ASSERT_NE(w, nullptr) << window;
+        Windows::subWindowOf(w)->close();
+        flushDeletes();
+    };
+    const struct {
+        const char* name;
+        std::function<void(FrontWindow&)> open; // from the score log
+        QStringList closed;                     // in this order
+        const char* button;                     // shows the view again
+        const char* window;
+    } cases[] = {
+        {"ScoringRecordThenScoreLog",
+         [](FrontWindow& t) {
+             t.run("mnuViewScoringRecord");
+             t.run("mnuViewScoreLog");
+         },
+         {"frmScoringRecord", "frmScoreLog"},
+         "Score Log",
+         "frmScoreLog"},
+        {"ScoreDetailsThenScoreLog",
+         [](FrontWindow&) { log()->ShowScoreDetails(); },
+         {"frmViewScoreDetails", "frmScoreLog"},
+         "Score Log",
+         "frmScoreLog"},
+        {"Graphs", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, {"frmGraphs"}, "Graphs", "frmGraphs"},
+        {"CourseInformation",
+         [](FrontWindow& t) { t.run("mnuViewCourseInfo"); },
+         {"frmCourseInfo"},
+         "Course Info",
+         "frmCourseInfo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFromTheScoreLog();
+        c.open(*this);
+        const QString checked = Views::CheckedView();
+        for (const QString& window : c.closed) {
+            // A view is still open.
+            EXPECT_EQ(Views::CheckedView(), checked);
+            closeBox(window.toLatin1().constData());
+        }
+        ASSERT_TRUE(Windows::open().isEmpty());
+        EXPECT_EQ(Views::CheckedView(), QString());
+        for (const QString& viewItem : Views::ViewItems())
+            EXPECT_FALSE(item(viewItem.toLatin1().constData())->isChecked()) << viewItem.toStdString();
+
+        main->Toolbar1_ButtonClick(QString::fromLatin1(c.button));
+        flushDeletes();
+        EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(c.window));
+        EXPECT_FALSE(Views::CheckedView().isEmpty());
+    }
 }

@@ -280,9 +280,11 @@ TEST_F(UltimateScoreView, ViewCommandMenusAndRefreshAfterASave)
     EXPECT_EQ(combo("dbcboCourses")->count(), 2);
     EXPECT_EQ(combo("dbcboCourses")->currentText(), kCourse);
 
-    // Closed meanwhile, the view comes back with its lists filled.
+    // Closed meanwhile with its mark kept (as New Golfer closes every window),
+    // the view comes back with its lists filled.
     Windows::close(kView);
     TestSupport::flushDeletes();
+    Views::CheckView(QStringLiteral("mnuViewUltimateScorecard"));
     Views::ShowCurrentView();
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(combo("dbcboCourses")->count(), 2);
