@@ -26,6 +26,12 @@ QString SameGolfer(const QString& lastName, const QString& firstName, const QStr
            NameMatches(column(table, "FirstName"), firstName, column(other, "FirstName"));
 }
 
+bool GolferHasTwoSpellings(const QString& lastName, const QString& firstName)
+{
+    // As NameMatches() tests a part: without a name, NULL and empty text alike.
+    return lastName.isEmpty() || firstName.isEmpty();
+}
+
 QVariant StoredName(const QString& name)
 {
     return name.isNull() ? QVariant(QString::fromLatin1("", 0)) : QVariant(name);

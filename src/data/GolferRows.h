@@ -20,6 +20,13 @@ QString GolferIs(const QString& lastName, const QString& firstName, QVariantList
 // a part stored without a value meet too. Binds nothing.
 QString SameGolfer(const QString& lastName, const QString& firstName, const QString& table, const QString& other);
 
+// Whether GolferIs() and SameGolfer() match a part of the name in two stored
+// spellings: a part without a name is NULL in an older file and empty text in
+// a newer one, and a file another program wrote may hold both in one round's
+// rows. An index on the names keeps the spellings apart, so rows read by it
+// come in one run for each. A golfer with both names has one spelling.
+bool GolferHasTwoSpellings(const QString& lastName, const QString& firstName);
+
 // A part of a golfer's name as new rows store it: a part without a name is
 // empty text, never NULL, however the program came to hold it.
 QVariant StoredName(const QString& name);

@@ -243,11 +243,20 @@ ChangeStamp StampOf(const Connection& cn)
 }
 
 QString GolferHoleRows(const QString& columns, const QString& lastName, const QString& firstName, const QDate& since,
-                       QVariantList& params)
+                       QVariantList& params, const QString& condition)
 {
+    const QString also = condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition;
     if (!since.isValid()) {
-        return QStringLiteral("SELECT %1 FROM ScoreDetails WHERE %2")
-            .arg(columns, GolferIs(lastName, firstName, params));
+        QString sql = QStringLiteral("SELECT %1 FROM ScoreDetails WHERE %2%3")
+                          .arg(columns, GolferIs(lastName, firstName, params), also);
+        // The golfer's index puts a round's rows of one spelling of a name apart
+        // from those of the other: her rows are put round by round. "+" keeps
+        // the read on the golfer's index (not the one of the keys, which would
+        // sift every golfer's rows); the sort of her rows is all it adds. A
+        // golfer with both names is read as ever, in one run by her index.
+        if (GolferHasTwoSpellings(lastName, firstName))
+            sql += QStringLiteral(" ORDER BY +ScoreIndex, rowid");
+        return sql;
     }
     QString prefixed;
     for (const QString& column : columns.split(QLatin1Char(','))) {
@@ -259,8 +268,8 @@ QString GolferHoleRows(const QString& columns, const QString& lastName, const QS
     params << DateText(since);
     // Each round's rows by the golfer's index of the hole rows.
     return QStringLiteral("SELECT %1 FROM ScoreLog AS s CROSS JOIN ScoreDetails AS d ON %2 "
-                          "AND d.ScoreIndex = s.ScoreIndex WHERE %3 AND s.Date >= ?")
-        .arg(prefixed, SameGolfer(lastName, firstName, QStringLiteral("d"), QStringLiteral("s")), golferIs);
+                          "AND d.ScoreIndex = s.ScoreIndex WHERE %3 AND s.Date >= ?%4")
+        .arg(prefixed, SameGolfer(lastName, firstName, QStringLiteral("d"), QStringLiteral("s")), golferIs, also);
 }
 
 } // namespace basDatabase

@@ -98,13 +98,16 @@ ChangeStamp StampOf(const Connection& cn);
 // ScoreDetails, named as they are); its parameters are added to `params`. A
 // hole row belongs to the round with its ScoreIndex and golfer, so the caller
 // keeps the rows whose ScoreIndex is one of the golfer's rounds it read. Every
-// round's rows come together, by ScoreIndex; within a round in the order they
-// were written (put them in hole order with InHoleOrder()).
+// round's rows come together, by ScoreIndex, whatever the spelling of a name
+// they hold (GolferHasTwoSpellings()); within a round in the order they were
+// written (put them in hole order with InHoleOrder()).
 // Without `since` (an invalid date), the rows are read by the golfer's index on
 // the hole rows, the plainest read of them; with it, only the rows of the
-// rounds dated on or after it, through those rounds.
+// rounds dated on or after it, through those rounds. `condition`: a further
+// test of the hole rows, on columns only ScoreDetails has (PAR, Putts), named
+// bare; the caller adds its parameters to `params` after this call.
 QString GolferHoleRows(const QString& columns, const QString& lastName, const QString& firstName, const QDate& since,
-                       QVariantList& params);
+                       QVariantList& params, const QString& condition = QString());
 
 // Puts each run of rows of one round in the order of their hole numbers
 // (rows are written in hole order, so this rarely moves anything).

@@ -135,12 +135,10 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QString& las
     // A par stored as that whole number compares equal to it: the rows read
     // hold every row the par's chart counts.
     QVariantList params;
-    QString sql = basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), lastName,
-                                              firstName, {}, params);
-    if (par) {
-        sql += QStringLiteral(" AND PAR = ?");
+    const QString sql = basDatabase::GolferHoleRows(QStringLiteral("ScoreIndex, Hole, Score, Putts, PAR"), lastName,
+                                                    firstName, {}, params, par ? QStringLiteral("PAR = ?") : QString());
+    if (par)
         params << *par;
-    }
     m_holes.clear();
     SqliteRows q(cn, sql, params, kFailure);
     m_holes.reserve(detailed.size() * 18);

@@ -114,7 +114,10 @@ RecordEntry pairEntry(const Round& round, const Round& partner)
     e.date = partner.date;
     e.scoreIndex = partner.scoreIndex;
     e.combinedIndex = round.scoreIndex;
-    e.score = round.adjustedScore + partner.adjustedScore;
+    if (round.adjustedScore && partner.adjustedScore)
+        e.score = *round.adjustedScore + *partner.adjustedScore;
+    else
+        e.score = std::nullopt;
     e.ratingTenths = round.ratingTenths + partner.ratingTenths;
     e.slope = floorHalf(round.slope + partner.slope);
     e.differentialTenths = *round.differentialTenths + *partner.differentialTenths;

@@ -32,7 +32,9 @@ struct Round {
     // or "9-holes (back)"; Type "A", "H" or "T"; Used below.
     QString holes;
     QString type;
-    int adjustedScore = 0;
+    // None when the row holds no adjusted score (NULL in an older file): the
+    // round still takes part by its stored differential, as any other.
+    std::optional<int> adjustedScore = 0;
     int ratingTenths = 0;
     int slope = 0;
     std::optional<int> differentialTenths; // none when the row has no differential
@@ -49,10 +51,12 @@ struct RecordEntry {
     QDate date;         // a pair carries its partner's date and ScoreIndex
     qint64 scoreIndex = 0;
     std::optional<qint64> combinedIndex; // a pair: the ScoreIndex of the half being processed
-    int score = 0;                       // adjusted score (a pair: the sum)
-    int ratingTenths = 0;                // a pair: the sum
-    int slope = 0;                       // a pair: the whole part of the mean
-    int differentialTenths = 0;          // a pair: the sum
+    // The adjusted score (a pair: the sum); none when the round holds none (a
+    // pair: when either half does), stored as NULL and shown blank.
+    std::optional<int> score = 0;
+    int ratingTenths = 0;       // a pair: the sum
+    int slope = 0;              // a pair: the whole part of the mean
+    int differentialTenths = 0; // a pair: the sum
     bool used = false;
     QString details; // empty, or "Combined 9-hole rounds from <date> and <date>"
 

@@ -76,7 +76,7 @@ QVariantList recordValues(const QString& lastName, const QString& firstName, con
 {
     return {basDatabase::StoredName(lastName), basDatabase::StoredName(firstName), e.courseName,
             basDatabase::DateText(e.date), e.scoreIndex, e.combinedIndex ? QVariant(*e.combinedIndex) : nullInteger(),
-            e.score, e.ratingTenths / 10.0, e.slope, e.differentialTenths / 10.0,
+            e.score ? QVariant(*e.score) : nullInteger(), e.ratingTenths / 10.0, e.slope, e.differentialTenths / 10.0,
             e.used ? QStringLiteral("Y") : QStringLiteral("N"),
             // An 18-hole entry's Details is empty text, not "no value".
             e.details.isEmpty() ? QVariant(QString::fromLatin1("", 0)) : QVariant(e.details)};

@@ -421,6 +421,16 @@ qint64 ScoreLogRows::integer(int row, int field) const
     return *wholeField(r, field);
 }
 
+std::optional<int> ScoreLogRows::figure(int row, int field) const
+{
+    const Row& r = m_rows[row];
+    if (isNull(r, field))
+        return std::nullopt;
+    if (isOdd(r, field))
+        return StoredValue::figure(oddValue(row, field));
+    return *wholeField(r, field);
+}
+
 std::optional<int> ScoreLogRows::tenths(int row, int field) const
 {
     const Row& r = m_rows[row];
@@ -447,7 +457,7 @@ QVector<HandicapEngine::Round> ScoreLogRows::rounds() const
             round.date = isOdd(r, Date) ? basDatabase::DateValue(oddValue(i, Date)) : QDate::fromJulianDay(r.date);
         round.holes = textAt(Holes);
         round.type = textAt(Type);
-        round.adjustedScore = static_cast<int>(integer(i, AdjustedScore));
+        round.adjustedScore = figure(i, AdjustedScore);
         round.ratingTenths = tenths(i, Rating).value_or(0);
         round.slope = static_cast<int>(integer(i, Slope));
         round.differentialTenths = tenths(i, Differential);

@@ -73,7 +73,8 @@ public:
     int textLength(int row, int field, GridModel::Format format) const;
 
     // The rows as the handicap computation takes them (read as the recomputation
-    // always read them: a NULL rating counts as 0, and so on).
+    // always read them: a NULL rating counts as 0, and so on; a NULL adjusted
+    // score is none, so the scoring record keeps it NULL as the log shows it blank).
     QVector<HandicapEngine::Round> rounds() const;
     // Records new Used/CombinedIndex marks (after they were written).
     void applyMarks(const QVector<HandicapEngine::RoundMark>& marks);
@@ -148,6 +149,8 @@ private:
     bool isOdd(const Row& row, int field) const { return row.odd & (1u << field); }
     QVariant oddValue(int row, int field) const;
     qint64 integer(int row, int field) const;
+    // A whole figure (not a key) as the log shows it: none for NULL or a value that is no figure.
+    std::optional<int> figure(int row, int field) const;
     std::optional<int> tenths(int row, int field) const;
 
     QVector<Row> m_rows;

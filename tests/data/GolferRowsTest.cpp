@@ -4,6 +4,7 @@
 #include "data/GolferRows.h"
 
 #include "courses/CourseFixtures.h"
+#include "data/SqliteRows.h"
 #include "data/basLogGlobals.h"
 #include "graphs/GraphBuilders.h"
 #include "handicap/HandicapStore.h"
@@ -332,4 +333,50 @@ TEST(GolferIs, OnlyAPartWithoutANameIsTestedForNull)
                       c.sameGolfer);
         }
     }
+}
+
+namespace {
+
+// The plan SQLite makes of a statement, one step a line.
+QString planOf(const QString& sql, const QVariantList& params)
+{
+    const auto rs = basDatabase::Rows(cn(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params, QString());
+    QStringList steps;
+    for (const auto& row : rs->rows())
+        steps << row.last().toString();
+    return steps.join(QLatin1Char('\n'));
+}
+
+class GolferHoleRowsTest : public TestSupport::DbTest {};
+
+} // namespace
+
+// A golfer with both names reads her hole rows by the plain statement on the
+// golfer's index, in its order; one without a first name reads hers by the
+// same index, sorted round by round (the index keeps NULL and empty text
+// apart, which would part a round whose rows hold both).
+TEST_F(GolferHoleRowsTest, OnlyAGolferWithAPartWithoutANameHasHerRowsSorted)
+{
+    const QString columns = QStringLiteral("ScoreIndex, Hole");
+    QVariantList params;
+    QString sql = basDatabase::GolferHoleRows(columns, kLast, kAnn, {}, params);
+    EXPECT_EQ(sql.toStdString(), "SELECT ScoreIndex, Hole FROM ScoreDetails WHERE LastName = ? AND FirstName = ?");
+    EXPECT_EQ(planOf(sql, params).toStdString(),
+              "SEARCH ScoreDetails USING INDEX ScoreDetailsGolfer (LastName=? AND FirstName=?)");
+    params.clear();
+    sql = basDatabase::GolferHoleRows(columns, kLast, kAnn, {}, params, QStringLiteral("PAR = ?"));
+    EXPECT_EQ(sql.toStdString(),
+              "SELECT ScoreIndex, Hole FROM ScoreDetails WHERE LastName = ? AND FirstName = ? AND PAR = ?");
+
+    params.clear();
+    sql = basDatabase::GolferHoleRows(columns, kLast, QString(), {}, params, QStringLiteral("PAR = ?"));
+    params << 4;
+    EXPECT_EQ(sql.toStdString(), "SELECT ScoreIndex, Hole FROM ScoreDetails WHERE LastName = ? AND "
+                                 "IFNULL(FirstName, '') = '' AND PAR = ? ORDER BY +ScoreIndex, rowid");
+    EXPECT_EQ(planOf(sql, params).toStdString(),
+              "SEARCH ScoreDetails USING INDEX ScoreDetailsGolfer (LastName=?)\nUSE TEMP B-TREE FOR ORDER BY");
+
+    EXPECT_FALSE(basDatabase::GolferHasTwoSpellings(kLast, kAnn));
+    EXPECT_TRUE(basDatabase::GolferHasTwoSpellings(kLast, QString()));
+    EXPECT_TRUE(basDatabase::GolferHasTwoSpellings(QString(), kAnn));
 }

@@ -113,4 +113,40 @@ TEST_F(GraphCacheTest, HoleRowsCountWithTheRoundOfTheirKey)
     EXPECT_EQ(rows.holes[0].score, 32);
 }
 
+// A golfer stored without a first name whose hole rows hold that name partly
+// as NULL and partly as empty text (a file another program wrote): the
+// breakdowns count every hole row, and a round's nine is one sum of all its
+// holes there, as for any golfer.
+TEST_F(GraphCacheTest, ARoundsHoleRowsComeTogetherWhateverTheSpellingOfAMissingFirstName)
+{
+    const QString last = QStringLiteral("Palmer");
+    addGolfer(last, QString());
+    QVector<qint64> ids;
+    for (int day : {1, 2}) {
+        Round r = round(QDate(2024, 5, day)).withHoles(holes(1, 18, 5)); // a bogey on every hole
+        r.first = QVariant();                                            // NULL
+        ids << addRound(r);
+    }
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET FirstName = CASE WHEN ScoreIndex = ? AND Hole % 2 = 1 "
+                                        "THEN NULL ELSE '' END"),
+                         {ids[1]});
+
+    EXPECT_EQ(data(GraphId::ScoringBreakdownByHole, last, QString()),
+              (QStringList{"0", "0", "0", "100.0", "0", "0", "0"}));
+    EXPECT_EQ(data(GraphId::Front9ScoringBreakdown, last, QString()), (QStringList{"100.0", "0"}));
+    for (const GraphId id : {GraphId::Front9ScoringBreakdown, GraphId::Back9ScoringBreakdown}) {
+        const auto rows = cache.RowsFor(id);
+        ASSERT_EQ(rows.holes.size(), 2) << "one sum a round";
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(rows.holes[i].scoreIndex, ids[i]);
+            EXPECT_EQ(rows.holes[i].score, 45);
+        }
+    }
+    int counted = 0;
+    for (const Graphs::GraphHole& h : cache.RowsFor(GraphId::ScoringBreakdownByHole).holes)
+        counted += h.rows;
+    EXPECT_EQ(counted, 36);
+}
+
 } // namespace

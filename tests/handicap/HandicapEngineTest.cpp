@@ -246,6 +246,69 @@ TEST(HandicapEngineTest, TwoNinesCombineIntoOneEntry)
     EXPECT_FALSE(e.used);
 }
 
+// A round without an adjusted score (NULL in an older file) takes part as any
+// other, by its stored differential: only the score of its entry is none (a
+// pair's when either half has none), where it used to be 0.
+TEST(HandicapEngineTest, ARoundWithoutAnAdjustedScoreTakesPartAsBeforeWithNoScore)
+{
+    QVector<Round> rounds = eighteens({150, 100, 150, 150, 150});
+    rounds[1].adjustedScore = std::nullopt;
+    Round a = nine(11, day(6), QStringLiteral("H"), kFront, 52);
+    a.adjustedScore = std::nullopt;
+    Round b = nine(12, day(7), QStringLiteral("H"), kBack, 61);
+    Round c = nine(13, day(8), QStringLiteral("A"), kFront, 40);
+    Round d = nine(14, day(9), QStringLiteral("A"), kBack, 41);
+    rounds << a << b << c << d;
+    const Result none = Compute(rounds, QStringLiteral("M"));
+
+    // The same rounds read as 0, as the recomputation read them before.
+    QVector<Round> zeros = rounds;
+    for (Round& r : zeros) {
+        if (!r.adjustedScore)
+            r.adjustedScore = 0;
+    }
+    const Result zero = Compute(zeros, QStringLiteral("M"));
+
+    ASSERT_EQ(none.record.size(), 7);
+    ASSERT_EQ(none.record.size(), zero.record.size());
+    for (qsizetype i = 0; i < none.record.size(); ++i) {
+        const RecordEntry& n = none.record[i];
+        const RecordEntry& z = zero.record[i];
+        EXPECT_EQ(n.scoreIndex, z.scoreIndex);
+        EXPECT_EQ(n.combinedIndex, z.combinedIndex);
+        EXPECT_EQ(n.date, z.date);
+        EXPECT_EQ(n.ratingTenths, z.ratingTenths);
+        EXPECT_EQ(n.slope, z.slope);
+        EXPECT_EQ(n.differentialTenths, z.differentialTenths);
+        EXPECT_EQ(n.used, z.used);
+        EXPECT_EQ(n.details, z.details);
+    }
+    EXPECT_EQ(none.indexTenths, zero.indexTenths);
+    ASSERT_EQ(none.marks.size(), zero.marks.size());
+    for (qsizetype i = 0; i < none.marks.size(); ++i) {
+        EXPECT_EQ(none.marks[i].scoreIndex, zero.marks[i].scoreIndex);
+        EXPECT_EQ(none.marks[i].used, zero.marks[i].used);
+        EXPECT_EQ(none.marks[i].combinedIndex, zero.marks[i].combinedIndex);
+    }
+    // 7 entries: the 2 lowest differentials, 8.1 (the pair of 13 and 14) and 10.0 (round 2).
+    EXPECT_EQ(none.indexTenths, 86); // 9.05 x 0.96 = 8.688
+
+    const auto entryOf = [&none](qint64 scoreIndex) {
+        for (const RecordEntry& e : none.record) {
+            if (e.scoreIndex == scoreIndex)
+                return e;
+        }
+        return RecordEntry{};
+    };
+    EXPECT_EQ(entryOf(2).score, std::nullopt);
+    EXPECT_TRUE(entryOf(2).used);
+    EXPECT_EQ(entryOf(1).score, 90);
+    EXPECT_EQ(entryOf(12).score, std::nullopt) << "a pair with a half without a score has no sum";
+    EXPECT_EQ(entryOf(12).combinedIndex, 11);
+    EXPECT_EQ(entryOf(14).score, 90);
+    EXPECT_EQ(zero.record[1].score, 0);
+}
+
 TEST(HandicapEngineTest, NinesPairByTypeInDateOrder)
 {
     // Home and Away do not pair; three Tournament nines pair the two oldest; two front nines pair.

@@ -189,6 +189,53 @@ TEST_F(HandicapStoreTest, AGolferAsStoredCostsNoWriteAndAnyDriftIsWrittenBack)
     }
 }
 
+// An older file's round without an adjusted score: its scoring-record row keeps
+// the score NULL (as the log shows it, blank), not 0; the round counts as before.
+TEST_F(HandicapStoreTest, ARoundWithoutAnAdjustedScoreKeepsItNullInTheRecord)
+{
+    addGolfer(kSmith, kPat);
+    addEighteens(4, QDate(2003, 6, 1), 15.0);
+    RoundRow none;
+    none.date = QDate(2003, 6, 10);
+    none.adjusted = QVariant();
+    none.differential = 10.0;
+    const qint64 n = addRound(none);
+    RoundRow front;
+    front.date = QDate(2003, 6, 15);
+    front.holes = QStringLiteral("9-holes (front)");
+    front.type = QStringLiteral("H");
+    front.adjusted = QVariant();
+    front.differential = 5.2;
+    RoundRow back = front;
+    back.date = QDate(2003, 6, 22);
+    back.holes = QStringLiteral("9-holes (back)");
+    back.adjusted = 42;
+    back.differential = 6.1;
+    addRound(front);
+    const qint64 b = addRound(back);
+
+    const HandicapStore::Outcome out = recompute();
+    EXPECT_EQ(out.result.indexTenths, 96); // 6 entries: the lowest, 10.0 x 0.96
+    const auto score = [](qint64 scoreIndex) {
+        return Scalar(cn(), QStringLiteral("SELECT Score FROM ScoringRecord WHERE ScoreIndex = ?"), {scoreIndex});
+    };
+    EXPECT_TRUE(score(n).isNull()) << score(n).toString().toStdString();
+    EXPECT_TRUE(score(b).isNull()) << "a pair with a half without a score: " << score(b).toString().toStdString();
+    EXPECT_EQ(Scalar(cn(), QStringLiteral("SELECT COUNT(*) FROM ScoringRecord WHERE Score = 90")).toInt(), 4);
+    EXPECT_DOUBLE_EQ(
+        Scalar(cn(), QStringLiteral("SELECT Differential FROM ScoringRecord WHERE ScoreIndex = ?"), {n}).toDouble(),
+        10.0);
+    EXPECT_EQ(column(QStringLiteral("ScoreLog"), QStringLiteral("Used"), n).toString(), "Y");
+    EXPECT_TRUE(column(QStringLiteral("ScoreLog"), QStringLiteral("AdjustedScore"), n).isNull());
+
+    // A record written before with 0 in its place is written again with NULL.
+    const QStringList stored = handicapTables();
+    EXPECT_FALSE(recompute().wrote);
+    Execute(cn(), QStringLiteral("UPDATE ScoringRecord SET Score = 0 WHERE Score IS NULL"));
+    EXPECT_TRUE(recompute().wrote);
+    EXPECT_EQ(handicapTables(), stored);
+}
+
 TEST_F(HandicapStoreTest, AFailurePartWayLeavesAllThreeTablesUnchanged)
 {
     // Each trigger fails one write: the last (the index), or a round's mark after others were written.

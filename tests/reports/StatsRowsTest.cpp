@@ -1,6 +1,7 @@
 #include "reports/StatsRows.h"
 
 #include "../graphs/GraphTestData.h"
+#include "reports/StatsDisplay.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,54 @@ TEST_F(StatsRowsTest, HoleRowsGoWithTheRoundOfTheirKey)
     const StatsRows::Rows year = read(QDate(2024, 1, 1));
     EXPECT_EQ(year.rounds.size(), 1);
     EXPECT_EQ(year.holes.size(), 17);
+}
+
+// A golfer stored without a first name whose hole rows a file another program
+// wrote hold that name partly as NULL and partly as empty text: the golfer's
+// index keeps the two spellings apart, yet each round's rows come together and
+// in hole order, so the statistics of all her rounds count every hole and agree
+// with those of the current year.
+TEST_F(StatsRowsTest, ARoundsHoleRowsComeTogetherWhateverTheSpellingOfAMissingFirstName)
+{
+    const QString last = QStringLiteral("Palmer");
+    addGolfer(last, QString());
+    QVector<qint64> ids;
+    for (int day : {1, 2}) {
+        Round r = round(QDate(2024, 5, day)).withHoles(holes(1, 18, 5)); // a bogey on every hole
+        r.first = QVariant();                                            // NULL
+        ids << addRound(r);
+    }
+    // The second round's rows: NULL on the odd holes, empty text on the even
+    // ones; the first round's all empty text. Read by the golfer's index, which
+    // puts NULL before empty text, the second round's odd holes come first.
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET FirstName = CASE WHEN ScoreIndex = ? AND Hole % 2 = 1 "
+                                        "THEN NULL ELSE '' END"),
+                         {ids[1]});
+    ASSERT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase,
+                                  QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE FirstName IS NULL"))
+                  .toInt(),
+              9);
+
+    const StatsRows::Rows all = StatsRows::Read(*basLogGlobals::gcnDatabase, last, QString(), QDate());
+    const StatsRows::Rows year = StatsRows::Read(*basLogGlobals::gcnDatabase, last, QString(), QDate(2024, 1, 1));
+    for (const StatsRows::Rows* rows : {&all, &year}) {
+        ASSERT_EQ(rows->rounds.size(), 2);
+        ASSERT_EQ(rows->holes.size(), 36);
+        for (int i = 0; i < 36; ++i) {
+            EXPECT_EQ(rows->holes[i].scoreIndex, ids[i / 18]) << i;
+            EXPECT_EQ(rows->holes[i].hole, i % 18 + 1) << i;
+        }
+    }
+    const StatsAccumulator::Totals allTotals = StatsAccumulator::Accumulate(all.rounds, all.holes);
+    const StatsAccumulator::Totals yearTotals = StatsAccumulator::Accumulate(year.rounds, year.holes);
+    for (const StatsAccumulator::Totals* t : {&allTotals, &yearTotals}) {
+        EXPECT_EQ(t->bogeys, 36);
+        EXPECT_EQ(t->detailHoles, 36);
+        EXPECT_EQ(t->detail18Rounds, 2);
+        EXPECT_EQ(t->strokeStreak, 36);
+    }
+    EXPECT_EQ(StatsDisplay::DisplayStats(allTotals).labels, StatsDisplay::DisplayStats(yearTotals).labels);
 }
 
 } // namespace

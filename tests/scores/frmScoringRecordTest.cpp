@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/Format.h"
 #include "scores/GridModel.h"
+#include "scores/HandicapUpdate.h"
 #include "ui/Commands.h"
 #include "ui/TextPrinter.h"
 
@@ -258,4 +259,50 @@ TEST_F(ScoringRecordView, OnANarrowWindowTheDetailsGiveWaySoTheFiguresStayInSigh
     main->resize(1700, 800);
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->columnWidth(details), fullDetails);
+}
+
+// A round of an older file whose adjusted score is not stored (NULL): the record
+// the recomputation writes keeps it NULL, and the view and its printout show it
+// blank, as the score log does; the other figures of its row show as ever.
+TEST_F(ScoringRecordView, ARoundWithoutAnAdjustedScoreShowsItBlankInTheViewAndThePrintout)
+{
+    basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoringRecord"));
+    for (int day = 1; day <= 5; ++day) {
+        Round r;
+        r.date = QDate(2024, 6, day);
+        r.differential = 10.0 + day;
+        if (day == 3)
+            r.adjusted = QVariant();
+        addRound(r);
+    }
+    HandicapUpdate::Recompute(*basLogGlobals::gcnDatabase, QStringLiteral("Palmer"), QStringLiteral("Ann"),
+                              HandicapEngine::GenderQuestion{});
+    EXPECT_TRUE(basDatabase::Scalar(*basLogGlobals::gcnDatabase,
+                                    QStringLiteral("SELECT Score FROM ScoringRecord WHERE Date = '2024-06-03'"))
+                    .isNull());
+
+    frmScoringRecord* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(dates(w), (QStringList{QStringLiteral("6/5/2024"), QStringLiteral("6/4/2024"), QStringLiteral("6/3/2024"),
+                                     QStringLiteral("6/2/2024"), QStringLiteral("6/1/2024")}));
+    QStringList row;
+    for (int c : {5, 6, 7, 8})
+        row << w->model()->displayText(2, c);
+    EXPECT_EQ(row, (QStringList{QString(), QStringLiteral("71.2"), QStringLiteral("130"), QStringLiteral("13.0")}));
+    EXPECT_EQ(w->model()->displayText(1, 5), QStringLiteral("88"));
+
+    RecordingBackend rec;
+    frmScoringRecord::PrintScoringRecord(&rec);
+    QStringList lines;
+    for (const auto& line : rec.pageLines(1)) {
+        QStringList parts;
+        for (const auto& t : line)
+            parts << QStringLiteral("%1@%2").arg(t.text).arg(t.column());
+        lines << parts.join(QLatin1Char(' '));
+    }
+    // Its cell is empty, as the score log prints a value it shows blank.
+    EXPECT_TRUE(lines.contains(QStringLiteral("6/3/2024@10 @27 71.2@41 130@57 13.0@72 N@84")))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("6/4/2024@10 88@27 71.2@41 130@57 14.0@72 N@84")))
+        << lines.join('\n').toStdString();
 }
