@@ -2,12 +2,23 @@
 # The one format: every C++ file git tracks is as the repository's .clang-format
 # writes it. With --fix, formats them in place (make format); without, names
 # the files that differ and fails (make test runs it first).
+#
+# Usage: check-format.sh [--fix] [ROOT]   checks the files git tracks under ROOT
+# (the repository by default), each by the .clang-format above it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
+fix=
+if [ "${1:-}" = "--fix" ]; then
+    fix=1
+    shift
+fi
+cd "${1:-$(dirname "$0")/..}"
+
+# A folder git does not know fails here, rather than checking no file and passing.
+git rev-parse --is-inside-work-tree >/dev/null
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 
-if [ "${1:-}" = "--fix" ]; then
+if [ -n "$fix" ]; then
     clang-format -i "${files[@]}"
     exit 0
 fi
