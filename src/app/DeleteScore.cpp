@@ -8,6 +8,7 @@
 #include "scores/RoundStore.h"
 #include "scores/ui/frmScoreLog.h"
 #include "ui/BusyCursor.h"
+#include "ui/Guard.h"
 #include "ui/MsgBox.h"
 #include "ui/Windows.h"
 
@@ -73,6 +74,9 @@ void DeleteScore()
     }
     // The round is gone and announced: the refresh has shown the new index
     // and re-read the score log (reporting its own failures). What is left is
-    // which window shows the log now, and where it stands.
-    showLogWithout(round->scoreIndex, position);
+    // which window shows the log now, and where it stands; a failure to read
+    // for it (the log's rows, the menus that follow the log) says that the
+    // round is gone all the same.
+    Guard::afterCommit(Guard::Committed::RoundDeleted,
+                       [&round, position] { showLogWithout(round->scoreIndex, position); });
 }

@@ -43,35 +43,30 @@ void RoundsChanged(ChangeNotice::RoundChange change, qint64 /*scoreIndex*/, std:
     // left is to show them, the index first, as the change computed it. A
     // failure here undoes nothing, and the golfer is told that the change stands.
     const bool saved = change == ChangeNotice::RoundChange::Saved;
-    const QString stands = saved ? QStringLiteral("The round was saved, but the views could not be refreshed.")
-                                 : QStringLiteral("The round was deleted, but the views could not be refreshed.");
+    const Guard::Committed stands = saved ? Guard::Committed::RoundSaved : Guard::Committed::RoundDeleted;
     if (index)
         ShowHandicap(*index);
-    Guard::run(
-        [&rows] {
-            const BusyCursor busy;
-            basLogGlobals::ReloadGolfer();
-            if (!basLogGlobals::grsGolfer.valid) {
-                MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
-                             MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
-            }
-            ShowHandicap();
-            if (rows)
-                Views::ScoreLog().adopt(std::move(rows), Clock::today());
-            Views::RequeryScoreLog();
-        },
-        stands);
+    Guard::afterCommit(stands, [&rows] {
+        const BusyCursor busy;
+        basLogGlobals::ReloadGolfer();
+        if (!basLogGlobals::grsGolfer.valid) {
+            MsgBox::show(QStringLiteral("Database Error: Unable to locate golfer's handicap record."),
+                         MsgBox::Buttons::OK, MsgBox::Icon::Exclamation);
+        }
+        ShowHandicap();
+        if (rows)
+            Views::ScoreLog().adopt(std::move(rows), Clock::today());
+        Views::RequeryScoreLog();
+    });
     // A deleted round's score details close with the deletion (DeleteScore).
     if (!saved)
         return;
-    Guard::run(
-        [] {
-            if (frmViewScoreDetails* view = frmViewScoreDetails::find())
-                view->UpdateDetails();
-            if (auto* card = Windows::findAs<frmUltimateScore>(Views::kUltimateScore))
-                card->UpdateScorecard();
-        },
-        stands);
+    Guard::afterCommit(stands, [] {
+        if (frmViewScoreDetails* view = frmViewScoreDetails::find())
+            view->UpdateDetails();
+        if (auto* card = Windows::findAs<frmUltimateScore>(Views::kUltimateScore))
+            card->UpdateScorecard();
+    });
 }
 
 void UpdateHandicap()

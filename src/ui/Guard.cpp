@@ -4,6 +4,7 @@
 #include "ui/MsgBox.h"
 
 #include <new>
+#include <optional>
 
 namespace Guard {
 
@@ -17,6 +18,9 @@ bool run(const std::function<void()>& work, const QString& lead)
     int number = 0;
     QString description;
     try {
+        std::optional<MsgBox::Lead> nested;
+        if (!lead.isEmpty())
+            nested.emplace(lead);
         work();
         return true;
     } catch (const ReportedError& e) {
@@ -36,6 +40,24 @@ bool run(const std::function<void()>& work, const QString& lead)
     } catch (...) {
     }
     return false;
+}
+
+QString standing(Committed change)
+{
+    switch (change) {
+    case Committed::RoundSaved: return QStringLiteral("The round was saved, but the views could not be refreshed.");
+    case Committed::RoundDeleted: return QStringLiteral("The round was deleted, but the views could not be refreshed.");
+    case Committed::GolferDeleted:
+        return QStringLiteral("The golfer was deleted, but the views could not be refreshed.");
+    case Committed::GolfersDeleted:
+        return QStringLiteral("The golfers were deleted, but the views could not be refreshed.");
+    }
+    return {};
+}
+
+bool afterCommit(Committed change, const std::function<void()>& work)
+{
+    return run(work, standing(change));
 }
 
 } // namespace Guard

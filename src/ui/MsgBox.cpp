@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 namespace MsgBox {
 
@@ -17,6 +18,13 @@ Handler& handler()
 {
     static Handler h;
     return h;
+}
+
+// The leads of the Lead objects alive, the innermost last (the windows run on one thread).
+QStringList& leads()
+{
+    static QStringList l;
+    return l;
 }
 
 Answer firstButton(Buttons buttons)
@@ -123,7 +131,18 @@ void errorReport(int number, const QString& description, const QString& lead)
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     const QString report = ReportedError::Text(number, description);
-    show(lead.isEmpty() ? report : lead + QStringLiteral("  ") + report, Buttons::OK, Icon::Critical, programTitle());
+    const QString first = lead.isEmpty() && !leads().isEmpty() ? leads().last() : lead;
+    show(first.isEmpty() ? report : first + QStringLiteral("  ") + report, Buttons::OK, Icon::Critical, programTitle());
+}
+
+Lead::Lead(const QString& text)
+{
+    leads().append(text);
+}
+
+Lead::~Lead()
+{
+    leads().removeLast();
 }
 
 } // namespace MsgBox

@@ -38,7 +38,20 @@ Handler currentHandler();
 
 // The common error report: "Error <number>: <description>", critical icon,
 // program title. Restores the normal pointer first. `lead`, when given, comes
-// first and says what the failure leaves standing.
+// first and says what the failure leaves standing; without one, the lead of
+// the innermost Lead alive, if any.
 void errorReport(int number, const QString& description, const QString& lead = {});
+
+// While it lives, an error report given no lead of its own is led by this
+// one: whatever fails while the work that follows a committed change runs
+// (the windows it reads afresh, the menus that follow them) says that the
+// change stands, however deep in it the failure is reported.
+class Lead {
+public:
+    explicit Lead(const QString& text);
+    ~Lead();
+    Lead(const Lead&) = delete;
+    Lead& operator=(const Lead&) = delete;
+};
 
 } // namespace MsgBox

@@ -180,6 +180,9 @@ public:
     // The column where the text printouts start their lines; the columns
     // before it are the left margin inside the printable area.
     static constexpr int kFirstColumn = 10;
+    // That margin at the current columns: where kFirstColumn begins. A
+    // printout keeps as much free at the right (fitColumns).
+    double margin() const { return columnX(kFirstColumn); }
     // Narrows the columns when needed so that text starting at lastColumn and
     // as wide as widestText ends that many columns (kFirstColumn - 1) before
     // the right edge of the printable area: the margins balance.

@@ -5,9 +5,11 @@
 #include "courses/ui/frmNewCourse.h"
 #include "data/BackupRestore.h"
 #include "golfers/GolferData.h"
+#include "golfers/GolferTestSupport.h"
 #include "handicap/HandicapEngine.h"
 #include "scores/RoundChange.h"
 #include "scores/ScoreTestData.h"
+#include "scores/ui/frmScoreLog.h"
 #include "scores/ui/frmScoringRecord.h"
 #include "support/ShownBox.h"
 #include "ui/Commands.h"
@@ -16,6 +18,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <optional>
@@ -121,6 +126,26 @@ TEST_F(FailureGuardTest, AFailureThatEscapesAHandlerIsReportedNotThrown)
     EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Error 13: Permission denied"));
 }
 
+// What follows a committed change leads every report made while it runs,
+// however deep, unless the report has a lead of its own; nothing after it.
+TEST_F(FailureGuardTest, TheReportsAfterACommitAreLedByWhatTheChangeLeavesStanding)
+{
+    const auto fail = [] { throw basDatabase::DbError(5, QStringLiteral("database is locked")); };
+    for (int i = 0; i < 4; ++i)
+        Boxes::answer(Answer::OK);
+    EXPECT_FALSE(Guard::afterCommit(Guard::Committed::GolfersDeleted, [&fail] {
+        Guard::run(fail);
+        MsgBox::errorReport(3049, QStringLiteral("disk full"), QStringLiteral("Its own lead."));
+        fail();
+    }));
+    Guard::run(fail);
+    const QString stands = QStringLiteral("The golfers were deleted, but the views could not be refreshed.  ");
+    EXPECT_EQ(Boxes::texts(), (QStringList{stands + QStringLiteral("Error 5: database is locked"),
+                                           QStringLiteral("Its own lead.  Error 3049: disk full"),
+                                           stands + QStringLiteral("Error 5: database is locked"),
+                                           QStringLiteral("Error 5: database is locked")}));
+}
+
 // A reader that meets a locked file says which data it could not read, and
 // SQLite's own cause, instead of showing nothing or an empty list.
 TEST_F(FailureGuardTest, EveryReaderSaysWhatItCouldNotReadAndWhy)
@@ -223,6 +248,153 @@ TEST_F(FailureGuardTest, ACommittedChangeWhoseRefreshCannotReadShowsItsIndexAndS
          .title = MsgBox::programTitle(),
          .prefix = true}));
     EXPECT_TRUE(Boxes::texts().first().contains(QLatin1String("database is locked")));
+}
+
+// Another program holds the file for the length of one read that follows a
+// committed change (the golfer's record, or the scoring record the menus
+// follow when the score log shows its rows again): the change stands, and the
+// report says so before the cause, as the refresh after a saved round does.
+TEST_F(FailureGuardTest, AReadThatFailsAfterACommittedChangeSaysThatTheChangeStands)
+{
+    using namespace basLogGlobals;
+    for (int day = 1; day <= 5; ++day) {
+        Round r;
+        r.date = QDate(2024, 5, day);
+        addRound(r);
+    }
+    addRecordRow({});
+    addGolfer(QStringLiteral("Clark"), QStringLiteral("Cy"));
+    GolferTest::addRound(QStringLiteral("Clark"), QStringLiteral("Cy"));
+    addGolfer(QStringLiteral("Brown"), QStringLiteral("Bob"));
+    Refresh::UpdateHandicap();
+    Views::ShowScoreLog();
+    flushDeletes();
+    const auto count = [](const QString& sql, const QVariantList& params = {}) {
+        return basDatabase::Scalar(*gcnDatabase, sql, params).toLongLong();
+    };
+    const QString golferRecord = QStringLiteral("AS StoredLast");
+    const QString scoringRecord = QStringLiteral("SELECT 1 FROM ScoringRecord");
+    // The round the log stands on, which the round commands work on.
+    qint64 round = 0;
+
+    const struct {
+        const char* change;
+        QString read;       // a part of the statement that meets the lock
+        bool armedAtCommit; // the lock waits for the change's notice (else for the read alone)
+        Answer answer;      // to the command's question
+        std::function<void()> make;
+        std::function<bool()> made; // the change is in the file
+        QString report;
+    } cases[] = {
+        {"golfer deletion", golferRecord, false, Answer::Yes,
+         [this] {
+             GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
+                 GolferTest::clickEntry(GolferTest::golferList(d), QStringLiteral("Clark, Cy"));
+                 GolferTest::click(d, "cmdOK");
+             });
+             main->runMenuCommand(QStringLiteral("mnuDeleteGolfer"));
+         },
+         [&count] {
+             for (const char* table : {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"}) {
+                 if (GolferTest::rows(table, QStringLiteral("Clark"), QStringLiteral("Cy")) != 0)
+                     return false;
+             }
+             // The current golfer stays, with her rounds.
+             return gstrLastName == QLatin1String("Palmer") &&
+                    count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE LastName = 'Palmer'")) == 5;
+         },
+         QStringLiteral("The golfer was deleted, but the views could not be refreshed.  "
+                        "Error 5: Unable to read the golfer's record: database is locked")},
+        {"round deletion", scoringRecord, true, Answer::Yes,
+         [this] { main->runMenuCommand(QStringLiteral("mnuDeleteScore")); },
+         [&count, &round] {
+             return count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE ScoreIndex = ?"), {round}) == 0 &&
+                    count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE LastName = 'Palmer'")) == 4;
+         },
+         QStringLiteral("The round was deleted, but the views could not be refreshed.  "
+                        "Error 5: Unable to read the scoring record: database is locked")},
+        {"round edit", scoringRecord, true, Answer::OK,
+         [this] {
+             main->runMenuCommand(QStringLiteral("mnuEditScore"));
+             flushDeletes();
+             QWidget* entry = Windows::find(QStringLiteral("frmScore"));
+             ASSERT_NE(entry, nullptr);
+             auto* total = entry->findChild<QLineEdit*>(QStringLiteral("txtTotalScore"));
+             total->selectAll();
+             QTest::keyClicks(total, QStringLiteral("80"));
+             QTest::mouseClick(entry->findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+         },
+         [&count, &round] {
+             return count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {round}) == 80;
+         },
+         QStringLiteral("The round was saved, but the views could not be refreshed.  "
+                        "Error 5: Unable to read the scoring record: database is locked")},
+        // The refresh's own read (the golfer's record is read first after the commit).
+        {"round deletion, its refresh", golferRecord, false, Answer::Yes,
+         [this] { main->runMenuCommand(QStringLiteral("mnuDeleteScore")); },
+         [&count, &round] {
+             return count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog WHERE ScoreIndex = ?"), {round}) == 0;
+         },
+         QStringLiteral("The round was deleted, but the views could not be refreshed.  "
+                        "Error 5: Unable to read the golfer's record: database is locked")},
+        // Without her record read, the current golfer deleted is known by her
+        // name: she is forgotten, and another golfer is chosen.
+        {"current golfer's deletion", golferRecord, false, Answer::Yes,
+         [this] {
+             GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
+                 GolferTest::clickEntry(GolferTest::golferList(d), QStringLiteral("Palmer, Ann"));
+                 GolferTest::click(d, "cmdOK");
+             });
+             GolferTest::whenShown(QStringLiteral("frmNewGolfer"), [](QWidget* g) {
+                 GolferTest::clickEntry(GolferTest::golferList(g), QStringLiteral("Brown, Bob"));
+                 GolferTest::click(g, "cmdOK");
+             });
+             main->runMenuCommand(QStringLiteral("mnuDeleteGolfer"));
+         },
+         [] {
+             for (const char* table : {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"}) {
+                 if (GolferTest::rows(table, QStringLiteral("Palmer"), QStringLiteral("Ann")) != 0)
+                     return false;
+             }
+             return gstrLastName == QLatin1String("Brown");
+         },
+         QStringLiteral("The golfer was deleted, but the views could not be refreshed.  "
+                        "Error 5: Unable to read the golfer's record: database is locked")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        // Each case starts from the score log in front.
+        Views::ShowScoreLog();
+        flushDeletes();
+        const auto shown = frmScoreLog::CurrentRound();
+        ASSERT_TRUE(shown.has_value());
+        round = shown->scoreIndex;
+        std::optional<TestSupport::LockForOneRead> lock;
+        QObject listening;
+        if (c.armedAtCommit) {
+            QObject::connect(&ChangeNotice::instance(), &ChangeNotice::roundsChanged, &listening,
+                             [&] { lock.emplace(dbPath(), *gcnDatabase, c.read); });
+        } else {
+            lock.emplace(dbPath(), *gcnDatabase, c.read);
+        }
+        Boxes::reset();
+        Boxes::answer(c.answer);
+        Boxes::answer(Answer::OK);
+        c.make();
+        flushDeletes();
+        const bool met = lock && lock->met();
+        lock.reset();
+        EXPECT_TRUE(met) << "the read never came";
+        EXPECT_TRUE(c.made());
+        // The question, if any, then the one report.
+        ASSERT_FALSE(Boxes::shown().isEmpty());
+        EXPECT_EQ(Boxes::shown().size(), c.answer == Answer::OK ? 1 : 2);
+        EXPECT_TRUE(
+            TestSupport::BoxIs(Boxes::shown().last(),
+                               {.text = c.report, .icon = MsgBox::Icon::Critical, .title = MsgBox::programTitle()}));
+        // The golfer goes on where she was: the score log in front.
+        EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+    }
 }
 
 // New Golfer that cannot read the golfers says why and leaves the main

@@ -38,7 +38,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
 {
     addFourRounds();
     frmGolferStats* w = open();
-    RecordingBackend rec(QSizeF(130, 90)); // room for every column at full size
+    RecordingBackend rec(QSizeF(140, 90)); // room for every column at full size, and the margins
     w->PrintStats(&rec);
     EXPECT_TRUE(rec.ended());
     EXPECT_EQ(rec.pages(), 1);
@@ -60,7 +60,7 @@ TEST_F(StatsPrint, TheFullReportStandsInTwoColumnsAtItsCharacterColumns)
     EXPECT_EQ(all.indexOf(QStringLiteral("Golf Statistics for Ann Palmer")), 0); // after three empty lines
     EXPECT_TRUE(all.contains(QStringLiteral("Date: 6/15/2024")));
     EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
-    EXPECT_EQ(left, 0.0); // the left edge of the printable area
+    EXPECT_EQ(left, TextPrinter::kFirstColumn - 1.0); // the left margin of the text printouts
     // A row: caption, value and the share between parentheses; the right column beside it.
     EXPECT_TRUE(all.contains(QStringLiteral("Total Penalties | 3 | Most sub-par holes")));
     EXPECT_TRUE(all.contains(
@@ -155,36 +155,58 @@ TEST_F(StatsPrint, PrintsTheComputedFiguresNotTheLabelsOrTheStatusBar)
     EXPECT_TRUE(all.contains(QStringLiteral("Current Handicap: 9.6")));
 }
 
-// The report keeps the margins of the other printouts: its columns count from
-// the left edge of the printable area, its title stands centred over the page,
-// and nothing reaches into the margins.
+// The report keeps the margins of the score log printout: its columns count
+// from the text printouts' first column, as many columns stay free at the
+// right, and its title stands centred over the page.
 TEST_F(StatsPrint, TheReportKeepsTheMarginsOfTheOtherPrintouts)
 {
     addFourRounds();
     frmGolferStats* w = open();
-    for (const double width : {130.0, 170.0}) {
+    // The margin: the columns before the first, at full size (one unit each here).
+    const double margin = TextPrinter::kFirstColumn - 1;
+    for (const double width : {140.0, 170.0}) {
         RecordingBackend rec(QSizeF(width, 90));
         w->PrintStats(&rec);
         double left = width;
-        for (const RecordingBackend::Text& t : rec.texts())
+        double right = 0;
+        for (const RecordingBackend::Text& t : rec.texts()) {
             left = std::min(left, t.pos.x());
-        EXPECT_EQ(left, 0.0) << width;
-        EXPECT_EQ(find(rec.pageLines(1), QStringLiteral("Current Handicap: 9.6")).second.pos.x(), 0.0) << width;
+            right = std::max(right, t.pos.x() + t.text.size() * t.pointSize / 10);
+        }
+        EXPECT_EQ(left, margin) << width;
+        EXPECT_LE(right, width - margin) << width;
+        EXPECT_EQ(find(rec.pageLines(1), QStringLiteral("Current Handicap: 9.6")).second.pos.x(), margin) << width;
         const auto title = find(rec.pageLines(1), QStringLiteral("Golf Statistics for Ann Palmer")).second;
         EXPECT_NEAR(title.pos.x() + title.text.size() / 2.0, width / 2, 0.6) << width;
     }
 
+    // On paper, the text lies within the margins the score log printout keeps
+    // on the same paper, on either side, and reaches across the page between
+    // them as far as the paper allows.
+    Views::GetScoreLogData();
     const QPageSize::PageSizeId papers[] = {QPageSize::A4, QPageSize::Letter};
     for (const auto paper : papers) {
+        const QString log = PrintTestSupport::printToPdf(m_dir, QStringLiteral("log%1.pdf").arg(int(paper)), paper);
+        ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintScoreLog")));
+        const QList<PrintTestSupport::InkBox> logPages = PrintTestSupport::inkBoxes(log);
+        ASSERT_EQ(logPages.size(), 1);
+        const double logLeft = logPages.first().ink.left();
+        const double logRight = logPages.first().paper.width() - logPages.first().ink.right();
+
         const QString pdf = PrintTestSupport::printToPdf(m_dir, QStringLiteral("margins%1.pdf").arg(int(paper)), paper);
         ASSERT_TRUE(Commands::run(QStringLiteral("mnuPrintStatistics")));
-        const QMarginsF margins = Printing::printer()->pageLayout().margins(QPageLayout::Point);
         const QList<PrintTestSupport::InkBox> pages = PrintTestSupport::inkBoxes(pdf);
         ASSERT_EQ(pages.size(), 1);
         const PrintTestSupport::InkBox& page = pages.first();
-        EXPECT_GE(margins.left(), Printing::kLeastMarginPoints) << "paper " << int(paper);
-        EXPECT_NEAR(page.ink.left(), margins.left(), 3.0) << "paper " << int(paper);
-        EXPECT_LE(page.ink.right(), page.paper.width() - margins.right() + 1.0) << "paper " << int(paper);
+        EXPECT_LT(page.paper.width(), page.paper.height()) << "paper " << int(paper);
+        const double left = page.ink.left();
+        const double right = page.paper.width() - page.ink.right();
+        // A glyph's box may start a hair before its advance; the report,
+        // shrunk to fit, may end a little short of the right margin.
+        EXPECT_GE(left, logLeft - 1.0) << "paper " << int(paper);
+        EXPECT_GE(right, logRight - 1.0) << "paper " << int(paper);
+        EXPECT_LE(left, logLeft + 0.25 * 72) << "paper " << int(paper);
+        EXPECT_LE(right, logRight + 0.25 * 72) << "paper " << int(paper);
     }
 }
 

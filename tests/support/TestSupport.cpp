@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace TestSupport {
 
@@ -31,6 +34,41 @@ LockedDatabase::~LockedDatabase()
         db.close();
     }
     QSqlDatabase::removeDatabase(kLockName);
+}
+
+LockForOneRead::LockForOneRead(const QString& path, const basDatabase::Connection& cn, const QString& part)
+    : m_path(path),
+      m_part(part.toUtf8())
+{
+    const QVariant handle = cn.db().driver() ? cn.db().driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_db = *static_cast<sqlite3* const*>(handle.constData());
+    EXPECT_NE(m_db, nullptr) << "no SQLite connection to watch";
+    if (m_db)
+        sqlite3_trace_v2(static_cast<sqlite3*>(m_db), SQLITE_TRACE_STMT, &LockForOneRead::traced, this);
+}
+
+LockForOneRead::~LockForOneRead()
+{
+    if (m_db)
+        sqlite3_trace_v2(static_cast<sqlite3*>(m_db), 0, nullptr, nullptr);
+    m_lock.reset();
+}
+
+int LockForOneRead::traced(unsigned /*type*/, void* self, void* statement, void* /*sql*/)
+{
+    auto* me = static_cast<LockForOneRead*>(self);
+    // Called as a statement starts, before it takes the file for reading.
+    if (me->m_lock) {
+        me->m_lock.reset();
+    } else if (!me->m_met) {
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql && QByteArray(sql).contains(me->m_part)) {
+            me->m_lock.emplace(me->m_path);
+            me->m_met = me->m_lock->ok;
+        }
+    }
+    return 0;
 }
 
 ShortBusyTimeout::ShortBusyTimeout() : m_before(basDatabase::BusyTimeoutMs())

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 
 namespace TestSupport {
 
@@ -52,6 +53,30 @@ public:
     LockedDatabase(const LockedDatabase&) = delete;
     LockedDatabase& operator=(const LockedDatabase&) = delete;
     bool ok = false;
+};
+
+// Another program holding the file locked for the length of one read: the
+// lock is taken just as the program's connection `cn` starts the first
+// statement whose text holds `part` (from the object's making on), and let go
+// as the connection starts its next statement. That read meets a locked file;
+// the reads before and after it do not.
+class LockForOneRead {
+public:
+    LockForOneRead(const QString& path, const basDatabase::Connection& cn, const QString& part);
+    ~LockForOneRead();
+    LockForOneRead(const LockForOneRead&) = delete;
+    LockForOneRead& operator=(const LockForOneRead&) = delete;
+    // The statement came and met the lock.
+    bool met() const { return m_met; }
+
+private:
+    static int traced(unsigned type, void* self, void* statement, void* sql);
+
+    QString m_path;
+    QByteArray m_part;
+    void* m_db = nullptr;
+    std::optional<LockedDatabase> m_lock;
+    bool m_met = false;
 };
 
 // Connections opened while the object lives give up on another program's lock

@@ -125,47 +125,64 @@ void frmDeleteGolfer::cmdOK_Click()
     if (m_busy)
         return;
     m_busy = true;
+    int deleted = 0;
     bool currentDeleted = false;
-    try {
-        QVector<GolferNames::Name> selected;
-        for (int i = 0; i < m_list->count(); ++i) {
-            const QListWidgetItem* item = m_list->item(i);
-            if (item->isSelected())
-                selected.append(GolferList::GolferOf(item));
+    // A golfer deleted whose name is the current golfer's as the database compares names.
+    bool currentMatched = false;
+    QVector<GolferNames::Name> selected;
+    for (int i = 0; i < m_list->count(); ++i) {
+        const QListWidgetItem* item = m_list->item(i);
+        if (item->isSelected())
+            selected.append(GolferList::GolferOf(item));
+    }
+    for (const GolferNames::Name& golfer : selected) {
+        const MsgBox::Answer answer =
+            MsgBox::show(QStringLiteral("Are you sure you want to delete golfer ") + golfer.first +
+                             QStringLiteral(" ") + golfer.last + QStringLiteral("?"),
+                         MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
+        if (answer != MsgBox::Answer::Yes)
+            continue;
+        // Deleting the current golfer closes every window; typing left
+        // unsaved goes only when the golfer says so, else this golfer stays.
+        const bool current = isCurrent(golfer);
+        if (current && !Typing::mayDiscard(Typing::Closing::Windows))
+            continue;
+        try {
+            const basDatabase::Connection& cn = basLogGlobals::database();
+            BusyCursor busy;
+            GolferData::DeleteGolferData(cn, golfer);
+        } catch (const basDatabase::DbError& e) {
+            // Nothing of this golfer was removed; go on with the next one.
+            MsgBox::errorReport(e.number(), e.description());
+            continue;
         }
-        for (const GolferNames::Name& golfer : selected) {
-            const MsgBox::Answer answer =
-                MsgBox::show(QStringLiteral("Are you sure you want to delete golfer ") + golfer.first +
-                                 QStringLiteral(" ") + golfer.last + QStringLiteral("?"),
-                             MsgBox::Buttons::YesNo, MsgBox::Icon::Question, windowTitle(), MsgBox::Answer::No);
-            if (answer != MsgBox::Answer::Yes)
-                continue;
-            // Deleting the current golfer closes every window; typing left
-            // unsaved goes only when the golfer says so, else this golfer stays.
-            if (isCurrent(golfer) && !Typing::mayDiscard(Typing::Closing::Windows))
-                continue;
-            try {
-                const basDatabase::Connection& cn = basLogGlobals::database();
-                BusyCursor busy;
-                GolferData::DeleteGolferData(cn, golfer);
-            } catch (const basDatabase::DbError& e) {
-                // Nothing of this golfer was removed; go on with the next one.
-                MsgBox::errorReport(e.number(), e.description());
-                continue;
-            }
-            if (golfer.last == basLogGlobals::gstrLastName && golfer.first == basLogGlobals::gstrFirstName)
-                currentDeleted = true;
-        }
-        // The current golfer's row may be gone under another spelling of the
-        // name too (the database compares names without regard to case).
+        ++deleted;
+        currentMatched = currentMatched || current;
+        if (golfer.last == basLogGlobals::gstrLastName && golfer.first == basLogGlobals::gstrFirstName)
+            currentDeleted = true;
+    }
+    // The current golfer's row may be gone under another spelling of the
+    // name too (the database compares names without regard to case).
+    const auto reload = [&currentDeleted] {
         basLogGlobals::ReloadGolfer();
         if (!basLogGlobals::grsGolfer.valid)
             currentDeleted = true;
-    } catch (const basDatabase::DbError& e) {
-        m_busy = false;
-        MsgBox::errorReport(e.number(), e.description());
-        done(QDialog::Rejected);
-        return;
+    };
+    const Guard::Committed change = deleted == 1 ? Guard::Committed::GolferDeleted : Guard::Committed::GolfersDeleted;
+    if (deleted == 0) {
+        try {
+            reload();
+        } catch (const basDatabase::DbError& e) {
+            m_busy = false;
+            MsgBox::errorReport(e.number(), e.description());
+            done(QDialog::Rejected);
+            return;
+        }
+    } else if (!Guard::afterCommit(change, reload)) {
+        // The golfers are gone whatever follows: the failure to read has said
+        // so, and the dialog ends as after any deletion. Without the record
+        // read, a golfer deleted under the current golfer's name took her rows.
+        currentDeleted = currentDeleted || currentMatched;
     }
 
     m_busy = false;
@@ -175,7 +192,11 @@ void frmDeleteGolfer::cmdOK_Click()
         emit currentGolferDeleted();
     } else {
         done(QDialog::Accepted);
-        emit dialogEnded();
+        // The view hidden before comes back, read afresh.
+        if (deleted == 0)
+            emit dialogEnded();
+        else
+            Guard::afterCommit(change, [this] { emit dialogEnded(); });
     }
 }
 

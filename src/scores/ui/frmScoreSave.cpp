@@ -133,8 +133,9 @@ void frmScore::cmdSave_Click()
     }
     // The round and the index are stored and announced (the refresh that
     // follows reports its own failures): the window closes, so the round
-    // cannot be saved twice.
-    unload();
+    // cannot be saved twice. The window behind comes to the front and reads
+    // afresh; a failure there says that the round was saved all the same.
+    Guard::afterCommit(Guard::Committed::RoundSaved, [this] { unload(); });
 }
 
 void frmScore::setSaveNeeds(HandicapEngine::GenderQuestion askGender, LogSort logSort)
