@@ -167,11 +167,6 @@ ScoreLogModel& ScoreLog()
     return none;
 }
 
-ScoreLogQuery::Filter CheckedFilter()
-{
-    return ScoreLog().filter();
-}
-
 void CheckFilter(ScoreLogQuery::Filter filter)
 {
     ScoreLog().setFilter(filter);
