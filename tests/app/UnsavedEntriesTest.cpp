@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
@@ -77,6 +78,12 @@ struct Case {
     std::function<void()> act;
     const char* asks; // the caption the question names; empty: closing asks nothing
 };
+
+// A case reads by its name, not by its bytes.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClosingWith : public UnsavedEntries, public ::testing::WithParamInterface<Case> {};
 
