@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -117,9 +116,6 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::chooseGolfer()
 {
     frmNewGolfer* dialog = Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"));
-    // With no golfer current, Cancel ends the program.
-    if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
-        cancel->setText(QStringLiteral("E&xit"));
     if (golferChoice())
         golferChoice()(*dialog);
     else
