@@ -62,8 +62,7 @@ void CheckShownView();
 // The checked view item; empty when none is.
 QString CheckedView();
 
-// The score log's rows and filter, kept by the session for the whole run
-// (an empty one of its own while there is no session).
+// The score log's rows and filter, kept by the session for the whole run.
 ScoreLogModel& ScoreLog();
 // Takes a filter and checks its item (unchecking the other two).
 void CheckFilter(ScoreLogQuery::Filter filter);
