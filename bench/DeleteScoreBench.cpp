@@ -63,6 +63,7 @@ void BM_DeleteScore(benchmark::State& state)
     MsgBox::setHandler([](const MsgBox::Message&) { return MsgBox::Answer::Yes; });
     {
         auto main = std::make_unique<MDIForm1>();
+        StartMainWindow(*main);
         main->resize(1180, 820);
         main->show();
         Refresh::UpdateHandicap(); // the golfer's marks, as after a choice

@@ -11,6 +11,7 @@
 #include "Painted.h"
 
 #include "app/MDIForm1.h"
+#include "app/Program.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
@@ -42,6 +43,7 @@ void withCurrentGolfer(benchmark::State& state, const std::function<void(const b
     basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
     {
         MDIForm1 main;
+        StartMainWindow(main);
         Refresh::UpdateHandicap();
         for (auto _ : state) {
             state.PauseTiming();

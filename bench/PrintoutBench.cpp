@@ -70,6 +70,7 @@ QString RecomputedDatabase()
         basLogGlobals::gstrFirstName = BenchData::FirstGolferFirstName();
         {
             MDIForm1 main;
+            StartMainWindow(main);
             Refresh::UpdateHandicap();
             Windows::closeAllExcept({});
         }
@@ -97,6 +98,7 @@ struct Program {
             return MsgBox::Answer::OK;
         });
         main = std::make_unique<MDIForm1>();
+        StartMainWindow(*main);
         main->resize(1280, 960);
         main->show();
         Refresh::UpdateHandicap(); // the index shown, the score log's rows read

@@ -4,13 +4,13 @@
 #include "app/MDIForm1.h"
 
 #include "app/DatabaseCommands.h"
-#include "app/UnsavedEntries.h"
 #include "courses/CourseStore.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/ui/frmNewGolfer.h"
 #include "ui/BusyCursor.h"
 #include "ui/MsgBox.h"
+#include "ui/Typing.h"
 #include "ui/Windows.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QThread>
 
 namespace {
@@ -117,9 +116,6 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::chooseGolfer()
 {
     frmNewGolfer* dialog = Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"));
-    // With no golfer current, Cancel ends the program.
-    if (auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")))
-        cancel->setText(QStringLiteral("E&xit"));
     if (golferChoice())
         golferChoice()(*dialog);
     else
@@ -173,7 +169,7 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 {
     // Typing in an entry window is not thrown away unasked; otherwise the
     // child windows close first, as a main window's children do.
-    if (!MayDiscardUnsavedEntries()) {
+    if (!Typing::mayDiscard(Typing::Closing::Program)) {
         event->ignore();
         return;
     }

@@ -160,16 +160,8 @@ QString CheckedView()
 
 ScoreLogModel& ScoreLog()
 {
-    if (g_session)
-        return g_session->scoreLog();
-    static ScoreLogModel none;
-    none.clear();
-    return none;
-}
-
-ScoreLogQuery::Filter CheckedFilter()
-{
-    return ScoreLog().filter();
+    // The program's start hands the views their session before any command runs.
+    return g_session->scoreLog();
 }
 
 void CheckFilter(ScoreLogQuery::Filter filter)

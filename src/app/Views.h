@@ -62,11 +62,8 @@ void CheckShownView();
 // The checked view item; empty when none is.
 QString CheckedView();
 
-// The score log's rows and filter, kept by the session for the whole run
-// (an empty one of its own while there is no session).
+// The score log's rows and filter, kept by the session for the whole run.
 ScoreLogModel& ScoreLog();
-// The score filter in force (the View menu's check marks show it).
-ScoreLogQuery::Filter CheckedFilter();
 // Takes a filter and checks its item (unchecking the other two).
 void CheckFilter(ScoreLogQuery::Filter filter);
 // The current golfer's score-log rows under the filter in force, in the open

@@ -39,7 +39,6 @@ void GridModel::setRows(std::shared_ptr<const GridRows> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_loaded = m_rows != nullptr;
     m_currentRow = -1;
     for (int i = 0; i < m_columns.size(); ++i)
         m_ordinals[i] = m_rows ? m_rows->columnIndex(m_columns[i].field) : -1;

@@ -36,7 +36,6 @@ public:
     void setRows(std::shared_ptr<const GridRows> rows);
     void setRows(const basDatabase::Resultset& rows);
     void clear();
-    bool hasRows() const { return m_loaded; }
     // Whether these very rows are the ones shown.
     bool shows(const std::shared_ptr<const GridRows>& rows) const { return rows && m_rows == rows; }
 
@@ -71,7 +70,6 @@ private:
     QList<Column> m_columns;
     QList<int> m_ordinals; // each grid column's ordinal in the rows, -1 when missing
     std::shared_ptr<const GridRows> m_rows;
-    bool m_loaded = false;
     int m_currentRow = -1;
 };
 

@@ -37,27 +37,6 @@ QString Sort::text() const
     return columnName(column) + (direction == Direction::Ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
 }
 
-std::optional<Sort> parseSort(const QString& expression)
-{
-    const QStringList parts = expression.simplified().split(QLatin1Char(' '));
-    if (parts.size() != 2)
-        return std::nullopt;
-    Sort sort;
-    if (parts[1].compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0)
-        sort.direction = Direction::Ascending;
-    else if (parts[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0)
-        sort.direction = Direction::Descending;
-    else
-        return std::nullopt;
-    for (const ColumnEntry& e : kColumns) {
-        if (parts[0].compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0) {
-            sort.column = e.column;
-            return sort;
-        }
-    }
-    return std::nullopt;
-}
-
 Sort toggled(const Sort& current, Column clicked)
 {
     const bool wasAscending = current.column == clicked && current.direction == Direction::Ascending;

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 // The one place where the score log's row query is formed. The filter and the
 // order come from fixed lists, so no caller text ever reaches the statement.
@@ -31,9 +30,6 @@ struct Sort {
 
 // The stored column a sort column orders by ("CourseName", "Tees", ...).
 QString columnName(Column column);
-// Reads an order expression such as "Date DESC" or "coursename asc" back into
-// a sort; nothing when it names no sortable column or direction.
-std::optional<Sort> parseSort(const QString& expression);
 // The score log's heading click: the first click on a column sorts it
 // ascending, a click on the column sorted ascending sorts it descending.
 Sort toggled(const Sort& current, Column clicked);

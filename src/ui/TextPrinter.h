@@ -200,7 +200,6 @@ public:
     double columnX(int column) const;
     double textWidth(const QString& text) const;
     double currentX() const { return m_x; }
-    double currentY() const { return m_y; }
     void setCurrentX(double x) { m_x = x; }
 
     // Moves to a column; when the position is already past it, to that column

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -31,8 +33,8 @@ using TestSupport::Boxes;
 namespace {
 
 // A program folder of its own, as an install leaves it (no database yet), and
-// a main window; the golfer dialog is replaced by a step that records what
-// start-up handed it.
+// a main window; the golfer dialog opens as start-up asks for it, records how
+// it stands ready and ends unanswered.
 class StartupTest : public TestSupport::MainWindowFixture {
 protected:
     void makeDatabase() override {}
@@ -40,10 +42,13 @@ protected:
     {
         MDIForm1::setGolferChoice([this](frmNewGolfer& dialog) {
             ++m_golferAsked;
-            if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")))
-                m_cancelCaption = cancel->text();
             m_mainShownBeforeDialog = m_main && m_main->isVisible();
-            Windows::close(&dialog);
+            dialog.GetNewGolfer([this, &dialog] {
+                if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel")))
+                    m_cancelCaption = cancel->text();
+                // Ended as a dialog is, not by its Exit button, which would end the program.
+                QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(QDialog::Rejected); });
+            });
         });
     }
 

@@ -1,6 +1,5 @@
 // File > Exit and the main window's close box ask before they throw away
 // typing in a score or course entry window, and only then.
-#include "app/UnsavedEntries.h"
 #include "../scores/ScoreDetailsTestData.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
@@ -25,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 using namespace ScoreDetailsTestData;
 using namespace ScoreTestData;
@@ -79,6 +79,12 @@ struct Case {
     const char* asks; // the caption the question names; empty: closing asks nothing
 };
 
+// A case reads by its name, not by its bytes.
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ClosingWith : public UnsavedEntries, public ::testing::WithParamInterface<Case> {};
 
 } // namespace
@@ -94,7 +100,9 @@ TEST_P(ClosingWith, AsksOnlyWhenAnEntryWindowHoldsTyping)
         // No: the program stays, with the entry window in front to be saved.
         Boxes::answer(Answer::No);
         EXPECT_FALSE(main->close());
-        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = unsavedEntriesText({QString::fromLatin1(c.asks)}),
+        ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("The entries in %1 have not been saved.  "
+                                                                      "Exit and discard them?")
+                                                           .arg(QString::fromLatin1(c.asks)),
                                                .title = MsgBox::programTitle(),
                                                .buttons = MsgBox::Buttons::YesNo,
                                                .defaultButton = Answer::No}));

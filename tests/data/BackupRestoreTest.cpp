@@ -3,6 +3,8 @@
 #include "app/DatabaseCommands.h"
 #include "data/BackupRestore.h"
 #include "data/basLogGlobals.h"
+#include "golfers/ui/frmNewGolfer.h"
+#include "support/MainWindowFixture.h"
 #include "support/ShownBox.h"
 #include "ui/Windows.h"
 
@@ -38,11 +40,17 @@ void expectOneBox(const QString& text, MsgBox::Icon icon, const QString& title)
         << Boxes::texts().join(QLatin1Char('|')).toStdString();
 }
 
-class BackupRestoreTest : public TestSupport::DbTest {
+// The commands work in the program's main window; after a confirmed restore
+// it starts again, and the golfer dialog it opens then is closed unanswered.
+class BackupRestoreTest : public TestSupport::MainWindowFixture {
 protected:
+    void beforeMainWindow() override
+    {
+        MDIForm1::setGolferChoice([](frmNewGolfer& dialog) { Windows::close(&dialog); });
+    }
     void SetUp() override
     {
-        DbTest::SetUp();
+        MainWindowFixture::SetUp();
         DatabaseCommands::SetBackupFileName(QString());
         ASSERT_TRUE(m_other.isValid());
         fillSample(dbPath());
@@ -50,8 +58,8 @@ protected:
     void TearDown() override
     {
         BackupRestore::setStepHook({});
-        Windows::closeAllExcept({});
-        DbTest::TearDown();
+        MDIForm1::setGolferChoice({});
+        MainWindowFixture::TearDown();
     }
 
     QString other(const QString& name) const { return m_other.filePath(name); }
@@ -707,13 +715,19 @@ TEST_F(BackupRestoreTest, TheRestoredDatabaseKeepsTheDatabasesPermissions)
     EXPECT_EQ(bytes(old), bytes(dbPath()));
 }
 
+// The program starts again after the failure and finds no database there.
 TEST_F(BackupRestoreTest, RestoreIntoAMissingFolderFailsCleanly)
 {
     basLogGlobals::gcnDatabase.reset();
     basLogGlobals::gstrAppFolder = other(QStringLiteral("gone"));
     const QString backup = makeBackup();
-    confirmedRestore(backup);
-    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore failed!")}));
+    FileDialogs::answer(backup);
+    for (const MsgBox::Answer a : {MsgBox::Answer::Yes, MsgBox::Answer::OK, MsgBox::Answer::OK})
+        Boxes::answer(a);
+    DatabaseCommands::mnuDatabaseRestore_Click();
+    EXPECT_EQ(Boxes::texts(), (QStringList{kConfirm, QStringLiteral("Database restore failed!"),
+                                           QStringLiteral("Unable to locate the Quorvale database.  You must restore "
+                                                          "your backup database or re-install Quorvale for Golf.")}));
     EXPECT_EQ(basLogGlobals::db(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(other(QStringLiteral("gone"))));
 }

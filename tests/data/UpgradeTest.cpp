@@ -209,7 +209,7 @@ TEST_F(UpgradeTest, ProgressReportsEachStepAndCountsToTheTotal)
     EXPECT_TRUE(progress.rose);
 }
 
-TEST_F(UpgradeTest, ProgressWindowShowsTheSpecifiedTexts)
+TEST_F(UpgradeTest, ProgressWindowShowsTheUpdateNoticeAndFollowsTheCopy)
 {
     frmProgress w;
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);

@@ -56,7 +56,19 @@ protected:
         emit list->activated(list->currentIndex());
     }
     static QString title(QWidget* w) { return child<QChartView>(w, "crtStats")->chart()->title(); }
-    static QString title(frmPrintGraph* w) { return w->chartView()->chart()->title(); }
+    // The print layout drawn as it prints, onto a page in memory.
+    static void printOnPage(frmPrintGraph* layout)
+    {
+        QImage page(1200, 900, QImage::Format_ARGB32);
+        QPainter painter(&page);
+        layout->render(painter, QRectF(page.rect()));
+    }
+    // The title of the chart the print layout prints.
+    static QString printedTitle(frmPrintGraph* layout)
+    {
+        printOnPage(layout);
+        return title(layout);
+    }
 };
 
 TEST_F(frmGraphsTest, OpensOnThePenaltyTrendAndSetsTheMenus)
@@ -75,7 +87,7 @@ TEST_F(frmGraphsTest, OpensOnThePenaltyTrendAndSetsTheMenus)
     EXPECT_EQ(child<QLabel>(v->printLayout(), "lblDesc")->text(),
               QStringLiteral("Description: Charts total number of penalties over time (last 36 rounds) for each "
                              "18-hole round."));
-    EXPECT_EQ(title(v->printLayout()), QStringLiteral("Penalties per 18-hole Round Trend"));
+    EXPECT_EQ(printedTitle(v->printLayout()), QStringLiteral("Penalties per 18-hole Round Trend"));
     EXPECT_TRUE(item("mnuPrintGraph")->isEnabled());
     EXPECT_FALSE(item("mnuPrintStatistics")->isEnabled());
     EXPECT_TRUE(item("mnuViewGraphs")->isEnabled());
@@ -145,7 +157,7 @@ TEST_F(frmGraphsTest, NoDataShowsTheMessageOnTheViewAndTheLayoutUntilAChartHasDa
     EXPECT_FALSE(child<QLabel>(v, "lblMessage")->isVisibleTo(v));
     EXPECT_TRUE(child<QChartView>(v, "crtStats")->isVisibleTo(v));
     EXPECT_FALSE(child<QLabel>(v->printLayout(), "lblMessage")->isVisibleTo(v->printLayout()));
-    EXPECT_EQ(title(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
+    EXPECT_EQ(printedTitle(v->printLayout()), QStringLiteral("18 Hole Scoring Trend"));
 }
 
 // Chosen again or activated while nothing changed, the view keeps the chart it
@@ -179,10 +191,7 @@ TEST_F(frmGraphsTest, ThePrintLayoutDrawsItsChartOnlyWhenItIsPrinted)
     const auto* undrawn = child<QChartView>(v->printLayout(), "crtStats");
     EXPECT_TRUE(undrawn == nullptr || !undrawn->chart() || undrawn->chart()->series().isEmpty());
 
-    QImage page(1200, 900, QImage::Format_ARGB32);
-    QPainter painter(&page);
-    v->printLayout()->render(painter, QRectF(page.rect()));
-    painter.end();
+    printOnPage(v->printLayout());
     auto* layoutChart = child<QChartView>(v->printLayout(), "crtStats");
     ASSERT_NE(layoutChart, nullptr);
     ASSERT_NE(layoutChart->chart(), nullptr);

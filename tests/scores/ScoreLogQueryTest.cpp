@@ -148,13 +148,27 @@ TEST_F(ScoreLogQueryTest, AFailedQueryLeavesAnEmptyLogAndSaysSo)
     EXPECT_GE(m_log.rows()->columnIndex(QStringLiteral("ScoreIndex")), 0);
 }
 
-TEST(ScoreLogSort, TextParsingAndHeadingToggles)
+TEST(ScoreLogSort, TextOrderAndHeadingToggles)
 {
     EXPECT_EQ(Sort{}.text(), QStringLiteral("Date DESC"));
-    EXPECT_EQ(parseSort(QStringLiteral("coursename asc")), (Sort{Column::CourseName, Direction::Ascending}));
-    EXPECT_EQ(parseSort(QStringLiteral("Differential DESC")), (Sort{Column::Differential, Direction::Descending}));
-    for (const char* bad : {"", "Date", "LastName ASC", "Date DESC; DROP TABLE ScoreLog", "Date UP"})
-        EXPECT_FALSE(parseSort(QString::fromLatin1(bad)).has_value()) << bad;
+    // Each sortable column orders by its own stored column, either way; rows
+    // that tie follow the order of recording in the same direction.
+    QStringList ascending;
+    QStringList descending;
+    for (Column c : {Column::CourseName, Column::Tees, Column::Date, Column::Holes, Column::AdjustedScore,
+                     Column::Rating, Column::Slope, Column::Differential}) {
+        ascending << Sort{c, Direction::Ascending}.text();
+        descending << Sort{c, Direction::Descending}.text();
+    }
+    EXPECT_EQ(ascending.join(QLatin1Char('|')),
+              QStringLiteral("CourseName ASC|Tees ASC|Date ASC|Holes ASC|"
+                             "AdjustedScore ASC|Rating ASC|Slope ASC|Differential ASC"));
+    EXPECT_EQ(descending.join(QLatin1Char('|')),
+              QStringLiteral("CourseName DESC|Tees DESC|Date DESC|Holes DESC|"
+                             "AdjustedScore DESC|Rating DESC|Slope DESC|Differential DESC"));
+    EXPECT_EQ(orderBy({Column::AdjustedScore, Direction::Ascending}),
+              QStringLiteral("ORDER BY AdjustedScore ASC, ScoreIndex ASC"));
+    EXPECT_EQ(orderBy({Column::Tees, Direction::Descending}), QStringLiteral("ORDER BY Tees DESC, ScoreIndex DESC"));
 
     // From the initial order, the first click on Date sorts oldest first.
     Sort s;

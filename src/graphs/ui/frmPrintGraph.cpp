@@ -96,12 +96,6 @@ void frmPrintGraph::drawPending()
     m_pending.reset();
 }
 
-QChartView* frmPrintGraph::chartView()
-{
-    drawPending();
-    return m_chart;
-}
-
 void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 {
     drawPending();

@@ -25,8 +25,7 @@ public:
     // "Description: " followed by the chart's description line.
     void setDescription(const QString& description);
     // The chart, or the no-data message in its place. The chart is drawn on
-    // the layout when it is printed (or its chart view asked for), not at
-    // every choice of the view.
+    // the layout when it is printed, not at every choice of the view.
     void showChart(const ChartDescription& chart);
 
     // Paints the layout into a rectangle of the painter, scaled to fit it.
@@ -34,10 +33,6 @@ public:
     // Prints the layout as one page on the printer. Throws basDatabase::DbError
     // when the printer cannot be drawn on.
     void Print(QPrinter& printer);
-
-    // The layout's chart view, with the chart shown last drawn on it; none
-    // before the first chart.
-    QChartView* chartView();
 
 private:
     void drawPending();

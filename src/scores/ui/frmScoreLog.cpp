@@ -375,11 +375,6 @@ void frmScoreLog::standOn(int row)
     rememberRow();
 }
 
-QVariant frmScoreLog::currentValue(const QString& column) const
-{
-    return m_model->field(currentRow(), column);
-}
-
 std::optional<frmScoreLog::Round> frmScoreLog::currentRound() const
 {
     const int row = currentRow();

@@ -33,7 +33,6 @@ public:
     // The rows and filter the log shows; the main window hands in the one it
     // keeps for the run (else the log keeps rows of its own).
     void setRowsModel(ScoreLogModel* rows);
-    ScoreLogModel& rowsModel() const { return *m_rows; }
 
     // Re-reads the rows under the filter and the current order and shows the
     // grid or the empty-log message; then announces reloaded().
@@ -64,8 +63,6 @@ public:
 
     // The grid's current row as a round; nothing when there is no current row.
     std::optional<Round> currentRound() const;
-    // The grid's current row's value of a stored column; invalid without a row.
-    QVariant currentValue(const QString& column) const;
     // Makes a row current (and selected); -1 clears the selection.
     void setCurrentRow(int row);
     int currentRow() const;
