@@ -83,17 +83,13 @@ void closeProgress()
 }
 
 // After a confirmed restore the program starts again on the database file as
-// it now is; with no main window (tests) the connection alone is reopened.
+// it now is.
 void restart()
 {
-    if (g_session) {
-        MainWindow* main = &g_session->window();
-        if (QAction* backup = main->menuItem(QStringLiteral("mnuDatabaseBackup")))
-            backup->setEnabled(true);
-        main->MDIForm_Load();
-        return;
-    }
-    basLogGlobals::OpenDatabase(databasePath());
+    MainWindow& main = g_session->window();
+    if (QAction* backup = main.menuItem(QStringLiteral("mnuDatabaseBackup")))
+        backup->setEnabled(true);
+    main.MDIForm_Load();
 }
 
 } // namespace
