@@ -121,16 +121,7 @@ TEST_F(GraphCacheTest, ARoundsHoleRowsComeTogetherWhateverTheSpellingOfAMissingF
 {
     const QString last = QStringLiteral("Palmer");
     addGolfer(last, QString());
-    QVector<qint64> ids;
-    for (int day : {1, 2}) {
-        Round r = round(QDate(2024, 5, day)).withHoles(holes(1, 18, 5)); // a bogey on every hole
-        r.first = QVariant();                                            // NULL
-        ids << addRound(r);
-    }
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("UPDATE ScoreDetails SET FirstName = CASE WHEN ScoreIndex = ? AND Hole % 2 = 1 "
-                                        "THEN NULL ELSE '' END"),
-                         {ids[1]});
+    const QVector<qint64> ids = addRoundsOfBothSpellings();
 
     EXPECT_EQ(data(GraphId::ScoringBreakdownByHole, last, QString()),
               (QStringList{"0", "0", "0", "100.0", "0", "0", "0"}));

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <vector>
 
@@ -95,6 +96,27 @@ inline std::vector<Hole> holes(int from, int to, int score, int putts = 2, int p
     for (int h = from; h <= to; ++h)
         out.push_back({h, score, putts, par, fairway, green});
     return out;
+}
+
+// Two rounds of Palmer's, stored without a first name, with a bogey on every
+// hole. The second round's hole rows hold the missing name as NULL on the odd
+// holes and as empty text on the even ones (a file another program wrote),
+// the first round's as empty text: read by the golfer's index, which puts NULL
+// before empty text, the second round's odd holes come first. Their ScoreIndex
+// values, oldest first.
+inline QVector<qint64> addRoundsOfBothSpellings()
+{
+    QVector<qint64> ids;
+    for (int day : {1, 2}) {
+        Round r = round(QDate(2024, 5, day)).withHoles(holes(1, 18, 5));
+        r.first = QVariant(); // NULL
+        ids << addRound(r);
+    }
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE ScoreDetails SET FirstName = CASE WHEN ScoreIndex = ? AND Hole % 2 = 1 "
+                                        "THEN NULL ELSE '' END"),
+                         {ids[1]});
+    return ids;
 }
 
 } // namespace GraphTestData

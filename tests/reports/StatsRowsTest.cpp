@@ -69,19 +69,7 @@ TEST_F(StatsRowsTest, ARoundsHoleRowsComeTogetherWhateverTheSpellingOfAMissingFi
 {
     const QString last = QStringLiteral("Palmer");
     addGolfer(last, QString());
-    QVector<qint64> ids;
-    for (int day : {1, 2}) {
-        Round r = round(QDate(2024, 5, day)).withHoles(holes(1, 18, 5)); // a bogey on every hole
-        r.first = QVariant();                                            // NULL
-        ids << addRound(r);
-    }
-    // The second round's rows: NULL on the odd holes, empty text on the even
-    // ones; the first round's all empty text. Read by the golfer's index, which
-    // puts NULL before empty text, the second round's odd holes come first.
-    basDatabase::Execute(*basLogGlobals::gcnDatabase,
-                         QStringLiteral("UPDATE ScoreDetails SET FirstName = CASE WHEN ScoreIndex = ? AND Hole % 2 = 1 "
-                                        "THEN NULL ELSE '' END"),
-                         {ids[1]});
+    const QVector<qint64> ids = addRoundsOfBothSpellings();
     ASSERT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase,
                                   QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE FirstName IS NULL"))
                   .toInt(),
