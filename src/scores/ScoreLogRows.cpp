@@ -405,20 +405,14 @@ const qint32* ScoreLogRows::wholeField(const Row& row, int field)
 
 qint64 ScoreLogRows::integer(int row, int field) const
 {
+    if (field != ScoreIndex && field != CombinedIndex)
+        return figure(row, field).value_or(0);
     const Row& r = m_rows[row];
     if (isNull(r, field))
         return 0;
-    if (isOdd(r, field)) {
-        const QVariant v = oddValue(row, field);
-        if (field == ScoreIndex || field == CombinedIndex)
-            return StoredValue::key(v).value_or(0);
-        return StoredValue::figure(v).value_or(0);
-    }
-    if (field == ScoreIndex)
-        return r.scoreIndex;
-    if (field == CombinedIndex)
-        return r.combinedIndex;
-    return *wholeField(r, field);
+    if (isOdd(r, field))
+        return StoredValue::key(oddValue(row, field)).value_or(0);
+    return field == ScoreIndex ? r.scoreIndex : r.combinedIndex;
 }
 
 std::optional<int> ScoreLogRows::figure(int row, int field) const

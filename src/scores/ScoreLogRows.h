@@ -148,6 +148,7 @@ private:
     bool isNull(const Row& row, int field) const { return row.nulls & (1u << field); }
     bool isOdd(const Row& row, int field) const { return row.odd & (1u << field); }
     QVariant oddValue(int row, int field) const;
+    // A key or a figure, 0 where figure() or the key has none.
     qint64 integer(int row, int field) const;
     // A whole figure (not a key) as the log shows it: none for NULL or a value that is no figure.
     std::optional<int> figure(int row, int field) const;
