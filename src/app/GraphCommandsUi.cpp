@@ -29,18 +29,10 @@ void ShowGraphs()
         return;
     }
     BusyCursor busy;
-    auto* view = Windows::get<frmGraphs>(QString::fromLatin1(frmGraphs::kName));
-    const int before = view->activations();
-    Windows::showChild(view, true);
-    if (view->activations() == before)
-        Views::ActivatedAgain(*view, view->objectName());
-    for (const char* other : {Views::kCourseInfo, Views::kUltimateScore, Views::kScoreLog, Views::kScoringRecord,
-                              Views::kScoreDetails, Views::kGolferStats}) {
-        while (Windows::isOpen(QString::fromLatin1(other))) {
-            if (!Windows::close(QString::fromLatin1(other)))
-                break;
-        }
-    }
+    Views::showView<frmGraphs>(frmGraphs::kName);
+    Views::CloseViews({QString::fromLatin1(Views::kCourseInfo), QString::fromLatin1(Views::kUltimateScore),
+                       QString::fromLatin1(Views::kScoreLog), QString::fromLatin1(Views::kScoringRecord),
+                       QString::fromLatin1(Views::kScoreDetails), QString::fromLatin1(Views::kGolferStats)});
     Views::CheckView(kViewItem);
 }
 
