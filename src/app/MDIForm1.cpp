@@ -227,7 +227,10 @@ void MDIForm1::buildMenus()
         choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
         for (const QString& name : group)
             choice->addAction(m_items.value(name));
+        if (!m_viewItems)
+            m_viewItems = choice;
     }
+    m_currentView = m_viewItems->checkedAction() ? m_viewItems->checkedAction()->objectName() : QString();
     // The popup menu of the score log: a hidden top-level menu of its own.
     m_scoreLogMenu = new QMenu(QStringLiteral("Score Log Menu"), this);
     m_scoreLogMenu->setObjectName(QStringLiteral("mnuScoreLogMenu"));
@@ -412,8 +415,19 @@ QString MDIForm1::menuBarTwin(const QString& popupItem)
     return {};
 }
 
+void MDIForm1::setCurrentView(const QString& viewItem)
+{
+    m_currentView = viewItem;
+    for (QAction* item : m_viewItems->actions())
+        item->setChecked(item->objectName() == viewItem);
+}
+
 void MDIForm1::runMenuCommand(const QString& name)
 {
+    // A click on a view item has already moved the marks; they are put back
+    // as the current view holds them, so that the command decides from the
+    // view that was current when it was chosen, and moves them itself.
+    setCurrentView(m_currentView);
     // Commands run by name, never through the menu-bar action: a popup item
     // works while its menu-bar twin is disabled. A popup item without a
     // command of its own runs its twin's.
@@ -447,11 +461,13 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
 
 void MDIForm1::onSubWindowActivated(QMdiSubWindow* sub)
 {
-    // The last child window has closed: no view is checked, the menus are those
-    // of no view, and the next window shown is a change of the active child again.
+    // The current view's window has closed (with its close box, say): the
+    // view now in front is current, or none when no view is left.
+    Views::FollowClosedView();
+    // The last child window has closed: the menus are those of no view, and
+    // the next window shown is a change of the active child again.
     if (!sub && m_area->subWindowList().isEmpty()) {
         m_lastActivated = nullptr;
-        Views::CheckView({});
         followMenus(QString::fromLatin1(basLogGlobals::kNoView));
         return;
     }

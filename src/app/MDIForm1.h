@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -46,6 +47,9 @@ public:
     // back only while it is on; it is on at start, reading its caption.
     void showBackLink(bool on) override;
     bool backLinkShown() const override { return m_backLink; }
+
+    QString currentView() const override { return m_currentView; }
+    void setCurrentView(const QString& viewItem) override;
 
     QMdiArea* mdiArea() const { return m_area; }
 
@@ -107,6 +111,8 @@ private:
     QMdiArea* m_area = nullptr;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_scoreLogMenu = nullptr;
+    QActionGroup* m_viewItems = nullptr;
+    QString m_currentView;
     QHash<QString, QAction*> m_items;
     QHash<QString, QAction*> m_buttons;
     QHash<QString, QLabel*> m_panels;

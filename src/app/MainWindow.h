@@ -33,6 +33,13 @@ public:
     // How many times the menus followed a window (so a caller sees whether they did meanwhile).
     virtual int menuFollows() const = 0;
 
+    // The current view: the view item of the View menu that is checked, empty
+    // when no view is current. Setting it is the one way the view items get
+    // their marks; a click on an item is taken back before its command runs,
+    // so a command sees the view that was current when it was chosen.
+    virtual QString currentView() const = 0;
+    virtual void setCurrentView(const QString& viewItem) = 0;
+
     // Start-up: runs once when the program starts and again after a restore.
     virtual void MDIForm_Load() = 0;
 

@@ -36,12 +36,9 @@ void ShowSelectedUltimateScorecard()
                            QString::fromLatin1(Views::kCourseInfo), QString::fromLatin1(Views::kGolferStats),
                            QString::fromLatin1(Views::kGraphs), QString::fromLatin1(Views::kScoringRecord)});
     };
-    if (!view->ShowUltimateScore(selected.course, selected.tees, closeReplaced)) {
-        // The views stay as they were; a click on the item has marked it.
-        Views::CheckShownView();
-        return;
-    }
-    Views::CheckView(kUltimateItem);
+    // When it shows nothing, the views and the current one stay as they were.
+    if (view->ShowUltimateScore(selected.course, selected.tees, closeReplaced))
+        Views::CheckView(kUltimateItem);
 }
 
 // File > Print > Scorecard and its popup twin: the dialog, for the course and tees of the active window.

@@ -7,8 +7,8 @@
 
 // What the golfer's run of the program holds between commands, handed at
 // start-up to the views, the menus' state, the refresh and the commands: the
-// main window they work on (its View menu's check marks record the current
-// view) and the score log's rows and filter. It lives as long as the main
+// main window they work on (which records the current view, shown as its View
+// menu's marks) and the score log's rows and filter. It lives as long as the main
 // window; once it is gone, those handed it find none.
 class Session : public QObject {
     Q_OBJECT

@@ -20,6 +20,8 @@
 #include "ui/Windows.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace Views {
@@ -37,12 +39,6 @@ QAction* item(const QString& name)
 {
     MainWindow* main = window();
     return main ? main->menuItem(name) : nullptr;
-}
-
-bool isChecked(const QString& name)
-{
-    QAction* a = item(name);
-    return a && a->isChecked();
 }
 
 void setChecked(const QString& name, bool on)
@@ -64,18 +60,42 @@ QString windowOfView(const QString& viewItem)
     return windows.value(viewItem);
 }
 
-// Whether a view item was the current view when its command started. A click
-// on a checkable menu item flips its mark before the command runs, while a
-// toolbar button or a call from code does not; between commands one view item
-// is checked, or none while no view is open, so the target was current exactly
-// when no other view item is checked and its window is there.
-bool wasCurrentView(const QString& viewItem)
+// The window of a view item, when it stands in the main window's area (shown
+// or hidden); a window closed with its close box has left the area before it
+// leaves the registry.
+bool inArea(const QString& name)
 {
-    for (const QString& other : ViewItems()) {
-        if (other != viewItem && isChecked(other))
-            return false;
+    const QMdiSubWindow* sub = Windows::subWindowOf(Windows::find(name));
+    return sub && Windows::mdiArea() && Windows::mdiArea()->subWindowList().contains(sub);
+}
+
+// The view item of a window: the score details stand for the score log they open over.
+QString viewOfWindow(const QString& name)
+{
+    if (name == QLatin1String(kScoreDetails))
+        return QStringLiteral("mnuViewScoreLog");
+    for (const QString& item : ViewItems()) {
+        if (windowOfView(item) == name)
+            return item;
     }
-    return Windows::isOpen(windowOfView(viewItem));
+    return {};
+}
+
+// The view in front: the active child's, else the topmost shown view's; empty when none.
+QString viewInFront()
+{
+    QMdiArea* area = Windows::mdiArea();
+    if (!area)
+        return {};
+    if (const QString active = viewOfWindow(Windows::activeChildName()); !active.isEmpty())
+        return active;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        const QWidget* w = Windows::windowIn(*it);
+        if (const QString view = w && (*it)->isVisible() ? viewOfWindow(w->objectName()) : QString(); !view.isEmpty())
+            return view;
+    }
+    return {};
 }
 
 void closeWindows(const QStringList& names)
@@ -129,33 +149,25 @@ const QStringList& ViewItems()
 
 void CheckView(const QString& viewItem)
 {
-    for (const QString& name : ViewItems())
-        setChecked(name, name == viewItem);
-}
-
-void CheckShownView()
-{
-    const QString active = Windows::activeChildName();
-    QString shown;
-    for (const QString& item : ViewItems()) {
-        const QString window = windowOfView(item);
-        if (window == active) {
-            shown = item;
-            break;
-        }
-        if (shown.isEmpty() && Windows::isOpen(window))
-            shown = item;
-    }
-    CheckView(shown);
+    if (MainWindow* main = window())
+        main->setCurrentView(viewItem);
 }
 
 QString CheckedView()
 {
-    for (const QString& name : ViewItems()) {
-        if (isChecked(name))
-            return name;
-    }
-    return {};
+    const MainWindow* main = window();
+    return main ? main->currentView() : QString();
+}
+
+void FollowClosedView()
+{
+    const QString current = CheckedView();
+    if (current.isEmpty() || inArea(windowOfView(current)))
+        return;
+    // The score details stand for the score log they opened over.
+    if (current == QLatin1String("mnuViewScoreLog") && inArea(QString::fromLatin1(kScoreDetails)))
+        return;
+    CheckView(viewInFront());
 }
 
 ScoreLogModel& ScoreLog()
@@ -212,7 +224,7 @@ void RequeryScoreLog()
 void ShowScoreLogView()
 {
     const QString target = QStringLiteral("mnuViewScoreLog");
-    if (wasCurrentView(target)) {
+    if (WasCurrentView(target)) {
         // From the score details window, back to the log underneath.
         if (Windows::activeChildName() == QLatin1String(kScoreDetails))
             Windows::close(QString::fromLatin1(kScoreDetails));
@@ -230,7 +242,7 @@ void ShowScoreLogView()
 void ShowScoringRecord()
 {
     const QString target = QStringLiteral("mnuViewScoringRecord");
-    if (wasCurrentView(target)) {
+    if (WasCurrentView(target)) {
         ReshowView(target);
         return;
     }
@@ -246,7 +258,7 @@ void ShowSelectedCourseInfo()
 {
     BusyCursor busy;
     const QString target = QStringLiteral("mnuViewCourseInfo");
-    if (wasCurrentView(target)) {
+    if (WasCurrentView(target)) {
         ReshowView(target);
         return;
     }
@@ -260,13 +272,13 @@ void ShowSelectedCourseInfo()
     closeWindows({QString::fromLatin1(kUltimateScore), QString::fromLatin1(kGolferStats), QString::fromLatin1(kGraphs),
                   QString::fromLatin1(kScoringRecord)});
     CheckView(target);
+    // With no course to show the view has closed itself, and no view is current.
+    FollowClosedView();
 }
 
 void ShowPlainView(const QString& viewItem, const std::function<void()>& show)
 {
-    const QString window = windowOfView(viewItem);
-    // A checked item whose window has gone (closed with every other window) is shown again.
-    if (wasCurrentView(viewItem) && Windows::isOpen(window)) {
+    if (WasCurrentView(viewItem)) {
         ReshowView(viewItem);
         return;
     }
@@ -314,7 +326,8 @@ void ApplyFilter(ScoreLogQuery::Filter filter)
 
 void ShowCurrentView()
 {
-    if (isChecked(QStringLiteral("mnuViewScoreLog"))) {
+    const QString current = CheckedView();
+    if (current == QLatin1String("mnuViewScoreLog")) {
         if (frmViewScoreDetails* details = frmViewScoreDetails::find()) {
             details->Reshow();
             return;
@@ -323,14 +336,14 @@ void ShowCurrentView()
         showView<frmScoreLog>(kScoreLog);
         return;
     }
-    if (isChecked(QStringLiteral("mnuViewCourseInfo"))) {
+    if (current == QLatin1String("mnuViewCourseInfo")) {
         frmCourseInfo* info = Windows::get<frmCourseInfo>(QString::fromLatin1(kCourseInfo));
         info->RefreshCourses();
         Windows::showChild(info, true);
         return;
     }
     // The Ultimate Scorecard is rebuilt from the data a dialog may have changed.
-    if (isChecked(QStringLiteral("mnuViewUltimateScorecard"))) {
+    if (current == QLatin1String("mnuViewUltimateScorecard")) {
         Windows::get<frmUltimateScore>(QString::fromLatin1(kUltimateScore))->UpdateScorecard();
         return;
     }
@@ -340,31 +353,24 @@ void ShowCurrentView()
     // record was never hidden and needs nothing. The graphs are drawn again
     // from the data a dialog may have changed, as at any activation: the main
     // window reports none when the same child comes back.
-    for (const char* name : {"mnuViewGolferStatistics", "mnuViewGraphs", "mnuViewScoringRecord"}) {
-        const QString viewItem = QString::fromLatin1(name);
-        if (!isChecked(viewItem))
-            continue;
-        if (QWidget* w = Windows::find(windowOfView(viewItem))) {
-            if (viewItem == QLatin1String("mnuViewGraphs"))
-                showView<frmGraphs>(kGraphs);
-            else if (viewItem != QLatin1String("mnuViewScoringRecord"))
-                Windows::showChild(w, true);
-        } else {
-            Commands::run(viewItem);
-        }
+    if (current.isEmpty())
         return;
+    if (QWidget* w = Windows::find(windowOfView(current))) {
+        if (current == QLatin1String("mnuViewGraphs"))
+            showView<frmGraphs>(kGraphs);
+        else if (current != QLatin1String("mnuViewScoringRecord"))
+            Windows::showChild(w, true);
+    } else {
+        Commands::run(current);
     }
 }
 
 void HideCurrentView()
 {
-    for (const char* item : {"mnuViewScoreLog", "mnuViewCourseInfo", "mnuViewUltimateScorecard",
-                             "mnuViewGolferStatistics", "mnuViewGraphs"}) {
-        if (isChecked(QString::fromLatin1(item))) {
-            Windows::hide(Windows::find(windowOfView(QString::fromLatin1(item))));
-            return;
-        }
-    }
+    // The scoring record is never hidden; nor are the score details.
+    const QString current = CheckedView();
+    if (!current.isEmpty() && current != QLatin1String("mnuViewScoringRecord"))
+        Windows::hide(Windows::find(windowOfView(current)));
 }
 
 CourseAndTees SelectedCourseAndTees(CourseCommand command)
@@ -428,10 +434,7 @@ void StatusBar1_PanelClick(const QString& key)
             details->Reshow();
     } catch (...) {
     }
-    setChecked(QStringLiteral("mnuViewScoreLog"), true);
-    for (const char* other :
-         {"mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGolferStatistics", "mnuViewGraphs"})
-        setChecked(QString::fromLatin1(other), false);
+    CheckView(QStringLiteral("mnuViewScoreLog"));
     try {
         basLogGlobals::SetMenuState(QString::fromLatin1(kScoreDetails));
     } catch (...) {
@@ -449,7 +452,9 @@ void ActivatedAgain(Windows::Activatable& view, const QString& name)
 
 bool WasCurrentView(const QString& viewItem)
 {
-    return wasCurrentView(viewItem);
+    // A view whose window was closed with every other window (New Golfer) is
+    // still current, and its command shows it again.
+    return CheckedView() == viewItem && Windows::isOpen(windowOfView(viewItem));
 }
 
 void ReshowView(const QString& viewItem)

@@ -45,22 +45,22 @@ inline constexpr const char* kGraphs = "frmGraphs";
 inline constexpr const char* kUltimateScore = "frmUltimateScore";
 // The six view items of the View menu, in menu order.
 const QStringList& ViewItems();
-// Checks one view item and unchecks the other five (all six for an empty item: no view).
+// Makes a view current: checks its item and unchecks the other five (all six
+// for an empty item: no view).
 void CheckView(const QString& item);
-// Whether a view item was the current view when its command started (a click
-// on it has already flipped its check mark).
+// The current view's item; empty when none is. A view command reads it as it
+// stood when the command was chosen.
+QString CheckedView();
+// When the current view's window has closed, the view now in front becomes
+// current (the score log under the score details), or none when no view is left.
+void FollowClosedView();
+// Whether a view item is the current view and its window is open.
 bool WasCurrentView(const QString& viewItem);
 // The command of the view that is already current: checks its item and
 // brings its window to the front, maximized.
 void ReshowView(const QString& viewItem);
 // Closes the open windows of these names; a window not open is passed over.
 void CloseViews(const QStringList& names);
-// Checks the item of the view on screen (the active one, else the first open):
-// a click marks its item at once, so a view command that then shows nothing
-// gives the mark back to the view that stays.
-void CheckShownView();
-// The checked view item; empty when none is.
-QString CheckedView();
 
 // The score log's rows and filter, kept by the session for the whole run.
 ScoreLogModel& ScoreLog();

@@ -34,16 +34,10 @@ void menusFollow(MDIForm1& main, W* window)
 // After a deletion left no course: the score log becomes the view. The course
 // information closes first: when it was the last window open, its closing
 // leaves no view checked.
-void noCourseLeft(MDIForm1& main)
+void noCourseLeft()
 {
     Windows::close(QString::fromLatin1(Views::kCourseInfo));
-    if (QAction* a = main.menuItem(QStringLiteral("mnuViewScoreLog")))
-        a->setChecked(true);
-    for (const char* name :
-         {"mnuViewGolferStatistics", "mnuViewCourseInfo", "mnuViewUltimateScorecard", "mnuViewGraphs"}) {
-        if (QAction* a = main.menuItem(QString::fromLatin1(name)))
-            a->setChecked(false);
-    }
+    Views::CheckView(QStringLiteral("mnuViewScoreLog"));
     basLogGlobals::SetMenuState(QString::fromLatin1(Views::kScoreLog));
     Views::ShowCurrentView();
 }
@@ -78,9 +72,9 @@ void wireCourseWindows(MDIForm1& main, QWidget* window)
     if (auto* entry = qobject_cast<frmNewCourse*>(window)) {
         QObject::connect(entry, &frmNewCourse::courseSaved, &main, [] { Views::ShowCurrentView(); });
     } else if (auto* deleter = qobject_cast<frmDeleteCourse*>(window)) {
-        QObject::connect(deleter, &frmDeleteCourse::dialogEnded, &main, [&main](bool noneLeft) {
+        QObject::connect(deleter, &frmDeleteCourse::dialogEnded, &main, [](bool noneLeft) {
             if (noneLeft)
-                noCourseLeft(main);
+                noCourseLeft();
             else
                 Views::ShowCurrentView();
         });

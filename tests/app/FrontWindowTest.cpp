@@ -1,8 +1,9 @@
-// What stands in front when an entry window closes, and the menus when no
-// view is left.
+// What stands in front and which view is checked: when an entry window
+// closes, when a view closes, and after every view command from every view.
 #include "../scores/ScoreDetailsTestData.h"
 #include "app/Refresh.h"
 #include "app/Views.h"
+#include "golfers/GolferTestSupport.h"
 #include "scores/ui/frmScoreLog.h"
 
 #include <QAction>
@@ -19,6 +20,35 @@ using namespace ScoreTestData;
 using TestSupport::flushDeletes;
 
 namespace {
+
+// The windows by a letter each.
+const struct {
+    char letter;
+    const char* window;
+} kLetters[] = {
+    {'L', "frmScoreLog"}, {'D', "frmViewScoreDetails"}, {'R', "frmScoringRecord"}, {'S', "frmGolferStats"},
+    {'G', "frmGraphs"},   {'U', "frmUltimateScore"},    {'C', "frmCourseInfo"},
+};
+
+QString windowOf(char letter)
+{
+    for (const auto& l : kLetters) {
+        if (l.letter == letter)
+            return QString::fromLatin1(l.window);
+    }
+    return {};
+}
+
+// The open windows as letters, in the order above ("LD", "" for none).
+std::string openLetters()
+{
+    std::string out;
+    for (const auto& l : kLetters) {
+        if (Windows::isOpen(QString::fromLatin1(l.window)))
+            out += l.letter;
+    }
+    return out;
+}
 
 class FrontWindow : public RoundTest {
 public:
@@ -52,6 +82,23 @@ protected:
         flushDeletes();
     }
     static frmScoreLog* log() { return qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog"))); }
+    // The window's close box, as the golfer clicks it.
+    static void closeBox(const char* window)
+    {
+        QWidget* w = Windows::find(QString::fromLatin1(window));
+        ASSERT_NE(w, nullptr) << window;
+        Windows::subWindowOf(w)->close();
+        flushDeletes();
+    }
+    // The windows open (as letters), the one in front, and the current view alone marked.
+    void expectState(const std::string& open, const char* front, const char* mark)
+    {
+        EXPECT_EQ(openLetters(), open);
+        EXPECT_EQ(Windows::activeChildName().toStdString(), front);
+        EXPECT_EQ(Views::CheckedView().toStdString(), mark);
+        for (const QString& view : Views::ViewItems())
+            EXPECT_EQ(main->menuItem(view)->isChecked(), view == QLatin1String(mark)) << view.toStdString();
+    }
     // The entry window's Cancel, as the golfer clicks it.
     static void cancel(const char* window)
     {
@@ -60,6 +107,24 @@ protected:
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         flushDeletes();
     }
+};
+
+// A view state and how to reach it from the score log.
+struct State {
+    const char* name;
+    std::function<void(FrontWindow&)> reach;
+    const char* open;
+};
+
+// A view command: its menu item, its toolbar button and its twin on the score
+// log's popup menu (where it has them) and the window it shows.
+struct Command {
+    const char* item;
+    const char* button;
+    const char* popup;
+    char window;
+    // The windows open afterwards, one entry a state in the order of the states.
+    std::vector<std::string> open;
 };
 
 } // namespace
@@ -161,12 +226,6 @@ TEST_F(FrontWindow, WithNoViewOpenTheMenusAreThoseOfNoView)
 // given by its toolbar button shows its view again.
 TEST_F(FrontWindow, WithNoViewOpenNoViewIsChecked)
 {
-    const auto closeBox = [](const char* window) {
-        QWidget* w = Windows::find(QString::fromLatin1(window));
-        ASSERT_NE(w, nullptr) << window;
-        Windows::subWindowOf(w)->close();
-        flushDeletes();
-    };
     const struct {
         const char* name;
         std::function<void(FrontWindow&)> open; // from the score log
@@ -213,5 +272,140 @@ TEST_F(FrontWindow, WithNoViewOpenNoViewIsChecked)
         flushDeletes();
         EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(c.window));
         EXPECT_FALSE(Views::CheckedView().isEmpty());
+    }
+}
+
+TEST_F(FrontWindow, EveryViewCommandFromEveryViewThroughTheMenuAndTheToolbar)
+{
+    const auto details = [](FrontWindow&) { log()->ShowScoreDetails(); };
+    const State states[] = {
+        {"ScoreLog", [](FrontWindow&) {}, "L"},
+        {"ScoreDetails", details, "LD"},
+        {"ScoringRecord", [](FrontWindow& t) { t.run("mnuViewScoringRecord"); }, "R"},
+        {"ScoreLogOverTheScoringRecord",
+         [](FrontWindow& t) {
+             t.run("mnuViewScoringRecord");
+             t.run("mnuViewScoreLog");
+         },
+         "LR"},
+        {"Statistics", [](FrontWindow& t) { t.run("mnuViewGolferStatistics"); }, "S"},
+        {"Graphs", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, "G"},
+        {"UltimateScorecard", [](FrontWindow& t) { t.run("mnuViewUltimateScorecard"); }, "U"},
+        {"CourseInformationFromTheLog", [](FrontWindow& t) { t.run("mnuViewCourseInfo"); }, "C"},
+        {"CourseInformationFromTheDetails",
+         [details](FrontWindow& t) {
+             details(t);
+             t.run("mnuViewCourseInfo");
+         },
+         "LDC"},
+        {"NoView", [](FrontWindow&) { closeBox("frmScoreLog"); }, ""},
+    };
+    // From left to right: the states above.
+    const Command commands[] = {
+        {"mnuViewScoreLog", "Score Log", nullptr, 'L', {"L", "L", "LR", "LR", "L", "L", "L", "L", "L", "L"}},
+        {"mnuViewScoringRecord",
+         nullptr,
+         "mnuSLViewScoringRecord",
+         'R',
+         {"R", "R", "R", "R", "R", "R", "R", "R", "R", "R"}},
+        {"mnuViewGolferStatistics", "Statistics", nullptr, 'S', {"S", "S", "S", "S", "S", "S", "S", "S", "S", "S"}},
+        {"mnuViewGraphs", "Graphs", nullptr, 'G', {"G", "G", "G", "G", "G", "G", "G", "G", "G", "G"}},
+        {"mnuViewUltimateScorecard",
+         nullptr,
+         "mnuSLViewUltimateScorecard",
+         'U',
+         {"U", "U", "U", "U", "U", "U", "U", "U", "U", "U"}},
+        {"mnuViewCourseInfo",
+         "Course Info",
+         "mnuSLViewCourseInfo",
+         'C',
+         {"C", "LDC", "C", "C", "C", "C", "C", "C", "LDC", "C"}},
+    };
+    enum class Path { Menu, Toolbar, Popup };
+    for (const Command& command : commands) {
+        for (Path path : {Path::Menu, Path::Toolbar, Path::Popup}) {
+            if ((path == Path::Toolbar && !command.button) || (path == Path::Popup && !command.popup))
+                continue;
+            for (size_t i = 0; i < std::size(states); ++i) {
+                const State& state = states[i];
+                SCOPED_TRACE(std::string(command.item) +
+                             (path == Path::Menu      ? " (menu)"
+                              : path == Path::Toolbar ? " (toolbar)"
+                                                      : " (popup)") +
+                             " from " + state.name);
+                startFromTheScoreLog();
+                state.reach(*this);
+                flushDeletes();
+                ASSERT_EQ(openLetters(), state.open);
+                // The popup opens over the log in front.
+                if (path == Path::Popup && Windows::activeChildName() != QLatin1String("frmScoreLog"))
+                    continue;
+
+                QAction* action = path == Path::Toolbar ? main->toolButton(QString::fromLatin1(command.button))
+                                  : path == Path::Popup ? main->menuItem(QString::fromLatin1(command.popup))
+                                                        : main->menuItem(QString::fromLatin1(command.item));
+                ASSERT_TRUE(action->isEnabled());
+                // A click on the menu item moves its mark before the command runs, as trigger() does.
+                action->trigger();
+                flushDeletes();
+
+                const QString front = windowOf(command.window);
+                expectState(command.open[i], front.toLatin1().constData(), command.item);
+                // The view hidden around a dialog and shown again is the same view.
+                Views::HideCurrentView();
+                Views::ShowCurrentView();
+                flushDeletes();
+                expectState(command.open[i], front.toLatin1().constData(), command.item);
+            }
+        }
+    }
+}
+
+// Closed with its close box, the current view's window hands the mark to the
+// view in front; the next dialog around the view shows that one again.
+TEST_F(FrontWindow, AClosedViewHandsItsMarkToTheViewInFront)
+{
+    const struct {
+        const char* name;
+        std::function<void(FrontWindow&)> reach;
+        const char* closed;
+        const char* open; // afterwards
+        const char* front;
+        const char* mark;
+    } cases[] = {
+        {"CourseInformationOverTheDetails",
+         [](FrontWindow& t) {
+             log()->ShowScoreDetails();
+             t.run("mnuViewCourseInfo");
+         },
+         "frmCourseInfo", "LD", "frmViewScoreDetails", "mnuViewScoreLog"},
+        {"TheDetailsAfterTheCourseInformation",
+         [](FrontWindow& t) {
+             log()->ShowScoreDetails();
+             t.run("mnuViewCourseInfo");
+             closeBox("frmCourseInfo");
+         },
+         "frmViewScoreDetails", "L", "frmScoreLog", "mnuViewScoreLog"},
+        {"TheLogOverTheScoringRecord",
+         [](FrontWindow& t) {
+             t.run("mnuViewScoringRecord");
+             t.run("mnuViewScoreLog");
+         },
+         "frmScoreLog", "R", "frmScoringRecord", "mnuViewScoringRecord"},
+        {"TheLastView", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, "frmGraphs", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFromTheScoreLog();
+        c.reach(*this);
+        closeBox(c.closed);
+        expectState(c.open, c.front, c.mark);
+
+        // Delete Golfer answered Cancel: the view is hidden around the dialog and comes back as it was.
+        GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
+            QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
+        });
+        run("mnuDeleteGolfer");
+        expectState(c.open, c.front, c.mark);
     }
 }

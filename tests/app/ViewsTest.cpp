@@ -185,7 +185,7 @@ TEST_F(ViewsTest, StatusBarClickDoesNothingUnlessTheWayBackIsShown)
     EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewCourseInfo")});
     EXPECT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
     // The views are a choice of one: the way back leaves the score log alone checked.
-    main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
+    Views::CheckView(QStringLiteral("mnuViewScoringRecord"));
     emit main->statusPanelClicked(QStringLiteral("ScoreDetails"));
     EXPECT_EQ(checkedViews(), QStringList{QStringLiteral("mnuViewScoreLog")});
 }

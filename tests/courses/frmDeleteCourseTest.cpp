@@ -1,5 +1,6 @@
 #include "courses/ui/frmDeleteCourse.h"
 
+#include "app/Views.h"
 #include "courses/CourseFixtures.h"
 #include "courses/ui/frmCourseInfo.h"
 #include "support/MainWindowFixture.h"
@@ -126,8 +127,7 @@ TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)
 {
     store(QStringLiteral("Lone Pine"), QStringLiteral("Gold"), 18);
     basLogGlobals::gintCourseCount = 1;
-    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
-    m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->setChecked(true);
+    Views::CheckView(QStringLiteral("mnuViewCourseInfo"));
     Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"))
         ->ShowCourseInfo(QStringLiteral("Lone Pine"), QString(), false);
     ASSERT_TRUE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
@@ -162,8 +162,7 @@ TEST_F(DeleteCourseTest, TheCourseInformationViewDropsDeletedTees)
     store(QStringLiteral("Harbour Town"), QStringLiteral("White"), 9, 69.5, 121);
     basLogGlobals::gintCourseCount = 1;
     m_main->show();
-    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
-    m_main->menuItem(QStringLiteral("mnuViewCourseInfo"))->setChecked(true);
+    Views::CheckView(QStringLiteral("mnuViewCourseInfo"));
     auto* info = Windows::get<frmCourseInfo>(QStringLiteral("frmCourseInfo"));
     info->ShowCourseInfo(QStringLiteral("Harbour Town"), QStringLiteral("Black"), false);
     flushDeletes();

@@ -1,6 +1,7 @@
 #include "golfers/ui/frmNewGolfer.h"
 
 #include "app/MDIForm1.h"
+#include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/GolferTestSupport.h"
@@ -76,8 +77,7 @@ protected:
 
 TEST_F(NewGolferTest, ChoosesAGolferFromTheList)
 {
-    m_main->menuItem(QStringLiteral("mnuViewScoreLog"))->setChecked(false);
-    m_main->menuItem(QStringLiteral("mnuViewScoringRecord"))->setChecked(true);
+    Views::CheckView(QStringLiteral("mnuViewScoringRecord"));
     getNewGolfer([this](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("New Golfer"));
         EXPECT_EQ(d->property("helpTopic").toInt(), 908);
