@@ -30,21 +30,41 @@ bool isAscii(const QString& s)
     return true;
 }
 
-// Whether a list of (course, tees) rows holds the pair, letter case ignored in every alphabet.
-bool holdsPair(Resultset& rs, const QString& course, const QString& tees)
+// Whether the (course, tees) pairs of a table, read exactly, hold the pair,
+// letter case ignored in every alphabet.
+bool holdsPair(const Connection& cn, const QString& table, const QString& course, const QString& tees)
 {
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (SameName(rs.value(0).toString(), course) && SameName(rs.value(1).toString(), tees))
+    auto rs = rows(cn, QStringLiteral("SELECT DISTINCT %1, %2 FROM %3")
+                           .arg(StoredValue::sqlBytes(QStringLiteral("CourseName")),
+                                StoredValue::sqlBytes(QStringLiteral("Tees")), table));
+    for (; !rs->eof(); rs->moveNext()) {
+        if (SameName(StoredValue::exactText(rs->value(0)), course) &&
+            SameName(StoredValue::exactText(rs->value(1)), tees))
             return true;
     }
     return false;
 }
 
-// "CourseName = ? AND Tees = ?" with the names bound, as NameIs reads them.
+// "CourseName = ? AND Tees = ?" with the names bound, as NameIs reads them,
+// each column taken in `form` ("%1" as it is).
+QString namesAre(const QString& form, const QString& course, const QString& tees, QVariantList& params)
+{
+    const QString courseTest = NameIs(form.arg(QStringLiteral("CourseName")), course, params);
+    return courseTest + QStringLiteral(" AND ") + NameIs(form.arg(QStringLiteral("Tees")), tees, params);
+}
+
 QString teesAre(const QString& course, const QString& tees, QVariantList& params)
 {
-    const QString courseTest = NameIs(QStringLiteral("CourseName"), course, params);
-    return courseTest + QStringLiteral(" AND ") + NameIs(QStringLiteral("Tees"), tees, params);
+    return namesAre(QStringLiteral("%1"), course, tees, params);
+}
+
+// The rows of a course and tees by the bytes of their names, whether they are
+// stored as text or, by another program, as a BLOB: a name read exactly
+// (StoredValue) stands for those bytes either way. The one test by which a
+// deletion takes the rows of tees and finds the rounds that keep them.
+QString teesBytesAre(const QString& course, const QString& tees, QVariantList& params)
+{
+    return namesAre(QStringLiteral("CAST(%1 AS TEXT)"), course, tees, params);
 }
 
 QVariant noValue()
@@ -78,10 +98,11 @@ QVariantList ratingsAndSlopes(const CourseEntry& e, bool emptyAsZero)
     const std::pair<const QString*, const QString*> pairs[] = {
         {&e.overallRating, &e.overallSlope}, {&e.frontRating, &e.frontSlope}, {&e.backRating, &e.backSlope}};
     for (const auto& [rating, slope] : pairs) {
+        const bool rated = CourseValidation::HasRating(*rating);
         if (emptyAsZero) {
-            out << (rating->isEmpty() ? QVariant(0.0) : ratingValue(*rating));
+            out << (rated ? ratingValue(*rating) : QVariant(0.0));
             out << (slope->isEmpty() ? QVariant(0) : QVariant(CourseValidation::WholeNumber(*slope)));
-        } else if (rating->isEmpty()) {
+        } else if (!rated) {
             // A pair without its rating is not written at all.
             out << noValue() << noValue();
         } else {
@@ -189,8 +210,7 @@ bool TeesStored(const Connection& cn, const QString& course, const QString& tees
                       {course, tees})
                    .toInt() > 0;
     }
-    auto rs = rows(cn, QStringLiteral("SELECT CourseName, Tees FROM CourseLog"));
-    return holdsPair(*rs, course, tees);
+    return holdsPair(cn, QStringLiteral("CourseLog"), course, tees);
 }
 
 int CountTees(const Connection& cn)
@@ -284,11 +304,12 @@ static void refuseImpossibleHoles(const CourseEntry& e, bool withDetails)
 int InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
 {
     refuseImpossibleHoles(e, withDetails);
-    const QString course = StoredCourseName(cn, e.course);
+    const QString course = StoredCourseName(cn, CourseValidation::CourseName(e));
+    const QString tees = CourseValidation::TeesName(e);
     QVariantList figures = ratingsAndSlopes(e, false);
     figures += withDetails ? totals(e, false) : QVariantList(6, noValue());
     Transaction tx(cn);
-    insertCourseRow(cn, course, e.tees, figures, true);
+    insertCourseRow(cn, course, tees, figures, true);
     if (withDetails) {
         for (int i = 0; i < CourseValidation::kHoles; ++i) {
             if (e.par[static_cast<size_t>(i)].isEmpty())
@@ -296,7 +317,7 @@ int InsertCourse(const Connection& cn, const CourseEntry& e, bool withDetails)
             Execute(cn,
                     QStringLiteral("INSERT INTO CourseDetails (CourseName, Tees, Hole, PAR, Yards, Handicap) "
                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                    QVariantList{course, e.tees, i + 1} + holeValues(e, i));
+                    QVariantList{course, tees, i + 1} + holeValues(e, i));
         }
     }
     const int count = CountTees(cn);
@@ -350,21 +371,18 @@ int UpdateCourse(const Connection& cn, const QString& storedCourse, const Course
 
 bool HasRounds(const Connection& cn, const QString& course, const QString& tees)
 {
-    if (isAscii(course) && isAscii(tees)) {
-        QVariantList params;
-        const QString where = teesAre(course, tees, params);
-        auto rs =
-            rows(cn, QStringLiteral("SELECT 1 FROM ScoreLog WHERE ") + where + QStringLiteral(" LIMIT 1"), params);
-        return !rs->eof();
-    }
-    auto rs = rows(cn, QStringLiteral("SELECT DISTINCT CourseName, Tees FROM ScoreLog"));
-    return holdsPair(*rs, course, tees);
+    QVariantList params;
+    const QString where = teesBytesAre(course, tees, params);
+    if (!rows(cn, QStringLiteral("SELECT 1 FROM ScoreLog WHERE ") + where + QStringLiteral(" LIMIT 1"), params)->eof())
+        return true;
+    // Letters other than ASCII ones in another case are the same name too.
+    return !(isAscii(course) && isAscii(tees)) && holdsPair(cn, QStringLiteral("ScoreLog"), course, tees);
 }
 
 int DeleteTees(const Connection& cn, const QString& course, const QString& tees)
 {
     QVariantList params;
-    const QString where = teesAre(course, tees, params);
+    const QString where = teesBytesAre(course, tees, params);
     Transaction tx(cn);
     Execute(cn, QStringLiteral("DELETE FROM CourseDetails WHERE ") + where, params);
     // Without its CourseLog row the name found nothing, and nothing is taken.

@@ -63,7 +63,8 @@ QString PlainNumber(const QVariant& stored);
 // A stored rating formatted "###.0"; empty when not given.
 QString RatingText(const QVariant& stored);
 
-// Writes a new course and tees: the CourseLog row and, with details, one
+// Writes a new course and tees under the entry's names as the checks take them
+// (CourseValidation::CourseName): the CourseLog row and, with details, one
 // CourseDetails row per hole that has a par; all in one transaction.
 // Each write below returns the number of CourseLog rows it leaves (CountTees).
 int InsertCourse(const basDatabase::Connection& cn, const CourseValidation::CourseEntry& entry, bool withDetails);
@@ -74,7 +75,9 @@ int InsertCourse(const basDatabase::Connection& cn, const CourseValidation::Cour
 int UpdateCourse(const basDatabase::Connection& cn, const QString& storedCourse,
                  const CourseValidation::CourseEntry& entry, bool withDetails);
 
-// Whether any golfer has recorded a round on the course and tees.
+// Whether any golfer has recorded a round on the course and tees: a round on
+// every name DeleteTees takes (the names' stored bytes, as text or as a BLOB,
+// ASCII letter case ignored), and on the names in another case in any alphabet.
 bool HasRounds(const basDatabase::Connection& cn, const QString& course, const QString& tees);
 // Deletes the hole rows and the CourseLog row of the course and tees in one transaction.
 int DeleteTees(const basDatabase::Connection& cn, const QString& course, const QString& tees);

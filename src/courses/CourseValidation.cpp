@@ -44,12 +44,18 @@ bool handicapsAreDistinct(const CourseEntry& entry, bool front, bool back)
     return true;
 }
 
-// A nine's rating and slope pair, tested when either box holds text.
+// The name of a new course or tees as typed, or of an edited one as stored.
+QString nameTaken(const CourseEntry& entry, const QString& name)
+{
+    return entry.editMode ? name : name.trimmed();
+}
+
+// A nine's rating and slope pair, tested when either box holds a value.
 int checkPair(const QString& rating, const QString& slope, int ratingMissing, int slopeMissing, int slopeRange)
 {
-    if (rating.isEmpty() && slope.isEmpty())
+    if (!HasRating(rating) && slope.isEmpty())
         return Valid;
-    if (rating.isEmpty())
+    if (!HasRating(rating))
         return ratingMissing;
     if (slope.isEmpty())
         return slopeMissing;
@@ -59,6 +65,21 @@ int checkPair(const QString& rating, const QString& slope, int ratingMissing, in
 }
 
 } // namespace
+
+QString CourseName(const CourseEntry& entry)
+{
+    return nameTaken(entry, entry.course);
+}
+
+QString TeesName(const CourseEntry& entry)
+{
+    return nameTaken(entry, entry.tees);
+}
+
+bool HasRating(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 int WholeNumber(const QString& text)
 {
@@ -116,9 +137,9 @@ NineState StateOf(const CourseEntry& entry, Nine nine)
 
 int ValidateCourse(const CourseEntry& e, bool withoutDetails)
 {
-    if (e.course.isEmpty())
+    if (CourseName(e).isEmpty())
         return CourseEmpty;
-    if (e.tees.isEmpty())
+    if (TeesName(e).isEmpty())
         return TeesEmpty;
     if (!e.editMode && e.alreadyStored)
         return AlreadyStored;
@@ -138,12 +159,12 @@ int ValidateCourse(const CourseEntry& e, bool withoutDetails)
             return HoleHandicaps;
     }
 
-    if (e.overallRating.isEmpty() && e.frontRating.isEmpty() && e.backRating.isEmpty())
+    if (!HasRating(e.overallRating) && !HasRating(e.frontRating) && !HasRating(e.backRating))
         return NoRating;
     if (e.overallSlope.isEmpty() && e.frontSlope.isEmpty() && e.backSlope.isEmpty())
         return NoSlope;
 
-    if (!e.overallRating.isEmpty()) {
+    if (HasRating(e.overallRating)) {
         if (e.overallSlope.isEmpty())
             return OverallSlopeMissing;
         if (!slopeInRange(e.overallSlope))
@@ -159,7 +180,7 @@ int ValidateCourse(const CourseEntry& e, bool withoutDetails)
     if (!e.frontSlope.isEmpty() && !e.backSlope.isEmpty()) {
         if (e.overallSlope.isEmpty())
             return OverallSlopeMissing;
-        if (e.overallRating.isEmpty())
+        if (!HasRating(e.overallRating))
             return OverallRatingMissing;
     }
     return (frontDetails || backDetails) ? Valid : ValidNoDetails;

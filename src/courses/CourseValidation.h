@@ -58,6 +58,17 @@ enum class NineState { Empty, Complete, Partial };
 // A nine has details when all 27 of its boxes hold text, none when all are empty.
 NineState StateOf(const CourseEntry& entry, Nine nine);
 
+// The course and tees names the checks and the save take. A new course's names
+// lose the blanks at either end, which no list shows, so that they cannot make
+// a look-alike of a stored course (a name of blanks only is empty); an edited
+// course keeps its names exactly as stored, so that they find their own rows.
+QString CourseName(const CourseEntry& entry);
+QString TeesName(const CourseEntry& entry);
+
+// Whether a rating box holds a rating: a text without a digit ("." alone) is
+// as empty as an empty box.
+bool HasRating(const QString& text);
+
 // Checks the entry in the order that decides which single message the user
 // sees. withoutDetails: the user has agreed to save without hole details after
 // being told a nine is partly filled; the hole checks are then skipped and the

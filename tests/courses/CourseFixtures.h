@@ -68,6 +68,24 @@ inline void addRound(const QString& last, const QString& course, const QString& 
                                               .score = 88});
 }
 
+// How another program may have stored a name whose bytes are no UTF-8.
+enum class Stored { Text, Blob };
+
+// The course 'Gr\xfcnwald' and tees 'Wei\xdf' in Latin-1, as another program
+// writes them, put in place of the names of the rows of `table` that match
+// `where` (program text, never a user's).
+inline void writeLatin1Names(const char* table, Stored as, const QString& where)
+{
+    const QString course = QStringLiteral("X'4772FC6E77616C64'");
+    const QString tees = QStringLiteral("X'576569DF'");
+    const auto value = [as](const QString& bytes) {
+        return as == Stored::Text ? QStringLiteral("CAST(%1 AS TEXT)").arg(bytes) : bytes;
+    };
+    basDatabase::Execute(*basLogGlobals::gcnDatabase,
+                         QStringLiteral("UPDATE %1 SET CourseName = %2, Tees = %3 WHERE %4")
+                             .arg(QLatin1String(table), value(course), value(tees), where));
+}
+
 inline int count(const QString& sql, const QVariantList& params = {})
 {
     return basDatabase::Scalar(*basLogGlobals::gcnDatabase, sql, params).toInt();

@@ -3,11 +3,28 @@
 #include "common/Format.h"
 #include "courses/CourseFixtures.h"
 
+#include <optional>
+
 using namespace CourseCard;
 
 using TestSupport::cn;
 
 class CourseStoreTest : public TestSupport::DbTest {};
+
+namespace {
+
+// A new course's entry with an overall rating and slope alone.
+CourseValidation::CourseEntry ratedEntry(const QString& course, const QString& tees)
+{
+    CourseValidation::CourseEntry e;
+    e.course = course;
+    e.tees = tees;
+    e.overallRating = QStringLiteral("70.1");
+    e.overallSlope = QStringLiteral("121");
+    return e;
+}
+
+} // namespace
 
 TEST_F(CourseStoreTest, NamesMatchWithoutRegardToLetterCaseInEveryAlphabet)
 {
@@ -130,6 +147,97 @@ TEST_F(CourseStoreTest, TeesStoredAsTextThatIsNoUtf8CanBeShownAndDeleted)
     CourseStore::DeleteTees(cn(), course, tees[0]);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
+}
+
+// Rounds that another program recorded on tees whose names it stored in
+// Latin-1 keep those tees, however they hold the bytes; rounds on other bytes
+// (the UTF-8 spelling is another name) do not, and the tees are then deleted
+// whole.
+TEST_F(CourseStoreTest, RoundsOnANameThatIsNoUtf8KeepTheirTees)
+{
+    struct Case {
+        const char* what;
+        // How the two rounds hold the course and tees in Latin-1; none: as the
+        // UTF-8 texts below.
+        std::optional<Stored> latin1;
+        const char* course;
+        const char* tees;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"rounds as Latin-1 text", Stored::Text, "", "", true},
+        {"rounds as a Latin-1 BLOB", Stored::Blob, "", "", true},
+        {"rounds on the UTF-8 spelling", std::nullopt, "Grünwald", "Weiß", false},
+        {"rounds on another course", std::nullopt, "Elsewhere", "Weiß", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"CourseLog", "CourseDetails", "ScoreLog"})
+            basDatabase::Execute(cn(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        store(QStringLiteral("Latin"), QStringLiteral("One"), 18);
+        writeLatin1Names("CourseLog", Stored::Text, QStringLiteral("CourseName = 'Latin'"));
+        writeLatin1Names("CourseDetails", Stored::Text, QStringLiteral("CourseName = 'Latin'"));
+        for (const char* golfer : {"Smith", "Jones"})
+            addRound(QLatin1String(golfer), QString::fromUtf8(c.course), QString::fromUtf8(c.tees));
+        if (c.latin1)
+            writeLatin1Names("ScoreLog", *c.latin1, QStringLiteral("1 = 1"));
+
+        // The names as the lists read them.
+        const QString course = CourseStore::CourseNames(cn()).value(0);
+        const QString tees = CourseStore::TeesOf(cn(), course).value(0);
+        ASSERT_EQ(Format::shown(tees), QStringLiteral("Wei\uFFFD"));
+        EXPECT_EQ(CourseStore::HasRounds(cn(), course, tees), c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(CourseStore::DeleteTees(cn(), course, tees), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 0);
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 2);
+    }
+}
+
+// A new course is stored under the names typed without the blanks at either
+// end, so that it cannot stand beside the same course as a look-alike; names
+// an older file stored with such blanks are edited and deleted as stored.
+TEST_F(CourseStoreTest, ANewCourseIsStoredWithoutBlanksAroundItsNames)
+{
+    store(QStringLiteral("Glenmore Links"), QStringLiteral("Blue"), 0);
+    store(QStringLiteral("Old Links "), QStringLiteral(" White"), 0);
+    CourseValidation::CourseEntry e = ratedEntry(QStringLiteral("Glenmore Links "), QStringLiteral("Blue"));
+    try {
+        CourseStore::InsertCourse(cn(), e, false);
+        ADD_FAILURE() << "stored beside the same course and tees";
+    } catch (const basDatabase::DbError& err) {
+        EXPECT_TRUE(CourseStore::IsDuplicateKey(err.number())) << err.description().toStdString();
+    }
+    e.course = QStringLiteral("  glenmore links\t");
+    e.tees = QStringLiteral(" Red ");
+    EXPECT_EQ(CourseStore::InsertCourse(cn(), e, false), 3);
+    EXPECT_EQ(CourseStore::CourseNames(cn()),
+              (QStringList{QStringLiteral("Glenmore Links"), QStringLiteral("Old Links ")}));
+    EXPECT_EQ(CourseStore::TeesOf(cn(), QStringLiteral("Glenmore Links")),
+              (QStringList{QStringLiteral("Blue"), QStringLiteral("Red")}));
+
+    e.editMode = true;
+    e.tees = QStringLiteral(" White");
+    e.overallSlope = QStringLiteral("119");
+    EXPECT_EQ(CourseStore::UpdateCourse(cn(), QStringLiteral("Old Links "), e, false), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT OverallSlope FROM CourseLog WHERE CourseName = 'Old Links ' AND "
+                                   "Tees = ' White'")),
+              119);
+    EXPECT_EQ(CourseStore::DeleteTees(cn(), QStringLiteral("Old Links "), QStringLiteral(" White")), 2);
+}
+
+// A rating box without a digit is stored as an empty box is: a new nine's
+// pair without its rating is not written.
+TEST_F(CourseStoreTest, ARatingWithoutADigitIsStoredAsAnEmptyBox)
+{
+    CourseValidation::CourseEntry e = ratedEntry(QStringLiteral("Dot Links"), QStringLiteral("Blue"));
+    e.frontRating = QStringLiteral(".");
+    e.backRating = QStringLiteral("..");
+    CourseStore::InsertCourse(cn(), e, false);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE FrontRating IS NULL AND BackRating IS NULL "
+                                   "AND OverallRating = 70.1")),
+              1);
 }
 
 TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 using namespace CourseValidation;
 
@@ -57,6 +58,16 @@ struct Case {
     int expected;
     bool withoutDetails = false;
 };
+
+// Each case's change made to the full card gives its code.
+void expectCodes(std::span<const Case> cases)
+{
+    for (const Case& c : cases) {
+        CourseEntry e = fullCard();
+        c.change(e);
+        EXPECT_EQ(ValidateCourse(e, c.withoutDetails), c.expected) << c.name;
+    }
+}
 
 } // namespace
 
@@ -141,11 +152,53 @@ TEST(CourseValidation, CodesInTheirOrder)
         {"-17 still comes first when accepted", [](CourseEntry& e) { e.alreadyStored = true; }, AlreadyStored, true},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        CourseEntry e = fullCard();
-        c.change(e);
-        EXPECT_EQ(ValidateCourse(e, c.withoutDetails), c.expected) << c.name;
-    }
+    expectCodes(cases);
+}
+
+// A new course's names are taken without the blanks at either end, which no
+// list shows: a name of blanks only is empty. An edited course keeps its names
+// as stored, blanks and all, so that they find their rows.
+TEST(CourseValidation, BlanksAroundANewNameAreDropped)
+{
+    // clang-format off
+    const Case cases[] = {
+        {"course of blanks", [](CourseEntry& e) { e.course = "   "; }, CourseEmpty},
+        {"course of a tab and blanks", [](CourseEntry& e) { e.course = " \t "; e.tees.clear(); }, CourseEmpty},
+        {"tees of blanks", [](CourseEntry& e) { e.tees = "  "; }, TeesEmpty},
+        {"blanks around a course", [](CourseEntry& e) { e.course = " Glen Abbey  "; }, Valid},
+        {"an edited course stored as blanks", [](CourseEntry& e) { e.editMode = true; e.course = "  "; }, Valid},
+        {"an edited tees stored as a blank", [](CourseEntry& e) { e.editMode = true; e.tees = " "; }, Valid},
+    };
+    // clang-format on
+    expectCodes(cases);
+}
+
+// A rating box without a digit is an empty box, with the messages an empty
+// rating gets, for the 18 holes and for each nine.
+TEST(CourseValidation, ARatingWithoutADigitIsEmpty)
+{
+    // clang-format off
+    const Case cases[] = {
+        {"overall '.', no other rating", [](CourseEntry& e) { e.overallRating = "."; }, NoRating},
+        {"overall '..' beside both nines' pairs", [](CourseEntry& e) {
+             e.overallRating = "..";
+             e.frontRating = "35.9"; e.frontSlope = "125"; e.backRating = "36"; e.backSlope = "127";
+         }, OverallRatingMissing},
+        {"front '.' beside its slope", [](CourseEntry& e) { e.frontRating = "."; e.frontSlope = "125"; },
+         FrontRatingMissing},
+        {"back '.' beside its slope", [](CourseEntry& e) { e.backRating = "."; e.backSlope = "127"; },
+         BackRatingMissing},
+        {"front '.' alone is an empty pair", [](CourseEntry& e) { e.frontRating = "."; }, Valid},
+        {"every rating '.'", [](CourseEntry& e) {
+             e.overallRating = "."; e.frontRating = "."; e.backRating = "...";
+         }, NoRating},
+        {"pasted text without a digit", [](CourseEntry& e) { e.overallRating = "abc"; }, NoRating},
+        // A digit anywhere makes a rating, read by its numeric prefix.
+        {"'.5' is a rating", [](CourseEntry& e) { e.overallRating = ".5"; }, Valid},
+        {"'72.' is a rating", [](CourseEntry& e) { e.overallRating = "72."; }, Valid},
+    };
+    // clang-format on
+    expectCodes(cases);
 }
 
 TEST(CourseValidation, HandicapsMustBeDistinctNotJustAddUp)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace CourseCard;
 using MsgBox::Answer;
@@ -121,6 +122,63 @@ TEST_F(DeleteCourseTest, TeesWithARoundAreRefusedAndTheOthersDeleted)
               9);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 27);
     EXPECT_EQ(basLogGlobals::gintCourseCount, 2);
+}
+
+// Tees with rounds are refused whatever bytes their names are: another
+// program may have stored the course, the tees and the rounds' names in
+// Latin-1, the rounds as TEXT or as a BLOB.
+TEST_F(DeleteCourseTest, TeesWithRoundsAreRefusedWhateverBytesTheNamesAre)
+{
+    struct Case {
+        const char* what;
+        // The rounds' names in Latin-1 as TEXT or as a BLOB beside the course
+        // rows' Latin-1 text; none: every name in UTF-8.
+        std::optional<Stored> latin1;
+        QString course; // as the lists show it
+        QString tees;
+    };
+    const Case cases[] = {
+        {"UTF-8", std::nullopt, QStringLiteral("Grünwald"), QStringLiteral("Weiß")},
+        {"Latin-1 rounds as text", Stored::Text, QStringLiteral("Gr\uFFFDnwald"), QStringLiteral("Wei\uFFFD")},
+        {"Latin-1 rounds as a BLOB", Stored::Blob, QStringLiteral("Gr\uFFFDnwald"), QStringLiteral("Wei\uFFFD")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"CourseLog", "CourseDetails", "ScoreLog"})
+            basDatabase::Execute(TestSupport::cn(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        store(QStringLiteral("Grünwald"), QStringLiteral("Weiß"), 18);
+        addRound(QStringLiteral("Smith"), QStringLiteral("Grünwald"), QStringLiteral("Weiß"));
+        addRound(QStringLiteral("Jones"), QStringLiteral("Grünwald"), QStringLiteral("Weiß"));
+        if (c.latin1) {
+            writeLatin1Names("CourseLog", Stored::Text, QStringLiteral("1 = 1"));
+            writeLatin1Names("CourseDetails", Stored::Text, QStringLiteral("1 = 1"));
+            writeLatin1Names("ScoreLog", *c.latin1, QStringLiteral("1 = 1"));
+        }
+        basLogGlobals::gintCourseCount = 1;
+        TestSupport::Boxes::reset();
+
+        runDialog([&c](frmDeleteCourse* d) {
+            chooseCourse(d, c.course);
+            selectTees(d, {c.tees});
+            TestSupport::Boxes::answer(Answer::Yes);
+            TestSupport::Boxes::answer(Answer::OK);
+            QTest::mouseClick(ok(d), Qt::LeftButton);
+        });
+
+        const auto& shown = TestSupport::Boxes::shown();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(TestSupport::BoxIs(
+            shown[1], {.text = QStringLiteral("Unable to delete the course data for the %1 tees at %2 because a "
+                                              "score has been entered using this data.  You must delete all scores "
+                                              "from the %1 tees on %2 before deleting this course data.")
+                                   .arg(c.tees, c.course),
+                       .icon = MsgBox::Icon::Critical,
+                       .title = QStringLiteral("Delete Course")}));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseDetails")), 18);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreLog")), 2);
+        EXPECT_EQ(basLogGlobals::gintCourseCount, 1);
+    }
 }
 
 TEST_F(DeleteCourseTest, DeletingTheLastCourseFallsBackToTheScoreLog)

@@ -292,8 +292,10 @@ void frmNewCourse::cmdSave_Click()
     CourseEntry e = entry();
     int code = Valid;
     try {
-        if (!m_editMode && !e.course.isEmpty() && !e.tees.isEmpty())
-            e.alreadyStored = CourseStore::TeesStored(basLogGlobals::database(), e.course, e.tees);
+        const QString course = CourseName(e);
+        const QString tees = TeesName(e);
+        if (!m_editMode && !course.isEmpty() && !tees.isEmpty())
+            e.alreadyStored = CourseStore::TeesStored(basLogGlobals::database(), course, tees);
         code = ValidateCourse(e);
     } catch (const basDatabase::DbError& err) {
         MsgBox::errorReport(err.number(), err.description());
@@ -392,7 +394,7 @@ bool frmNewCourse::save(bool withDetails)
             MsgBox::show(
                 QStringLiteral("Data for the %1 tees on %2 already exists.  Please select different tees or use "
                                "the Edit/Course menu option to update the course data.")
-                    .arg(e.tees, e.course),
+                    .arg(TeesName(e), CourseName(e)),
                 MsgBox::Buttons::OK, MsgBox::Icon::Exclamation, kSaveTitle);
         } else {
             MsgBox::errorReport(err.number(), err.description());
@@ -406,7 +408,7 @@ bool frmNewCourse::save(bool withDetails)
         MsgBox::show(
             QStringLiteral("Course information for the %1 tees at %2 has been saved.  You can now enter scores "
                            "for rounds played at this course.")
-                .arg(e.tees, e.course),
+                .arg(TeesName(e), CourseName(e)),
             MsgBox::Buttons::OK, MsgBox::Icon::Information, QStringLiteral("New Course"));
     }
     return true;
