@@ -2,10 +2,9 @@
 
 #include "ui/MsgBox.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QThread>
 
 #include <filesystem>
 
@@ -15,21 +14,31 @@
 
 namespace {
 
-// A running copy holds a system lock on its lock file for as long as it runs,
-// and the system lets go of it when the process ends, however it ends. A lock
-// file that nobody holds that way, and that was not written a moment ago by a
-// copy that is still starting, was left behind by a copy that is gone.
-bool leftBehind(const QString& path)
+// Whether no process holds the system lock on the file (false when it cannot be opened).
+bool nobodyHolds(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.lastModified().secsTo(QDateTime::currentDateTime()) < 10)
-        return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
+}
+
+// A running copy holds a system lock on its lock file for as long as it runs,
+// and the system lets go of it when the process ends, however it ends. A
+// starting copy takes that lock right after it makes the file, before it
+// writes its name in it. So a lock file that nobody holds was left behind by a
+// copy that is gone, whatever it names or however new it is: an empty one by a
+// copy killed before it wrote. Only in the instant between making the file and
+// locking it is a starting copy's file free; a second look a moment later
+// tells that copy from one that is gone.
+bool leftBehind(const QString& path)
+{
+    if (!nobodyHolds(path))
+        return false;
+    QThread::msleep(250);
+    return nobodyHolds(path);
 }
 
 // What stands at the lock's place when it is no file a lock could be: the
@@ -76,8 +85,8 @@ bool SingleInstance::claim()
     if (m_lock.tryLock(0))
         return true;
     // The lock's own test recognises a crashed copy by its process number on
-    // this machine only; a lock written under another machine name would keep
-    // the program out for good.
+    // this machine only: a lock written under another machine name, or one
+    // that names no process at all, would keep the program out.
     if (m_lock.error() == QLockFile::LockFailedError && leftBehind(m_lock.fileName()) && m_lock.removeStaleLockFile() &&
         m_lock.tryLock(0))
         return true;

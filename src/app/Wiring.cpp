@@ -60,9 +60,9 @@ void wireGolferDialogs(MDIForm1& main, QWidget* window)
         QObject::connect(chooser, &frmNewGolfer::cancelled, &main, [] { Views::ShowCurrentView(); });
     } else if (auto* deleter = qobject_cast<frmDeleteGolfer*>(window)) {
         QObject::connect(deleter, &frmDeleteGolfer::dialogEnded, &main, [] { Views::ShowCurrentView(); });
-        QObject::connect(deleter, &frmDeleteGolfer::currentGolferDeleted, &main, [] {
+        QObject::connect(deleter, &frmDeleteGolfer::currentGolferDeleted, &main, [](Guard::Committed deletion) {
             Refresh::ForgetGolfer();
-            Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolfer();
+            Windows::get<frmNewGolfer>(QStringLiteral("frmNewGolfer"))->GetNewGolferAfterDeletion(deletion);
         });
     }
 }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -20,6 +21,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -329,12 +332,56 @@ void checkLayout(const ReadOnlyConnection& cn)
         throw DbError(1, fault);
 }
 
-// Every page of the file reads as SQLite wrote it.
+// SQLite's answer to reading the page again through the connection's own file.
+int readPageAgain(const ReadOnlyConnection& cn, qint64 page)
+{
+    const QVariant handle = cn.db().driver() ? cn.db().driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return SQLITE_OK;
+    sqlite3_file* file = nullptr;
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+    const int size = cn.rows(QStringLiteral("PRAGMA page_size")).value(0).value(0).toInt();
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods ||
+        size <= 0 || page < 1)
+        return SQLITE_OK;
+    QByteArray buffer(size, '\0');
+    return file->pMethods->xRead(file, buffer.data(), size, (page - 1) * size);
+}
+
+// The error of a read that failed while the file was checked, from what the
+// check found: a page it could not read is no damage of the file. A b-tree
+// page names SQLite's error itself; a page of an overflow chain or of the free
+// list is only named, and is read again for it.
+std::optional<int> failedRead(const ReadOnlyConnection& cn, const QString& found)
+{
+    static const QRegularExpression named(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    static const QRegularExpression unnamed(QStringLiteral("failed to get page (\\d+)"));
+    for (auto it = named.globalMatch(found); it.hasNext();) {
+        const int rc = it.next().captured(1).toInt();
+        if ((rc & 0xff) != SQLITE_CORRUPT)
+            return rc;
+    }
+    for (auto it = unnamed.globalMatch(found); it.hasNext();) {
+        const int rc = readPageAgain(cn, it.next().captured(1).toLongLong());
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CORRUPT)
+            return rc;
+    }
+    return std::nullopt;
+}
+
+// Every page of the file reads as SQLite wrote it. A page that could not be
+// read at all says so with that read's own error, not as a damaged file.
 void checkIntegrity(const ReadOnlyConnection& cn)
 {
     const QList<QVariantList> check = cn.rows(QStringLiteral("PRAGMA quick_check"));
-    if (check.isEmpty() || check.first().value(0).toString() != QLatin1String("ok"))
-        throw basDatabase::DbError(11, QStringLiteral("database disk image is malformed"));
+    if (!check.isEmpty() && check.first().value(0).toString() == QLatin1String("ok"))
+        return;
+    QStringList found;
+    for (const QVariantList& row : check)
+        found << row.value(0).toString();
+    if (const std::optional<int> rc = failedRead(cn, found.join(QLatin1Char('\n'))))
+        throw basDatabase::DbError(*rc, QString::fromUtf8(sqlite3_errstr(*rc)));
+    throw basDatabase::DbError(SQLITE_CORRUPT, QStringLiteral("database disk image is malformed"));
 }
 
 int checkedVersion(const ReadOnlyConnection& cn)

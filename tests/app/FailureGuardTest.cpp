@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -394,6 +395,159 @@ TEST_F(FailureGuardTest, AReadThatFailsAfterACommittedChangeSaysThatTheChangeSta
                                {.text = c.report, .icon = MsgBox::Icon::Critical, .title = MsgBox::programTitle()}));
         // The golfer goes on where she was: the score log in front.
         EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+    }
+}
+
+// The current golfer is deleted, alone or with another, and another program
+// holds the file for the read of the golfer dialog's list that follows: the
+// report says that the deletion stands, and the golfer dialog comes all the
+// same, with Exit, as after any deletion of the current golfer. Its list is
+// read when OK is pressed, so a typed golfer is found, not added a second
+// time; while it still cannot be read, OK says so and the dialog stays.
+TEST_F(FailureGuardTest, AGolferListUnreadAfterTheCurrentGolfersDeletionStillLeadsToTheGolferDialog)
+{
+    using namespace basLogGlobals;
+    const QString golferList = QStringLiteral("AS BLOB) FROM HandicapLog");
+    const QString unread = QStringLiteral("Error 5: Unable to read the golfers: database is locked");
+    const struct {
+        const char* deleted;
+        QStringList entries;
+        QString lead;
+    } cases[] = {
+        {"the current golfer",
+         {QStringLiteral("Palmer, Ann")},
+         QStringLiteral("The golfer was deleted, but the views could not be refreshed.  ")},
+        {"the current golfer and another",
+         {QStringLiteral("Clark, Cy"), QStringLiteral("Palmer, Ann")},
+         QStringLiteral("The golfers were deleted, but the views could not be refreshed.  ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        for (const auto& [last, first] : {std::pair{QStringLiteral("Palmer"), QStringLiteral("Ann")},
+                                          std::pair{QStringLiteral("Clark"), QStringLiteral("Cy")},
+                                          std::pair{QStringLiteral("Brown"), QStringLiteral("Bob")}}) {
+            if (GolferTest::rows("HandicapLog", last, first) == 0) {
+                addGolfer(last, first);
+                GolferTest::addRound(last, first);
+            }
+        }
+        gstrLastName = QStringLiteral("Palmer");
+        gstrFirstName = QStringLiteral("Ann");
+        Refresh::UpdateHandicap();
+        Views::ShowScoreLog();
+        flushDeletes();
+
+        std::optional<TestSupport::LockForOneRead> lock;
+        bool met = false;
+        GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [&](QWidget* d) {
+            for (qsizetype i = 0; i < c.entries.size(); ++i)
+                GolferTest::clickEntry(GolferTest::golferList(d), c.entries[i],
+                                       i ? Qt::ControlModifier : Qt::NoModifier);
+            lock.emplace(dbPath(), *gcnDatabase, golferList);
+            GolferTest::click(d, "cmdOK");
+        });
+        QStringList listed;
+        QString cancel;
+        bool stayed = false;
+        GolferTest::whenShown(QStringLiteral("frmNewGolfer"), [&](QWidget* g) {
+            met = lock && lock->met();
+            lock.reset();
+            listed = GolferTest::entries(GolferTest::golferList(g));
+            cancel = GolferTest::control<QPushButton>(g, "cmdCancel")->text();
+            QTest::keyClicks(GolferTest::control<QLineEdit>(g, "txtGolfer"), QStringLiteral("brown, bob"));
+            {
+                LockedDatabase held(dbPath());
+                EXPECT_TRUE(held.ok);
+                GolferTest::click(g, "cmdOK");
+            }
+            stayed = Windows::isOpen(QStringLiteral("frmNewGolfer")) && g->isVisible() && g->isEnabled();
+            GolferTest::click(g, "cmdOK");
+        });
+        Boxes::reset();
+        for (qsizetype i = 0; i < c.entries.size(); ++i)
+            Boxes::answer(Answer::Yes);
+        Boxes::answer(Answer::OK);
+        Boxes::answer(Answer::OK);
+        main->runMenuCommand(QStringLiteral("mnuDeleteGolfer"));
+        flushDeletes();
+        met = met || (lock && lock->met());
+        lock.reset();
+
+        EXPECT_TRUE(met) << "the read never came";
+        for (const QString& entry : c.entries) {
+            const QStringList name = entry.split(QStringLiteral(", "));
+            for (const char* table : {"ScoreDetails", "ScoreLog", "ScoringRecord", "HandicapLog"})
+                EXPECT_EQ(GolferTest::rows(table, name[0], name[1]), 0) << table << " " << entry.toStdString();
+        }
+        // The questions, the report that the deletion stands, then the report of OK.
+        const QStringList texts = Boxes::texts();
+        ASSERT_EQ(texts.size(), c.entries.size() + 2) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(TestSupport::BoxIs(
+            Boxes::shown()[c.entries.size()],
+            {.text = c.lead + unread, .icon = MsgBox::Icon::Critical, .title = MsgBox::programTitle()}));
+        EXPECT_EQ(texts.last(), unread);
+        EXPECT_TRUE(listed.isEmpty());
+        EXPECT_EQ(cancel, QStringLiteral("E&xit"));
+        EXPECT_TRUE(stayed);
+        // The golfer typed is the stored one, chosen, not added again.
+        EXPECT_EQ(gstrLastName, QStringLiteral("Brown"));
+        EXPECT_EQ(GolferTest::rows("HandicapLog", QStringLiteral("Brown"), QStringLiteral("Bob")), 1);
+        EXPECT_EQ(main->panel(QStringLiteral("GolferName"))->text(), QStringLiteral("Golfer: Bob Brown"));
+        EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+    }
+}
+
+// Delete Golfer that deletes nothing (No to every question, or OK with no
+// golfer selected) reads nothing again: it ends as Cancel does, with the view
+// hidden before it shown again, even while another program would hold the
+// file for that read.
+TEST_F(FailureGuardTest, DeleteGolferThatDeletesNothingEndsAsCancelDoes)
+{
+    using namespace basLogGlobals;
+    addGolfer(QStringLiteral("Clark"), QStringLiteral("Cy"));
+    Views::ShowScoreLog();
+    flushDeletes();
+    const QString golferRecord = QStringLiteral("AS StoredLast");
+    const struct {
+        const char* answered;
+        QStringList entries;
+    } cases[] = {
+        {"No for the current golfer", {QStringLiteral("Palmer, Ann")}},
+        {"No for another golfer", {QStringLiteral("Clark, Cy")}},
+        {"No for both", {QStringLiteral("Clark, Cy"), QStringLiteral("Palmer, Ann")}},
+        {"no golfer selected", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answered);
+        GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [&c](QWidget* d) {
+            QListWidget* list = GolferTest::golferList(d);
+            for (qsizetype i = 0; i < c.entries.size(); ++i)
+                GolferTest::clickEntry(list, c.entries[i], i ? Qt::ControlModifier : Qt::NoModifier);
+            if (c.entries.isEmpty()) {
+                // A click enables OK; a second one with Ctrl leaves nothing selected.
+                GolferTest::clickEntry(list, QStringLiteral("Clark, Cy"));
+                GolferTest::clickEntry(list, QStringLiteral("Clark, Cy"), Qt::ControlModifier);
+                EXPECT_TRUE(list->selectedItems().isEmpty());
+            }
+            GolferTest::click(d, "cmdOK");
+        });
+        Boxes::reset();
+        for (qsizetype i = 0; i < c.entries.size(); ++i)
+            Boxes::answer(Answer::No);
+        TestSupport::LockForOneRead lock(dbPath(), *gcnDatabase, golferRecord);
+        main->runMenuCommand(QStringLiteral("mnuDeleteGolfer"));
+        flushDeletes();
+
+        EXPECT_FALSE(lock.met()) << "the golfer's record was read again";
+        EXPECT_EQ(Boxes::shown().size(), c.entries.size()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(GolferTest::rows("HandicapLog", QStringLiteral("Clark"), QStringLiteral("Cy")), 1);
+        EXPECT_EQ(gstrLastName, QStringLiteral("Palmer"));
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmDeleteGolfer")));
+        QWidget* log = Windows::find(QString::fromLatin1(Views::kScoreLog));
+        ASSERT_NE(log, nullptr);
+        EXPECT_TRUE(log->isVisible()) << "the view hidden before the dialog is shown again";
+        EXPECT_EQ(Windows::activeChildName(), QString::fromLatin1(Views::kScoreLog));
+        EXPECT_TRUE(checked("mnuViewScoreLog"));
     }
 }
 

@@ -434,6 +434,81 @@ TEST(SingleInstanceTest, ALockLeftByACrashedCopyDoesNotStopTheProgram)
     EXPECT_TRUE(Boxes::shown().isEmpty());
 }
 
+// A copy killed after it made its lock file and before it wrote its name in
+// it leaves a lock that names no copy; so does one cut short while written.
+// Nothing holds it, so it keeps no copy out, however new it is; the copy that
+// takes it over keeps the next one out as any running copy does.
+TEST(SingleInstanceTest, ALockThatNamesNoRunningCopyIsTakenOver)
+{
+    const struct {
+        const char* left;
+        QByteArray content;
+        qint64 age; // seconds
+    } cases[] = {
+        {"empty, a moment ago", QByteArray(), 0},
+        {"empty, an hour ago", QByteArray(), 3600},
+        {"a line without a process number", QByteArray("\n"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        Boxes::reset();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+        {
+            QFile f(lockPath);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
+        }
+
+        SingleInstance next(dir.path());
+        EXPECT_TRUE(next.claim());
+        EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        QFile f(lockPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()))
+            << "the lock names the copy now running";
+
+        Boxes::answer(Answer::OK);
+        SingleInstance second(dir.path());
+        EXPECT_FALSE(second.claim());
+        EXPECT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Quorvale for Golf is already running."), .icon = MsgBox::Icon::Information}));
+    }
+}
+
+// A copy that is starting holds its lock file before it writes its name in
+// it: another program holding an empty lock file that way is a running copy.
+TEST(SingleInstanceTest, AnEmptyLockThatAnotherProgramHoldsKeepsTheProgramOut)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
+    // One process that makes the file, locks it and keeps it open.
+    QProcess holder;
+    holder.start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("exec 9>>\"$0\" && flock --nonblock 9 && echo held && exec sleep 30"), lockPath});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ASSERT_EQ(QFileInfo(lockPath).size(), 0);
+
+    Boxes::answer(Answer::OK);
+    SingleInstance blocked(dir.path());
+    EXPECT_FALSE(blocked.claim());
+    EXPECT_TRUE(TestSupport::ShowedOneBox(
+        {.text = QStringLiteral("Quorvale for Golf is already running."), .icon = MsgBox::Icon::Information}));
+    EXPECT_TRUE(QFileInfo::exists(lockPath)) << "the holder's file is left alone";
+
+    // Once the holder has ended, the program starts.
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    SingleInstance next(dir.path());
+    EXPECT_TRUE(next.claim());
+    EXPECT_EQ(Boxes::shown().size(), 1);
+}
+
 // A lock left by a copy that crashed while the machine had another name (or on
 // another machine sharing the folder) names a process that cannot be looked up;
 // no running copy holds it, so it does not keep the program from starting.

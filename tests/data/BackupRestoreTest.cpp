@@ -1,3 +1,4 @@
+#include "FailingPageRead.h"
 #include "QvrFiles.h"
 
 #include "app/DatabaseCommands.h"
@@ -451,6 +452,59 @@ TEST_F(BackupRestoreTest, FilesThatAreNoDatabaseOfOursAreRefused)
     }
     EXPECT_EQ(golfers(), m_sampleGolfers);
     EXPECT_EQ(bytes(other(QStringLiteral("good.qvr"))), good);
+}
+
+// A backup whose check cannot read one of its pages (a bad sector, a failing
+// stick) is not called malformed: the report names the read's own error, and
+// nothing changes. Once the page reads again, the same file is restored.
+TEST_F(BackupRestoreTest, APageTheCheckCannotReadIsReportedWithItsOwnError)
+{
+    const QString backup = makeBackup();
+    // A golfer's row longer than a page: its end lies on an overflow page.
+    exec(backup, {QStringLiteral("INSERT INTO HandicapLog (LastName, FirstName, HomeCourseName) VALUES (?, ?, ?)")},
+         {{QStringLiteral("Long"), QStringLiteral("Lou"), QString(6000, QLatin1Char('x'))}});
+    const auto rootPage = [&backup](const char* name) {
+        return rows(backup, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = ?"),
+                    {QString::fromLatin1(name)})
+            .value(0)
+            .value(0)
+            .toInt();
+    };
+    const int lastPage = rows(backup, QStringLiteral("PRAGMA page_count")).value(0).value(0).toInt();
+    const struct {
+        const char* kind;
+        int page;
+    } cases[] = {
+        {"a table's page", rootPage("ScoreLog")},
+        {"an index's page", rootPage("HandicapLogGolfer")},
+        {"an overflow page", lastPage},
+    };
+    const basDatabase::Connection* connection = basLogGlobals::db();
+    const QByteArray before = bytes(dbPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_GT(c.page, 1);
+        Boxes::reset();
+        {
+            FailingPageRead unreadable(backup, c.page);
+            FileDialogs::answer(backup);
+            Boxes::answer(MsgBox::Answer::OK);
+            DatabaseCommands::mnuDatabaseRestore_Click();
+            EXPECT_GT(unreadable.failures(), 0) << "the check never read the page";
+        }
+        // SQLite's own code and words for a read that failed (SQLITE_IOERR_READ).
+        expectOneBox(QStringLiteral("Error 266: disk I/O error.  Unable to restore the database."),
+                     MsgBox::Icon::Critical, QStringLiteral("Quorvale for Golf"));
+        EXPECT_EQ(basLogGlobals::db(), connection);
+        EXPECT_EQ(bytes(dbPath()), before);
+    }
+    EXPECT_EQ(golfers(), m_sampleGolfers);
+
+    Boxes::reset();
+    confirmedRestore(backup);
+    ASSERT_EQ(Boxes::shown().size(), 2);
+    EXPECT_EQ(Boxes::texts().last(), QStringLiteral("Database restore succeeded!"));
+    EXPECT_EQ(golfers(), (QStringList{QStringLiteral("Long"), QStringLiteral("Restored")}));
 }
 
 // Failures after the question: the old database stays whole and the program

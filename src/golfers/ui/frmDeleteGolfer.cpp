@@ -161,42 +161,34 @@ void frmDeleteGolfer::cmdOK_Click()
         if (golfer.last == basLogGlobals::gstrLastName && golfer.first == basLogGlobals::gstrFirstName)
             currentDeleted = true;
     }
+    m_busy = false;
+    if (deleted == 0) {
+        // Nothing changed, so nothing is read again: the dialog ends as Cancel ends it.
+        cmdCancel_Click();
+        return;
+    }
     // The current golfer's row may be gone under another spelling of the
     // name too (the database compares names without regard to case).
-    const auto reload = [&currentDeleted] {
+    const Guard::Committed change = deleted == 1 ? Guard::Committed::GolferDeleted : Guard::Committed::GolfersDeleted;
+    const bool read = Guard::afterCommit(change, [&currentDeleted] {
         basLogGlobals::ReloadGolfer();
         if (!basLogGlobals::grsGolfer.valid)
             currentDeleted = true;
-    };
-    const Guard::Committed change = deleted == 1 ? Guard::Committed::GolferDeleted : Guard::Committed::GolfersDeleted;
-    if (deleted == 0) {
-        try {
-            reload();
-        } catch (const basDatabase::DbError& e) {
-            m_busy = false;
-            MsgBox::errorReport(e.number(), e.description());
-            done(QDialog::Rejected);
-            return;
-        }
-    } else if (!Guard::afterCommit(change, reload)) {
-        // The golfers are gone whatever follows: the failure to read has said
-        // so, and the dialog ends as after any deletion. Without the record
-        // read, a golfer deleted under the current golfer's name took her rows.
+    });
+    // The golfers are gone whatever follows: the failure to read has said so,
+    // and the dialog ends as after any deletion. Without the record read, a
+    // golfer deleted under the current golfer's name took her rows.
+    if (!read)
         currentDeleted = currentDeleted || currentMatched;
-    }
 
-    m_busy = false;
     if (currentDeleted) {
         forgetCurrentGolfer();
         done(QDialog::Accepted);
-        emit currentGolferDeleted();
+        emit currentGolferDeleted(change);
     } else {
         done(QDialog::Accepted);
         // The view hidden before comes back, read afresh.
-        if (deleted == 0)
-            emit dialogEnded();
-        else
-            Guard::afterCommit(change, [this] { emit dialogEnded(); });
+        Guard::afterCommit(change, [this] { emit dialogEnded(); });
     }
 }
 

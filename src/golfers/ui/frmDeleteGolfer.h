@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Guard.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,9 +26,10 @@ public slots:
     void reject() override;
 
 signals:
-    // The current golfer was among those deleted: no golfer is current now and
-    // the dialog has closed; another golfer must be chosen.
-    void currentGolferDeleted();
+    // The current golfer was among those deleted (`change`: one golfer or
+    // several): no golfer is current now and the dialog has closed; another
+    // golfer must be chosen.
+    void currentGolferDeleted(Guard::Committed change);
     // The dialog has closed with the current golfer kept: the view hidden before it comes back.
     void dialogEnded();
 

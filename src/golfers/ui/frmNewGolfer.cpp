@@ -91,32 +91,71 @@ frmNewGolfer::frmNewGolfer(QWidget* parent) : QDialog(parent ? parent : Windows:
 
 void frmNewGolfer::GetNewGolfer(const std::function<void()>& beforeShow)
 {
-    // The dialog's life ends with its question answered, or with a list that
-    // cannot be read; the next use makes it afresh. Closing frees its name; a
-    // dialog already closed by done() is no longer deleted by close(), hence
-    // the explicit deleteLater().
-    const auto end = [this] {
-        Windows::close(this);
-        deleteLater();
-    };
     try {
         BusyCursor busy;
-        const bool noGolfer = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
-        m_cancel->setText(noGolfer ? kExit : kCancel);
+        setCancelCaption();
         fillList();
     } catch (...) {
-        end();
+        closeForGood();
         throw;
     }
     if (beforeShow)
         beforeShow();
+    showModal();
+}
+
+void frmNewGolfer::GetNewGolferAfterDeletion(Guard::Committed deletion)
+{
+    {
+        BusyCursor busy;
+        setCancelCaption();
+        Guard::afterCommit(deletion, [this] { fillList(); });
+    }
+    showModal();
+}
+
+void frmNewGolfer::setCancelCaption()
+{
+    const bool noGolfer = basLogGlobals::gstrLastName.isEmpty() && basLogGlobals::gstrFirstName.isEmpty();
+    m_cancel->setText(noGolfer ? kExit : kCancel);
+}
+
+void frmNewGolfer::showModal()
+{
     exec();
-    end();
+    closeForGood();
+}
+
+void frmNewGolfer::closeForGood()
+{
+    // The dialog's life ends with its question answered, or with a list that
+    // cannot be read; the next use makes it afresh. Closing frees its name; a
+    // dialog already closed by done() is no longer deleted by close(), hence
+    // the explicit deleteLater().
+    Windows::close(this);
+    deleteLater();
 }
 
 void frmNewGolfer::fillList()
 {
+    m_listRead = false;
     GolferList::Fill(m_list);
+    m_listRead = true;
+}
+
+bool frmNewGolfer::haveList()
+{
+    if (m_listRead)
+        return true;
+    try {
+        BusyCursor busy;
+        fillList();
+    } catch (const basDatabase::DbError& e) {
+        MsgBox::errorReport(e.number(), e.description());
+        showAgain(false);
+        return false;
+    }
+    return true;
 }
 
 void frmNewGolfer::showEvent(QShowEvent* event)
@@ -184,6 +223,10 @@ void frmNewGolfer::cmdOK_Click()
         showAgain(false);
         return;
     }
+
+    // Whether a typed name is a new golfer is known only from the whole list.
+    if (!haveList())
+        return;
 
     GolferNames::Name chosen;
     bool isNew = false;

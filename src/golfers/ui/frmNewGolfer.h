@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golfers/GolferNames.h"
+#include "ui/Guard.h"
 
 #include <QDialog>
 
@@ -26,6 +27,12 @@ public:
     // cannot be read, the dialog closes and the failure goes on to the caller
     // before `beforeShow` has changed anything.
     void GetNewGolfer(const std::function<void()>& beforeShow = {});
+    // The same where the current golfer was just deleted (`deletion`, one
+    // golfer or several): there is no golfer to go back to, so the dialog
+    // shows even when its list cannot be read. That failure is reported as one
+    // that follows the deletion, which stands; the list stays empty, and OK
+    // reads it again before it takes a typed name for a new golfer.
+    void GetNewGolferAfterDeletion(Guard::Committed deletion);
 
     // Cancel closes the dialog, or ends the program while no golfer is current.
     void cmdCancel_Click();
@@ -54,7 +61,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The Cancel button's caption: Exit while no golfer is current.
+    void setCancelCaption();
+    // Shows the dialog modally and closes it for good.
+    void showModal();
+    void closeForGood();
     void fillList();
+    // Reads the list again when it could not be read before; false (and
+    // reported, the dialog usable again) when it still cannot.
+    bool haveList();
     void lstGolferList_Click();
     void txtGolfer_Change();
     // Back to the user after a refusal: the dialog usable again, focus in the name box.
@@ -78,4 +93,6 @@ private:
     ShowGolfer m_showGolfer;
     bool m_busy = false;
     bool m_centred = false;
+    // The list shows every golfer (it was read in full).
+    bool m_listRead = false;
 };
