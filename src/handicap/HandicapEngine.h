@@ -33,8 +33,9 @@ struct Round {
     QString holes;
     QString type;
     // None when the row holds no adjusted score (NULL in an older file): the
-    // round still takes part by its stored differential, as any other.
-    std::optional<int> adjustedScore = 0;
+    // round still takes part by its stored differential, as any other. None
+    // too until one is given, so a round built without one never carries a 0.
+    std::optional<int> adjustedScore;
     int ratingTenths = 0;
     int slope = 0;
     std::optional<int> differentialTenths; // none when the row has no differential
@@ -53,7 +54,7 @@ struct RecordEntry {
     std::optional<qint64> combinedIndex; // a pair: the ScoreIndex of the half being processed
     // The adjusted score (a pair: the sum); none when the round holds none (a
     // pair: when either half does), stored as NULL and shown blank.
-    std::optional<int> score = 0;
+    std::optional<int> score;
     int ratingTenths = 0;       // a pair: the sum
     int slope = 0;              // a pair: the whole part of the mean
     int differentialTenths = 0; // a pair: the sum

@@ -91,6 +91,28 @@ QString holeRowsOf(const Entered& e, const Context& c, QVector<HoleRow>& out)
     return {};
 }
 
+// The stored hole rows that an edit keeps (on a nine it does not rewrite) and
+// that lie on the holes the round played: they are the round's holes for
+// stroke control as much as the rewritten ones. A row without a par has no
+// maximum to adjust by.
+QVector<Esc::HoleScore> keptScores(const Round& r, const Context& c)
+{
+    QVector<Esc::HoleScore> out;
+    if (!r.edit)
+        return out;
+    const RoundCodes::Holes played = RoundCodes::holesOf(r.holes);
+    for (const HoleRow& h : c.storedHoles) {
+        const bool front = h.hole <= 9;
+        if (front ? r.rewriteFront : r.rewriteBack)
+            continue;
+        if ((played == RoundCodes::Holes::Front && !front) || (played == RoundCodes::Holes::Back && front))
+            continue;
+        if (h.par > 0)
+            out << Esc::HoleScore{h.score, h.par};
+    }
+    return out;
+}
+
 } // namespace
 
 QString RoundMissingText()
@@ -137,16 +159,18 @@ Context ReadContext(const Connection& cn, const Entered& e)
         const QString roundIs = golferRound(e.scoreIndex, e.lastName, e.firstName, params);
         params << e.courseName << e.tees << DateText(e.date);
         auto round = rows(cn,
-                          QStringLiteral("SELECT Rating, Slope FROM ScoreLog WHERE ") + roundIs +
+                          QStringLiteral("SELECT Rating, Slope, Details FROM ScoreLog WHERE ") + roundIs +
                               QStringLiteral(" AND CourseName = ? AND Tees = ? AND Date = ?"),
                           params);
         if (!round->eof()) {
             c.roundFound = true;
             c.storedRating = tenths(round->value(0));
             c.storedSlope = whole(round->value(1));
-            // A hole the tees no longer describe keeps the par stored with the round.
+            c.storedDetails = round->integer(QStringLiteral("Details")) != 0;
             const RoundKey key{e.courseName, e.tees, e.date, e.scoreIndex};
-            for (const HoleRow& h : ReadHoleRows(cn, e.lastName, e.firstName, key)) {
+            c.storedHoles = ReadHoleRows(cn, e.lastName, e.firstName, key);
+            // A hole the tees no longer describe keeps the par stored with the round.
+            for (const HoleRow& h : std::as_const(c.storedHoles)) {
                 auto& par = c.pars[static_cast<size_t>(h.hole - 1)];
                 if (!par && h.par > 0)
                     par = h.par;
@@ -198,7 +222,11 @@ Plan PlanRound(const Entered& e, const Context& c)
     r.ratingTenths = *rating;
     r.slope = *slope;
     r.used = RoundCodes::text(e.exclude ? RoundCodes::Used::Excluded : RoundCodes::Used::NotUsed);
-    r.details = e.details;
+    // An edit rewrites the holes of the nines the window showed; a round whose
+    // holes it could show on neither nine keeps its details as stored.
+    r.rewriteFront = !e.edit || e.frontShown;
+    r.rewriteBack = !e.edit || e.backShown;
+    r.details = r.rewriteFront || r.rewriteBack ? e.details : c.storedDetails;
     r.type = e.type;
     r.penalties = e.penalties.value_or(-1);
     r.lostBalls = e.lostBalls.value_or(-1);
@@ -212,7 +240,7 @@ Plan PlanRound(const Entered& e, const Context& c)
         if (!plan.refusal.isEmpty())
             return plan;
     }
-    QVector<Esc::HoleScore> escHoles;
+    QVector<Esc::HoleScore> escHoles = keptScores(r, c);
     for (const HoleRow& h : std::as_const(r.holeRows))
         escHoles << Esc::HoleScore{h.score, h.par};
     const int courseHandicap = Esc::CourseHandicapForHoles(c.indexTenths, c.gender, e.holes, c.overallSlope.value_or(0),
@@ -295,10 +323,18 @@ qint32 WriteRound(const Connection& cn, const Round& r)
             params);
         if (changed != 1)
             throw DbError(-1, RoundMissingText());
-        // Holes emptied, a nine cleared or details given up: their old rows go.
-        QVariantList holeParams;
-        const QString holesOf = golferRound(r.scoreIndex, r.lastName, r.firstName, holeParams);
-        Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf, holeParams);
+        // The old rows of the nines rewritten give way to the new ones: holes
+        // emptied, a nine cleared or details given up go with them. The rows
+        // on a nine the window did not show stay as they are.
+        if (r.rewriteFront || r.rewriteBack) {
+            QVariantList holeParams;
+            QString holesOf = golferRound(r.scoreIndex, r.lastName, r.firstName, holeParams);
+            if (!r.rewriteFront || !r.rewriteBack) {
+                holesOf += QStringLiteral(" AND (Hole IS NULL OR Hole NOT BETWEEN ? AND ?)");
+                holeParams << (r.rewriteFront ? 10 : 1) << (r.rewriteFront ? kHoles : 9);
+            }
+            Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf, holeParams);
+        }
     } else {
         scoreIndex = static_cast<qint32>(
             Insert(cn,

@@ -45,6 +45,9 @@ struct Round {
     QString type; // "A", "H", "T"; empty keeps an edited round's type
     int penalties = -1, lostBalls = -1, bunkers = -1, sandSaves = -1, attemptedSaves = -1;
     QVector<HoleRow> holeRows;
+    // An edit rewrites the hole rows of these nines (holeRows holds their new
+    // rows); the round's rows on the other nine stay as stored.
+    bool rewriteFront = true, rewriteBack = true;
     bool setHomeCourse = false;
 };
 
@@ -66,6 +69,10 @@ struct Entered {
     std::array<std::optional<int>, kHoles> score{};
     std::array<int, kHoles> putts{};
     std::array<int, kHoles> fairway{};
+    // An edit: the nines whose holes the window showed. Hole rows it could not
+    // show (a holes code it does not know, tees with other than 18 hole rows)
+    // are never dropped by the save.
+    bool frontShown = true, backShown = true;
 };
 
 // What the save needs from the database, read before anything is written.
@@ -78,9 +85,11 @@ struct Context {
     std::optional<int> overallRating, frontRating, backRating;
     std::optional<int> overallSlope, frontSlope, backSlope;
     std::array<std::optional<int>, kHoles> pars{};
-    // Edit mode: the round as stored.
+    // Edit mode: the round as stored, with its hole rows.
     bool roundFound = false;
     std::optional<int> storedRating, storedSlope;
+    bool storedDetails = false;
+    QVector<HoleRow> storedHoles;
 };
 
 Context ReadContext(const basDatabase::Connection& cn, const Entered& entered);
@@ -116,8 +125,9 @@ QVector<HoleRow> ReadHoleRows(const basDatabase::Connection& cn, const QString& 
 
 // Writes the round inside the caller's open transaction (RoundChange, which
 // recomputes the index with it): its ScoreLog row (inserted or updated), its
-// hole rows (those of an edit that are no longer played removed), the golfer's
-// home course. Returns the round's ScoreIndex. Throws basDatabase::DbError.
+// hole rows (an edit's on the nines it rewrites: those no longer played
+// removed), the golfer's home course. Returns the round's ScoreIndex. Throws
+// basDatabase::DbError.
 qint32 WriteRound(const basDatabase::Connection& cn, const Round& round);
 
 // Deletes a round of the golfer inside the caller's open transaction

@@ -154,6 +154,8 @@ RoundStore::Entered ToEntered(const ScoreValidation::Entry& e, qint32 scoreIndex
     in.sandSaves = statistic(e.sandSaves);
     in.attemptedSaves = statistic(e.attemptedSaves);
     in.details = ScoreValidation::HasDetails(e);
+    in.frontShown = e.frontUsable;
+    in.backShown = e.backUsable;
     for (size_t i = 0; i < kHoles; ++i) {
         const bool usable = i < 9 ? e.frontUsable : e.backUsable;
         if (usable && !e.score[i].isEmpty())

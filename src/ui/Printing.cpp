@@ -72,24 +72,45 @@ void reportWhenWritten(const QPrinter* printer, const QString& file, const QDate
     });
 }
 
-// The toolkit's print dialog chooses the printer, its paper and its
-// properties, and PDF output; as the setup dialog it offers no print options
+// The toolkit's print dialog as the setup dialog: it chooses the printer, its
+// paper and its properties, and PDF output; it offers no print options
 // (copies, page ranges: their button is hidden) and closes with OK, as it
-// prints nothing.
-void asSetupDialog(QPrintDialog& dialog)
-{
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-        for (QAbstractButton* button : buttons->buttons()) {
-            switch (buttons->buttonRole(button)) {
-            case QDialogButtonBox::AcceptRole: button->setText(QStringLiteral("OK")); break;
-            case QDialogButtonBox::RejectRole: button->setText(QStringLiteral("Cancel")); break;
-            default: button->hide(); break;
+// prints nothing. Nor does it ask anything about a file: each printout to a
+// PDF file asks for its own when it prints. So its file line is not shown,
+// and OK takes the choice without the file check the toolkit makes, which
+// would ask about replacing whatever file the line held (the last printout's)
+// or refuse a folder.
+class SetupDialog : public QPrintDialog {
+public:
+    SetupDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
+    {
+        setWindowTitle(QStringLiteral("Print Setup"));
+        setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        for (auto* buttons : findChildren<QDialogButtonBox*>()) {
+            disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+            connect(buttons, &QDialogButtonBox::accepted, this, &QPrintDialog::accept);
+            for (QAbstractButton* button : buttons->buttons()) {
+                switch (buttons->buttonRole(button)) {
+                case QDialogButtonBox::AcceptRole: button->setText(QStringLiteral("OK")); break;
+                case QDialogButtonBox::RejectRole: button->setText(QStringLiteral("Cancel")); break;
+                default: button->hide(); break;
+                }
             }
         }
     }
-}
+
+    void setVisible(bool visible) override
+    {
+        // The dialog shows its file line each time it is shown.
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        for (const char* name : {"lOutput", "filename", "fileBrowser"}) {
+            if (auto* w = findChild<QWidget*>(QLatin1String(name)))
+                w->hide();
+        }
+    }
+};
 
 } // namespace
 
@@ -100,6 +121,11 @@ ChosenPrinter::ChosenPrinter() : QPrinter(QPrinter::HighResolution)
 QString ChosenPrinter::lastName() const
 {
     return m_lastName.isEmpty() ? outputFileName() : m_lastName;
+}
+
+void ChosenPrinter::offer(const QString& name)
+{
+    m_lastName = name;
 }
 
 void ChosenPrinter::prepare()
@@ -165,15 +191,16 @@ void printSetup()
     if (QPrinter* now = current()) {
         if (now->outputFormat() == QPrinter::PdfFormat) {
             candidate->setOutputFormat(QPrinter::PdfFormat);
+            // The last printout's file is offered to the next printout, not
+            // handed to the dialog as a file to write.
             auto* pdf = dynamic_cast<ChosenPrinter*>(now);
-            candidate->setOutputFileName(pdf ? pdf->lastName() : now->outputFileName());
+            candidate->offer(pdf ? pdf->lastName() : now->outputFileName());
         } else {
             candidate->setPrinterName(now->printerName());
         }
         candidate->setPageLayout(now->pageLayout());
     }
-    QPrintDialog dialog(candidate.get(), Windows::dialogParent());
-    asSetupDialog(dialog);
+    SetupDialog dialog(candidate.get(), Windows::dialogParent());
     DialogButtons::wordsOnly(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         chosen() = std::move(candidate);

@@ -33,8 +33,10 @@ public:
     // Asks for the file of a new printout; nothing while one is being drawn
     // or when a printout that has not begun yet has its answer already.
     void prepare();
-    // The file last chosen (or set in Print Setup), offered next.
+    // The file last chosen, offered next (else the printer's own output file).
     QString lastName() const;
+    // The file to offer the first printout: the last one of the printer this one replaces.
+    void offer(const QString& name);
 
 protected:
     QPaintEngine* paintEngine() const override;

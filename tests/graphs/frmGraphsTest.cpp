@@ -118,26 +118,36 @@ TEST_F(frmGraphsTest, TheToolbarButtonSwitchesViewsAndAgainDoesNothingAndReopeni
 }
 
 // An entry window over the view restores the view behind it while it is up;
-// the chart is laid out again at the view's full size once it is back.
+// the chart is laid out again at the view's full size once it is back. On a
+// real display the windows are placed, shown and laid out as the server's
+// events arrive, so each step waits for what it checks (up to a deadline),
+// not for a fixed time.
 TEST_F(frmGraphsTest, BackFromAnEntryWindowTheChartFillsTheViewAgain)
 {
+    constexpr int kDeadline = 10000; // milliseconds
     ScoreTestData::addCourse(QStringLiteral("Pine Hollow"), QStringLiteral("Blue"));
     basLogGlobals::gintCourseCount = 1;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
     frmGraphs* v = openView();
-    QApplication::processEvents();
-    QChart* chart = child<QChartView>(v, "crtStats")->chart();
+    auto* chartView = child<QChartView>(v, "crtStats");
+    QChart* chart = chartView->chart();
+    const auto laidOutAtViewSize = [chart, chartView] {
+        return chart->size() == QSizeF(chartView->size()) && chart->plotArea().width() > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(laidOutAtViewSize, kDeadline));
     const QRectF plot = chart->plotArea();
-    ASSERT_GT(plot.width(), 0);
 
     main->runMenuCommand(QStringLiteral("mnuNewScore"));
-    QApplication::processEvents();
-    ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmScore"));
+    const auto inFront = [](const char* name) {
+        return [name] { return Windows::activeChildName() == QLatin1String(name); };
+    };
+    ASSERT_TRUE(QTest::qWaitFor(inFront("frmScore"), kDeadline)) << Windows::activeChildName().toStdString();
     QTest::mouseClick(Windows::find(QStringLiteral("frmScore"))->findChild<QPushButton*>(QStringLiteral("cmdCancel")),
                       Qt::LeftButton);
     TestSupport::flushDeletes();
-    QApplication::processEvents();
 
-    ASSERT_EQ(Windows::activeChildName(), QStringLiteral("frmGraphs"));
+    ASSERT_TRUE(QTest::qWaitFor(inFront("frmGraphs"), kDeadline)) << Windows::activeChildName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return laidOutAtViewSize() && chart->plotArea() == plot; }, kDeadline));
     EXPECT_EQ(chart->plotArea(), plot);
 }
 

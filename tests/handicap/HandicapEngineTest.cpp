@@ -309,6 +309,30 @@ TEST(HandicapEngineTest, ARoundWithoutAnAdjustedScoreTakesPartAsBeforeWithNoScor
     EXPECT_EQ(zero.record[1].score, 0);
 }
 
+// A round or an entry built without an adjusted score carries none, never a
+// 0 that would read as a score; so does the record entry made from it.
+TEST(HandicapEngineTest, ARoundBuiltWithoutAnAdjustedScoreCarriesNone)
+{
+    EXPECT_EQ(Round{}.adjustedScore, std::nullopt);
+    EXPECT_EQ(RecordEntry{}.score, std::nullopt);
+
+    // What the record needs of a round, and nothing more.
+    const auto built = [](qint64 scoreIndex, const QDate& date, const QString& holes) {
+        Round r;
+        r.scoreIndex = scoreIndex;
+        r.date = date;
+        r.holes = holes;
+        r.type = QStringLiteral("A");
+        r.differentialTenths = 50;
+        return r;
+    };
+    const QVector<RecordEntry> record =
+        BuildScoringRecord({built(1, day(1), k18), built(2, day(2), kFront), built(3, day(3), kBack)});
+    ASSERT_EQ(record.size(), 2);
+    for (const RecordEntry& e : record)
+        EXPECT_EQ(e.score, std::nullopt) << e.scoreIndex;
+}
+
 TEST(HandicapEngineTest, NinesPairByTypeInDateOrder)
 {
     // Home and Away do not pair; three Tournament nines pair the two oldest; two front nines pair.

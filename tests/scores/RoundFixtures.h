@@ -59,6 +59,20 @@ inline int count(const QString& sql, const QVariantList& params = {})
     return basDatabase::Scalar(*basLogGlobals::gcnDatabase, sql, params).toInt();
 }
 
+// Every hole row of the round with that ScoreIndex, every column, in hole order.
+inline QString holeRowsText(qint64 scoreIndex)
+{
+    return basDatabase::Scalar(*basLogGlobals::gcnDatabase,
+                               QStringLiteral("SELECT group_concat(Row, ';') FROM (SELECT quote(LastName) || ',' || "
+                                              "quote(FirstName) || ',' || quote(CourseName) || ',' || quote(Tees) || "
+                                              "',' || quote(Date) || ',' || quote(Hole) || ',' || quote(Score) || ',' "
+                                              "|| quote(Putts) || ',' || quote(PAR) || ',' || quote(Fairway) || ',' "
+                                              "|| quote(GreenInRegulation) AS Row FROM ScoreDetails WHERE ScoreIndex "
+                                              "= ? ORDER BY Hole)"),
+                               {scoreIndex})
+        .toString();
+}
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);

@@ -56,6 +56,14 @@ protected:
         return w;
     }
 
+    // The edit window opened on the stored round r (its ScoreIndex id); null when it did not open.
+    static frmScore* openEdit(const ScoreTestData::Round& r, qint64 id)
+    {
+        frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
+                                            static_cast<qint32>(id));
+        return window();
+    }
+
     template <class T = QLineEdit>
     static T* child(QWidget* w, const QString& name)
     {

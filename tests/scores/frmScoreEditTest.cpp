@@ -102,9 +102,7 @@ TEST_F(ScoreEntry, ANineHoleRoundWithoutDetailsIsEditedOnItsOwnNine)
     r.score = 44;
     r.used = QStringLiteral("E");
     const qint64 id = ScoreTestData::addRound(r);
-    frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
-                                        static_cast<qint32>(id));
-    frmScore* w = window();
+    frmScore* w = openEdit(r, id);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(usable(w, "fraFrontNine"));
     EXPECT_FALSE(usable(w, "fraBackNine"));
@@ -139,9 +137,7 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
         r.used = QString::fromLatin1(c.used);
         r.score = 44;
         const qint64 id = ScoreTestData::addRound(r);
-        frmScore::ForEditScore()->EditScore(r.course.toString(), r.tees.toString(), r.date.toDate(),
-                                            static_cast<qint32>(id));
-        frmScore* w = window();
+        frmScore* w = openEdit(r, id);
         ASSERT_NE(w, nullptr) << c.holes;
         EXPECT_EQ(usable(w, "fraFrontNine"), c.front) << c.holes;
         EXPECT_EQ(usable(w, "fraBackNine"), c.back) << c.holes;
@@ -153,4 +149,88 @@ TEST_F(ScoreEntry, ARestoredRoundIsEditedByItsCodesInAnySpelling)
         Windows::close(w);
         TestSupport::flushDeletes();
     }
+}
+
+// Rounds another program wrote whose holes the window cannot show: a holes
+// code that is no value or none of ours, and tees stored twice (a file
+// without the unique indexes, so the tees count 36 hole rows). The boxes stay
+// empty and shut as before; a save of the changed total keeps the round's hole
+// rows and its details mark, and the adjusted score still follows those rows.
+TEST_F(ScoreEntry, AnEditKeepsTheHoleRowsTheWindowCouldNotShow)
+{
+    struct Case {
+        const char* what;
+        QVariant holes;
+        bool teesTwice;
+        int escCut; // what stroke control takes off the 12 on hole 1 (par 4)
+    };
+    const Case cases[] = {
+        {"holes NULL", QVariant(), false, 6}, // no holes code: the par + 2 limit
+        {"holes 27-holes", QStringLiteral("27-holes"), false, 6},
+        {"tees stored twice", QStringLiteral("18-holes"), true, 2}, // no index yet: 36.4 x 130 / 113, at most 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.teesTwice) {
+            basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP INDEX IF EXISTS CourseLogTees"));
+            basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DROP INDEX IF EXISTS CourseDetailsHole"));
+            RoundFixtures::store({});
+        }
+        ScoreTestData::Round r;
+        r.holes = c.holes;
+        r.details = 1;
+        r.score = 80;
+        for (int i = 0; i < 18; ++i) {
+            const int par = CourseCard::kPar[static_cast<size_t>(i)];
+            r.holeRows.push_back({i + 1, i == 0 ? 12 : par, 2, par, par == 3 ? -1 : 1, i == 0 ? 0 : 1});
+        }
+        const qint64 id = ScoreTestData::addRound(r);
+        frmScore* w = openEdit(r, id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(usable(w, "fraFrontNine"));
+        EXPECT_FALSE(usable(w, "fraBackNine"));
+        EXPECT_EQ(score(w, 0)->text(), QString());
+        EXPECT_EQ(text(w, "txtTotalScore"), QStringLiteral("80"));
+        const std::string holesBefore = RoundFixtures::holeRowsText(id).toStdString();
+
+        box(w, "txtTotalScore")->selectAll();
+        QTest::keyClicks(box(w, "txtTotalScore"), QStringLiteral("81"));
+        clickSave(w);
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_TRUE(Boxes::texts().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(RoundFixtures::holeRowsText(id).toStdString(), holesBefore);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 18);
+        EXPECT_EQ(count(QStringLiteral("SELECT Details FROM ScoreLog WHERE ScoreIndex = ?"), {id}), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), 81);
+        EXPECT_EQ(count(QStringLiteral("SELECT AdjustedScore FROM ScoreLog WHERE ScoreIndex = ?"), {id}),
+                  81 - c.escCut);
+        TestSupport::flushDeletes();
+    }
+}
+
+// A nine-hole round shows its own nine only: a save rewrites that nine's hole
+// rows and leaves a row stored on the other nine as it is.
+TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNine)
+{
+    ScoreTestData::Round r;
+    r.holes = QStringLiteral("9-holes (front)");
+    r.details = 1;
+    r.score = CourseCard::sum(CourseCard::kPar, 0, 9);
+    for (int i = 0; i < 9; ++i) {
+        const int par = CourseCard::kPar[static_cast<size_t>(i)];
+        r.holeRows.push_back({i + 1, par, 2, par, -1, 1});
+    }
+    r.holeRows.push_back({12, 6, 3, 3, -1, 0});
+    const qint64 id = ScoreTestData::addRound(r);
+    frmScore* w = openEdit(r, id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(usable(w, "fraBackNine"));
+    EXPECT_EQ(score(w, 11)->text(), QString());
+    score(w, 0)->setText(QStringLiteral("5"));
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreDetails WHERE ScoreIndex = ? AND Hole = 1"), {id}), 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreDetails WHERE ScoreIndex = ? AND Hole = 12"), {id}), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 10);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), r.score.toInt() + 1);
 }

@@ -4,9 +4,15 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -83,6 +89,56 @@ TEST_F(PrintingTest, ACancelledSaveWritesNoFileAndTheNextPrintoutAsksAgain)
     FileDialogs::answer(path(QStringLiteral("Log.pdf")));
     print(QStringLiteral("Score Log"));
     EXPECT_EQ(FileDialogs::shown().size(), 2);
+    EXPECT_TRUE(PrintTestSupport::pdfText(path(QStringLiteral("Log.pdf"))).contains(QStringLiteral("Score Log")));
+}
+
+// Print Setup after a printout to a file chooses the printer and the paper and
+// asks nothing about a file: no file to name, no question when OK closes it
+// (the last printout's file exists). The PDF choice stays, and the next
+// printout asks for its own file, offering the last one's name.
+TEST_F(PrintingTest, PrintSetupAfterAPrintoutAsksNothingAboutAFile)
+{
+    FileDialogs::answer(path(QStringLiteral("Log.pdf")));
+    print(QStringLiteral("Score Log"));
+    ASSERT_TRUE(QFile::exists(path(QStringLiteral("Log.pdf"))));
+
+    QStringList asked;
+    QStringList fileBoxes;
+    bool closedByOk = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (auto* box : dialog->findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(dialog))
+                fileBoxes << box->text();
+        }
+        // A question that OK raises is read and answered with its default (No).
+        QTimer::singleShot(0, [&] {
+            if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked << question->text();
+                question->defaultButton()->click();
+            }
+        });
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (buttons && buttons->button(QDialogButtonBox::Ok))
+            buttons->button(QDialogButtonBox::Ok)->click();
+        closedByOk = !dialog->isVisible();
+        if (!closedByOk)
+            dialog->reject();
+    });
+    Printing::printSetup();
+    QApplication::processEvents();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(fileBoxes.isEmpty()) << fileBoxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(closedByOk);
+
+    FileDialogs::answer(path(QStringLiteral("Record.pdf")));
+    print(QStringLiteral("Scoring Record"));
+    ASSERT_EQ(FileDialogs::shown().size(), 2);
+    EXPECT_EQ(FileDialogs::shown()[1].defaultName, QStringLiteral("Log.pdf"));
+    EXPECT_TRUE(
+        PrintTestSupport::pdfText(path(QStringLiteral("Record.pdf"))).contains(QStringLiteral("Scoring Record")));
     EXPECT_TRUE(PrintTestSupport::pdfText(path(QStringLiteral("Log.pdf"))).contains(QStringLiteral("Score Log")));
 }
 
