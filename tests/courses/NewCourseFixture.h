@@ -47,7 +47,8 @@ protected:
             const auto k = static_cast<size_t>(i);
             QTest::keyClicks(hole(w, "txtPar", i), QString::number(CourseCard::kPar[k]));
             QTest::keyClicks(hole(w, "txtYards", i), QString::number(CourseCard::kYards[k]));
-            QTest::keyClicks(hole(w, "txtHdcp", i), QString::number(count == 9 ? (CourseCard::kHdcp[k] + 1) / 2 : CourseCard::kHdcp[k]));
+            QTest::keyClicks(hole(w, "txtHdcp", i),
+                             QString::number(count == 9 ? (CourseCard::kHdcp[k] + 1) / 2 : CourseCard::kHdcp[k]));
         }
     }
 

@@ -66,8 +66,8 @@ struct Forward<Method> {
 int xOpen(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {
     State& s = state();
-    const bool watched = name && (flags & SQLITE_OPEN_MAIN_DB) &&
-                         QFileInfo(QFile::decodeName(name)).canonicalFilePath() == s.path;
+    const bool watched =
+        name && (flags & SQLITE_OPEN_MAIN_DB) && QFileInfo(QFile::decodeName(name)).canonicalFilePath() == s.path;
     if (!watched)
         return s.wrapped->xOpen(s.wrapped, name, file, flags, outFlags);
     auto* r = static_cast<sqlite3_file*>(std::calloc(1, static_cast<size_t>(s.wrapped->szOsFile)));
