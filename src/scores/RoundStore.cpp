@@ -325,15 +325,16 @@ qint32 WriteRound(const Connection& cn, const Round& r)
             throw DbError(-1, RoundMissingText());
         // The old rows of the nines rewritten give way to the new ones: holes
         // emptied, a nine cleared or details given up go with them. The rows
-        // on a nine the window did not show stay as they are.
+        // the window did not show stay as they are: those on a nine it did not
+        // show, and those on no hole of the card (another program's).
         if (r.rewriteFront || r.rewriteBack) {
             QVariantList holeParams;
-            QString holesOf = golferRound(r.scoreIndex, r.lastName, r.firstName, holeParams);
-            if (!r.rewriteFront || !r.rewriteBack) {
-                holesOf += QStringLiteral(" AND (Hole IS NULL OR Hole NOT BETWEEN ? AND ?)");
-                holeParams << (r.rewriteFront ? 10 : 1) << (r.rewriteFront ? kHoles : 9);
-            }
-            Execute(cn, QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf, holeParams);
+            const QString holesOf = golferRound(r.scoreIndex, r.lastName, r.firstName, holeParams);
+            holeParams << (r.rewriteFront ? 1 : 10) << (r.rewriteBack ? kHoles : 9);
+            Execute(cn,
+                    QStringLiteral("DELETE FROM ScoreDetails WHERE ") + holesOf +
+                        QStringLiteral(" AND Hole BETWEEN ? AND ?"),
+                    holeParams);
         }
     } else {
         scoreIndex = static_cast<qint32>(

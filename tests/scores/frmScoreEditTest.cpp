@@ -209,8 +209,9 @@ TEST_F(ScoreEntry, AnEditKeepsTheHoleRowsTheWindowCouldNotShow)
 }
 
 // A nine-hole round shows its own nine only: a save rewrites that nine's hole
-// rows and leaves a row stored on the other nine as it is.
-TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNine)
+// rows and leaves a row stored on the other nine, or on no hole of the card,
+// as it is.
+TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNineAndOffTheCard)
 {
     ScoreTestData::Round r;
     r.holes = QStringLiteral("9-holes (front)");
@@ -221,6 +222,7 @@ TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNine)
         r.holeRows.push_back({i + 1, par, 2, par, -1, 1});
     }
     r.holeRows.push_back({12, 6, 3, 3, -1, 0});
+    r.holeRows.push_back({19, 7, 3, 4, -1, 0});
     const qint64 id = ScoreTestData::addRound(r);
     frmScore* w = openEdit(r, id);
     ASSERT_NE(w, nullptr);
@@ -231,6 +233,7 @@ TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNine)
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreDetails WHERE ScoreIndex = ? AND Hole = 1"), {id}), 5);
     EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreDetails WHERE ScoreIndex = ? AND Hole = 12"), {id}), 6);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 10);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreDetails WHERE ScoreIndex = ? AND Hole = 19"), {id}), 7);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 11);
     EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), r.score.toInt() + 1);
 }
