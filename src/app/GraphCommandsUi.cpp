@@ -11,8 +11,6 @@
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
-#include <QAction>
-
 namespace {
 
 const QString kViewItem = QStringLiteral("mnuViewGraphs");

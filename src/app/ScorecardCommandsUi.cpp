@@ -11,7 +11,6 @@
 #include "ui/Printing.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QPointer>
 
 namespace {

@@ -16,7 +16,6 @@
 #include "ui/StatusPanels.h"
 #include "ui/Windows.h"
 
-#include <QAction>
 #include <QMenu>
 #include <QPointer>
 
@@ -31,9 +30,8 @@ void menusFollow(MDIForm1& main, W* window)
     QObject::connect(window, &W::reloaded, window, [&main, window] { main.followMenus(window->objectName()); });
 }
 
-// After a deletion left no course: the score log becomes the view. The course
-// information closes first: when it was the last window open, its closing
-// leaves no view checked.
+// After a deletion left no course: the course information closes and the
+// score log becomes the view.
 void noCourseLeft()
 {
     Windows::close(QString::fromLatin1(Views::kCourseInfo));
