@@ -57,6 +57,18 @@ public:
         main->runMenuCommand(QString::fromLatin1(item));
         flushDeletes();
     }
+    // From the score log: the log shown again over the scoring record, which stays open behind it.
+    void logOverTheRecord()
+    {
+        run("mnuViewScoringRecord");
+        run("mnuViewScoreLog");
+    }
+    // From the score log: Course Information opened from the score details, which stay open under it.
+    void courseInfoOverTheDetails()
+    {
+        log()->ShowScoreDetails();
+        run("mnuViewCourseInfo");
+    }
 
 protected:
     void SetUp() override
@@ -154,12 +166,8 @@ TEST_F(FrontWindow, AClosedEntryWindowGivesTheFrontBackToTheWindowItOpenedOver)
              t.run("mnuViewCourseInfo");
          },
          "mnuEditCourse", "frmNewCourse", "frmCourseInfo", "mnuViewCourseInfo"},
-        {"ScoreLogOverTheScoringRecord",
-         [](FrontWindow& t) {
-             t.run("mnuViewScoringRecord");
-             t.run("mnuViewScoreLog");
-         },
-         "mnuNewScore", "frmScore", "frmScoreLog", "mnuViewScoreLog"},
+        {"ScoreLogOverTheScoringRecord", [](FrontWindow& t) { t.logOverTheRecord(); }, "mnuNewScore", "frmScore",
+         "frmScoreLog", "mnuViewScoreLog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,10 +242,7 @@ TEST_F(FrontWindow, WithNoViewOpenNoViewIsChecked)
         const char* window;
     } cases[] = {
         {"ScoringRecordThenScoreLog",
-         [](FrontWindow& t) {
-             t.run("mnuViewScoringRecord");
-             t.run("mnuViewScoreLog");
-         },
+         [](FrontWindow& t) { t.logOverTheRecord(); },
          {"frmScoringRecord", "frmScoreLog"},
          "Score Log",
          "frmScoreLog"},
@@ -277,27 +282,16 @@ TEST_F(FrontWindow, WithNoViewOpenNoViewIsChecked)
 
 TEST_F(FrontWindow, EveryViewCommandFromEveryViewThroughTheMenuAndTheToolbar)
 {
-    const auto details = [](FrontWindow&) { log()->ShowScoreDetails(); };
     const State states[] = {
         {"ScoreLog", [](FrontWindow&) {}, "L"},
-        {"ScoreDetails", details, "LD"},
+        {"ScoreDetails", [](FrontWindow&) { log()->ShowScoreDetails(); }, "LD"},
         {"ScoringRecord", [](FrontWindow& t) { t.run("mnuViewScoringRecord"); }, "R"},
-        {"ScoreLogOverTheScoringRecord",
-         [](FrontWindow& t) {
-             t.run("mnuViewScoringRecord");
-             t.run("mnuViewScoreLog");
-         },
-         "LR"},
+        {"ScoreLogOverTheScoringRecord", [](FrontWindow& t) { t.logOverTheRecord(); }, "LR"},
         {"Statistics", [](FrontWindow& t) { t.run("mnuViewGolferStatistics"); }, "S"},
         {"Graphs", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, "G"},
         {"UltimateScorecard", [](FrontWindow& t) { t.run("mnuViewUltimateScorecard"); }, "U"},
         {"CourseInformationFromTheLog", [](FrontWindow& t) { t.run("mnuViewCourseInfo"); }, "C"},
-        {"CourseInformationFromTheDetails",
-         [details](FrontWindow& t) {
-             details(t);
-             t.run("mnuViewCourseInfo");
-         },
-         "LDC"},
+        {"CourseInformationFromTheDetails", [](FrontWindow& t) { t.courseInfoOverTheDetails(); }, "LDC"},
         {"NoView", [](FrontWindow&) { closeBox("frmScoreLog"); }, ""},
     };
     // From left to right: the states above.
@@ -373,25 +367,16 @@ TEST_F(FrontWindow, AClosedViewHandsItsMarkToTheViewInFront)
         const char* front;
         const char* mark;
     } cases[] = {
-        {"CourseInformationOverTheDetails",
-         [](FrontWindow& t) {
-             log()->ShowScoreDetails();
-             t.run("mnuViewCourseInfo");
-         },
-         "frmCourseInfo", "LD", "frmViewScoreDetails", "mnuViewScoreLog"},
+        {"CourseInformationOverTheDetails", [](FrontWindow& t) { t.courseInfoOverTheDetails(); }, "frmCourseInfo", "LD",
+         "frmViewScoreDetails", "mnuViewScoreLog"},
         {"TheDetailsAfterTheCourseInformation",
          [](FrontWindow& t) {
-             log()->ShowScoreDetails();
-             t.run("mnuViewCourseInfo");
+             t.courseInfoOverTheDetails();
              closeBox("frmCourseInfo");
          },
          "frmViewScoreDetails", "L", "frmScoreLog", "mnuViewScoreLog"},
-        {"TheLogOverTheScoringRecord",
-         [](FrontWindow& t) {
-             t.run("mnuViewScoringRecord");
-             t.run("mnuViewScoreLog");
-         },
-         "frmScoreLog", "R", "frmScoringRecord", "mnuViewScoringRecord"},
+        {"TheLogOverTheScoringRecord", [](FrontWindow& t) { t.logOverTheRecord(); }, "frmScoreLog", "R",
+         "frmScoringRecord", "mnuViewScoringRecord"},
         {"TheLastView", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, "frmGraphs", "", "", ""},
     };
     for (const auto& c : cases) {
