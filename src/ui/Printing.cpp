@@ -225,4 +225,20 @@ void balanceMargins(QPrinter* printer)
     printer->setPageMargins(QMarginsF(side, end, side, end), QPageLayout::Point);
 }
 
+bool begin(QPainter& painter, QPrinter* printer)
+{
+    if (!printer)
+        return false;
+    balanceMargins(printer);
+    if (!painter.begin(printer))
+        return false;
+    // The printer's paint engine outlives each printout and keeps the last
+    // transformation it was given; a new painter hands it its own only once
+    // the transformation changes. A printout that draws untransformed (the
+    // text printouts) would otherwise be drawn at the scale of the one before
+    // it, such as a scorecard shrunk to fit the page.
+    painter.resetTransform();
+    return true;
+}
+
 } // namespace Printing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QPrinter>
 #include <QString>
 
@@ -54,7 +55,12 @@ constexpr double kLeastMarginPoints = 18; // a quarter inch
 // Sets the printer's margins so that a printout drawn inside its page
 // rectangle lies within the printable area and is centred on the paper:
 // left and right alike, top and bottom alike, each at least the device's own
-// minimum and kLeastMarginPoints. Every printout calls this before it paints.
+// minimum and kLeastMarginPoints.
 void balanceMargins(QPrinter* printer);
+
+// Begins a printout on the printer: margins balanced, then the painter begun
+// in the printer's own coordinates, whatever the printout before it drew.
+// Every printout begins here. False when the printer cannot begin.
+bool begin(QPainter& painter, QPrinter* printer);
 
 } // namespace Printing

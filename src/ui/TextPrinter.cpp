@@ -43,9 +43,8 @@ bool PainterBackend::begin()
         m_previousOrientation = m_printer->pageLayout().orientation();
         m_printer->setPageOrientation(QPageLayout::Landscape);
     }
-    Printing::balanceMargins(m_printer);
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer)) {
+    if (!Printing::begin(*m_painter, m_printer)) {
         m_painter.reset();
         restoreOrientation();
         return false;

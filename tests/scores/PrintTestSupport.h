@@ -82,4 +82,18 @@ inline QList<InkBox> inkBoxes(const QString& path)
     return pages;
 }
 
+// Every page and every word of a PDF file with where it stands, one a line,
+// as pdftotext -bbox gives them (without the document's own data, such as
+// its creation time).
+inline QString wordBoxes(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype body = html.indexOf(QLatin1String("<body>"));
+    return body < 0 ? QString() : html.mid(body);
+}
+
 } // namespace PrintTestSupport

@@ -129,9 +129,8 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 
 void frmPrintGraph::Print(QPrinter& printer)
 {
-    Printing::balanceMargins(&printer);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!Printing::begin(painter, &printer))
         throw PrintError(QStringLiteral("The printer could not be started."));
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     render(painter, QRectF(0, 0, page.width(), page.height()));

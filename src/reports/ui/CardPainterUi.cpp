@@ -119,9 +119,8 @@ void printPage(const QSizeF& designTwips, const std::function<void(QPainter&)>& 
     QPrinter* printer = Printing::printer();
     if (!printer)
         throw PrintError(QStringLiteral("No printer is available."));
-    Printing::balanceMargins(printer);
     QPainter p;
-    if (!p.begin(printer))
+    if (!Printing::begin(p, printer))
         throw PrintError(QStringLiteral("Printer error"));
     // The painter's origin is the top left of the printable area.
     const QRectF page(0, 0, printer->width(), printer->height());

@@ -252,10 +252,8 @@ bool frmPrintScoreDetails::PrintDetails(const RoundKey& key)
         frmPrintScoreDetails layout;
         layout.DisplayScore(key);
         QPrinter* printer = Printing::printer();
-        if (printer)
-            Printing::balanceMargins(printer);
         QPainter painter;
-        if (!printer || !painter.begin(printer))
+        if (!Printing::begin(painter, printer))
             throw PrintError(QStringLiteral("Printer error"));
         layout.paint(painter, QRectF(0, 0, printer->width(), printer->height()));
         if (!painter.end())
