@@ -109,8 +109,11 @@ std::optional<EditForm> LoadForEdit(const basDatabase::Connection& cn, const QSt
     const std::optional<RoundStore::StoredRound> round = RoundStore::ReadRound(cn, lastName, firstName, key);
     if (!round)
         return std::nullopt;
-    const QVector<RoundStore::HoleRow> holeRows =
-        round->details ? RoundStore::ReadHoleRows(cn, lastName, firstName, key) : QVector<RoundStore::HoleRow>();
+    // The hole rows stored with the round, whatever its details mark says: a
+    // file of an older program can hold them beside a mark of 0, and the
+    // score details, the statistics and the charts show them as the round's.
+    // The window shows them too, so that a save rewrites only what was shown.
+    const QVector<RoundStore::HoleRow> holeRows = RoundStore::ReadHoleRows(cn, lastName, firstName, key);
     EditForm f;
     f.holes = round->holes;
     f.type = typeOption(round->type);

@@ -237,3 +237,40 @@ TEST_F(ScoreEntry, AnEditOfANineKeepsTheRowsOfTheOtherNineAndOffTheCard)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE ScoreIndex = ?"), {id}), 11);
     EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), r.score.toInt() + 1);
 }
+
+// A file of an older program (or a hand edit) can hold a round whose details
+// mark is 0 beside its 18 hole rows, which every view counts as the round's.
+// The edit window shows them, and a save of another type keeps them.
+TEST_F(ScoreEntry, AnEditShowsAndKeepsHoleRowsStoredBesideADetailsMarkOf0)
+{
+    ScoreTestData::Round r;
+    r.details = 0;
+    int total = 0;
+    for (int i = 0; i < 18; ++i) {
+        const int par = CourseCard::kPar[static_cast<size_t>(i)];
+        const int strokes = i == 1 ? 5 : i == 10 ? 2 : par;
+        total += strokes;
+        const int putts = std::min(strokes - 1, 2);
+        r.holeRows.push_back({i + 1, strokes, putts, par, par == 3 ? -1 : 1, strokes - putts <= par - 2 ? 1 : 0});
+    }
+    r.score = total;
+    const qint64 id = ScoreTestData::addRound(r);
+    const std::string holesBefore = RoundFixtures::holeRowsText(id).toStdString();
+
+    frmScore* w = openEdit(r, id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(usable(w, "fraFrontNine"));
+    EXPECT_EQ(score(w, 1)->text(), QStringLiteral("5"));
+    EXPECT_EQ(score(w, 10)->text(), QStringLiteral("2"));
+    EXPECT_EQ(text(w, "txtTotalScore"), QString::number(total));
+    clickOption(w, 2);
+    clickSave(w);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(Boxes::texts().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(RoundFixtures::holeRowsText(id).toStdString(), holesBefore);
+    EXPECT_EQ(count(QStringLiteral("SELECT Details FROM ScoreLog WHERE ScoreIndex = ?"), {id}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), total);
+    EXPECT_EQ(basDatabase::Scalar(*basLogGlobals::gcnDatabase,
+                                  QStringLiteral("SELECT Type FROM ScoreLog WHERE ScoreIndex = ?"), {id}),
+              QStringLiteral("T"));
+}
