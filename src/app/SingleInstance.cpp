@@ -2,43 +2,47 @@
 
 #include "ui/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Whether no process holds the system lock on the file (false when it cannot be opened).
-bool nobodyHolds(const QString& path)
+// A held lock is tried again for a moment before it counts as a running copy:
+// the copy holding it may be just ending.
+constexpr int kTries = 10;
+constexpr int kPauseMs = 50;
+
+// Whether the open file is the one that now stands at the path: the copy that
+// held it removes it as it ends, and the next copy makes a new one.
+bool standsAt(int fd, const QByteArray& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
-// A running copy holds a system lock on its lock file for as long as it runs,
-// and the system lets go of it when the process ends, however it ends. A
-// starting copy takes that lock right after it makes the file, before it
-// writes its name in it. So a lock file that nobody holds was left behind by a
-// copy that is gone, whatever it names or however new it is: an empty one by a
-// copy killed before it wrote. Only in the instant between making the file and
-// locking it is a starting copy's file free; a second look a moment later
-// tells that copy from one that is gone.
-bool leftBehind(const QString& path)
+// The running copy's process number, program and machine, for a person who
+// looks at the file; nothing reads them back, and a file that cannot be
+// written holds the lock all the same. Whether they were written.
+bool writeOwner(int fd)
 {
-    if (!nobodyHolds(path))
-        return false;
-    QThread::msleep(250);
-    return nobodyHolds(path);
+    const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                             QCoreApplication::applicationName().toUtf8() + '\n' +
+                             QSysInfo::machineHostName().toUtf8() + '\n';
+    return ::ftruncate(fd, 0) == 0 &&
+           ::pwrite(fd, owner.constData(), static_cast<size_t>(owner.size()), 0) == owner.size();
 }
 
 // What stands at the lock's place when it is no file a lock could be: the
@@ -64,36 +68,74 @@ QString notALockFile(const QString& path)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& folder) : m_lock(QDir(folder).filePath(lockFileName()))
+SingleInstance::SingleInstance(const QString& folder) : m_path(QDir(folder).filePath(lockFileName()))
 {
-    // Age alone never makes the lock stale: a copy may run for days. QLockFile
-    // still treats a lock whose process is gone as stale.
-    m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so that no copy takes the lock of a file that
+    // is on its way out; a copy that opened it just before finds it gone.
+    const QByteArray path = QFile::encodeName(m_path);
+    if (standsAt(m_fd, path))
+        ::unlink(path.constData());
+    ::close(m_fd);
+}
+
+// The lock is the system lock on the file, never the file itself: a file that
+// nobody holds, whatever it holds and however new it is, was left by a copy
+// that is gone, and is taken over. The file is never made anew while a copy
+// may hold it, so there is no moment in which two copies can each hold a lock
+// of their own.
+SingleInstance::Take SingleInstance::take()
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const bool writable = fd >= 0;
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC); // one left in a folder we may not write
+    if (fd < 0)
+        return Take::NoLockFile;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Take::HeldElsewhere : Take::NoLockFile;
+    }
+    if (!standsAt(fd, path)) {
+        // Removed by the copy that held it as it ended: the lock is on no file.
+        ::close(fd);
+        return Take::HeldElsewhere;
+    }
+    if (writable)
+        writeOwner(fd);
+    m_fd = fd;
+    return Take::Held;
 }
 
 bool SingleInstance::claim()
 {
-    if (m_lock.isLocked())
+    if (m_fd >= 0)
         return true;
     // A folder (or any other thing) under the lock's name is no running copy,
     // and would keep every copy out for good; it is named for what it is.
-    const QString blocked = notALockFile(m_lock.fileName());
+    const QString blocked = notALockFile(m_path);
     if (!blocked.isEmpty()) {
         MsgBox::show(blocked, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
         return false;
     }
-    if (m_lock.tryLock(0))
-        return true;
-    // The lock's own test recognises a crashed copy by its process number on
-    // this machine only: a lock written under another machine name, or one
-    // that names no process at all, would keep the program out.
-    if (m_lock.error() == QLockFile::LockFailedError && leftBehind(m_lock.fileName()) && m_lock.removeStaleLockFile() &&
-        m_lock.tryLock(0))
-        return true;
-    if (m_lock.error() != QLockFile::LockFailedError) {
-        // The folder cannot hold a lock file (read-only, say): that says
-        // nothing about another copy, so the program goes on.
-        return true;
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (tries > 0)
+            QThread::msleep(kPauseMs);
+        switch (take()) {
+        case Take::Held: return true;
+        // The folder cannot hold a lock file (read-only, say) or the file
+        // system keeps no locks: that says nothing about another copy, so
+        // the program goes on.
+        case Take::NoLockFile: return true;
+        case Take::HeldElsewhere: break;
+        }
     }
     MsgBox::show(QStringLiteral("Quorvale for Golf is already running."), MsgBox::Buttons::OK,
                  MsgBox::Icon::Information, MsgBox::programTitle());

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 // Keeps one copy of the program running per program folder, so the database
-// file has a single user. The lock is a file beside the database; a lock left
-// behind by a copy that crashed is recognised as stale and taken over.
+// file has a single user. The lock is a file beside the database that the
+// running copy holds a system lock on for as long as it runs; the system lets
+// go of it when the process ends, however it ends, so a lock file left behind
+// by a copy that crashed keeps nobody out.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& folder);
+    ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -21,5 +23,9 @@ public:
     static QString lockFileName() { return QStringLiteral("Quorvale.lock"); }
 
 private:
-    QLockFile m_lock;
+    enum class Take { Held, HeldElsewhere, NoLockFile };
+    Take take();
+
+    QString m_path;
+    int m_fd = -1; // the lock file, while this copy holds it
 };
