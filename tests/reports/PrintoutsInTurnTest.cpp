@@ -123,25 +123,26 @@ protected:
         {"blank scorecard", [] { scorecard(false); }},
     };
 
-    static QPrinter* newPrinter(QPageSize::PageSizeId paper)
+    // The printer Print Setup chooses when the golfer prints to PDF files.
+    static void newPrinter(QPageSize::PageSizeId paper)
     {
-        auto* printer = new QPrinter(QPrinter::HighResolution);
+        auto* printer = new Printing::ChosenPrinter;
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setPageSize(QPageSize(paper));
         Printing::setPrinter(printer);
-        return printer;
     }
 
-    // Prints a kind into a file of its own on the printer and returns where
-    // every word stands on its pages.
-    QString print(QPrinter* printer, int kind)
+    // Prints a kind into a file of its own, named when the printout asks for
+    // it, and returns where every word stands on its pages.
+    QString print(int kind)
     {
-        printer->setOutputFileName(QDir(m_dir.path()).filePath(QStringLiteral("%1.pdf").arg(++m_files)));
+        const QString file = QDir(m_dir.path()).filePath(QStringLiteral("%1.pdf").arg(++m_files));
+        TestSupport::FileDialogs::answer(file);
         m_kinds[static_cast<size_t>(kind)].print();
         EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty())
             << m_kinds[static_cast<size_t>(kind)].name << ": "
             << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
-        return PrintTestSupport::wordBoxes(printer->outputFileName());
+        return PrintTestSupport::wordBoxes(file);
     }
 
     QTemporaryDir m_dir;
@@ -158,15 +159,16 @@ TEST_F(PrintoutsInTurn, EachPrintoutComesOutAsAloneWhateverWasPrintedBeforeIt)
         SCOPED_TRACE(QPageSize::name(paper).toStdString());
         std::vector<QString> alone;
         for (int k = 0; k < kinds; ++k) {
-            alone.push_back(print(newPrinter(paper), k));
+            newPrinter(paper);
+            alone.push_back(print(k));
             ASSERT_FALSE(alone.back().isEmpty()) << m_kinds[static_cast<size_t>(k)].name << " printed no text";
         }
 
-        QPrinter* printer = newPrinter(paper);
+        newPrinter(paper);
         const std::vector<int> order = everyPairOnce(kinds);
         ASSERT_EQ(order.size(), static_cast<size_t>(kinds * kinds + 1));
         for (size_t i = 0; i < order.size(); ++i) {
-            const QString words = print(printer, order[i]);
+            const QString words = print(order[i]);
             if (i == 0)
                 continue;
             EXPECT_EQ(words, alone[static_cast<size_t>(order[i])])
