@@ -2,6 +2,7 @@
 
 #include "data/basDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,11 @@ double roundHalfEven(double value)
     if (std::fabs(value - std::trunc(value)) == 0.5)
         return 2.0 * std::round(value / 2.0);
     return nearest;
+}
+
+bool RatingGiven(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 int CourseHandicap(double index, double slope)

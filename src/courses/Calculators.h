@@ -28,6 +28,11 @@ double roundHalfEven(double value);
 // exact half in decimals is an exact half here too.
 int CourseHandicap(double index, double slope);
 
+// Whether the rated tees' rating box holds a number to start from: a text
+// without a digit (".", "-", blanks) is as empty as an empty box. Any number
+// is one, 0 and below included, as the estimate keeps to no range.
+bool RatingGiven(const QString& text);
+
 // The yardage difference looked up in UnratedTees.
 struct YardageGap {
     int distance = 0;    // the (possibly halved) difference, never negative

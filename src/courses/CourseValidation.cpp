@@ -78,7 +78,7 @@ QString TeesName(const CourseEntry& entry)
 
 bool HasRating(const QString& text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return RatingTenths(text) > 0;
 }
 
 int WholeNumber(const QString& text)

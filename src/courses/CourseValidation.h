@@ -65,8 +65,10 @@ NineState StateOf(const CourseEntry& entry, Nine nine);
 QString CourseName(const CourseEntry& entry);
 QString TeesName(const CourseEntry& entry);
 
-// Whether a rating box holds a rating: a text without a digit ("." alone) is
-// as empty as an empty box.
+// Whether a rating box holds a rating: a value above 0 in the tenths a rating
+// is kept in. Anything else is as empty as an empty box: a text without a
+// digit ("." alone), and a rating of 0 or below (".04" is kept as 0), which
+// the stored course would read as not rated and which no round could use.
 bool HasRating(const QString& text);
 
 // Checks the entry in the order that decides which single message the user

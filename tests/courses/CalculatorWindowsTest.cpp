@@ -196,6 +196,42 @@ TEST_F(RSCalculatorTest, ZeroYardagesAreRefused)
     EXPECT_EQ(text(m_dlg.get(), "lblRating"), QString());
 }
 
+// A rating box that holds no digit (pasted past its key filter) is an empty
+// one: Calculate shows the message an empty rating gets and no estimate. A
+// rating of 0 is a number, and the estimate is made from it.
+TEST_F(RSCalculatorTest, ARatingWithoutADigitIsAnEmptyOne)
+{
+    auto course = openCourseWindow();
+    m_dlg = std::make_unique<frmRSCalculator>();
+    m_dlg->show();
+    QTest::mouseClick(m_dlg->optGender(0), Qt::LeftButton);
+    type(m_dlg.get(), "txtRatedYards", QStringLiteral("6600"));
+    type(m_dlg.get(), "txtUnratedYards", QStringLiteral("6500"));
+    for (const char* pasted : {".", "-", " ", "-.", " . "}) {
+        SCOPED_TRACE(std::string("'") + pasted + "'");
+        Boxes::reset();
+        Boxes::answer(MsgBox::Answer::OK);
+        child<QLineEdit>(m_dlg.get(), "txtRating")->setText(QLatin1String(pasted));
+        ASSERT_TRUE(button("cmdCalculate")->isEnabled());
+        QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
+        EXPECT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Please enter the rating for the nearest set of rated tees."),
+             .icon = MsgBox::Icon::Exclamation,
+             .title = QStringLiteral("Rating/Slope Calculator")}));
+        EXPECT_EQ(text(m_dlg.get(), "lblRating"), QString());
+        EXPECT_EQ(text(m_dlg.get(), "lblSlope"), QString());
+        EXPECT_FALSE(button("cmdAccept")->isEnabled());
+    }
+
+    Boxes::reset();
+    type(m_dlg.get(), "txtRating", QStringLiteral("0"));
+    QTest::mouseClick(button("cmdCalculate"), Qt::LeftButton);
+    EXPECT_TRUE(Boxes::shown().isEmpty());
+    EXPECT_EQ(text(m_dlg.get(), "lblRating"), QStringLiteral("-.5"));
+    EXPECT_EQ(text(m_dlg.get(), "lblSlope"), QStringLiteral("112"));
+    EXPECT_TRUE(button("cmdAccept")->isEnabled());
+}
+
 TEST_F(RSCalculatorTest, AcceptWritesTheOverallBoxesOfTheCourseWindowOnly)
 {
     auto course = openCourseWindow();

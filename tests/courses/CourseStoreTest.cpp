@@ -240,6 +240,28 @@ TEST_F(CourseStoreTest, ARatingWithoutADigitIsStoredAsAnEmptyBox)
               1);
 }
 
+// A rating not above 0 is stored as an empty box is: a new course writes no
+// pair for that nine, an edit writes 0 for its rating and its slope.
+TEST_F(CourseStoreTest, ARatingNotAboveZeroIsStoredAsAnEmptyBox)
+{
+    for (const char* text : {"", "0", ".04", "-0.3"}) {
+        SCOPED_TRACE(text);
+        basDatabase::Execute(cn(), QStringLiteral("DELETE FROM CourseLog"));
+        CourseValidation::CourseEntry e = ratedEntry(QStringLiteral("Zero Vale"), QStringLiteral("Red"));
+        e.frontRating = QString::fromLatin1(text);
+        e.backRating = QString::fromLatin1(text);
+        CourseStore::InsertCourse(cn(), e, false);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE FrontRating IS NULL AND FrontSlope IS "
+                                       "NULL AND BackRating IS NULL AND BackSlope IS NULL AND OverallRating = 70.1")),
+                  1);
+        e.editMode = true;
+        CourseStore::UpdateCourse(cn(), QStringLiteral("Zero Vale"), e, false);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE FrontRating = 0 AND FrontSlope = 0 AND "
+                                       "BackRating = 0 AND BackSlope = 0 AND OverallRating = 70.1")),
+                  1);
+    }
+}
+
 TEST_F(CourseStoreTest, HoleFiguresNoScorecardHasAreNeverWritten)
 {
     const auto card = [] {

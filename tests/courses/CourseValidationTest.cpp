@@ -201,6 +201,63 @@ TEST(CourseValidation, ARatingWithoutADigitIsEmpty)
     expectCodes(cases);
 }
 
+// A rating whose value is not above 0 in the tenths ratings are kept in is an
+// empty box too, with the same messages, in each of the three rating boxes.
+TEST(CourseValidation, ARatingNotAboveZeroIsEmpty)
+{
+    struct Box {
+        const char* name;
+        std::function<void(CourseEntry&, const QString&)> put;
+        int expected;
+    };
+    const Box boxes[] = {
+        {"overall, no other rating", [](CourseEntry& e, const QString& t) { e.overallRating = t; }, NoRating},
+        {"overall beside both nines' pairs",
+         [](CourseEntry& e, const QString& t) {
+             e.overallRating = t;
+             e.frontRating = QStringLiteral("35.9");
+             e.frontSlope = QStringLiteral("125");
+             e.backRating = QStringLiteral("36");
+             e.backSlope = QStringLiteral("127");
+         },
+         OverallRatingMissing},
+        {"front beside its slope",
+         [](CourseEntry& e, const QString& t) {
+             e.frontRating = t;
+             e.frontSlope = QStringLiteral("125");
+         },
+         FrontRatingMissing},
+        {"back beside its slope",
+         [](CourseEntry& e, const QString& t) {
+             e.backRating = t;
+             e.backSlope = QStringLiteral("127");
+         },
+         BackRatingMissing},
+        // Without its slope a nine rated 0 is an empty pair, not one missing its slope.
+        {"front alone", [](CourseEntry& e, const QString& t) { e.frontRating = t; }, Valid},
+        {"back alone", [](CourseEntry& e, const QString& t) { e.backRating = t; }, Valid},
+    };
+    for (const char* text : {"0", ".0", "0.0", "00", ".04", "0.049", "-0.3", "-72", "-.1"}) {
+        for (const Box& b : boxes) {
+            CourseEntry e = fullCard();
+            b.put(e, QString::fromLatin1(text));
+            EXPECT_EQ(ValidateCourse(e), b.expected) << b.name << " '" << text << "'";
+        }
+        EXPECT_FALSE(HasRating(QString::fromLatin1(text))) << text;
+    }
+    // The least rating there is: one tenth, ".05" rounding up to it.
+    for (const char* text : {".1", "0.1", ".05", "0.06", "1"}) {
+        CourseEntry e = noDetails();
+        e.overallRating = QString::fromLatin1(text);
+        EXPECT_EQ(ValidateCourse(e), ValidNoDetails) << text;
+        e = fullCard();
+        e.frontRating = QString::fromLatin1(text);
+        e.frontSlope = QStringLiteral("125");
+        EXPECT_EQ(ValidateCourse(e), Valid) << text;
+        EXPECT_TRUE(HasRating(QString::fromLatin1(text))) << text;
+    }
+}
+
 TEST(CourseValidation, HandicapsMustBeDistinctNotJustAddUp)
 {
     // Sums of 45 and 171 that repeat a handicap are refused.

@@ -139,3 +139,89 @@ TEST_F(NewCourseTest, ARatingWithoutADigitIsRefusedAsAnEmptyOne)
         TestSupport::flushDeletes();
     }
 }
+
+// A rating not above 0 (the tenths ratings are kept in) is an empty one too,
+// whether typed or taken from the Rating/Slope Calculator's estimate, in New
+// Course and in Edit Course: Save shows the message an empty rating gets there
+// and writes nothing.
+TEST_F(NewCourseTest, ARatingNotAboveZeroIsRefusedAsAnEmptyOne)
+{
+    store(QStringLiteral("Zero Vale"), QStringLiteral("Blue"), 0);
+    const QString noRating = QStringLiteral(
+        "Please enter course rating information for either the overall (18-hole) course, the front 9, or the back 9.");
+    struct Case {
+        const char* what;
+        bool edit;
+        // Boxes and what is typed into them, over what they hold.
+        std::vector<std::pair<const char*, const char*>> typed;
+        // The calculator's estimate accepted into the overall boxes, if any.
+        const char* estimate;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {"overall 0",
+         false,
+         {{"txtOverallRating", "0"}, {"txtOverallSlope", "120"}},
+         nullptr,
+         {noRating, "txtOverallRating"}},
+        {"overall .0",
+         false,
+         {{"txtOverallRating", ".0"}, {"txtOverallSlope", "120"}},
+         nullptr,
+         {noRating, "txtOverallRating"}},
+        {"overall .04",
+         false,
+         {{"txtOverallRating", ".04"}, {"txtOverallSlope", "120"}},
+         nullptr,
+         {noRating, "txtOverallRating"}},
+        {"overall -.3 from the calculator", false, {}, "-.3", {noRating, "txtOverallRating"}},
+        {"overall 0 beside both nines",
+         false,
+         {{"txtOverallRating", "0"},
+          {"txtOverallSlope", "120"},
+          {"txtFrontRating", "36.1"},
+          {"txtFrontSlope", "128"},
+          {"txtBackRating", "36.3"},
+          {"txtBackSlope", "134"}},
+         nullptr,
+         {QStringLiteral("Please enter the overall (18-hole) course rating."), "txtOverallRating"}},
+        {"front nine 0",
+         false,
+         {{"txtOverallRating", "72.4"}, {"txtOverallSlope", "131"}, {"txtFrontRating", "0"}, {"txtFrontSlope", "128"}},
+         nullptr,
+         {QStringLiteral("Please enter the front 9 course rating."), "txtFrontRating"}},
+        {"back nine .0",
+         false,
+         {{"txtOverallRating", "72.4"}, {"txtOverallSlope", "131"}, {"txtBackRating", ".0"}, {"txtBackSlope", "134"}},
+         nullptr,
+         {QStringLiteral("Please enter the back 9 course rating."), "txtBackRating"}},
+        {"edited to 0", true, {{"txtOverallRating", "0"}}, nullptr, {noRating, "txtOverallRating"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::Boxes::reset();
+        frmNewCourse* w = nullptr;
+        if (c.edit) {
+            w = openEdit(QStringLiteral("Zero Vale"), QStringLiteral("Blue"));
+        } else {
+            w = openNew();
+            QTest::keyClicks(box(w, QStringLiteral("txtCourse")), QStringLiteral("Zero Vale"));
+            chooseTees(w, QStringLiteral("Red"));
+        }
+        for (const auto& [name, text] : c.typed) {
+            box(w, QLatin1String(name))->selectAll();
+            QTest::keyClicks(box(w, QLatin1String(name)), QLatin1String(text));
+        }
+        if (c.estimate)
+            w->takeEstimate(QLatin1String(c.estimate), QStringLiteral("112"));
+        TestSupport::Boxes::answer(Answer::OK);
+        clickSave(w);
+        expectRefused(w, c.refusal);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog")), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CourseLog WHERE Tees = 'Blue' AND OverallRating = 72.4 "
+                                       "AND OverallSlope = 131 AND FrontRating IS NULL")),
+                  1);
+        Windows::close(w);
+        TestSupport::flushDeletes();
+    }
+}

@@ -265,7 +265,7 @@ void frmRSCalculator::calculate()
         warn(QStringLiteral("Please indicate your gender."));
         return;
     }
-    if (m_txtRating->text().isEmpty()) {
+    if (!Calculators::RatingGiven(m_txtRating->text())) {
         warn(QStringLiteral("Please enter the rating for the nearest set of rated tees."));
         return;
     }
