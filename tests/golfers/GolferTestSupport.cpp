@@ -6,17 +6,29 @@
 #include "support/Rounds.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace GolferTest {
 
 namespace {
+
+// How long a window watched for may take to come, and how long it may then
+// stay open: a step of the test's own that fails can leave a modal dialog
+// waiting for a click that never comes.
+constexpr int kComesWithinMs = 5000;
+constexpr int kOpenAtMostMs = 15000;
+
+// The name a whenShown timer waits for, kept on the timer.
+const char* const kAwaited = "awaitedWindow";
 
 QWidget* shownWindow(const QString& name)
 {
@@ -35,6 +47,66 @@ void closeAllDialogs()
     }
 }
 
+// The timers of the running test's watches (whenShown, forbid and the
+// deadlines) are children of one object made for that test, deleted when the
+// test ends, passed or failed: none of them fires in a later test.
+QObject* g_watches = nullptr;
+
+void endWatches()
+{
+    QObject* watches = std::exchange(g_watches, nullptr);
+    if (!watches)
+        return;
+    // A window waited for that never came fails its own test, not a later one.
+    for (const QTimer* timer : watches->findChildren<QTimer*>()) {
+        if (timer->isActive() && timer->property(kAwaited).isValid())
+            ADD_FAILURE() << timer->property(kAwaited).toString().toStdString() << " was not shown";
+    }
+    delete watches;
+}
+
+class EndWatches : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { endWatches(); }
+};
+
+// The owner of the running test's timers.
+QObject* watches()
+{
+    static const bool listening = [] {
+        ::testing::UnitTest::GetInstance()->listeners().Append(new EndWatches);
+        return true;
+    }();
+    Q_UNUSED(listening);
+    if (!g_watches)
+        g_watches = new QObject;
+    return g_watches;
+}
+
+// Fails the test and closes every open dialog when the window is still open
+// kOpenAtMostMs after it came; its closing ends the deadline.
+void closeWhenOverdue(QWidget* window, const QString& name)
+{
+    auto* deadline = new QTimer(watches());
+    deadline->setSingleShot(true);
+    const QPointer<QWidget> shown = window;
+    QObject::connect(deadline, &QTimer::timeout, deadline, [deadline, shown, name] {
+        deadline->deleteLater();
+        if (!shown || !shown->isVisible())
+            return;
+        ADD_FAILURE() << name.toStdString() << " was still open " << kOpenAtMostMs / 1000
+                      << " seconds after it was shown";
+        closeAllDialogs();
+    });
+    const auto end = [deadline] {
+        deadline->stop();
+        deadline->deleteLater();
+    };
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        QObject::connect(dialog, &QDialog::finished, deadline, end);
+    QObject::connect(window, &QObject::destroyed, deadline, end);
+    deadline->start(kOpenAtMostMs);
+}
+
 QListWidgetItem* entry(QListWidget* list, const QString& text)
 {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
@@ -46,24 +118,24 @@ QListWidgetItem* entry(QListWidget* list, const QString& text)
 
 void whenShown(const QString& name, std::function<void(QWidget*)> act)
 {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    auto* timer = new QTimer(watches());
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, name, act] {
+    timer->setProperty(kAwaited, name);
+    const QDeadlineTimer due(kComesWithinMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, due, name, act] {
         // Shown is not yet active: on a busy machine the window manager's activation
         // (and with it the focus the dialog sets) can come a few events later.
         QWidget* w = shownWindow(name);
-        if ((!w || !w->isActiveWindow()) && clock->elapsed() < 5000)
+        if ((!w || !w->isActiveWindow()) && !due.hasExpired())
             return;
         timer->stop();
         timer->deleteLater();
-        delete clock;
         if (!w) {
             ADD_FAILURE() << name.toStdString() << " was not shown";
             closeAllDialogs();
             return;
         }
+        closeWhenOverdue(w, name);
         act(w);
     });
     timer->start();
@@ -190,9 +262,9 @@ QString WindowTest::panelText(const QString& key) const
 
 void WindowTest::forbid(const QString& name)
 {
-    auto* timer = new QTimer(m_main.get());
+    auto* timer = new QTimer(watches());
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [name] {
+    QObject::connect(timer, &QTimer::timeout, timer, [name] {
         if (QWidget* w = shownWindow(name)) {
             ADD_FAILURE() << name.toStdString() << " was shown";
             if (auto* d = qobject_cast<QDialog*>(w))

@@ -16,8 +16,10 @@
 namespace GolferTest {
 
 // Runs `act` with the named window once it is shown and enabled. When it does
-// not come within a few seconds the test fails and every open dialog is closed,
-// so no modal wait can hang the run.
+// not come within a few seconds, or is still open some seconds after it came
+// (a failed step of `act` left it there), the test fails and every open dialog
+// is closed, so no modal wait can hang the run. The watch belongs to the
+// running test: it ends with it, and a window that never came fails that test.
 void whenShown(const QString& name, std::function<void(QWidget*)> act);
 
 // A named child control; fails the test when there is none.
@@ -66,7 +68,7 @@ protected:
     void makeCurrent(const QString& last, const QString& first);
     QString panelText(const QString& key) const;
     // Fails the test (and closes the window) if the named window shows up
-    // before the test ends.
+    // before the test ends; the watch ends with the test.
     void forbid(const QString& name);
     // True when the window's centre is the main window's centre.
     bool centredOnMain(const QWidget* window) const;
