@@ -14,8 +14,9 @@ namespace {
 
 // The views and entry windows of the golfer being left close, newest first; a
 // window that refuses or fails to close stays open and the others still close.
-// The view keeps its mark, which the last window's closing clears: a cancelled
-// golfer dialog shows it again.
+// The mark follows the current view's window as it closes, as after its close
+// box (to the view in front, to none once no view is left); the view current
+// before gets it back, so that a cancelled golfer dialog shows that view again.
 void closeEveryWindow()
 {
     BusyCursor busy;

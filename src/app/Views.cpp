@@ -329,6 +329,12 @@ void ShowCurrentView()
     const QString current = CheckedView();
     if (current == QLatin1String("mnuViewScoreLog")) {
         if (frmViewScoreDetails* details = frmViewScoreDetails::find()) {
+            // The log hidden around the dialog comes back under the details
+            // (maximised, as views are), so that closing them shows it: left
+            // hidden, its mark would stand over an empty main window.
+            frmScoreLog* log = openScoreLog();
+            if (const QMdiSubWindow* sub = Windows::subWindowOf(log); sub && sub->isHidden())
+                Windows::showChild(log, true);
             details->Reshow();
             return;
         }

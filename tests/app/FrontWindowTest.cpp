@@ -7,6 +7,7 @@
 #include "scores/ui/frmScoreLog.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +69,14 @@ public:
     {
         log()->ShowScoreDetails();
         run("mnuViewCourseInfo");
+    }
+    // Delete Golfer answered Cancel: the view is hidden around the dialog and shown again.
+    void cancelDeleteGolfer()
+    {
+        GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
+            QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
+        });
+        run("mnuDeleteGolfer");
     }
 
 protected:
@@ -378,6 +387,30 @@ TEST_F(FrontWindow, AClosedViewHandsItsMarkToTheViewInFront)
         {"TheLogOverTheScoringRecord", [](FrontWindow& t) { t.logOverTheRecord(); }, "frmScoreLog", "R",
          "frmScoringRecord", "mnuViewScoringRecord"},
         {"TheLastView", [](FrontWindow& t) { t.run("mnuViewGraphs"); }, "frmGraphs", "", "", ""},
+        // The log under the details was hidden around the dialog; the details
+        // alone were shown again over it.
+        {"TheDetailsAfterADialog",
+         [](FrontWindow& t) {
+             log()->ShowScoreDetails();
+             t.cancelDeleteGolfer();
+         },
+         "frmViewScoreDetails", "L", "frmScoreLog", "mnuViewScoreLog"},
+        {"TheDetailsAfterTheCourseInformationAndADialog",
+         [](FrontWindow& t) {
+             t.courseInfoOverTheDetails();
+             closeBox("frmCourseInfo");
+             t.cancelDeleteGolfer();
+         },
+         "frmViewScoreDetails", "L", "frmScoreLog", "mnuViewScoreLog"},
+        {"TheDetailsAfterTheStatusBarsWayBackAndADialog",
+         [this](FrontWindow& t) {
+             t.courseInfoOverTheDetails();
+             QTest::mouseClick(main->panel(QStringLiteral("ScoreDetails")), Qt::LeftButton);
+             flushDeletes();
+             ASSERT_FALSE(Windows::isOpen(QStringLiteral("frmCourseInfo")));
+             t.cancelDeleteGolfer();
+         },
+         "frmViewScoreDetails", "L", "frmScoreLog", "mnuViewScoreLog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,12 +418,63 @@ TEST_F(FrontWindow, AClosedViewHandsItsMarkToTheViewInFront)
         c.reach(*this);
         closeBox(c.closed);
         expectState(c.open, c.front, c.mark);
+        // The view in front is shown, maximised as views are.
+        if (QWidget* front = Windows::activeChild()) {
+            EXPECT_TRUE(Windows::subWindowOf(front)->isVisible());
+            EXPECT_TRUE(Windows::subWindowOf(front)->isMaximized());
+        }
 
-        // Delete Golfer answered Cancel: the view is hidden around the dialog and comes back as it was.
-        GolferTest::whenShown(QStringLiteral("frmDeleteGolfer"), [](QWidget* d) {
-            QTest::mouseClick(GolferTest::control<QPushButton>(d, "cmdCancel"), Qt::LeftButton);
-        });
-        run("mnuDeleteGolfer");
+        // The view is hidden around the dialog and comes back as it was.
+        cancelDeleteGolfer();
         expectState(c.open, c.front, c.mark);
+    }
+}
+
+// View > Ultimate Scorecard for a round on tees with no hole rows shows
+// nothing: the mark its click moved is put back, and the view stays as it was.
+TEST_F(FrontWindow, AViewCommandThatShowsNothingLeavesTheMarkWhereItWas)
+{
+    const QString course = QStringLiteral("Cedar Run");
+    addCourse(course, QStringLiteral("White"));
+    Round plain;
+    plain.course = course;
+    plain.tees = QStringLiteral("White");
+    plain.date = QDate(2024, 6, 1);
+    addRound(plain);
+    Refresh::UpdateHandicap();
+    const struct {
+        const char* name;
+        std::function<void()> reach; // from the log standing on the round without details
+        const char* open;
+        const char* front;
+    } cases[] = {
+        {"ScoreLog", [] {}, "L", "frmScoreLog"},
+        {"ScoreDetails", [] { log()->ShowScoreDetails(); }, "LD", "frmViewScoreDetails"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFromTheScoreLog();
+        for (int row = 0; row < log()->model()->rowCount(); ++row) {
+            log()->setCurrentRow(row);
+            if (const auto round = log()->currentRound(); round && round->courseName == course)
+                break;
+        }
+        ASSERT_TRUE(log()->currentRound().has_value());
+        ASSERT_EQ(log()->currentRound()->courseName, course);
+        c.reach();
+        flushDeletes();
+        expectState(c.open, c.front, "mnuViewScoreLog");
+        TestSupport::Boxes::reset();
+        TestSupport::Boxes::answer(MsgBox::Answer::OK);
+
+        QAction* ultimate = item("mnuViewUltimateScorecard");
+        ASSERT_TRUE(ultimate->isEnabled());
+        // As a click does, trigger() moves the mark before the command runs.
+        ultimate->trigger();
+        flushDeletes();
+
+        EXPECT_EQ(TestSupport::Boxes::texts(),
+                  QStringList{QStringLiteral("You have not entered any scores with details on the selected course.")});
+        expectState(c.open, c.front, "mnuViewScoreLog");
     }
 }
