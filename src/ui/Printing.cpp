@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStatusBar>
@@ -112,6 +113,18 @@ public:
     }
 };
 
+// Sets the printer's margins as every printout keeps them (Printing::begin).
+void balanceMargins(QPrinter* printer)
+{
+    QPageLayout layout = printer->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF now = layout.margins();
+    const QMarginsF least = layout.minimumMargins();
+    const double side = std::max({now.left(), now.right(), least.left(), least.right(), kLeastMarginPoints});
+    const double end = std::max({now.top(), now.bottom(), least.top(), least.bottom(), kLeastMarginPoints});
+    printer->setPageMargins(QMarginsF(side, end, side, end), QPageLayout::Point);
+}
+
 } // namespace
 
 ChosenPrinter::ChosenPrinter() : QPrinter(QPrinter::HighResolution)
@@ -210,19 +223,6 @@ QString pdfAdvice()
 {
     return QStringLiteral("To print to a PDF file instead, choose Print Setup on the File menu and select "
                           "\"Print to File (PDF)\".");
-}
-
-void balanceMargins(QPrinter* printer)
-{
-    if (!printer)
-        return;
-    QPageLayout layout = printer->pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    const QMarginsF now = layout.margins();
-    const QMarginsF least = layout.minimumMargins();
-    const double side = std::max({now.left(), now.right(), least.left(), least.right(), kLeastMarginPoints});
-    const double end = std::max({now.top(), now.bottom(), least.top(), least.bottom(), kLeastMarginPoints});
-    printer->setPageMargins(QMarginsF(side, end, side, end), QPageLayout::Point);
 }
 
 bool begin(QPainter& painter, QPrinter* printer)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPainter>
 #include <QPrinter>
 #include <QString>
+
+class QPainter;
 
 // The printer every printout uses: the one chosen in File > Print Setup for
 // the rest of the run, else the system's default printer, else none.
@@ -52,15 +53,13 @@ private:
 // The least margin a printout keeps on each side: most printers cannot print
 // nearer the edge of the paper.
 constexpr double kLeastMarginPoints = 18; // a quarter inch
-// Sets the printer's margins so that a printout drawn inside its page
-// rectangle lies within the printable area and is centred on the paper:
-// left and right alike, top and bottom alike, each at least the device's own
-// minimum and kLeastMarginPoints.
-void balanceMargins(QPrinter* printer);
 
-// Begins a printout on the printer: margins balanced, then the painter begun
-// in the printer's own coordinates, whatever the printout before it drew.
-// Every printout begins here. False when the printer cannot begin.
+// Begins a printout on the printer. Its margins are set first, so that a
+// printout drawn inside its page rectangle lies within the printable area and
+// is centred on the paper: left and right alike, top and bottom alike, each
+// at least the device's own minimum and kLeastMarginPoints. The painter then
+// draws in the printer's own coordinates, whatever the printout before it
+// drew. Every printout begins here. False when the printer cannot begin.
 bool begin(QPainter& painter, QPrinter* printer);
 
 } // namespace Printing

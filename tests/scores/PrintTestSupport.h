@@ -34,14 +34,21 @@ inline QString printToPdf(const QTemporaryDir& dir, const QString& name,
     return path;
 }
 
-// The text of a PDF file as pdftotext lays it out; pages are separated by form feeds.
-inline QString pdfText(const QString& path)
+// What pdftotext writes for a PDF file in the form given ("-layout", "-bbox");
+// empty when it fails.
+inline QString pdftotext(const QString& form, const QString& path)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {form, path, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of a PDF file as pdftotext lays it out; pages are separated by form feeds.
+inline QString pdfText(const QString& path)
+{
+    return pdftotext(QStringLiteral("-layout"), path);
 }
 
 // The pages of pdftotext's output (without the empty piece after the last form feed).
@@ -61,12 +68,8 @@ struct InkBox {
 };
 inline QList<InkBox> inkBoxes(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
     QList<InkBox> pages;
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdftotext(QStringLiteral("-bbox"), path);
     static const QRegularExpression element(QStringLiteral(
         R"re(<(page|word) (?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"))re"));
     for (auto it = element.globalMatch(html); it.hasNext();) {
@@ -87,11 +90,7 @@ inline QList<InkBox> inkBoxes(const QString& path)
 // its creation time).
 inline QString wordBoxes(const QString& path)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = pdftotext(QStringLiteral("-bbox"), path);
     const qsizetype body = html.indexOf(QLatin1String("<body>"));
     return body < 0 ? QString() : html.mid(body);
 }
