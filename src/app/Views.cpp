@@ -331,10 +331,14 @@ void ShowCurrentView()
         if (frmViewScoreDetails* details = frmViewScoreDetails::find()) {
             // The log hidden around the dialog comes back under the details
             // (maximised, as views are), so that closing them shows it: left
-            // hidden, its mark would stand over an empty main window.
+            // hidden, its mark would stand over an empty main window. The
+            // details step aside while it comes, so that it takes the main
+            // window's own title, not theirs, as the title to go back to.
             frmScoreLog* log = openScoreLog();
-            if (const QMdiSubWindow* sub = Windows::subWindowOf(log); sub && sub->isHidden())
+            if (const QMdiSubWindow* sub = Windows::subWindowOf(log); sub && sub->isHidden()) {
+                Windows::hide(details);
                 Windows::showChild(log, true);
+            }
             details->Reshow();
             return;
         }

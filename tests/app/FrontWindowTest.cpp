@@ -418,10 +418,13 @@ TEST_F(FrontWindow, AClosedViewHandsItsMarkToTheViewInFront)
         c.reach(*this);
         closeBox(c.closed);
         expectState(c.open, c.front, c.mark);
-        // The view in front is shown, maximised as views are.
+        // The view in front is shown, maximised as views are, and the main
+        // window's title names it alone.
         if (QWidget* front = Windows::activeChild()) {
             EXPECT_TRUE(Windows::subWindowOf(front)->isVisible());
             EXPECT_TRUE(Windows::subWindowOf(front)->isMaximized());
+            EXPECT_EQ(main->windowTitle().toStdString(),
+                      QStringLiteral("Quorvale for Golf - [%1]").arg(front->windowTitle()).toStdString());
         }
 
         // The view is hidden around the dialog and comes back as it was.
