@@ -113,7 +113,7 @@ public:
     }
 };
 
-// Sets the printer's margins as every printout keeps them (Printing::begin).
+// Sets the printer's margins as every printout keeps them (Job::begin).
 void balanceMargins(QPrinter* printer)
 {
     QPageLayout layout = printer->pageLayout();
@@ -225,20 +225,51 @@ QString pdfAdvice()
                           "\"Print to File (PDF)\".");
 }
 
-bool begin(QPainter& painter, QPrinter* printer)
+Job::Job(QPrinter* printer) : m_printer(printer)
 {
-    if (!printer)
+    if (m_printer)
+        m_settings = m_printer->pageLayout();
+}
+
+Job::~Job()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    restoreSettings();
+}
+
+bool Job::begin()
+{
+    if (!m_printer)
         return false;
-    balanceMargins(printer);
-    if (!painter.begin(printer))
+    balanceMargins(m_printer);
+    if (!m_painter.begin(m_printer)) {
+        restoreSettings();
         return false;
+    }
     // The printer's paint engine outlives each printout and keeps the last
     // transformation it was given; a new painter hands it its own only once
     // the transformation changes. A printout that draws untransformed (the
     // text printouts) would otherwise be drawn at the scale of the one before
     // it, such as a scorecard shrunk to fit the page.
-    painter.resetTransform();
+    m_painter.resetTransform();
     return true;
+}
+
+bool Job::end()
+{
+    const bool ended = m_painter.end();
+    restoreSettings();
+    return ended;
+}
+
+void Job::restoreSettings()
+{
+    // The margins balanced for the printout are written in points, which the
+    // page settings would keep (rounded) for every printout after it and show
+    // in Print Setup: the golfer's own settings come back whole.
+    if (m_printer && m_printer->printerState() != QPrinter::Active)
+        m_printer->setPageLayout(m_settings);
 }
 
 } // namespace Printing

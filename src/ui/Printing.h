@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QString>
-
-class QPainter;
 
 // The printer every printout uses: the one chosen in File > Print Setup for
 // the rest of the run, else the system's default printer, else none.
@@ -54,12 +54,34 @@ private:
 // nearer the edge of the paper.
 constexpr double kLeastMarginPoints = 18; // a quarter inch
 
-// Begins a printout on the printer. Its margins are set first, so that a
-// printout drawn inside its page rectangle lies within the printable area and
-// is centred on the paper: left and right alike, top and bottom alike, each
-// at least the device's own minimum and kLeastMarginPoints. The painter then
-// draws in the printer's own coordinates, whatever the printout before it
-// drew. Every printout begins here. False when the printer cannot begin.
-bool begin(QPainter& painter, QPrinter* printer);
+// One printout on the printer, from its beginning to its end. It begins with
+// the printer's margins set so that a printout drawn inside its page rectangle
+// lies within the printable area and is centred on the paper: left and right
+// alike, top and bottom alike, each at least the device's own minimum and
+// kLeastMarginPoints. The painter then draws in the printer's own coordinates,
+// whatever the printout before it drew. When the printout ends, however it
+// ends, the printer gets back the page settings it had before (those chosen in
+// Print Setup): how a printout places itself is its own affair. Every printout
+// runs as a Job.
+class Job {
+public:
+    explicit Job(QPrinter* printer);
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    // False when there is no printer or it cannot begin.
+    bool begin();
+    QPainter& painter() { return m_painter; }
+    // Ends the document; false when the printer failed.
+    bool end();
+
+private:
+    void restoreSettings();
+
+    QPrinter* m_printer;
+    QPageLayout m_settings;
+    QPainter m_painter;
+};
 
 } // namespace Printing

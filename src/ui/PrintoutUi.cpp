@@ -13,7 +13,7 @@
 
 namespace Printout {
 
-void header(TextPrinter& p, const QString& title, const QString& pageText, std::initializer_list<Head> heads,
+void header(TextPrinter& p, const QString& title, const QString& pageText, std::span<const Head> heads,
             int ruleEndColumn)
 {
     using namespace basLogGlobals;
@@ -45,6 +45,16 @@ void header(TextPrinter& p, const QString& title, const QString& pageText, std::
     // The rule sits under the heads; the first row keeps clear of it.
     p.skip(0.25);
     p.setFont(10, false, false);
+}
+
+void fit(TextPrinter& p, std::span<const Head> heads, int ruleEndColumn, const QList<QList<TextPrinter::Cell>>& values)
+{
+    QList<TextPrinter::Cell> headLine;
+    for (const Head& h : heads)
+        headLine.push_back({h.column, QString::fromLatin1(h.text)});
+    if (ruleEndColumn > 0)
+        headLine.push_back({ruleEndColumn, QString()});
+    p.fitLines(headLine, values);
 }
 
 void cell(TextPrinter& p, int column, const QString& text)

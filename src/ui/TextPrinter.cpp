@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <limits>
 
 PrintError::PrintError(const QString& description) : ReportedError(482, description)
 {
@@ -23,32 +24,21 @@ PainterBackend::PainterBackend(QPrinter* printer, Orientation orientation)
 {
 }
 
-PainterBackend::~PainterBackend()
-{
-    restoreOrientation();
-}
-
-void PainterBackend::restoreOrientation()
-{
-    if (m_printer && m_previousOrientation >= 0)
-        m_printer->setPageOrientation(static_cast<QPageLayout::Orientation>(m_previousOrientation));
-    m_previousOrientation = -1;
-}
+PainterBackend::~PainterBackend() = default;
 
 bool PainterBackend::begin()
 {
     if (!m_printer)
         return false;
-    if (m_orientation == Orientation::Landscape) {
-        m_previousOrientation = m_printer->pageLayout().orientation();
+    // The job gives the printer back its own orientation when it ends.
+    m_job = std::make_unique<Printing::Job>(m_printer);
+    if (m_orientation == Orientation::Landscape)
         m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    m_painter = std::make_unique<QPainter>();
-    if (!Printing::begin(*m_painter, m_printer)) {
-        m_painter.reset();
-        restoreOrientation();
+    if (!m_job->begin()) {
+        m_job.reset();
         return false;
     }
+    m_painter = &m_job->painter();
     m_painter->setPen(Qt::black);
     m_pageSize = QSizeF(m_printer->width(), m_printer->height());
     return true;
@@ -132,11 +122,11 @@ bool PainterBackend::newPage()
 
 bool PainterBackend::end()
 {
-    if (!m_painter)
+    if (!m_job)
         return false;
-    const bool ok = m_painter->end();
-    m_painter.reset();
-    restoreOrientation();
+    const bool ok = m_job->end();
+    m_job.reset();
+    m_painter = nullptr;
     return ok;
 }
 
@@ -145,10 +135,8 @@ void PainterBackend::abort()
     if (!m_printer)
         return;
     m_printer->abort();
-    if (m_painter && m_painter->isActive())
-        m_painter->end();
-    m_painter.reset();
-    restoreOrientation();
+    m_job.reset();
+    m_painter = nullptr;
 }
 
 // ---- RecordingBackend ----------------------------------------------------------------------
@@ -256,12 +244,13 @@ void TextPrinter::begin()
     m_page = 1;
     m_x = 0;
     m_y = 0;
-    setTextSize(10);
+    setTextSize(kTextPoints);
 }
 
 void TextPrinter::setTextSize(double pointSize)
 {
-    setFont(pointSize);
+    m_scale = pointSize / kTextPoints;
+    setFont(kTextPoints);
     m_columnWidth = m_backend.averageCharWidth();
 }
 
@@ -272,12 +261,61 @@ double TextPrinter::lineHeight() const
 
 void TextPrinter::fitColumns(int lastColumn, const QString& widestText)
 {
-    if (lastColumn <= 1)
+    narrowFor(lastColumn, textWidth(widestText), kFirstColumn - 1);
+}
+
+void TextPrinter::narrowFor(int column, double width, int marginColumns)
+{
+    if (column <= 1)
         return;
-    const double room = pageWidth() - textWidth(widestText);
-    const double fitting = room / ((lastColumn - 1) + (kFirstColumn - 1));
+    const double fitting = (pageWidth() - width) / ((column - 1) + marginColumns);
     if (fitting > 0)
         m_columnWidth = std::min(m_columnWidth, fitting);
+}
+
+void TextPrinter::fitLines(const QList<Cell>& heads, const QList<QList<Cell>>& values)
+{
+    // Below this size a printout is no longer read; the attempts cover font
+    // measures that do not scale quite in proportion.
+    constexpr double kLeastPoints = 4;
+    constexpr int kAttempts = 8;
+    double size = kTextPoints;
+    QList<QList<Cell>> measured{heads};
+    measured.append(values);
+    for (int attempt = 0;; ++attempt) {
+        setTextSize(size);
+        for (qsizetype i = 0; i < measured.size(); ++i) {
+            measure(measured[i]);
+            // The heads keep the right margin as wide as the left (the rule
+            // under them ends there); a value may reach into it.
+            for (const Cell& c : std::as_const(measured[i]))
+                narrowFor(c.column, c.width, i == 0 ? kFirstColumn - 1 : 0);
+        }
+        const double fit = clearance(measured);
+        if (fit >= 1.0 || size <= kLeastPoints || attempt == kAttempts)
+            return;
+        size = std::max(kLeastPoints, size * std::min(fit, 0.99));
+    }
+}
+
+double TextPrinter::clearance(const QList<QList<Cell>>& lines) const
+{
+    const double blank = textWidth(QStringLiteral(" "));
+    double fit = std::numeric_limits<double>::infinity();
+    for (const QList<Cell>& line : lines) {
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const double room = columnX(line[i].column) - columnX(line[i - 1].column);
+            fit = std::min(fit, room / (line[i - 1].width + blank));
+        }
+    }
+    return fit;
+}
+
+void TextPrinter::adoptLayout(const TextPrinter& other)
+{
+    m_scale = other.m_scale;
+    setFont(kTextPoints);
+    m_columnWidth = other.m_columnWidth;
 }
 
 void TextPrinter::setFont(double pointSize, bool bold, bool italic)
@@ -286,7 +324,7 @@ void TextPrinter::setFont(double pointSize, bool bold, bool italic)
     m_font.setStyleHint(QFont::SansSerif);
     // No ligatures: "ff" stays two letters, so the printout reads back as typed.
     m_font.setStyleStrategy(QFont::PreferNoShaping);
-    m_font.setPointSizeF(pointSize);
+    m_font.setPointSizeF(pointSize * m_scale);
     m_font.setBold(bold);
     m_font.setItalic(italic);
     m_backend.setFont(m_font);

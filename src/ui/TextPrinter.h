@@ -15,6 +15,9 @@
 class QFontMetricsF;
 class QPainter;
 class QPrinter;
+namespace Printing {
+class Job;
+}
 
 // Text printouts write their values at character columns, one line after the
 // other, like a line printer: column 1 is the left edge of the printable area
@@ -75,14 +78,14 @@ private:
         QHash<QString, double> widths;
     };
 
-    void restoreOrientation();
     // The current font's measures on the printer, made once per font.
     Measures& measures() const;
     const QFontMetricsF& metrics() const;
 
     QPrinter* m_printer;
     Orientation m_orientation;
-    std::unique_ptr<QPainter> m_painter;
+    std::unique_ptr<Printing::Job> m_job;
+    QPainter* m_painter = nullptr; // the job's, while it runs
     QFont m_font;
     // The page does not change while the document is drawn; asking the
     // printer lays its page out again each time.
@@ -91,8 +94,6 @@ private:
     // values repeat (the same course, tees, ratings on many rows).
     mutable std::map<QString, Measures> m_measures;
     mutable Measures* m_current = nullptr;
-    // The printer is shared with the other printouts: its orientation is given back.
-    int m_previousOrientation = -1;
 };
 
 // Records what would be printed, for tests. Every character is one unit wide
@@ -166,6 +167,13 @@ public:
     // where its pages break before it prints its page count.
     enum class Mode { Print, Measure };
 
+    // A text to print at a column.
+    struct Cell {
+        int column;
+        QString text;
+        double width = -1; // the printed width of the text, once measured
+    };
+
     explicit TextPrinter(TextPrinterBackend& backend, Mode mode = Mode::Print);
     ~TextPrinter();
     TextPrinter(const TextPrinter&) = delete;
@@ -180,6 +188,8 @@ public:
     // The column where the text printouts start their lines; the columns
     // before it are the left margin inside the printable area.
     static constexpr int kFirstColumn = 10;
+    // The size of the text printouts' text, in points.
+    static constexpr double kTextPoints = 10;
     // That margin at the current columns: where kFirstColumn begins. A
     // printout keeps as much free at the right (fitColumns).
     double margin() const { return columnX(kFirstColumn); }
@@ -187,10 +197,24 @@ public:
     // as wide as widestText ends that many columns (kFirstColumn - 1) before
     // the right edge of the printable area: the margins balance.
     void fitColumns(int lastColumn, const QString& widestText);
+    // Lays out a printout of a line of heads over lines of values, each
+    // line's cells in the order of their columns. The columns narrow so that
+    // the heads end as fitColumns has them and every value ends on the page,
+    // and each cell's text must end at least a blank before the next cell's
+    // column. When the 10-point text does not fit so, the whole printout
+    // (title and heads too) takes the size at which it does: narrower columns
+    // alone would run the texts into each other.
+    void fitLines(const QList<Cell>& heads, const QList<QList<Cell>>& values);
+    // Takes the text size and columns another printer chose for the same printout.
+    void adoptLayout(const TextPrinter& other);
+    // The printout's size against its own (1 unless fitLines made it smaller).
+    double scale() const { return m_scale; }
 
+    // Sets the font; its size is scaled with the printout (fitLines).
     void setFont(double pointSize, bool bold = false, bool italic = false);
     // Sets the text font at another size, with columns as wide as its average
-    // character (a printout scaled to fit its page).
+    // character (a printout scaled to fit its page). Every font set after it
+    // is scaled alike.
     void setTextSize(double pointSize);
     double lineHeight() const;
 
@@ -205,12 +229,6 @@ public:
     // Moves to a column; when the position is already past it, to that column
     // of the next line.
     void tab(int column);
-    // A text to print at a column.
-    struct Cell {
-        int column;
-        QString text;
-        double width = -1; // the printed width of the text, once measured
-    };
     // Measures each cell's text once, in the current font, for a printout that
     // lays its rows out before it prints them.
     void measure(QList<Cell>& cells) const;
@@ -238,10 +256,17 @@ private:
     void breakPageIfFull();
     // Whether a position lies past a column, so that tab() goes to the next line.
     bool pastColumn(double x, int column) const;
+    // Narrows the columns so that a text this wide at this column ends that
+    // many columns before the right edge.
+    void narrowFor(int column, double width, int marginColumns);
+    // How far the measured cells of the lines stand clear of the next cell's
+    // column at the current size: 1 or more when each ends a blank before it.
+    double clearance(const QList<QList<Cell>>& lines) const;
 
     TextPrinterBackend& m_backend;
     Mode m_mode;
     QFont m_font;
+    double m_scale = 1.0;
     double m_columnWidth = 1.0;
     double m_x = 0;
     double m_y = 0;

@@ -5,38 +5,8 @@
 #include "scores/PrintTestSupport.h"
 
 #include <QPrinter>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Word {
-    QString text;
-    QRectF box;
-};
-
-// The page size and the words of a one-page PDF, in points, as pdftotext places them.
-QSizeF pdfWords(const QString& path, QList<Word>& words)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const auto page =
-        QRegularExpression(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)")re")).match(html);
-    static const QRegularExpression word(QString::fromLatin1(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                               QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return {page.captured(1).toDouble(), page.captured(2).toDouble()};
-}
-
-} // namespace
 
 TEST(CardPainterPlacement, FitsThePageWithoutEnlarging)
 {
@@ -74,13 +44,14 @@ TEST(CardPainterPrint, EveryCardStaysInsideA4AndLetterPages)
                 Printing::printer()->setPageSize(QPageSize(size));
                 Printing::printer()->setPageOrientation(orientation);
                 layout == 0 ? blank.print() : ultimate.print();
-                QList<Word> words;
-                const QSizeF page = pdfWords(path, words);
+                const auto pages = PrintTestSupport::pdfWords(path);
+                ASSERT_EQ(pages.size(), 1) << name.toStdString();
+                const QSizeF page = pages.first().paper;
                 ASSERT_GT(page.width(), 0) << name.toStdString();
                 EXPECT_EQ(PrintTestSupport::pdfPages(PrintTestSupport::pdfText(path)).size(), 1);
                 const QString last = layout == 0 ? QStringLiteral("Net") : QStringLiteral("Total");
                 bool lastSeen = false;
-                for (const Word& w : words) {
+                for (const PrintTestSupport::Word& w : pages.first().words) {
                     EXPECT_TRUE(QRectF(QPointF(0, 0), page).contains(w.box))
                         << name.toStdString() << " " << w.text.toStdString();
                     lastSeen = lastSeen || w.text == last;

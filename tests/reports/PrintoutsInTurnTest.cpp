@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,10 +28,11 @@ namespace {
 const QString kCourse = QStringLiteral("Pine Hollow");
 const QString kTees = QStringLiteral("Blue");
 
-// Every printout, each from the view it is printed from.
+// Every printout, each from the view it is printed from. Its steps run in
+// turn; a step that fails ends them, with a failure that names it.
 struct Kind {
     const char* name;
-    std::function<void()> print;
+    std::function<bool()> print;
 };
 
 // A sequence of the kinds 0..k-1 in which every ordered pair (a, b), a
@@ -90,58 +92,74 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    static void run(const char* command) { ASSERT_TRUE(Commands::run(QString::fromLatin1(command))) << command; }
-
-    static void fromTheLog(const char* command)
+    // A command of the session: false, with a failure naming it, when it does not run.
+    static bool run(const char* command)
     {
-        run("mnuViewScoreLog");
-        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
-        ASSERT_NE(log, nullptr);
-        log->setCurrentRow(0);
-        run(command);
+        const bool ran = Commands::run(QString::fromLatin1(command));
+        EXPECT_TRUE(ran) << command << " did not run";
+        return ran;
     }
 
-    static void scorecard(bool ofTheCourse)
+    static bool fromTheLog(const char* command)
     {
-        run("mnuViewScoreLog");
+        if (!run("mnuViewScoreLog"))
+            return false;
+        auto* log = qobject_cast<frmScoreLog*>(Windows::find(QStringLiteral("frmScoreLog")));
+        if (!log) {
+            ADD_FAILURE() << "no score log to run " << command << " from";
+            return false;
+        }
+        log->setCurrentRow(0);
+        return run(command);
+    }
+
+    static bool scorecard(bool ofTheCourse)
+    {
+        if (!run("mnuViewScoreLog"))
+            return false;
         auto* d = Windows::get<frmPrintScorecard>(QStringLiteral("frmPrintScorecard"));
         d->PrintScorecard(kCourse, kTees);
         if (!ofTheCourse)
             d->findChild<QRadioButton*>(QStringLiteral("optGenericCourse"))->click();
         d->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
         TestSupport::flushDeletes();
+        return true;
     }
 
     const std::vector<Kind> m_kinds{
-        {"score log", [] { fromTheLog("mnuPrintScoreLog"); }},
-        {"scoring record", [] { run("mnuViewScoringRecord"), run("mnuPrintScoringRecord"); }},
-        {"score details", [] { fromTheLog("mnuSLPrintScoreDetails"); }},
-        {"statistics", [] { run("mnuViewGolferStatistics"), run("mnuPrintStatistics"); }},
-        {"graph", [] { run("mnuViewGraphs"), run("mnuPrintGraph"); }},
-        {"Ultimate Scorecard", [] { fromTheLog("mnuSLViewUltimateScorecard"), run("mnuPrintUltimateScorecard"); }},
-        {"course scorecard", [] { scorecard(true); }},
-        {"blank scorecard", [] { scorecard(false); }},
+        {"score log", [] { return fromTheLog("mnuPrintScoreLog"); }},
+        {"scoring record", [] { return run("mnuViewScoringRecord") && run("mnuPrintScoringRecord"); }},
+        {"score details", [] { return fromTheLog("mnuSLPrintScoreDetails"); }},
+        {"statistics", [] { return run("mnuViewGolferStatistics") && run("mnuPrintStatistics"); }},
+        {"graph", [] { return run("mnuViewGraphs") && run("mnuPrintGraph"); }},
+        {"Ultimate Scorecard",
+         [] { return fromTheLog("mnuSLViewUltimateScorecard") && run("mnuPrintUltimateScorecard"); }},
+        {"course scorecard", [] { return scorecard(true); }},
+        {"blank scorecard", [] { return scorecard(false); }},
     };
 
     // The printer Print Setup chooses when the golfer prints to PDF files.
-    static void newPrinter(QPageSize::PageSizeId paper)
+    static QPrinter* newPrinter(QPageSize::PageSizeId paper)
     {
         auto* printer = new Printing::ChosenPrinter;
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setPageSize(QPageSize(paper));
         Printing::setPrinter(printer);
+        return printer;
     }
 
     // Prints a kind into a file of its own, named when the printout asks for
-    // it, and returns where every word stands on its pages.
-    QString print(int kind)
+    // it, and returns where every word stands on its pages; nothing when a
+    // step of the printout failed.
+    std::optional<QString> print(int kind)
     {
+        const Kind& k = m_kinds[static_cast<size_t>(kind)];
         const QString file = QDir(m_dir.path()).filePath(QStringLiteral("%1.pdf").arg(++m_files));
         TestSupport::FileDialogs::answer(file);
-        m_kinds[static_cast<size_t>(kind)].print();
+        if (!k.print())
+            return std::nullopt;
         EXPECT_TRUE(TestSupport::Boxes::shown().isEmpty())
-            << m_kinds[static_cast<size_t>(kind)].name << ": "
-            << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
+            << k.name << ": " << TestSupport::Boxes::texts().join(QLatin1Char('|')).toStdString();
         return PrintTestSupport::wordBoxes(file);
     }
 
@@ -160,20 +178,57 @@ TEST_F(PrintoutsInTurn, EachPrintoutComesOutAsAloneWhateverWasPrintedBeforeIt)
         std::vector<QString> alone;
         for (int k = 0; k < kinds; ++k) {
             newPrinter(paper);
-            alone.push_back(print(k));
-            ASSERT_FALSE(alone.back().isEmpty()) << m_kinds[static_cast<size_t>(k)].name << " printed no text";
+            const auto words = print(k);
+            ASSERT_TRUE(words) << m_kinds[static_cast<size_t>(k)].name << " was not printed";
+            ASSERT_FALSE(words->isEmpty()) << m_kinds[static_cast<size_t>(k)].name << " printed no text";
+            alone.push_back(*words);
         }
 
         newPrinter(paper);
         const std::vector<int> order = everyPairOnce(kinds);
         ASSERT_EQ(order.size(), static_cast<size_t>(kinds * kinds + 1));
         for (size_t i = 0; i < order.size(); ++i) {
-            const QString words = print(order[i]);
+            const auto words = print(order[i]);
+            ASSERT_TRUE(words) << m_kinds[static_cast<size_t>(order[i])].name << ", printout " << i + 1
+                               << " of the sequence, was not printed";
             if (i == 0)
                 continue;
-            EXPECT_EQ(words, alone[static_cast<size_t>(order[i])])
+            EXPECT_EQ(*words, alone[static_cast<size_t>(order[i])])
                 << m_kinds[static_cast<size_t>(order[i])].name << " after the "
                 << m_kinds[static_cast<size_t>(order[i - 1])].name;
+        }
+    }
+}
+
+// Print Setup's page settings are the golfer's: each printout balances its
+// margins and turns the page as it needs, then gives the settings back as
+// they were, so Print Setup shows them as set and every later printout starts
+// from them.
+TEST_F(PrintoutsInTurn, EveryPrintoutLeavesThePageSettingsAsPrintSetupChoseThem)
+{
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        QMarginsF millimetres;
+    } cases[] = {
+        {"A4, left 30, the others 10", QPageSize::A4, QPageLayout::Portrait, {30, 10, 10, 10}},
+        {"Letter, below the least margin", QPageSize::Letter, QPageLayout::Landscape, {2, 3, 4, 5}},
+        {"Letter, 12 mm", QPageSize::Letter, QPageLayout::Portrait, {12, 12, 12, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter* printer = newPrinter(c.paper);
+        printer->setPageOrientation(c.orientation);
+        printer->setPageMargins(c.millimetres, QPageLayout::Millimeter);
+        const QPageLayout chosen = printer->pageLayout();
+        for (size_t k = 0; k < m_kinds.size(); ++k) {
+            ASSERT_TRUE(print(static_cast<int>(k))) << m_kinds[k].name << " was not printed";
+            const QPageLayout now = printer->pageLayout();
+            EXPECT_EQ(now.units(), QPageLayout::Millimeter) << m_kinds[k].name;
+            EXPECT_EQ(now.margins(), c.millimetres) << m_kinds[k].name;
+            EXPECT_EQ(now.orientation(), c.orientation) << m_kinds[k].name;
+            EXPECT_TRUE(now.pageSize().isEquivalentTo(QPageSize(c.paper))) << m_kinds[k].name;
         }
     }
 }

@@ -60,6 +60,36 @@ inline QStringList pdfPages(const QString& text)
     return pages;
 }
 
+// A word of a PDF page and where it stands, in points from the paper's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+struct Page {
+    QSizeF paper;
+    QList<Word> words; // in pdftotext's reading order
+};
+inline QList<Page> pdfWords(const QString& path)
+{
+    QList<Page> pages;
+    const QString html = pdftotext(QStringLiteral("-bbox"), path);
+    static const QRegularExpression element(QStringLiteral(
+        R"re(<page width="([\d.]+)" height="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages << Page{QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}};
+        } else if (!pages.isEmpty()) {
+            const QRectF box(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                             QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()));
+            QString text = m.captured(7);
+            text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            pages.last().words << Word{text, box};
+        }
+    }
+    return pages;
+}
+
 // Where the ink lies on each page of a PDF file, in points from the paper's
 // top left corner, and the paper's size.
 struct InkBox {
@@ -69,18 +99,11 @@ struct InkBox {
 inline QList<InkBox> inkBoxes(const QString& path)
 {
     QList<InkBox> pages;
-    const QString html = pdftotext(QStringLiteral("-bbox"), path);
-    static const QRegularExpression element(QStringLiteral(
-        R"re(<(page|word) (?:width="([\d.]+)" height="([\d.]+)"|xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)"))re"));
-    for (auto it = element.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(1) == QLatin1String("page")) {
-            pages << InkBox{QSizeF(m.captured(2).toDouble(), m.captured(3).toDouble()), QRectF()};
-        } else if (!pages.isEmpty()) {
-            const QRectF word(QPointF(m.captured(4).toDouble(), m.captured(5).toDouble()),
-                              QPointF(m.captured(6).toDouble(), m.captured(7).toDouble()));
-            pages.last().ink = pages.last().ink.isNull() ? word : pages.last().ink.united(word);
-        }
+    for (const Page& page : pdfWords(path)) {
+        QRectF ink;
+        for (const Word& w : page.words)
+            ink = ink.isNull() ? w.box : ink.united(w.box);
+        pages << InkBox{page.paper, ink};
     }
     return pages;
 }

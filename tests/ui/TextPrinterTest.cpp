@@ -76,6 +76,48 @@ TEST(TextPrinter, NarrowsColumnsOnlyWhenTheLayoutWouldNotFit)
     EXPECT_DOUBLE_EQ(b.columnX(151) + b.textWidth(QStringLiteral("Differential")), 100.0 - b.columnX(10));
 }
 
+// A page too narrow for the 10-point text at its columns: the columns narrow
+// while each text still ends a blank before the next column; past that the
+// whole printout shrinks, as narrower columns alone would run it together.
+TEST(TextPrinter, ShrinksThePrintoutOnlyWhenNarrowerColumnsWouldRunItsTextsTogether)
+{
+    const QList<TextPrinter::Cell> heads{{10, QStringLiteral("Course Rating")},
+                                         {27, QStringLiteral("Slope Rating")},
+                                         {43, QStringLiteral("Differential")}};
+    const QList<QList<TextPrinter::Cell>> values{{{10, QStringLiteral("12/28/2025")}, {23, QStringLiteral("X")}}};
+    const struct {
+        double pageWidth;
+        double columnWidth; // 0: narrowed further, with the text smaller
+    } cases[] = {{80, 1.0}, {57.9, 0.9}, {45, 0}, {30, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageWidth);
+        RecordingBackend rec(QSizeF(c.pageWidth, 20));
+        TextPrinter p(rec);
+        p.begin();
+        p.fitLines(heads, values);
+        if (c.columnWidth > 0) {
+            EXPECT_EQ(p.scale(), 1.0);
+            EXPECT_NEAR(p.columnWidth(), c.columnWidth, 1e-9);
+        } else {
+            EXPECT_LT(p.scale(), 1.0);
+        }
+        // Each text ends a blank before the next column, the heads end
+        // kFirstColumn - 1 columns inside the page, and the title shrinks alike.
+        const double blank = p.textWidth(QStringLiteral(" "));
+        for (const auto& line : {heads, values.first()}) {
+            for (qsizetype i = 1; i < line.size(); ++i)
+                EXPECT_GE(p.columnX(line[i].column) - p.columnX(line[i - 1].column),
+                          p.textWidth(line[i - 1].text) + blank - 1e-9)
+                    << line[i - 1].text.toStdString();
+        }
+        EXPECT_LE(p.columnX(43 + TextPrinter::kFirstColumn - 1) + p.textWidth(QStringLiteral("Differential")),
+                  c.pageWidth + 1e-9);
+        p.setFont(12, true);
+        p.print(QStringLiteral("Title"));
+        EXPECT_DOUBLE_EQ(rec.texts().last().pointSize, 12 * p.scale());
+    }
+}
+
 TEST(TextPrinter, ALineBelowThePageBottomStartsANewPage)
 {
     RecordingBackend rec(QSizeF(100, 3));

@@ -129,10 +129,10 @@ void frmPrintGraph::render(QPainter& painter, const QRectF& target)
 
 void frmPrintGraph::Print(QPrinter& printer)
 {
-    QPainter painter;
-    if (!Printing::begin(painter, &printer))
+    Printing::Job job(&printer);
+    if (!job.begin())
         throw PrintError(QStringLiteral("The printer could not be started."));
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    render(painter, QRectF(0, 0, page.width(), page.height()));
-    painter.end();
+    render(job.painter(), QRectF(0, 0, page.width(), page.height()));
+    job.end();
 }

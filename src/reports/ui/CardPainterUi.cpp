@@ -119,9 +119,10 @@ void printPage(const QSizeF& designTwips, const std::function<void(QPainter&)>& 
     QPrinter* printer = Printing::printer();
     if (!printer)
         throw PrintError(QStringLiteral("No printer is available."));
-    QPainter p;
-    if (!Printing::begin(p, printer))
+    Printing::Job job(printer);
+    if (!job.begin())
         throw PrintError(QStringLiteral("Printer error"));
+    QPainter& p = job.painter();
     // The painter's origin is the top left of the printable area.
     const QRectF page(0, 0, printer->width(), printer->height());
     const QRectF target = placeOnPage(designTwips, page, printer->resolution());
@@ -129,7 +130,7 @@ void printPage(const QSizeF& designTwips, const std::function<void(QPainter&)>& 
     p.scale(target.width() / designTwips.width(), target.height() / designTwips.height());
     p.setPen(Qt::black);
     paint(p);
-    if (!p.end())
+    if (!job.end())
         throw PrintError(QStringLiteral("Printer error"));
 }
 

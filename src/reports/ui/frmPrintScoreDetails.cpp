@@ -252,11 +252,11 @@ bool frmPrintScoreDetails::PrintDetails(const RoundKey& key)
         frmPrintScoreDetails layout;
         layout.DisplayScore(key);
         QPrinter* printer = Printing::printer();
-        QPainter painter;
-        if (!Printing::begin(painter, printer))
+        Printing::Job job(printer);
+        if (!job.begin())
             throw PrintError(QStringLiteral("Printer error"));
-        layout.paint(painter, QRectF(0, 0, printer->width(), printer->height()));
-        if (!painter.end())
+        layout.paint(job.painter(), QRectF(0, 0, printer->width(), printer->height()));
+        if (!job.end())
             throw PrintError(QStringLiteral("Printer error"));
     });
 }

@@ -90,17 +90,36 @@ QString plain(const QVariant& v)
 
 constexpr int kRowsPerPage = 35;
 
+constexpr Printout::Head kLogHeads[] = {{10, "Course"},        {55, "Tees"},         {73, "Date"},
+                                        {87, "Holes"},         {105, "Adj. Score"},  {118, "Course Rating"},
+                                        {135, "Slope Rating"}, {151, "Differential"}};
+
 void printLogHeader(TextPrinter& p, int pageNo, int pageCount)
 {
     Printout::header(p, QStringLiteral("Score Log"), QStringLiteral("Page %1 of %2").arg(pageNo).arg(pageCount),
-                     {{10, "Course"},
-                      {55, "Tees"},
-                      {73, "Date"},
-                      {87, "Holes"},
-                      {105, "Adj. Score"},
-                      {118, "Course Rating"},
-                      {135, "Slope Rating"},
-                      {151, "Differential"}});
+                     kLogHeads);
+}
+
+// A row's values from the date on stand at their columns; the course and the
+// tees before them are names of any length, and a long one pushes what
+// follows to the next line.
+constexpr qsizetype kFixedValues = 2;
+
+// The widest of each fixed value among the measured rows: the page is laid
+// out for them.
+QList<TextPrinter::Cell> widestValues(const QList<QList<TextPrinter::Cell>>& rows)
+{
+    QList<TextPrinter::Cell> widest;
+    for (const QList<TextPrinter::Cell>& row : rows) {
+        if (widest.isEmpty())
+            widest = row.mid(kFixedValues);
+        for (qsizetype i = kFixedValues; i < row.size(); ++i) {
+            TextPrinter::Cell& w = widest[i - kFixedValues];
+            if (row[i].width > w.width)
+                w = row[i];
+        }
+    }
+    return widest;
 }
 
 // The rows, up to 35 a page, each page under its header, then the footer and
@@ -469,17 +488,22 @@ void frmScoreLog::PrintLogTo(TextPrinterBackend& backend, const ScoreLogSelectio
     }
     TextPrinter p(backend);
     p.begin();
-    p.fitColumns(151, QStringLiteral("Differential"));
-    // Each value is measured once, for both passes below.
+    // Each value is measured once, for both passes below (and once more when
+    // the page makes the printout smaller).
     for (QList<TextPrinter::Cell>& row : rows)
         p.measure(row);
+    Printout::fit(p, kLogHeads, 0, {widestValues(rows)});
+    if (p.scale() != 1.0) {
+        for (QList<TextPrinter::Cell>& row : rows)
+            p.measure(row);
+    }
     int pageCount = 0;
     {
         // Rows that wrap (a long course name) can make a page hold fewer than 35:
         // a first pass lays the log out without printing, for the page count.
         TextPrinter measure(backend, TextPrinter::Mode::Measure);
         measure.begin();
-        measure.fitColumns(151, QStringLiteral("Differential"));
+        measure.adoptLayout(p);
         pageCount = printLogPages(measure, rows, 0);
     }
     printLogPages(p, rows, pageCount);

@@ -173,33 +173,35 @@ void frmScoringRecord::PrintScoringRecord(TextPrinterBackend* backend)
 
 void frmScoringRecord::PrintRowsTo(TextPrinterBackend& backend, const basDatabase::Resultset& rows)
 {
-    using Printout::cell;
-    TextPrinter p(backend);
-    p.begin();
-    p.fitColumns(152, QString());
-    Printout::header(p, QStringLiteral("Scoring Record"), QString(),
-                     {{10, "Date"},
-                      {24, "Adj. Score"},
-                      {37, "Course Rating"},
-                      {53, "Slope Rating"},
-                      {69, "Differential"},
-                      {84, "Used"},
-                      {94, "Details"}},
-                     152);
+    static constexpr Printout::Head kHeads[] = {{10, "Date"},         {24, "Adj. Score"},   {37, "Course Rating"},
+                                                {53, "Slope Rating"}, {69, "Differential"}, {84, "Used"},
+                                                {94, "Details"}};
+    constexpr int kRuleEnd = 152;
+    QList<QList<TextPrinter::Cell>> lines;
     for (const auto& row : rows.rows()) {
         const auto value = [&](const char* column) {
             const int ordinal = rows.columnIndex(QString::fromLatin1(column));
             return ordinal < 0 ? QVariant() : row[ordinal];
         };
-        cell(p, 10, GridModel::format(value("Date"), Fmt::Date));
-        cell(p, 27, GridModel::format(value("Score"), Fmt::Number));
-        cell(p, 41, GridModel::format(value("Rating"), Fmt::OneDecimal));
-        cell(p, 57, GridModel::format(value("Slope"), Fmt::Number));
-        cell(p, 72, GridModel::format(value("Differential"), Fmt::OneDecimal));
-        cell(p, 84, GridModel::format(value("Used"), Fmt::Plain));
+        QList<TextPrinter::Cell> line{{10, GridModel::format(value("Date"), Fmt::Date)},
+                                      {27, GridModel::format(value("Score"), Fmt::Number)},
+                                      {41, GridModel::format(value("Rating"), Fmt::OneDecimal)},
+                                      {57, GridModel::format(value("Slope"), Fmt::Number)},
+                                      {72, GridModel::format(value("Differential"), Fmt::OneDecimal)},
+                                      {84, GridModel::format(value("Used"), Fmt::Plain)}};
         const QString details = GridModel::format(value("Details"), Fmt::Plain);
         if (!details.isEmpty())
-            cell(p, 94, details);
+            line.push_back({94, details});
+        lines.push_back(line);
+    }
+    TextPrinter p(backend);
+    p.begin();
+    // At most 20 rows, each value in a form of its own width: all of them stand clear.
+    Printout::fit(p, kHeads, kRuleEnd, lines);
+    Printout::header(p, QStringLiteral("Scoring Record"), QString(), kHeads, kRuleEnd);
+    for (const QList<TextPrinter::Cell>& line : std::as_const(lines)) {
+        for (const TextPrinter::Cell& c : line)
+            Printout::cell(p, c);
         p.newLine();
     }
     Printout::footer(p);
