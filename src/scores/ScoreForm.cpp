@@ -73,8 +73,20 @@ void placeScore(EditForm& f, const QVariant& stored)
         // An 18-hole round with details on one nine: the other nine is what
         // the score holds beyond it.
         const int rest = Number(score) - front - back;
-        if (f.usable.front && f.usable.back && (front < 1 || back < 1) && rest >= 1)
+        if (f.usable.front && f.usable.back && (front < 1 || back < 1) && rest >= 1) {
             (front < 1 ? f.out : f.in) = QString::number(rest);
+            return;
+        }
+        // Hole rows that do not add up to the score (an older program left
+        // them when the golfer cleared the details and typed the score): the
+        // score typed stands where the window totals the holes, so a save asks
+        // before it takes their sum instead.
+        if (!score.isEmpty() && Number(score) != front + back) {
+            if (f.usable.front && f.usable.back)
+                f.total = score;
+            else
+                (f.usable.front ? f.out : f.in) = score;
+        }
         return;
     }
     if (f.usable.front || f.usable.back) {

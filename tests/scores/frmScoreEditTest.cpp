@@ -274,3 +274,74 @@ TEST_F(ScoreEntry, AnEditShowsAndKeepsHoleRowsStoredBesideADetailsMarkOf0)
                                   QStringLiteral("SELECT Type FROM ScoreLog WHERE ScoreIndex = ?"), {id}),
               QStringLiteral("T"));
 }
+
+// An older program that cleared a round's details in an edit left its hole
+// rows beside the score the golfer typed, which they do not add up to. The
+// edit shows the rows and the typed score where the window totals the holes,
+// so a save asks before it takes their sum: Cancel keeps the round as stored,
+// OK stores the sum with the rows as its details.
+TEST_F(ScoreEntry, AnEditKeepsTheTypedScoreOfHoleRowsThatDoNotAddUpToIt)
+{
+    const struct {
+        const char* holes;
+        int holeCount;
+        const char* box;
+        const char* sumOf;
+    } cases[] = {
+        {"18-holes", 18, "txtTotal", "total score"},
+        {"9-holes (front)", 9, "txtOut", "front nine score"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.holes);
+        basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreDetails"));
+        basDatabase::Execute(*basLogGlobals::gcnDatabase, QStringLiteral("DELETE FROM ScoreLog"));
+        ScoreTestData::Round r;
+        r.holes = QString::fromLatin1(c.holes);
+        r.details = 0;
+        int sum = 0;
+        for (int i = 0; i < c.holeCount; ++i) {
+            const int par = CourseCard::kPar[static_cast<size_t>(i)];
+            const int strokes = par + (i % 3 == 0 ? 1 : 0);
+            sum += strokes;
+            r.holeRows.push_back({i + 1, strokes, 2, par, par == 3 ? -1 : 1, strokes - 2 <= par - 2 ? 1 : 0});
+        }
+        const int typed = sum - 2;
+        r.score = typed;
+        r.adjusted = typed;
+        const qint64 id = ScoreTestData::addRound(r);
+        const std::string holesBefore = RoundFixtures::holeRowsText(id).toStdString();
+
+        frmScore* w = openEdit(r, id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(score(w, 0)->text(), QString::number(CourseCard::kPar[0] + 1));
+        EXPECT_EQ(text(w, c.box), QString::number(typed));
+        EXPECT_TRUE(box(w, c.box)->isVisible());
+
+        // Another type, and Save: asked; Cancel changes nothing.
+        clickOption(w, 2);
+        const QByteArray before = bytes();
+        Boxes::reset();
+        Boxes::answer(Answer::Cancel);
+        clickSave(w);
+        EXPECT_TRUE(TestSupport::ShowedOneBox(
+            {.text = QStringLiteral("Quorvale has calculated a %1 of %2 rather than %3.  Press OK to accept this "
+                                    "total or Cancel to return to the Add Score screen.")
+                         .arg(QString::fromLatin1(c.sumOf))
+                         .arg(sum)
+                         .arg(typed),
+             .icon = MsgBox::Icon::Question,
+             .title = QStringLiteral("Quorvale for Golf"),
+             .buttons = MsgBox::Buttons::OKCancel}));
+        EXPECT_EQ(window(), w);
+        EXPECT_EQ(bytes(), before);
+
+        // OK: the sum is the score, and the rows are the round's details.
+        Boxes::reset();
+        Boxes::answer(Answer::OK);
+        clickSave(w);
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_EQ(count(QStringLiteral("SELECT Score FROM ScoreLog WHERE ScoreIndex = ?"), {id}), sum);
+        EXPECT_EQ(count(QStringLiteral("SELECT Details FROM ScoreLog WHERE ScoreIndex = ?"), {id}), 1);
+        EXPECT_EQ(RoundFixtures::holeRowsText(id).toStdString(), holesBefore);
+    }
+}
