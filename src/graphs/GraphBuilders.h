@@ -27,10 +27,19 @@ struct GraphRound {
     std::optional<int> penalties;
 };
 
+// Whether a stored hole number is one of the card's holes. A file another
+// program wrote can hold hole rows numbered NULL, 0, below 0 or above 18; the
+// charts read holes 1 to 18 alone, as the statistics and the Ultimate
+// Scorecard count them, so such a row moves no chart.
+constexpr bool OnCard(std::optional<int> hole)
+{
+    return hole && *hole >= 1 && *hole <= 18;
+}
+
 // A hole row of a round.
 struct GraphHole {
     qint64 scoreIndex = 0;
-    int hole = 0;
+    int hole = 0; // 1 to 18: rows of no hole of the card are not read (OnCard())
     std::optional<int> score;
     std::optional<int> putts;
     std::optional<int> par;

@@ -123,7 +123,8 @@ void GraphCache::readRounds(const basDatabase::Connection& cn, const QString& la
     }
 }
 
-// The hole rows of the rounds with details, each finding its round by its key.
+// The hole rows of the rounds with details, each finding its round by its key;
+// rows of no hole of the card are left out here, so no breakdown counts them.
 void GraphCache::readHoles(const basDatabase::Connection& cn, const QString& lastName, const QString& firstName,
                            std::optional<int> par)
 {
@@ -152,11 +153,12 @@ void GraphCache::readHoles(const basDatabase::Connection& cn, const QString& las
             const auto round = detailed.constFind(key);
             lastRound = round == detailed.constEnd() ? -1 : *round;
         }
-        if (lastRound < 0)
+        const std::optional<int> hole = q.figure(1);
+        if (lastRound < 0 || !OnCard(hole))
             continue;
         Hole h;
         h.round = lastRound;
-        h.hole = q.figure(1).value_or(0);
+        h.hole = *hole;
         const auto score = q.figure(2);
         const auto putts = q.figure(3);
         const auto par = q.figure(4);

@@ -53,7 +53,8 @@ private:
         bool back = false;     // "9-holes (back)"
         bool details = false;  // Details <> 0
     };
-    // A hole row of a round with details; `round` is its round's place in m_rounds.
+    // A hole row (of a hole 1 to 18) of a round with details; `round` is its
+    // round's place in m_rounds.
     struct Hole {
         enum : quint8 { NoScore = 1, NoPutts = 2, NoPar = 4, ParStoredWhole = 8 };
         qint32 round = 0;

@@ -161,9 +161,12 @@ GraphRows ReadGraphRows(GraphId id, const Connection& cn, const QString& lastNam
     const int fairway = q.columnIndex(QStringLiteral("Fairway"));
     const int green = q.columnIndex(QStringLiteral("GreenInRegulation"));
     while (q.next()) {
+        const std::optional<int> hole = q.figure(1);
+        if (!OnCard(hole))
+            continue;
         GraphHole h;
         h.scoreIndex = q.storedWhole(0).value_or(0);
-        h.hole = q.figure(1).value_or(0);
+        h.hole = *hole;
         if (score >= 0)
             h.score = q.figure(score);
         if (putts >= 0)

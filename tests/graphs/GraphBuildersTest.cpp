@@ -1,9 +1,13 @@
 #include "graphs/GraphBuilders.h"
 
+#include "graphs/GraphCache.h"
+
 #include "GraphTestData.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace GraphTestData;
 using Graphs::GraphId;
@@ -238,6 +242,72 @@ TEST_F(GraphBuildersTest, HoleScoreBreakdowns)
     addRound(round(day(1)).withHoles(holes(1, 9, 4)));
     EXPECT_EQ(data(GraphId::Par5ScoringBreakdown), (QStringList{"0", "0", "0", "0"}));
     EXPECT_FALSE(chart(GraphId::Par5ScoringBreakdown).noData);
+}
+
+// Everything a chart shows, as one text to compare and print.
+std::string shown(const ChartDescription& d)
+{
+    QStringList out{d.noData ? QStringLiteral("no data") : QStringLiteral("data")};
+    for (const double p : d.points)
+        out << QString::number(p);
+    out << d.xTitle << QStringLiteral("%1..%2/%3").arg(d.yMinimum).arg(d.yMaximum).arg(d.majorDivisions);
+    for (const auto& s : d.slices)
+        out << s.legend + QLatin1Char('=') + s.data;
+    return out.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A file another program wrote can hold hole rows numbered NULL, 0, -1 or 19
+// beside a round's holes 1 to 18. Each chart draws from holes 1 to 18 alone,
+// as the statistics and the Ultimate Scorecard do: the same rounds give the
+// same chart with those rows or without them, whether a breakdown is read
+// afresh, read for its par alone first, or computed from rows kept before.
+TEST_F(GraphBuildersTest, HoleRowsOffTheCardChangeNoChart)
+{
+    // An 18-hole round and a round of each nine, with every par, putts of 1
+    // and 2, fairways hit and missed, greens hit and missed.
+    std::vector<Hole> card;
+    for (int hole = 1; hole <= 18; ++hole) {
+        const int par = hole % 3 == 0 ? 3 : hole % 4 == 0 ? 5 : 4;
+        const int fairway = par == 3 ? -1 : hole % 5 == 0 ? 0 : 1;
+        card.push_back({hole, par + 1 - hole % 2, 1 + hole % 2, par, fairway, hole % 3 % 2});
+    }
+    // Nines of 39 each, under the 40 of the nines' breakdowns.
+    const std::vector<Round> rounds = {
+        round(day(1), 78).withHoles(card).withPenalties(2),
+        round(day(2), 41).ofKind("9-holes (front)").withHoles(std::vector<Hole>(card.begin(), card.begin() + 9)),
+        round(day(3), 39).ofKind("9-holes (back)").withHoles(std::vector<Hole>(card.begin() + 9, card.end())),
+        round(day(4), 78).withHoles(card).withPenalties(1),
+    };
+    QVector<qint64> ids;
+    for (const Round& r : rounds)
+        ids << addRound(r);
+
+    const QString last = QStringLiteral("Palmer");
+    const QString first = QStringLiteral("Ann");
+    std::vector<std::string> clean;
+    for (const Graphs::GraphInfo& g : Graphs::AllGraphs()) {
+        const ChartDescription d = chart(g.id);
+        ASSERT_FALSE(d.noData) << g.caption;
+        clean.push_back(shown(d));
+    }
+
+    // Rows off the card on every par, each a high score of three putts with
+    // the fairway missed and the green hit: counted, they would move every
+    // chart of hole rows, and a nine's charts if the nine took 0, -1 or 19.
+    const QVector<TestSupport::StoredHole> offCard = {
+        {QVariant(), 9, 3, 3, 0, 1}, {0, 9, 3, 4, 0, 1}, {-1, 9, 3, 5, 0, 1}, {19, 9, 3, 4, 0, 1}};
+    for (size_t i = 0; i < rounds.size(); ++i)
+        TestSupport::AddHoles(TestSupport::cn(), rounds[i], ids[i], offCard);
+
+    Graphs::GraphCache kept;
+    for (qsizetype i = 0; i < Graphs::AllGraphs().size(); ++i) {
+        const Graphs::GraphInfo& g = Graphs::AllGraphs()[i];
+        EXPECT_EQ(shown(chart(g.id)), clean[i]) << g.caption;
+        Graphs::GraphCache fresh; // a par's breakdown reads that par's rows alone
+        EXPECT_EQ(shown(fresh.Make(g.id, TestSupport::cn(), last, first)), clean[i]) << g.caption << ", read first";
+        EXPECT_EQ(shown(kept.Make(g.id, TestSupport::cn(), last, first)), clean[i]) << g.caption << ", rows kept";
+    }
+    EXPECT_EQ(kept.reads(), 1);
 }
 
 } // namespace
