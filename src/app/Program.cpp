@@ -33,8 +33,9 @@ int RunProgram(int argc, char** argv)
     basLogGlobals::gstrAppFolder = QCoreApplication::applicationDirPath();
 
     // One copy at a time, checked once: the restart after a restore runs
-    // start-up again in this same copy. (The lock records the application
-    // name to recognise its holder, so the name stays the executable's.)
+    // start-up again in this same copy. The running copy is known by the
+    // system lock it holds on the lock file alone; the process number and
+    // names it writes there are for a person who looks, and nothing reads them.
     SingleInstance instance(basLogGlobals::gstrAppFolder);
     if (!instance.claim())
         return 0;

@@ -23,26 +23,28 @@ namespace {
 constexpr int kTries = 10;
 constexpr int kPauseMs = 50;
 
-// Whether the open file is the one that now stands at the path: the copy that
-// held it removes it as it ends, and the next copy makes a new one.
+// Whether the open file is the one that now stands at the path, the path
+// itself and not what a link there leads to: the copy that held it removes it
+// as it ends, and the next copy makes a new one.
 bool standsAt(int fd, const QByteArray& path)
 {
     struct stat open {};
     struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+    return ::fstat(fd, &open) == 0 && ::lstat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
            open.st_ino == named.st_ino;
 }
 
 // The running copy's process number, program and machine, for a person who
 // looks at the file; nothing reads them back, and a file that cannot be
-// written holds the lock all the same. Whether they were written.
-bool writeOwner(int fd)
+// written, or not wholly, holds the lock all the same.
+void writeOwner(int fd)
 {
     const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                              QCoreApplication::applicationName().toUtf8() + '\n' +
                              QSysInfo::machineHostName().toUtf8() + '\n';
-    return ::ftruncate(fd, 0) == 0 &&
-           ::pwrite(fd, owner.constData(), static_cast<size_t>(owner.size()), 0) == owner.size();
+    if (::ftruncate(fd, 0) != 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, owner.constData(), static_cast<size_t>(owner.size()), 0);
 }
 
 // What stands at the lock's place when it is no file a lock could be: the
@@ -51,12 +53,16 @@ QString notALockFile(const QString& path)
 {
     const std::filesystem::path p(QFile::encodeName(path).toStdString());
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec)))
-        return {};
-    const std::filesystem::file_status target = std::filesystem::status(p, ec);
-    if (std::filesystem::is_regular_file(target))
+    const std::filesystem::file_status named = std::filesystem::symlink_status(p, ec);
+    if (!std::filesystem::exists(named) || std::filesystem::is_regular_file(named))
         return {};
     const QString shown = QDir::toNativeSeparators(path);
+    const std::filesystem::file_status target = std::filesystem::status(p, ec);
+    // A link is never followed: the file at its end is somebody else's.
+    if (std::filesystem::is_symlink(named) && std::filesystem::is_regular_file(target))
+        return QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a symbolic link.  Please move or "
+                              "rename it.")
+            .arg(shown);
     if (std::filesystem::is_directory(target))
         return QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
                               "that folder.")
@@ -92,12 +98,13 @@ SingleInstance::~SingleInstance()
 SingleInstance::Take SingleInstance::take()
 {
     const QByteArray path = QFile::encodeName(m_path);
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link: the lock's name is the only file this writes.
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     const bool writable = fd >= 0;
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC); // one left in a folder we may not write
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); // one left in a folder we may not write
     if (fd < 0)
-        return Take::NoLockFile;
+        return errno == ELOOP || errno == EISDIR ? Take::NotALockFile : Take::NoLockFile;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
@@ -114,17 +121,24 @@ SingleInstance::Take SingleInstance::take()
     return Take::Held;
 }
 
+bool SingleInstance::refusedAsNoLockFile() const
+{
+    const QString blocked = notALockFile(m_path);
+    if (blocked.isEmpty())
+        return false;
+    MsgBox::show(blocked, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    return true;
+}
+
 bool SingleInstance::claim()
 {
     if (m_fd >= 0)
         return true;
-    // A folder (or any other thing) under the lock's name is no running copy,
-    // and would keep every copy out for good; it is named for what it is.
-    const QString blocked = notALockFile(m_path);
-    if (!blocked.isEmpty()) {
-        MsgBox::show(blocked, MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+    // A folder, a link (or any other thing) under the lock's name is no
+    // running copy, and would keep every copy out for good; it is named for
+    // what it is.
+    if (refusedAsNoLockFile())
         return false;
-    }
     for (int tries = 0; tries < kTries; ++tries) {
         if (tries > 0)
             QThread::msleep(kPauseMs);
@@ -134,6 +148,11 @@ bool SingleInstance::claim()
         // system keeps no locks: that says nothing about another copy, so
         // the program goes on.
         case Take::NoLockFile: return true;
+        // Put there since the look above; if it is gone again, try again.
+        case Take::NotALockFile:
+            if (refusedAsNoLockFile())
+                return false;
+            break;
         case Take::HeldElsewhere: break;
         }
     }

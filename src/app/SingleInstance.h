@@ -16,15 +16,19 @@ public:
 
     // Takes the lock. When another running copy holds it, tells the user
     // "Quorvale for Golf is already running." and returns false; when the
-    // lock's name is taken by a folder or another thing that is no regular
-    // file, says so and returns false.
+    // lock's name is taken by a folder, a symbolic link (which is never
+    // followed, nor removed) or another thing that is no regular file, says
+    // so and returns false.
     bool claim();
 
     static QString lockFileName() { return QStringLiteral("Quorvale.lock"); }
 
 private:
-    enum class Take { Held, HeldElsewhere, NoLockFile };
+    enum class Take { Held, HeldElsewhere, NoLockFile, NotALockFile };
     Take take();
+    // Tells the user when the lock's name is taken by something that is no
+    // lock file, and whether it did.
+    bool refusedAsNoLockFile() const;
 
     QString m_path;
     int m_fd = -1; // the lock file, while this copy holds it

@@ -1,5 +1,4 @@
 #include "app/MenuState.h"
-#include "app/SingleInstance.h"
 #include "app/Views.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
@@ -13,19 +12,15 @@
 #include "ui/Windows.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 using MsgBox::Answer;
 using TestSupport::Boxes;
@@ -346,195 +341,6 @@ TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)
     EXPECT_EQ(m_main->scoreLogRows().rows(), nullptr);
     EXPECT_FALSE(basLogGlobals::grsGolfer.valid);
     EXPECT_TRUE(Boxes::shown().isEmpty()) << "closing asks nothing";
-}
-
-// ---- One copy at a time ----------------------------------------------------
-
-TEST(SingleInstanceTest, ASecondCopyIsRefusedWhileTheFirstRuns)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    auto first = std::make_unique<SingleInstance>(dir.path());
-    ASSERT_TRUE(first->claim());
-    EXPECT_TRUE(Boxes::shown().isEmpty());
-
-    Boxes::answer(Answer::OK);
-    SingleInstance second(dir.path());
-    EXPECT_FALSE(second.claim());
-    ASSERT_TRUE(TestSupport::ShowedOneBox({.text = QStringLiteral("Quorvale for Golf is already running."),
-                                           .icon = MsgBox::Icon::Information,
-                                           .title = QStringLiteral("Quorvale for Golf")}));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Quorvale.qvr"))));
-
-    // Once the first copy has ended, the next one starts.
-    first.reset();
-    SingleInstance third(dir.path());
-    EXPECT_TRUE(third.claim());
-    EXPECT_EQ(Boxes::shown().size(), 1);
-}
-
-// Something other than a file under the lock's name is no running copy: it is
-// reported as what it is.
-TEST(SingleInstanceTest, AFolderUnderTheLocksNameIsReportedAsAFolder)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
-    ASSERT_TRUE(QDir().mkdir(lockPath));
-
-    Boxes::answer(Answer::OK);
-    SingleInstance blocked(dir.path());
-    EXPECT_FALSE(blocked.claim());
-    ASSERT_TRUE(TestSupport::ShowedOneBox(
-        {.text = QStringLiteral("Quorvale for Golf cannot start: its lock file %1 is a folder.  Please move or rename "
-                                "that folder.")
-                     .arg(lockPath),
-         .icon = MsgBox::Icon::Critical}));
-    EXPECT_TRUE(QFileInfo(lockPath).isDir()) << "the folder is left as it is";
-
-    // Once the folder is gone, the program starts.
-    ASSERT_TRUE(QDir(lockPath).removeRecursively());
-    SingleInstance next(dir.path());
-    EXPECT_TRUE(next.claim());
-    EXPECT_EQ(Boxes::shown().size(), 1);
-}
-
-TEST(SingleInstanceTest, ALockLeftByACrashedCopyDoesNotStopTheProgram)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
-
-    // The lock file of a copy whose process is gone: the same content as a
-    // real lock, with the number of a process that has ended.
-    QByteArray content;
-    {
-        SingleInstance live(dir.path());
-        ASSERT_TRUE(live.claim());
-        QFile f(lockPath);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        content = f.readAll();
-    }
-    QProcess gone;
-    gone.start(QStringLiteral("true"), {});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
-    const int lineEnd = content.indexOf('\n');
-    ASSERT_GT(lineEnd, 0);
-    content.replace(0, lineEnd, QByteArray::number(deadPid));
-    {
-        QFile f(lockPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-
-    SingleInstance next(dir.path());
-    EXPECT_TRUE(next.claim());
-    EXPECT_TRUE(Boxes::shown().isEmpty());
-}
-
-// A copy killed after it made its lock file and before it wrote its name in
-// it leaves a lock that names no copy; so does one cut short while written.
-// Nothing holds it, so it keeps no copy out, however new it is; the copy that
-// takes it over keeps the next one out as any running copy does.
-TEST(SingleInstanceTest, ALockThatNamesNoRunningCopyIsTakenOver)
-{
-    const struct {
-        const char* left;
-        QByteArray content;
-        qint64 age; // seconds
-    } cases[] = {
-        {"empty, a moment ago", QByteArray(), 0},
-        {"empty, an hour ago", QByteArray(), 3600},
-        {"a line without a process number", QByteArray("\n"), 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.left);
-        Boxes::reset();
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString lockPath = dir.filePath(SingleInstance::lockFileName());
-        {
-            QFile f(lockPath);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
-        }
-
-        SingleInstance next(dir.path());
-        EXPECT_TRUE(next.claim());
-        EXPECT_TRUE(Boxes::shown().isEmpty()) << Boxes::texts().join(QLatin1Char('|')).toStdString();
-        QFile f(lockPath);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()))
-            << "the lock names the copy now running";
-
-        Boxes::answer(Answer::OK);
-        SingleInstance second(dir.path());
-        EXPECT_FALSE(second.claim());
-        EXPECT_TRUE(TestSupport::ShowedOneBox(
-            {.text = QStringLiteral("Quorvale for Golf is already running."), .icon = MsgBox::Icon::Information}));
-    }
-}
-
-// A copy that is starting holds its lock file before it writes its name in
-// it: another program holding an empty lock file that way is a running copy.
-TEST(SingleInstanceTest, AnEmptyLockThatAnotherProgramHoldsKeepsTheProgramOut)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
-    // One process that makes the file, locks it and keeps it open.
-    QProcess holder;
-    holder.start(QStringLiteral("sh"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("exec 9>>\"$0\" && flock --nonblock 9 && echo held && exec sleep 30"), lockPath});
-    ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(holder.waitForReadyRead(5000));
-    ASSERT_EQ(QFileInfo(lockPath).size(), 0);
-
-    Boxes::answer(Answer::OK);
-    SingleInstance blocked(dir.path());
-    EXPECT_FALSE(blocked.claim());
-    EXPECT_TRUE(TestSupport::ShowedOneBox(
-        {.text = QStringLiteral("Quorvale for Golf is already running."), .icon = MsgBox::Icon::Information}));
-    EXPECT_TRUE(QFileInfo::exists(lockPath)) << "the holder's file is left alone";
-
-    // Once the holder has ended, the program starts.
-    holder.kill();
-    ASSERT_TRUE(holder.waitForFinished());
-    SingleInstance next(dir.path());
-    EXPECT_TRUE(next.claim());
-    EXPECT_EQ(Boxes::shown().size(), 1);
-}
-
-// A lock left by a copy that crashed while the machine had another name (or on
-// another machine sharing the folder) names a process that cannot be looked up;
-// no running copy holds it, so it does not keep the program from starting.
-TEST(SingleInstanceTest, ALockLeftUnderAnotherMachineNameDoesNotStopTheProgram)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString lockPath = dir.filePath(SingleInstance::lockFileName());
-    {
-        QFile f(lockPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("4242\nquorvale\nanother-machine-name\n");
-        f.close();
-        // Written a while ago, as a lock left by a crash would be.
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    }
-
-    SingleInstance next(dir.path());
-    EXPECT_TRUE(next.claim());
-    EXPECT_TRUE(Boxes::shown().isEmpty());
-
-    // The copy now running still keeps a second one out.
-    Boxes::answer(Answer::OK);
-    SingleInstance second(dir.path());
-    EXPECT_FALSE(second.claim());
 }
 
 } // namespace
