@@ -92,12 +92,28 @@ void restart()
     main.MDIForm_Load();
 }
 
+// The rows of an older file that the update left out, each repeating a
+// golfer, a set of tees or a hole that went across before it.
+QString rowsLeftOutNotice(qint64 rows)
+{
+    if (rows == 1) {
+        return QStringLiteral("The Quorvale database was updated.  1 row that repeated a golfer, a set of tees or a "
+                              "hole was left out of it; the database as it was before the update is kept as "
+                              "quorvale.bak.");
+    }
+    return QStringLiteral("The Quorvale database was updated.  %1 rows that repeated a golfer, a set of tees or a "
+                          "hole were left out of it; the database as it was before the update is kept as "
+                          "quorvale.bak.")
+        .arg(rows);
+}
+
 } // namespace
 
 void CheckForDatabaseUpdate()
 {
     const QString folder = basLogGlobals::gstrAppFolder;
     Upgrade::RemoveLeftovers(folder);
+    Upgrade::Result upgraded;
     try {
         switch (Upgrade::PendingAction(folder)) {
         case Upgrade::Action::None: return;
@@ -105,9 +121,9 @@ void CheckForDatabaseUpdate()
         case Upgrade::Action::Upgrade: {
             auto* progress = Windows::get<frmProgress>(QStringLiteral("frmProgress"));
             progress->showCentred();
-            Upgrade::UpgradeDatabase(folder, progress);
+            upgraded = Upgrade::UpgradeDatabase(folder, progress);
             closeProgress();
-            return;
+            break;
         }
         }
     } catch (const std::exception&) {
@@ -115,6 +131,13 @@ void CheckForDatabaseUpdate()
         normalPointer();
         MsgBox::show(QStringLiteral("Unable to update the Quorvale database.  Please contact Orvantis for assistance."),
                      MsgBox::Buttons::OK, MsgBox::Icon::Critical, MsgBox::programTitle());
+        return;
+    }
+    // The update went through; the golfer hears of the rows it could not take.
+    if (upgraded.rowsLeftOut > 0) {
+        normalPointer();
+        MsgBox::show(rowsLeftOutNotice(upgraded.rowsLeftOut), MsgBox::Buttons::OK, MsgBox::Icon::Information,
+                     MsgBox::programTitle());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <future>
 
@@ -80,6 +81,15 @@ qint64 count(const Connection& cn, const QString& table)
     return basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM old.%1").arg(id(table))).toLongLong();
 }
 
+// What one INSERT ... SELECT did: the rows it wrote, and those it left out
+// because they repeated the key of a row written before them.
+struct Copied {
+    qint64 rows = 0;
+    qint64 leftOut = 0;
+};
+
+// The rows gone through: the progress bar's value, and how many of them were
+// left out.
 class Bar {
 public:
     explicit Bar(Progress* p) : m_p(p) {}
@@ -102,11 +112,20 @@ public:
         if (m_p)
             m_p->setValue(m_value);
     }
+    // Rows left out are gone through as much as those copied: the bar ends
+    // where it would have ended with them.
+    void add(const Copied& copied)
+    {
+        add(copied.rows + copied.leftOut);
+        m_leftOut += copied.leftOut;
+    }
+    qint64 leftOut() const { return m_leftOut; }
 
 private:
     Progress* m_p;
     int m_max = 0;
     int m_value = 0;
+    qint64 m_leftOut = 0;
 };
 
 // A longer Used code of an older layout keeps its first letter. The blanks
@@ -140,13 +159,93 @@ ColumnMap mapColumns(const QStringList& from, const QStringList& to, const QStri
     return map;
 }
 
+// The columns of the unique key that keeps a table's rows single in the
+// current layout (schema.sql), or nothing for a table without one. An older
+// program's file kept nothing single: it may hold a golfer, a set of tees, a
+// hole of a set of tees or a round's hole twice.
+QString uniqueKey(const QString& table)
+{
+    if (table == QLatin1String("HandicapLog"))
+        return QStringLiteral("LastName, FirstName");
+    if (table == QLatin1String("CourseLog"))
+        return QStringLiteral("CourseName, Tees");
+    if (table == QLatin1String("CourseDetails"))
+        return QStringLiteral("CourseName, Tees, Hole");
+    if (table == QLatin1String("ScoreDetails"))
+        return QStringLiteral("ScoreIndex, Hole");
+    return {};
+}
+
+// SQLite's result code of a constraint that a row broke, with or without the
+// extended part that says which kind.
+bool brokeAConstraint(const DbError& e)
+{
+    return (e.number() & 0xff) == 19; // SQLITE_CONSTRAINT
+}
+
+// One INSERT ... SELECT of old rows into a table of the working copy.
+struct RowCopy {
+    QString table;       // the table written
+    QString insert;      // "INSERT INTO main.<table> (...) "
+    QString select;      // "[WITH ...] SELECT ... FROM ..."
+    QString where;       // which of the rows go; empty for all of them
+    QString row;         // the old rows' rowid: of rows that share a key, the first by it goes
+    bool ordered = true; // the rows go in that order even when none repeats a key
+    QVariantList params; // bound to the statement
+};
+
+// Copies the rows in one statement. Should one repeat the unique key of a row
+// written before it, the statement has written nothing, and the copy runs
+// again leaving out every row that repeats the key: of the rows that share it,
+// the first in the old table's order goes across. Only that key is let off so:
+// a row that breaks anything else (a value its column cannot take, another
+// key) stops the copy with the failure it met the first time.
+Copied copyRows(const Connection& cn, const RowCopy& c)
+{
+    const QString where = c.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + c.where;
+    const QString key = uniqueKey(c.table);
+    std::exception_ptr failure;
+    try {
+        const QString order = c.ordered ? QStringLiteral(" ORDER BY ") + c.row : QString();
+        return {basDatabase::Execute(cn, c.insert + c.select + where + order, c.params), 0};
+    } catch (const DbError& e) {
+        if (key.isEmpty() || !brokeAConstraint(e))
+            throw;
+        failure = std::current_exception();
+    }
+    Copied copied;
+    try {
+        // The WHERE clause keeps SQLite from reading the ON of the conflict
+        // clause as a join's.
+        copied.rows = basDatabase::Execute(
+            cn,
+            QStringLiteral("%1%2 WHERE %3 ORDER BY %4 ON CONFLICT (%5) DO NOTHING")
+                .arg(c.insert, c.select, c.where.isEmpty() ? QStringLiteral("true") : c.where, c.row, key),
+            c.params);
+    } catch (const DbError&) {
+        std::rethrow_exception(failure);
+    }
+    const qint64 offered =
+        basDatabase::Scalar(cn, QStringLiteral("SELECT COUNT(*) FROM (%1%2)").arg(c.select, where), c.params)
+            .toLongLong();
+    copied.leftOut = offered - copied.rows;
+    return copied;
+}
+
 // Every row of a table whose layout the template kept as it was. SQLite
 // copies such rows (and their index entries) as they are stored, without
 // taking them apart and building them again: several times faster than a copy
-// column by column on a lifetime of hole rows.
-qint64 copyWhole(const Connection& cn, const QString& table)
+// column by column on a lifetime of hole rows. (Not in any set order, which
+// would keep SQLite from it.)
+Copied copyWhole(const Connection& cn, const QString& table)
 {
-    return basDatabase::Execute(cn, QStringLiteral("INSERT INTO main.%1 SELECT * FROM old.%1").arg(id(table)));
+    RowCopy c;
+    c.table = table;
+    c.insert = QStringLiteral("INSERT INTO main.%1 ").arg(id(table));
+    c.select = QStringLiteral("SELECT * FROM old.%1").arg(id(table));
+    c.row = QStringLiteral("rowid");
+    c.ordered = false;
+    return copyRows(cn, c);
 }
 
 // HandicapLog, CourseLog, CourseDetails: every row, by column position.
@@ -160,9 +259,12 @@ void copyTable(const Connection& cn, const QString& table, Bar& bar)
         return;
     }
     const ColumnMap map = mapColumns(from, to, QString());
-    bar.add(basDatabase::Execute(
-        cn, QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM old.%1 ORDER BY rowid")
-                .arg(id(table), map.targets.join(QLatin1String(", ")), map.values.join(QLatin1String(", ")))));
+    RowCopy c;
+    c.table = table;
+    c.insert = QStringLiteral("INSERT INTO main.%1 (%2) ").arg(id(table), map.targets.join(QLatin1String(", ")));
+    c.select = QStringLiteral("SELECT %1 FROM old.%2").arg(map.values.join(QLatin1String(", ")), id(table));
+    c.row = QStringLiteral("rowid");
+    bar.add(copyRows(cn, c));
 }
 
 // Keys are never given twice: the old database's counter, which may stand
@@ -259,7 +361,7 @@ void copyRounds(const Connection& cn, const ScoreLayout& layout, Bar& bar)
 bool copyHoleRowsAsStored(const Connection& cn, std::future<bool>& check, Bar& bar)
 {
     basDatabase::Execute(cn, QStringLiteral("SAVEPOINT holeRows"));
-    const qint64 copied = copyWhole(cn, QStringLiteral("ScoreDetails"));
+    const Copied copied = copyWhole(cn, QStringLiteral("ScoreDetails"));
     const bool kept = check.get();
     if (kept)
         bar.add(copied);
@@ -293,23 +395,27 @@ void copyHoleRows(const Connection& cn, const ScoreLayout& layout, const QString
             .arg(layout.keyed ? QStringLiteral("s.") + id(key) : layout.newKey,
                  layout.keyed ? QStringLiteral("s.") + id(key) : QStringLiteral("-1"),
                  layout.linkedByRound ? QStringLiteral("COALESCE(s.\"Round\", -1)") : QStringLiteral("-1"));
-    const QString insert =
-        QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
+    RowCopy c;
+    c.table = QStringLiteral("ScoreDetails");
+    c.insert = QStringLiteral("INSERT INTO main.ScoreDetails (%1) ").arg(holeTargets.join(QLatin1String(", ")));
     const QString select =
+        rounds +
         QStringLiteral("SELECT %1 FROM r JOIN old.ScoreDetails AS d ON ").arg(holeValues.join(QLatin1String(", ")));
+    c.row = QStringLiteral("d.rowid");
+    // Hole rows go in the order the join finds them, unless some repeat a hole.
+    c.ordered = false;
     if (layout.linkedByRound) {
         // A Round above 0 links the hole rows of the older layout to their round.
-        bar.add(basDatabase::Execute(
-            cn,
-            insert + rounds + select +
-                QStringLiteral("d.\"Round\" = r.Round AND %1 WHERE r.Details <> 0 AND r.Round > 0").arg(kSameRound),
-            layout.keyed ? QVariantList{} : layout.newKeyBase));
+        c.select = select + QStringLiteral("d.\"Round\" = r.Round AND %1").arg(kSameRound);
+        c.where = QStringLiteral("r.Details <> 0 AND r.Round > 0");
+        c.params = layout.keyed ? QVariantList{} : layout.newKeyBase;
+        bar.add(copyRows(cn, c));
     }
     if (layout.keyed) {
-        bar.add(
-            basDatabase::Execute(cn, insert + rounds + select +
-                                         QStringLiteral("d.%1 = r.OldKey AND %2 WHERE r.Details <> 0 AND r.Round <= 0")
-                                             .arg(id(key), kSameRound)));
+        c.select = select + QStringLiteral("d.%1 = r.OldKey AND %2").arg(id(key), kSameRound);
+        c.where = QStringLiteral("r.Details <> 0 AND r.Round <= 0");
+        c.params = {};
+        bar.add(copyRows(cn, c));
     }
     // A round of the older layout without a Round link has no hole rows that
     // could be told apart from another round's; none are copied for it.
@@ -409,7 +515,7 @@ void RemoveLeftovers(const QString& folder)
     BackupRestore::RemoveLeftovers(BackupFile(folder));
 }
 
-void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress)
+Result CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress)
 {
     Bar bar(progress);
     auto cn = basDatabase::OpenRawConnection(newPath);
@@ -439,9 +545,10 @@ void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* prog
         tx.commit();
     }
     basDatabase::Execute(*cn, QStringLiteral("DETACH DATABASE old"));
+    return {bar.leftOut()};
 }
 
-void UpgradeDatabase(const QString& folder, Progress* progress)
+Result UpgradeDatabase(const QString& folder, Progress* progress)
 {
     const QString database = DatabaseFile(folder);
     const QString update = TemplateFile(folder);
@@ -451,10 +558,11 @@ void UpgradeDatabase(const QString& folder, Progress* progress)
     // The template itself is never written: a failure anywhere before the
     // rename leaves both files as they were, and the next start begins again.
     QString work;
+    Result result;
     try {
         // The working copy takes the database's place, with its permissions.
         work = BackupRestore::CopyBeside(update, database);
-        CopyUserRows(database, work, progress);
+        result = CopyUserRows(database, work, progress);
         if (progress)
             progress->setStatus(QStringLiteral("Restoring ..."));
         BackupRestore::CopyReplacing(database, BackupFile(folder));
@@ -467,6 +575,7 @@ void UpgradeDatabase(const QString& folder, Progress* progress)
     // database into a clean template: nothing is copied twice.
     if (::unlink(QFile::encodeName(update).constData()) != 0)
         throw BackupRestore::FileError(errno, QStringLiteral("Unable to delete %1").arg(update));
+    return result;
 }
 
 } // namespace Upgrade

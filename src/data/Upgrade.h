@@ -32,10 +32,19 @@ public:
 // deleted. Throws on failure, leaving Update.qvr in place.
 void InstallTemplate(const QString& folder);
 
-// Deletes the temporary files a crash left beside the database and the
-// upgrade's backup file (BackupRestore::RemoveLeftovers). Start-up runs it
-// before it looks for a template.
+// Deletes the temporary files a crash left beside the database and beside the
+// upgrade's backup file (BackupRestore::RemoveLeftovers); quorvale.bak itself
+// stays. Start-up runs it before it looks for a template.
 void RemoveLeftovers(const QString& folder);
+
+// What the golfer is told of an upgrade that went through. An older program's
+// file may hold a golfer, a set of tees, a hole of a set of tees or a round's
+// hole more than once, where the new layout keeps each single: the first of
+// such rows (in the old table's order) goes across, the others are left out
+// and counted here; quorvale.bak still holds them.
+struct Result {
+    qint64 rowsLeftOut = 0;
+};
 
 // Copies the user's rows of Quorvale.qvr into a working copy of Update.qvr, in
 // one transaction: HandicapLog, CourseLog, CourseDetails and ScoreLog by column
@@ -44,12 +53,13 @@ void RemoveLeftovers(const QString& folder);
 // Quorvale.qvr, and Update.qvr is deleted last. Throws (basDatabase::DbError
 // or BackupRestore::FileError) on failure, leaving Quorvale.qvr and Update.qvr
 // exactly as they were, so the next start tries again from a clean template.
-// progress may be null.
-void UpgradeDatabase(const QString& folder, Progress* progress);
+// progress may be null. Returns how many rows were left out.
+Result UpgradeDatabase(const QString& folder, Progress* progress);
 
 // Copies the user's rows from the database at oldPath into the database at
 // newPath (which already has the new layout and no user rows), in one
-// transaction. Throws basDatabase::DbError; on failure newPath is unchanged.
-void CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress);
+// transaction, leaving out rows as UpgradeDatabase does. Throws
+// basDatabase::DbError; on failure newPath is unchanged.
+Result CopyUserRows(const QString& oldPath, const QString& newPath, Progress* progress);
 
 } // namespace Upgrade

@@ -1,5 +1,6 @@
 #include "app/MenuState.h"
 #include "app/Views.h"
+#include "data/QvrFiles.h"
 #include "data/basDatabase.h"
 #include "data/basLogGlobals.h"
 #include "golfers/ui/frmNewGolfer.h"
@@ -317,6 +318,89 @@ TEST_F(StartupTest, AFailingQueryShowsTheCommonErrorReportAndNoGolferDialog)
     EXPECT_EQ(m_golferAsked, 0);
     EXPECT_TRUE(m_main->isVisible());
     EXPECT_FALSE(m_main->ended());
+}
+
+// An older program's file may hold a golfer's row more than once; the new
+// layout keeps a golfer single. The update takes the first row across and
+// says how many stayed behind, after the progress window has gone and before
+// the golfer dialog; the next start finds nothing to update, says nothing and
+// keeps quorvale.bak as the update left it.
+TEST_F(StartupTest, AnOlderFileHoldingAGolferTwiceIsUpdatedWithANoticeOfTheRowsLeftOut)
+{
+    const struct {
+        const char* name;
+        QStringList repeats; // golfers stored again after "Smith, Pat"
+        QString notice;
+    } cases[] = {
+        {"one row",
+         {QStringLiteral("Smith")},
+         QStringLiteral("The Quorvale database was updated.  1 row that repeated a golfer, a set of tees or a hole was "
+                        "left out of it; the database as it was before the update is kept as quorvale.bak.")},
+        {"three rows",
+         {QStringLiteral("Smith"), QStringLiteral("SMITH"), QStringLiteral("smith")},
+         QStringLiteral("The Quorvale database was updated.  3 rows that repeated a golfer, a set of tees or a hole "
+                        "were left out of it; the database as it was before the update is kept as quorvale.bak.")},
+    };
+    const QString update = m_dir.filePath(QStringLiteral("Update.qvr"));
+    const QString bak = m_dir.filePath(QStringLiteral("quorvale.bak"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dbPath());
+        QFile::remove(bak);
+        createDatabase();
+        // The older layout: no key kept a golfer single, and the rounds had no
+        // CombinedIndex yet, so the file does not open as it is.
+        QStringList statements{QStringLiteral("DROP INDEX HandicapLogGolfer"),
+                               QStringLiteral("ALTER TABLE ScoreLog DROP COLUMN CombinedIndex"),
+                               QStringLiteral("INSERT INTO HandicapLog VALUES ('Smith', 'Pat', 'M', 10.2, 'Oak')")};
+        QList<QVariantList> values(statements.size());
+        for (const QString& last : c.repeats) {
+            statements << QStringLiteral("INSERT INTO HandicapLog VALUES (?, 'Pat', 'F', 20.4, NULL)");
+            values << QVariantList{last};
+        }
+        statements << QStringLiteral("INSERT INTO HandicapLog VALUES ('Jones', 'Al', 'M', 3.1, 'Elm')");
+        QvrFiles::exec(dbPath(), statements, values);
+        const QByteArray older = QvrFiles::bytes(dbPath());
+        basDatabase::CreateDatabase(update, TestSupport::unratedTeesCsv());
+        Boxes::reset();
+        Boxes::answer(Answer::OK);
+        makeMainWindow();
+        m_golferAsked = 0;
+        // What stands on the screen when the box comes.
+        bool progressAtBox = true;
+        int golferAskedAtBox = -1;
+        const MsgBox::Handler answering = MsgBox::currentHandler();
+        MsgBox::setHandler([&](const MsgBox::Message& box) {
+            progressAtBox = Windows::isOpen(QStringLiteral("frmProgress"));
+            golferAskedAtBox = m_golferAsked;
+            return answering(box);
+        });
+
+        m_main->MDIForm_Load();
+        MsgBox::setHandler(answering);
+
+        ASSERT_TRUE(TestSupport::ShowedOneBox(
+            {.text = c.notice, .icon = MsgBox::Icon::Information, .title = QStringLiteral("Quorvale for Golf")}));
+        EXPECT_FALSE(progressAtBox) << "the progress window is closed first";
+        EXPECT_EQ(golferAskedAtBox, 0) << "the golfer dialog comes after the notice";
+        EXPECT_EQ(m_golferAsked, 1);
+        EXPECT_FALSE(m_main->ended());
+        ASSERT_NE(basLogGlobals::gcnDatabase, nullptr);
+        EXPECT_EQ(
+            QvrFiles::rows(dbPath(), QStringLiteral("SELECT * FROM HandicapLog ORDER BY rowid")),
+            (QList<QVariantList>{
+                {QStringLiteral("Smith"), QStringLiteral("Pat"), QStringLiteral("M"), 10.2, QStringLiteral("Oak")},
+                {QStringLiteral("Jones"), QStringLiteral("Al"), QStringLiteral("M"), 3.1, QStringLiteral("Elm")}}));
+        EXPECT_FALSE(QFile::exists(update));
+        EXPECT_EQ(QvrFiles::bytes(bak), older);
+
+        m_main->MDIForm_Load();
+
+        EXPECT_EQ(Boxes::shown().size(), 1) << Boxes::texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(m_golferAsked, 2);
+        EXPECT_EQ(QvrFiles::bytes(bak), older) << "quorvale.bak stays as the update left it";
+        m_main->MDIForm_Unload();
+    }
 }
 
 TEST_F(StartupTest, ExitClosesTheChildWindowsAndReleasesTheSharedState)

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -175,6 +176,58 @@ inline void fillSample(const QString& path)
         {QStringLiteral("O'Brien"), QStringLiteral("Sean"), QStringLiteral("Oak Hill"), 3});
     Execute(*cn, QStringLiteral("INSERT INTO UnratedTees VALUES (?, ?, ?, ?, ?)"),
             {QStringLiteral("Men"), 999, 1000, 9.9, 9});
+}
+
+// The layouts of an older program's file, each taking its own way through
+// the upgrade's copy: the template's columns with every hole row belonging to
+// a round saved with details, the same with hole rows left over from a round
+// without details, fewer columns, and the Round column in place of ScoreIndex.
+enum class OlderLayout { SameColumns, StrayHoleRows, FewerColumns, RoundColumn };
+
+// A new file at path holding the sample as an older program's file, whose
+// layout kept no row single: a golfer twice (once in another letter case, as
+// the new layout compares names), a set of tees, a hole of a set of tees and a
+// round's hole twice, and a stray hole row of the round without details
+// twice. Each row stored again comes after the first one and holds other
+// values. Returns, for each table, the highest rowid before those rows.
+inline QHash<QString, qint64> fillOlder(const QString& path, OlderLayout layout)
+{
+    create(path);
+    fillSample(path);
+    exec(path, {QStringLiteral("DROP INDEX HandicapLogGolfer"), QStringLiteral("DROP INDEX CourseLogTees"),
+                QStringLiteral("DROP INDEX CourseDetailsHole"), QStringLiteral("DROP INDEX ScoreDetailsRoundHole"),
+                // The codes are another test's matter.
+                QStringLiteral("UPDATE ScoreLog SET Used = 'Y' WHERE Used = 'Yes'")});
+    if (layout == OlderLayout::SameColumns)
+        exec(path, {QStringLiteral("DELETE FROM ScoreDetails WHERE ScoreIndex = 8")});
+    QHash<QString, qint64> before;
+    for (const char* table : {"HandicapLog", "CourseLog", "CourseDetails", "ScoreLog", "ScoreDetails"}) {
+        before.insert(QLatin1String(table),
+                      rows(path, QStringLiteral("SELECT MAX(rowid) FROM %1").arg(QLatin1String(table)))
+                          .value(0)
+                          .value(0)
+                          .toLongLong());
+    }
+    exec(path, {QStringLiteral("INSERT INTO HandicapLog VALUES ('Lee', 'Ann', 'M', 5.4, 'Elm')"),
+                QStringLiteral("INSERT INTO HandicapLog VALUES ('O''BRIEN', 'sean', 'F', 20.1, NULL)"),
+                QStringLiteral("INSERT INTO CourseLog (CourseName, Tees, OverallRating, OverallSlope) "
+                               "VALUES ('oak hill', 'BLUE', 74.5, 140)"),
+                QStringLiteral("INSERT INTO CourseDetails VALUES ('Oak Hill', 'Blue', 5, 5, 999, 1)"),
+                QStringLiteral("INSERT INTO ScoreDetails SELECT LastName, FirstName, CourseName, Tees, Date, "
+                               "ScoreIndex, Hole, Score + 5, Putts, PAR, Fairway, GreenInRegulation "
+                               "FROM ScoreDetails WHERE ScoreIndex IN (3, 8) AND Hole = 2")});
+    if (layout == OlderLayout::FewerColumns) {
+        exec(path, {QStringLiteral("ALTER TABLE HandicapLog DROP COLUMN HomeCourseName"),
+                    QStringLiteral("ALTER TABLE CourseLog DROP COLUMN TotalYards"),
+                    QStringLiteral("ALTER TABLE CourseDetails DROP COLUMN Handicap"),
+                    QStringLiteral("ALTER TABLE ScoreLog DROP COLUMN CombinedIndex"),
+                    QStringLiteral("ALTER TABLE ScoreDetails DROP COLUMN GreenInRegulation")});
+    }
+    if (layout == OlderLayout::RoundColumn) {
+        exec(path, {QStringLiteral("ALTER TABLE ScoreLog RENAME COLUMN ScoreIndex TO Round"),
+                    QStringLiteral("ALTER TABLE ScoreDetails RENAME COLUMN ScoreIndex TO Round")});
+    }
+    return before;
 }
 
 } // namespace QvrFiles

@@ -8,6 +8,7 @@
 #include "ui/Windows.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -34,6 +35,25 @@ protected:
     {
         create(db());
         fillSample(db());
+    }
+
+    // Runs the start's update, which must fail: it says so, and leaves the
+    // database, the template and the folder exactly as they were.
+    void expectTheUpdateToFailLeavingAllAsItWas()
+    {
+        const QByteArray dbBefore = bytes(db());
+        const QByteArray updateBefore = bytes(update());
+        const QStringList filesBefore = listing(m_dir.path());
+
+        TestSupport::Boxes::answer(MsgBox::Answer::OK);
+        CheckForDatabaseUpdate();
+
+        EXPECT_TRUE(TestSupport::ShowedOneBox(
+            {.text = kUpdateFailed, .icon = MsgBox::Icon::Critical, .title = QStringLiteral("Quorvale for Golf")}));
+        EXPECT_EQ(bytes(db()), dbBefore);
+        EXPECT_EQ(bytes(update()), updateBefore);
+        EXPECT_EQ(listing(m_dir.path()), filesBefore) << "no working copy or other file left behind";
+        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
     }
 };
 
@@ -335,6 +355,118 @@ TEST_F(UpgradeTest, AUsedCodeKeepsItsLetterWhateverBlanksStandAroundIt)
     }
 }
 
+// The new layout keeps a golfer, a set of tees, a hole of a set of tees and a
+// round's hole single. Of the rows of an older file that share one of those,
+// the first goes across with its values and the others are left out and
+// counted; every other row goes across as ever, the progress bar ends where it
+// ends without them, and quorvale.bak keeps the older file whole.
+TEST_F(UpgradeTest, RowsThatRepeatAGolferTeesOrAHoleAreLeftOutAndTheFirstGoesAcross)
+{
+    const struct {
+        const char* name;
+        OlderLayout layout;
+        QString key; // the column that links the old hole rows to their round
+    } cases[] = {
+        {"the template's columns", OlderLayout::SameColumns, QStringLiteral("ScoreIndex")},
+        {"the template's columns, stray hole rows", OlderLayout::StrayHoleRows, QStringLiteral("ScoreIndex")},
+        {"fewer columns", OlderLayout::FewerColumns, QStringLiteral("ScoreIndex")},
+        {"the Round column", OlderLayout::RoundColumn, QStringLiteral("Round")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        const QHash<QString, qint64> firstRows = fillOlder(db(), c.layout);
+        create(update());
+        const QByteArray older = bytes(db());
+        // The rows before those stored again, in the old columns (a round's key
+        // is a new one where the old layout had Round); the stray hole rows of
+        // the round saved without details stay behind as ever.
+        QHash<QString, QList<QVariantList>> expected;
+        QHash<QString, QString> columns;
+        for (auto it = firstRows.cbegin(); it != firstRows.cend(); ++it) {
+            QStringList names;
+            for (const QVariantList& column : rows(db(), QStringLiteral("PRAGMA table_info(%1)").arg(it.key()))) {
+                if (column.value(1).toString() != QLatin1String("Round"))
+                    names << column.value(1).toString();
+            }
+            columns.insert(it.key(), names.join(QLatin1String(", ")));
+            const QString stray =
+                it.key() == QLatin1String("ScoreDetails") ? QStringLiteral(" AND %1 <> 8").arg(c.key) : QString();
+            expected.insert(it.key(), rows(db(),
+                                           QStringLiteral("SELECT %1 FROM %2 WHERE rowid <= ?%3 ORDER BY %1")
+                                               .arg(columns.value(it.key()), it.key(), stray),
+                                           {it.value()}));
+        }
+        const int strayRows = rows(db(), QStringLiteral("SELECT COUNT(*) FROM ScoreDetails WHERE %1 = 8").arg(c.key))
+                                  .value(0)
+                                  .value(0)
+                                  .toInt();
+        Recorder progress;
+
+        const Upgrade::Result result = Upgrade::UpgradeDatabase(m_dir.path(), &progress);
+
+        EXPECT_EQ(result.rowsLeftOut, 2 + 1 + 1 + 1) << "two golfers, the tees, a course hole and a round's hole";
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            EXPECT_EQ(
+                rows(db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(columns.value(it.key()), it.key())),
+                it.value())
+                << it.key().toStdString();
+        }
+        EXPECT_EQ(rows(db(), QStringLiteral("SELECT COUNT(*) FROM ScoreDetails AS d JOIN ScoreLog AS r "
+                                            "ON r.ScoreIndex = d.ScoreIndex AND r.Date = d.Date")),
+                  (QList<QVariantList>{{count(db(), QStringLiteral("ScoreDetails"))}}))
+            << "each hole row under its round's key";
+        EXPECT_EQ(progress.value, progress.maximum - strayRows);
+        EXPECT_TRUE(progress.rose);
+        EXPECT_EQ(listing(m_dir.path()), (QStringList{QStringLiteral("Quorvale.qvr"), QStringLiteral("quorvale.bak")}));
+        EXPECT_EQ(bytes(bak()), older);
+        EXPECT_NE(basDatabase::OpenConnection(db()), nullptr);
+    }
+}
+
+// Rows stored twice are the one fault the copy goes through. Beside them a
+// value the template's column cannot take, rounds sharing a key or a template
+// table with too few columns stops the update as ever, and both files stay as
+// they were.
+TEST_F(UpgradeTest, BesideRepeatedRowsEveryOtherFaultStillStopsTheUpdate)
+{
+    const struct {
+        const char* name;
+        QStringList onDatabase;
+        QStringList onTemplate;
+    } cases[] = {
+        // The golfer without a gender comes before the rows stored again.
+        {"a golfer without a gender where the template needs one",
+         {},
+         {QStringLiteral("DROP TABLE HandicapLog"),
+          QStringLiteral("CREATE TABLE HandicapLog (LastName TEXT COLLATE NOCASE, FirstName TEXT COLLATE NOCASE, "
+                         "Gender TEXT NOT NULL, Handicap REAL, HomeCourseName TEXT)"),
+          QStringLiteral("CREATE UNIQUE INDEX HandicapLogGolfer ON HandicapLog (LastName, FirstName)")}},
+        {"two rounds under one key",
+         {QStringLiteral("CREATE TABLE Rounds AS SELECT * FROM ScoreLog"), QStringLiteral("DROP TABLE ScoreLog"),
+          QStringLiteral("ALTER TABLE Rounds RENAME TO ScoreLog"),
+          QStringLiteral("INSERT INTO ScoreLog SELECT * FROM ScoreLog WHERE ScoreIndex = 12")},
+         {}},
+        {"a template table with fewer columns",
+         {},
+         {QStringLiteral("DROP TABLE ScoreDetails"),
+          QStringLiteral("CREATE TABLE ScoreDetails (LastName TEXT, FirstName TEXT, CourseName TEXT, Tees TEXT, "
+                         "Date TEXT, ScoreIndex INTEGER)")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::Boxes::reset();
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        fillOlder(db(), OlderLayout::StrayHoleRows);
+        exec(db(), c.onDatabase);
+        create(update());
+        exec(update(), c.onTemplate);
+        expectTheUpdateToFailLeavingAllAsItWas();
+    }
+}
+
 struct FailureCase {
     const char* name;
     std::function<void(const QString& folder)> breakIt;
@@ -386,18 +518,7 @@ TEST_F(UpgradeTest, FailureLeavesBothFilesAsTheyWereAndRetryCopiesEachRowOnce)
         create(update());
         c.breakIt(m_dir.path());
         const QByteArray dbBefore = bytes(db());
-        const QByteArray updateBefore = bytes(update());
-        const QStringList filesBefore = listing(m_dir.path());
-
-        TestSupport::Boxes::answer(MsgBox::Answer::OK);
-        CheckForDatabaseUpdate();
-
-        ASSERT_TRUE(TestSupport::ShowedOneBox(
-            {.text = kUpdateFailed, .icon = MsgBox::Icon::Critical, .title = QStringLiteral("Quorvale for Golf")}));
-        EXPECT_EQ(bytes(db()), dbBefore);
-        EXPECT_EQ(bytes(update()), updateBefore);
-        EXPECT_EQ(listing(m_dir.path()), filesBefore) << "no working copy or other file left behind";
-        EXPECT_FALSE(Windows::isOpen(QStringLiteral("frmProgress")));
+        expectTheUpdateToFailLeavingAllAsItWas();
 
         c.mend(m_dir.path());
         CheckForDatabaseUpdate();
