@@ -259,11 +259,6 @@ double TextPrinter::lineHeight() const
     return m_backend.lineHeight();
 }
 
-void TextPrinter::fitColumns(int lastColumn, const QString& widestText)
-{
-    narrowFor(lastColumn, textWidth(widestText), kFirstColumn - 1);
-}
-
 void TextPrinter::narrowFor(int column, double width, int marginColumns)
 {
     if (column <= 1)

@@ -191,17 +191,14 @@ public:
     // The size of the text printouts' text, in points.
     static constexpr double kTextPoints = 10;
     // That margin at the current columns: where kFirstColumn begins. A
-    // printout keeps as much free at the right (fitColumns).
+    // printout keeps as much free at the right (fitLines).
     double margin() const { return columnX(kFirstColumn); }
-    // Narrows the columns when needed so that text starting at lastColumn and
-    // as wide as widestText ends that many columns (kFirstColumn - 1) before
-    // the right edge of the printable area: the margins balance.
-    void fitColumns(int lastColumn, const QString& widestText);
     // Lays out a printout of a line of heads over lines of values, each
-    // line's cells in the order of their columns. The columns narrow so that
-    // the heads end as fitColumns has them and every value ends on the page,
-    // and each cell's text must end at least a blank before the next cell's
-    // column. When the 10-point text does not fit so, the whole printout
+    // line's cells in the order of their columns. The columns narrow when
+    // needed so that every head ends that many columns (kFirstColumn - 1)
+    // before the right edge of the printable area (the margins balance) and
+    // every value ends on the page, and each cell's text must end at least a
+    // blank before the next cell's column. When the 10-point text does not fit so, the whole printout
     // (title and heads too) takes the size at which it does: narrower columns
     // alone would run the texts into each other.
     void fitLines(const QList<Cell>& heads, const QList<QList<Cell>>& values);

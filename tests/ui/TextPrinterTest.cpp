@@ -65,13 +65,13 @@ TEST(TextPrinter, NarrowsColumnsOnlyWhenTheLayoutWouldNotFit)
     RecordingBackend wide(QSizeF(200, 20));
     TextPrinter a(wide);
     a.begin();
-    a.fitColumns(151, QStringLiteral("Differential"));
+    a.fitLines({{151, QStringLiteral("Differential")}}, {});
     EXPECT_DOUBLE_EQ(a.columnWidth(), 1.0);
 
     RecordingBackend narrow(QSizeF(100, 20));
     TextPrinter b(narrow);
     b.begin();
-    b.fitColumns(151, QStringLiteral("Differential"));
+    b.fitLines({{151, QStringLiteral("Differential")}}, {});
     // The last text ends as far from the right edge as column 10 lies from the left.
     EXPECT_DOUBLE_EQ(b.columnX(151) + b.textWidth(QStringLiteral("Differential")), 100.0 - b.columnX(10));
 }
